@@ -1,0 +1,393 @@
+#include "Form1.h"
+
+#include "../imagelist/DragReorder.h"
+#include "../imagelist/FolderTools.h"
+#include "../imagelist/ImageListView.h"
+#include "../imagelist/ListEditing.h"
+#include "../join/PictureBox.h"
+#include "../options/OptionStore.h"
+#include "../options/SettingsKeys.h"
+#include "../platform/Environment.h"
+#include "Main.h"
+#include "NumberedSteps.h"
+#include "PictureButton.h"
+#include "SkinFramework.h"
+#include "Splash.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+QFont designFont(double points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                        int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(Form1::tw(left), Form1::tw(top), Form1::tw(width), Form1::tw(height));
+    button->setFont(designFont(11.25));
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QRadioButton* makeOption(QGroupBox* frame, const char* name, const QString& caption, int left, int top,
+                         int width, int height) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(QLatin1String(name));
+    option->setGeometry(Form1::tw(left), Form1::tw(top), Form1::tw(width), Form1::tw(height));
+    option->setAutoFillBackground(true);
+    option->setAccessibleName(caption);
+    return option;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                     int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(Form1::tw(left), Form1::tw(top), Form1::tw(width), Form1::tw(height));
+    frame->setAutoFillBackground(true);
+    frame->setAccessibleName(caption);
+    return frame;
+}
+} // namespace
+
+int Form1::tw(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    buildControls();
+    setTabOrderFromDesign();
+    m_drag = std::make_unique<DragReorder>(*ListView1);
+    connectHandlers();
+    Form_Load();
+}
+
+Form1::~Form1() {
+    delete pictFinal;
+    delete newpic;
+    delete Creator;
+}
+
+void Form1::buildControls() {
+    setFixedSize(tw(8040), tw(9075));
+    setFont(designFont(9));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    PushButton8 = makeButton(this, "PushButton8", QStringLiteral("Help"), 120, 120, 7800, 405);
+
+    ListView1 = new ImageListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(tw(120), tw(630), tw(6855), tw(2535));
+    ListView1->setToolTip(
+        QStringLiteral("Drag and drop files here. Double-click item to remove it. Move bar to "
+                       "right and out of window to reveal full names."));
+    ListView1->setAccessibleName(QStringLiteral("PNG File(s)"));
+
+    auto* up = new PictureButton(QStringLiteral("Move Up"), this);
+    auto* down = new PictureButton(QStringLiteral("Move Down"), this);
+    PushButton3 = up;
+    PushButton5 = down;
+    PushButton3->setObjectName(QStringLiteral("PushButton3"));
+    PushButton5->setObjectName(QStringLiteral("PushButton5"));
+    PushButton3->setGeometry(tw(7080), tw(630), tw(840), tw(1200));
+    PushButton5->setGeometry(tw(7080), tw(1950), tw(840), tw(1200));
+    PushButton3->setIcon(QIcon(QStringLiteral(":/buttons/move-up.png")));
+    PushButton5->setIcon(QIcon(QStringLiteral(":/buttons/move-down.png")));
+    for (QPushButton* button : {PushButton3, PushButton5}) {
+        button->setFont(designFont(11.25));
+        button->setAccessibleName(button->text());
+    }
+
+    PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Add PNG File(s)"), 120, 3270, 3840, 405);
+    PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Add All PNG File(s) In Folder"), 4080, 3270,
+                             3840, 405);
+    PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Clear List"), 120, 3780, 3840, 405);
+    PushButton7 =
+        makeButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"), 4080, 3780, 3840, 405);
+
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Picture Formation"), 120, 4260, 7800, 1065);
+    Option1 =
+        makeOption(Frame2, "Option1", QStringLiteral("Left and right (horizontal)"), 240, 300, 3495, 255);
+    Option2 = makeOption(Frame2, "Option2", QStringLiteral("Up and down (vertical)"), 240, 650, 2295, 255);
+    Option1->setChecked(true);
+
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Join Images As.."), 120, 5400, 7800, 1635);
+    Option6 = makeOption(Frame1, "Option6", QStringLiteral("Full-sized"), 240, 300, 1335, 255);
+    Option7 = makeOption(Frame1, "Option7", QStringLiteral("Reduced-size:"), 240, 650, 1935, 255);
+    Option6->setChecked(true);
+    Slider2 = new QSlider(Qt::Horizontal, Frame1);
+    Slider2->setObjectName(QStringLiteral("Slider2"));
+    Slider2->setGeometry(tw(240), tw(960), tw(7335), tw(495));
+    Slider2->setRange(1, 100);
+    Slider2->setValue(40);
+    Slider2->setSingleStep(1);
+    Slider2->setPageStep(10);
+    Slider2->setTickPosition(QSlider::TicksBelow);
+    Slider2->setTickInterval(10);
+    Slider2->setAccessibleName(QStringLiteral("Reduced size in per cent"));
+
+    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Save Results To This Folder"), 120, 7110, 7800, 810);
+    Text1 = new QLineEdit(Frame3);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(tw(240), tw(300), tw(6495), tw(345));
+    Text1->setAccessibleName(QStringLiteral("Save Results To This Folder"));
+    PushButton9 = makeButton(Frame3, "PushButton9", QStringLiteral("..."), 6840, 300, 720, 345);
+    PushButton9->setAccessibleName(QStringLiteral("Choose the folder for the results"));
+
+    PushButton2 = makeButton(this, "PushButton2", QStringLiteral("Start Joining"), 120, 8025, 7800, 405);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(tw(120), tw(8550), tw(7800), tw(405));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setAccessibleName(QStringLiteral("Progress Bar"));
+
+    // The drawing surfaces lie below the visible area and are never shown.
+    pictFinal = new PictureBox(QStringLiteral("pictFinal"), QRect(tw(240), tw(9660), tw(495), tw(495)));
+    newpic = new PictureBox(QStringLiteral("newpic"), QRect(tw(960), tw(9720), tw(735), tw(615)));
+    Creator = new PictureBox(QStringLiteral("Creator"), QRect(tw(1920), tw(9720), tw(615), tw(645)));
+
+    SkinFramework1 = new SkinFramework(this);
+    SkinFramework1->setObjectName(QStringLiteral("SkinFramework1"));
+    SplashWindow = new Splash();
+    SplashWindow->setParent(this, SplashWindow->windowFlags());
+}
+
+void Form1::setTabOrderFromDesign() {
+    const QList<QWidget*> order{ListView1,   Option2,     Option1,     PushButton3, PushButton5, Option6,
+                                Option7,     Slider2,     PushButton1, PushButton4, PushButton2, PushButton6,
+                                PushButton7, PushButton8, Text1,       PushButton9};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+}
+
+void Form1::connectHandlers() {
+    connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    connect(PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+    connect(PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
+    connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
+    // An option button reports a click when it becomes selected, by the user or in code; being
+    // cleared by its partner is not a click of its own.
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option1_Click();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option2_Click();
+    });
+    connect(Option6, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option6_Click();
+    });
+    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option7_Click();
+    });
+    connect(Slider2, &QSlider::valueChanged, this, &Form1::Slider2_Change);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(ListView1, &ImageListView::KeyDown, this, &Form1::ListView1_KeyDown);
+    connect(ListView1, &ImageListView::DblClick, this, &Form1::ListView1_DblClick);
+    connect(ListView1, &ImageListView::ItemClick, this, &Form1::ListView1_ItemClick);
+    connect(ListView1, &ImageListView::MouseDown, this, &Form1::ListView1_MouseDown);
+    connect(ListView1, &ImageListView::MouseMove, this, &Form1::ListView1_MouseMove);
+    connect(ListView1, &ImageListView::MouseUp, this, &Form1::ListView1_MouseUp);
+}
+
+QList<QAbstractButton*> Form1::commandButtons() const {
+    return {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
+            PushButton6, PushButton7, PushButton8, PushButton9};
+}
+
+void Form1::setMousePointer(Pointer pointer) {
+    m_pointer = pointer;
+    switch (pointer) {
+    case Pointer::Busy:
+        setCursor(Qt::WaitCursor);
+        break;
+    case Pointer::Custom:
+        setCursor(MouseIcon ? *MouseIcon : QCursor(Qt::PointingHandCursor));
+        break;
+    case Pointer::Default:
+        unsetCursor();
+        break;
+    }
+}
+
+void Form1::setOptionValue(QRadioButton* option, bool selected) {
+    if (option->isChecked() == selected) return;
+    if (selected) {
+        option->setChecked(true);
+        return;
+    }
+    // Qt keeps one button of an exclusive group checked; a stored state may clear both.
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+void Form1::Form_Load() {
+    // Start-up steps that fail after their file was found are skipped; the window still appears.
+    NumberedSteps steps(this, QStringLiteral("Form1.Form_Load"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { Main::ApplySkin(*this); });
+    steps(2, [&] { Main::CenterForm(this); });
+    steps(3, [&] {
+        const QString cursorPath = Main::ProgramFile(QStringLiteral("/HAND-M.CUR"));
+        if (!Main::FileExists(cursorPath)) return;
+        const QPixmap picture(cursorPath);
+        if (!picture.isNull()) MouseIcon = QCursor(picture, 0, 0);
+    });
+    steps(4, [&] { Main::OpenHomePageByChance(); });
+    steps(5, [&] { SplashWindow->SplashShow(); });
+    steps(6, [&] { setWindowTitle(QStringLiteral("Corvalith")); });
+    steps(7, [&] {
+        QIcon icon;
+        for (int size : {32, 48, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/corvalith-%1.png").arg(size), QSize(size, size));
+        setWindowIcon(icon);
+    });
+    steps(8, [&] {
+        ListView1->setHeaderLabels({QStringLiteral("PNG File(s)")});
+        ListView1->header()->resizeSection(0, 400);
+    });
+    steps(9, [&] { RestoreOptions(); });
+}
+
+QString Form1::defaultOutputFolder() {
+    return Environment::desktopFolder() + QDir::separator();
+}
+
+void Form1::RestoreOptions() {
+    NumberedSteps steps(this, QStringLiteral("Form1.Form_Load"), NumberedSteps::Mode::Quiet);
+    // A stored text that is neither a truth value nor a number leaves the control as it is.
+    auto restoreOption = [&](QRadioButton* option, QLatin1StringView key, const char* fallback) {
+        const std::optional<bool> value =
+            OptionStore::toBool(OptionStore::read(key, QLatin1String(fallback)));
+        if (value) setOptionValue(option, *value);
+    };
+    steps(1, [&] { restoreOption(Option1, SettingsKeys::Option1, "1"); });
+    steps(2, [&] { restoreOption(Option2, SettingsKeys::Option2, "0"); });
+    steps(3, [&] { restoreOption(Option6, SettingsKeys::Option6, "1"); });
+    steps(4, [&] { restoreOption(Option7, SettingsKeys::Option7, "0"); });
+    steps(5, [&] {
+        const std::optional<int> position = OptionStore::toWholeNumber(
+            OptionStore::read(SettingsKeys::Slider2, QString::number(Slider2->value())));
+        if (position && *position >= Slider2->minimum() && *position <= Slider2->maximum())
+            Slider2->setValue(*position);
+    });
+    steps(6, [&] { Text1->setText(OptionStore::read(SettingsKeys::Text1, defaultOutputFolder())); });
+}
+
+void Form1::writeLayoutGroup() {
+    NumberedSteps steps(this, QStringLiteral("Form1.Option1_Click"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { OptionStore::write(SettingsKeys::Option1, OptionStore::fromBool(Option1->isChecked())); });
+    steps(2, [&] { OptionStore::write(SettingsKeys::Option2, OptionStore::fromBool(Option2->isChecked())); });
+}
+
+void Form1::writeSizeGroup() {
+    NumberedSteps steps(this, QStringLiteral("Form1.Option6_Click"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { OptionStore::write(SettingsKeys::Option6, OptionStore::fromBool(Option6->isChecked())); });
+    steps(2, [&] { OptionStore::write(SettingsKeys::Option7, OptionStore::fromBool(Option7->isChecked())); });
+}
+
+void Form1::Option1_Click() {
+    writeLayoutGroup();
+}
+void Form1::Option2_Click() {
+    writeLayoutGroup();
+}
+void Form1::Option6_Click() {
+    writeSizeGroup();
+}
+void Form1::Option7_Click() {
+    writeSizeGroup();
+}
+
+void Form1::Slider2_Change() {
+    NumberedSteps steps(this, QStringLiteral("Form1.Slider2_Change"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { OptionStore::write(SettingsKeys::Slider2, QString::number(Slider2->value())); });
+}
+
+void Form1::Text1_Change() {
+    NumberedSteps steps(this, QStringLiteral("Form1.Text1_Change"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { OptionStore::write(SettingsKeys::Text1, Text1->text()); });
+}
+
+void Form1::PushButton3_Click() {
+    ListEditing::MoveUp(*ListView1);
+}
+void Form1::PushButton5_Click() {
+    ListEditing::MoveDown(*ListView1);
+}
+
+void Form1::PushButton6_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton6_Click"));
+    steps(100, [&] { ListView1->clearRows(); });
+}
+
+void Form1::PushButton9_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton9_Click"));
+    QString folder;
+    steps(100, [&] { folder = FolderTools::BrowseForFolder(this, QStringLiteral("Please select folder:")); });
+    if (steps.test(102, [&] { return folder.isEmpty(); })) return;
+    bool endsInSeparator = false;
+    steps(104, [&] { endsInSeparator = folder.endsWith(QDir::separator()); });
+    if (!endsInSeparator) {
+        steps(106, [&] { Text1->setText(folder + QDir::separator()); });
+    } else {
+        steps(108, [&] { Text1->setText(folder); });
+    }
+}
+
+void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Delete) ListEditing::RemoveCurrentRow(*ListView1);
+}
+
+void Form1::ListView1_DblClick() {
+    ListEditing::RemoveCurrentRow(*ListView1);
+}
+
+void Form1::ListView1_ItemClick(QTreeWidgetItem* item) {
+    m_drag->itemClick(item, Main::ProgramFile(QStringLiteral("/drag.ico")));
+}
+
+void Form1::ListView1_MouseDown() {
+    m_drag->mouseDown();
+}
+
+void Form1::ListView1_MouseUp() {
+    m_drag->mouseUp();
+}
+
+void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF screenPosition) {
+    if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
+    m_drag->mouseMove(position, screenPosition.y());
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program at once; every option was saved when it changed.
+    event->accept();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QCursor>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class DragReorder;
+class ImageListView;
+class PictureBox;
+class QAbstractButton;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTreeWidgetItem;
+class SkinFramework;
+class Splash;
+
+// The main window. Controls keep their design names; handlers are named control_event.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    enum class Pointer { Default, Busy, Custom };
+
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Design pixels from twips (15 twips to the pixel at 96 dots per inch).
+    static int tw(int twips);
+
+    QPushButton* PushButton1 = nullptr; // Add PNG File(s)
+    QPushButton* PushButton2 = nullptr; // Start Joining
+    QPushButton* PushButton3 = nullptr; // Move Up
+    QPushButton* PushButton4 = nullptr; // Add All PNG File(s) In Folder
+    QPushButton* PushButton5 = nullptr; // Move Down
+    QPushButton* PushButton6 = nullptr; // Clear List
+    QPushButton* PushButton7 = nullptr; // Load Sample/Example Files
+    QPushButton* PushButton8 = nullptr; // Help
+    QPushButton* PushButton9 = nullptr; // ... (output folder)
+    ImageListView* ListView1 = nullptr;
+    QGroupBox* Frame1 = nullptr; // Join Images As..
+    QGroupBox* Frame2 = nullptr; // Picture Formation
+    QGroupBox* Frame3 = nullptr; // Save Results To This Folder
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option6 = nullptr;
+    QRadioButton* Option7 = nullptr;
+    QSlider* Slider2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    PictureBox* pictFinal = nullptr;
+    PictureBox* newpic = nullptr;
+    PictureBox* Creator = nullptr;
+    SkinFramework* SkinFramework1 = nullptr;
+    Splash* SplashWindow = nullptr;
+
+    DragReorder& drag() { return *m_drag; }
+
+    // The nine command buttons, in number order.
+    QList<QAbstractButton*> commandButtons() const;
+
+    // The window's mouse pointer. The busy pointer marks a running long command.
+    Pointer MousePointer() const { return m_pointer; }
+    void setMousePointer(Pointer pointer);
+    // The custom pointer picture (the hand), when start-up found one.
+    std::optional<QCursor> MouseIcon;
+
+    // Sets an option button in code; clearing one never selects its partner.
+    static void setOptionValue(QRadioButton* option, bool selected);
+
+    // Start-up and end.
+    void Form_Load();
+    void RestoreOptions();
+    static QString defaultOutputFolder();
+
+public slots:
+    void PushButton3_Click();
+    void PushButton5_Click();
+    void PushButton6_Click();
+    void PushButton9_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Slider2_Change();
+    void Text1_Change();
+    void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ListView1_DblClick();
+    void ListView1_ItemClick(QTreeWidgetItem* item);
+    void ListView1_MouseDown();
+    void ListView1_MouseMove(Qt::MouseButtons buttons, QPointF position, QPointF screenPosition);
+    void ListView1_MouseUp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setTabOrderFromDesign();
+    void connectHandlers();
+    void writeLayoutGroup();
+    void writeSizeGroup();
+
+    Pointer m_pointer = Pointer::Default;
+    std::unique_ptr<DragReorder> m_drag;
+};

@@ -1,0 +1,92 @@
+#include "Main.h"
+
+#include "../platform/Environment.h"
+#include "../platform/FileSystem.h"
+#include "../platform/RandomSource.h"
+#include "../platform/Services.h"
+#include "../platform/Shell.h"
+#include "Form1.h"
+#include "SkinFramework.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+#include <exception>
+
+void Main::CenterForm(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !window) return;
+    const QSize screenSize = screen->geometry().size();
+    const QSize outer = window->frameGeometry().size();
+    const float left = (static_cast<float>(screenSize.width()) - static_cast<float>(outer.width())) / 2.0f;
+    const float top = (static_cast<float>(screenSize.height()) - static_cast<float>(outer.height())) / 2.0f;
+    const QPoint origin = screen->geometry().topLeft();
+    window->move(origin.x() + static_cast<int>(std::lround(left)), window->y());
+    window->move(window->x(), origin.y() + static_cast<int>(std::lround(top)));
+}
+
+bool Main::FileExists(const QString& path) {
+    try {
+        FileSystem::modificationTime(path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString Main::HomePageAddress() {
+    return QStringLiteral("https://tarvelkin.org/corvalith");
+}
+
+void Main::OpenHomePageByChance() {
+    const double r = Services::random().next();
+    const int n = static_cast<int>(std::floor(r * 100.0)) + 1;
+    if (n == 7) Services::shell().openUrl(HomePageAddress());
+}
+
+QString Main::ProgramFile(const QString& relative) {
+    return Environment::programFolder() + QDir::toNativeSeparators(relative);
+}
+
+void Main::ApplySkin(Form1& form) {
+    const QString path = ProgramFile(QStringLiteral("/x/o.cjs"));
+    if (FileSystem::listPath(path, FileSystem::Normal).isEmpty()) return;
+
+    const QColor buttonFace = form.palette().color(QPalette::Button);
+    auto paint = [&](QWidget* widget) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, buttonFace);
+        widget->setPalette(palette);
+    };
+    paint(&form);
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        if (qobject_cast<QRadioButton*>(child) || qobject_cast<QCheckBox*>(child) ||
+            qobject_cast<QGroupBox*>(child) || qobject_cast<QLabel*>(child))
+            paint(child);
+    }
+
+    SkinFramework& skin = *form.SkinFramework1;
+    skin.call(2, {path, QString()});
+    skin.setMember(1, skin.member(1).toInt() | 1);
+    skin.setMember(5, true);
+    skin.setMember(10, true);
+    skin.call(3, {QVariant::fromValue<QObject*>(&form)});
+}
+
+bool Main::InDevelopmentMode() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void Main::WriteBytesToFile(const QByteArray& bytes, const QString& path) {
+    FileSystem::writeBytes(path, bytes);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QPointF>
+
+class ImageListView;
+class QTreeWidgetItem;
+
+// Reordering by dragging a row: the clicked row's text travels with the pointer by exchanging
+// places with each row it passes over.
+class DragReorder {
+public:
+    explicit DragReorder(ImageListView& list);
+
+    bool DragButtonDown = false;
+
+    // The row being moved. It follows the row itself, not a position; a removed row counts as none.
+    QTreeWidgetItem* DraggedRow() const;
+
+    void itemClick(QTreeWidgetItem* item, const QString& dragIconPath);
+    void mouseDown();
+    void mouseUp();
+    // The pointer moved to `position` in the list's viewport; `screenY` is its distance in pixels
+    // from the top of the screen, which decides the auto-scroll.
+    void mouseMove(const QPointF& position, double screenY);
+
+    // Above this screen row the list scrolls towards its top, below the other towards its bottom.
+    static constexpr int ScrollUpBelowY = 305;
+    static constexpr int ScrollDownAboveY = 364;
+
+private:
+    void setDraggedRow(QTreeWidgetItem* item);
+
+    ImageListView& m_list;
+    QPersistentModelIndex m_draggedRow;
+};

@@ -1,0 +1,33 @@
+#include "OptionStore.h"
+
+#include "../platform/SettingsStore.h"
+#include "SettingsKeys.h"
+
+QString OptionStore::read(QLatin1StringView key, const QString& defaultValue) {
+    return SettingsStore::GetSetting(SettingsKeys::AppName, SettingsKeys::Section, key, defaultValue);
+}
+
+void OptionStore::write(QLatin1StringView key, const QString& value) {
+    SettingsStore::SaveSetting(SettingsKeys::AppName, SettingsKeys::Section, key, value);
+}
+
+QString OptionStore::fromBool(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<bool> OptionStore::toBool(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double number = trimmed.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return number != 0.0;
+}
+
+std::optional<int> OptionStore::toWholeNumber(const QString& text) {
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok, 10);
+    if (!ok) return std::nullopt;
+    return number;
+}

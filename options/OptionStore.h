@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Reads and writes the program's keys in the per-user settings store, with the conversions of
+// stored texts to truth values and whole numbers.
+class OptionStore {
+public:
+    static QString read(QLatin1StringView key, const QString& defaultValue);
+    static void write(QLatin1StringView key, const QString& value);
+
+    static QString fromBool(bool value); // "True" / "False"
+
+    // "True"/"False" in any letter case, or a decimal number (0 is false); nothing otherwise.
+    static std::optional<bool> toBool(const QString& text);
+    // A whole decimal number; nothing for any other text.
+    static std::optional<int> toWholeNumber(const QString& text);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// Every settings key the program uses, with the application and section that hold them.
+struct SettingsKeys {
+    static constexpr QLatin1StringView AppName{"Tarvelkin"};
+    static constexpr QLatin1StringView Section{"Corvalith"};
+
+    static constexpr QLatin1StringView Option1{"Option1"};     // layout: left and right
+    static constexpr QLatin1StringView Option2{"Option2"};     // layout: up and down
+    static constexpr QLatin1StringView Option6{"Option6"};     // size: full-sized
+    static constexpr QLatin1StringView Option7{"Option7"};     // size: reduced
+    static constexpr QLatin1StringView Slider2{"Slider2"};     // reduction in per cent
+    static constexpr QLatin1StringView Text1{"Text1"};         // output folder text
+    static constexpr QLatin1StringView ShowAgain{"ShowAgain"}; // "1" hides the splash
+};

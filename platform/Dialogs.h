@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal dialogs the program shows. Behind an interface so that tests answer them without blocking.
+class Dialogs {
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Icon { None, Exclamation };
+    enum class Answer { Ok, Yes, No };
+
+    struct OpenFileRequest {
+        QString title;
+        QString filter; // "Description|pattern|" pairs, as the list of file types
+        unsigned flags = 0;
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual Answer messageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons,
+                              Icon icon) = 0;
+
+    // Returns the picked file's full path, or for several files the folder followed by each picked
+    // name, separated by NUL characters; empty when cancelled.
+    virtual QString openFiles(QWidget* owner, const OpenFileRequest& request) = 0;
+
+    // Returns the chosen folder's path, or empty when cancelled.
+    virtual QString browseForFolder(QWidget* owner, const QString& prompt) = 0;
+};

@@ -1,0 +1,159 @@
+#include "FileSystem.h"
+
+#include "PlatformError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+[[noreturn]] void throwForErrno(int error, const QString& path) {
+    switch (error) {
+    case ENOENT:
+        throw PlatformError(PlatformError::FileNotFound, path);
+    case ENOTDIR:
+        throw PlatformError(PlatformError::PathNotFound, path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    default:
+        throw PlatformError(PlatformError::PathFileAccessError, path);
+    }
+}
+
+bool sortsBefore(const QString& a, const QString& b) {
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+#ifdef Q_OS_UNIX
+// A name that does not decode cleanly cannot be turned back into the same bytes, so no later
+// step could open it: such entries are left out of listings.
+bool decodeName(const char* raw, QString* name) {
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    *name = decoder(QByteArrayView(raw));
+    return !decoder.hasError() && QFile::encodeName(*name) == QByteArray(raw);
+}
+#endif
+
+} // namespace
+
+QChar FileSystem::separator() {
+    return QDir::separator();
+}
+
+bool FileSystem::matches(const QString& name, const QString& pattern) {
+    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(name).hasMatch();
+}
+
+QStringList FileSystem::list(const QString& folder, const QString& pattern, int attributes) {
+    QStringList names;
+#ifdef Q_OS_UNIX
+    const QByteArray encodedFolder = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    DIR* dir = ::opendir(encodedFolder.constData());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        QString name;
+        if (!decodeName(entry->d_name, &name)) continue;
+        if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        if (!matches(name, pattern)) continue;
+        struct stat st {};
+        const QByteArray full = encodedFolder + '/' + entry->d_name;
+        if (::stat(full.constData(), &st) != 0) continue;
+        const bool hidden = name.startsWith(QLatin1Char('.'));
+        const bool isDir = S_ISDIR(st.st_mode);
+        const bool system = !isDir && !S_ISREG(st.st_mode);
+        if (hidden && !(attributes & Hidden)) continue;
+        if (system && !(attributes & System)) continue;
+        if (isDir && !(attributes & Directory)) continue;
+        names << name;
+    }
+    ::closedir(dir);
+#else
+    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+    if (attributes & Hidden) filters |= QDir::Hidden;
+    if (attributes & System) filters |= QDir::System;
+    if (attributes & Directory) filters |= QDir::Dirs;
+    const QStringList all = QDir(folder).entryList(filters);
+    for (const QString& name : all)
+        if (matches(name, pattern)) names << name;
+#endif
+    std::sort(names.begin(), names.end(), sortsBefore);
+    return names;
+}
+
+QStringList FileSystem::listPath(const QString& pathWithPattern, int attributes) {
+    const QString native = QDir::fromNativeSeparators(pathWithPattern);
+    const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return list(QStringLiteral("."), native, attributes);
+    const QString folder = slash == 0 ? QStringLiteral("/") : pathWithPattern.left(slash);
+    return list(folder, native.mid(slash + 1), attributes);
+}
+
+int FileSystem::attributes(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) throw PlatformError(PlatformError::FileNotFound, path);
+    int result = 0;
+    if (info.isDir()) result |= Directory;
+    if (info.isHidden()) result |= Hidden;
+    if (!info.isWritable()) result |= ReadOnly;
+    if (!info.isDir() && !info.isFile()) result |= System;
+    if (info.isFile()) result |= Archive;
+    return result;
+}
+
+QDateTime FileSystem::modificationTime(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) throwForErrno(errno, path);
+#endif
+    const QFileInfo info(path);
+    if (!info.exists()) throw PlatformError(PlatformError::FileNotFound, path);
+    return info.lastModified();
+}
+
+void FileSystem::copyFile(const QString& source, const QString& destination) {
+    QFile in(source);
+    if (!in.exists()) throw PlatformError(PlatformError::FileNotFound, source);
+    if (QFileInfo(source).absoluteFilePath() == QFileInfo(destination).absoluteFilePath()) return;
+    if (!QFileInfo(QFileInfo(destination).absolutePath()).isDir())
+        throw PlatformError(PlatformError::PathNotFound, destination);
+    if (QFile::exists(destination) && !QFile::remove(destination))
+        throw PlatformError(PlatformError::PermissionDenied, destination);
+    if (!in.copy(destination)) {
+        if (!in.open(QIODevice::ReadOnly)) throw PlatformError(PlatformError::PermissionDenied, source);
+        throw PlatformError(PlatformError::PathFileAccessError, destination);
+    }
+}
+
+void FileSystem::removeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) throw PlatformError(PlatformError::FileNotFound, path);
+    if (!file.remove()) throw PlatformError(PlatformError::PermissionDenied, path);
+}
+
+void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw PlatformError(PlatformError::PathNotFound, path);
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw PlatformError(PlatformError::PathFileAccessError, path);
+}

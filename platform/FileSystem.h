@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// File system services. Listings come in case-insensitive name order, so that "the first file"
+// and scan orders are the same on every run and every file system. Failures throw PlatformError.
+class FileSystem {
+public:
+    enum Attribute {
+        Normal = 0,
+        ReadOnly = 0x1,
+        Hidden = 0x2,
+        System = 0x4,
+        Directory = 0x10,
+        Archive = 0x20,
+    };
+
+    // Names (not paths) of the entries of `folder` that match the wildcard `pattern` (letter case
+    // ignored; "*.*" matches every name). Ordinary files are always listed; hidden entries (names
+    // starting with a dot), system entries (devices, pipes, sockets) and folders only when their
+    // attribute is asked for. "." and ".." and names that are not valid in the file system's
+    // encoding are never listed. A missing folder gives an empty list.
+    static QStringList list(const QString& folder, const QString& pattern, int attributes);
+
+    // The same for a path whose last component is the pattern ("folder/x.png", "folder/*.*").
+    static QStringList listPath(const QString& pathWithPattern, int attributes);
+
+    static int attributes(const QString& path);
+    static QDateTime modificationTime(const QString& path);
+    static void copyFile(const QString& source, const QString& destination); // replaces destination
+    static void removeFile(const QString& path);
+    static void writeBytes(const QString& path, const QByteArray& bytes);
+
+    // Wildcard match as the platform's listings do it: "*" and "?" jokers, letter case ignored.
+    static bool matches(const QString& name, const QString& pattern);
+
+    static QChar separator();
+};

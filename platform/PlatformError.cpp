@@ -1,0 +1,38 @@
+#include "PlatformError.h"
+
+namespace {
+QString compose(int number, const QString& detail) {
+    const QString base = PlatformError::standardDescription(number);
+    return detail.isEmpty() ? base : base + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+} // namespace
+
+PlatformError::PlatformError(int number, const QString& detail)
+    : std::runtime_error(compose(number, detail).toStdString()), m_number(number) {}
+
+QString PlatformError::standardDescription(int number) {
+    switch (number) {
+    case InvalidCall:
+        return QStringLiteral("Invalid procedure call or argument");
+    case Overflow:
+        return QStringLiteral("Overflow");
+    case SubscriptOutOfRange:
+        return QStringLiteral("Subscript out of range");
+    case FileNotFound:
+        return QStringLiteral("File not found");
+    case FileAlreadyOpen:
+        return QStringLiteral("File already open");
+    case PermissionDenied:
+        return QStringLiteral("Permission denied");
+    case PathFileAccessError:
+        return QStringLiteral("Path/File access error");
+    case PathNotFound:
+        return QStringLiteral("Path not found");
+    case InvalidPicture:
+        return QStringLiteral("Invalid picture");
+    case IndexOutOfBounds:
+        return QStringLiteral("Index out of bounds");
+    default:
+        return QStringLiteral("Application-defined or object-defined error");
+    }
+}

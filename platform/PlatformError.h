@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A failure of a platform service, carrying the error number and the description that the
+// error report shows to the user.
+class PlatformError : public std::runtime_error {
+public:
+    enum Number {
+        InvalidCall = 5,
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        FileNotFound = 53,
+        FileAlreadyOpen = 55,
+        PermissionDenied = 70,
+        PathFileAccessError = 75,
+        PathNotFound = 76,
+        InvalidPicture = 481,
+        IndexOutOfBounds = 35600,
+    };
+
+    explicit PlatformError(int number, const QString& detail = QString());
+
+    int number() const { return m_number; }
+    QString description() const { return QString::fromUtf8(what()); }
+
+    static QString standardDescription(int number);
+
+private:
+    int m_number;
+};

@@ -1,0 +1,7 @@
+#include "SystemRandom.h"
+
+#include <QRandomGenerator>
+
+double SystemRandom::next() {
+    return QRandomGenerator::global()->generateDouble();
+}

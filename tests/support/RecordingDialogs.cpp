@@ -1,0 +1,26 @@
+#include "RecordingDialogs.h"
+
+Dialogs::Answer RecordingDialogs::messageBox(QWidget*, const QString& text, const QString& caption,
+                                             Buttons buttons, Icon icon) {
+    messages.append({text, caption, buttons, icon});
+    if (onMessage) onMessage(messages.last());
+    if (!answers.isEmpty()) return answers.takeFirst();
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+}
+
+QString RecordingDialogs::openFiles(QWidget*, const OpenFileRequest& request) {
+    openRequests.append(request);
+    return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+}
+
+QString RecordingDialogs::browseForFolder(QWidget*, const QString& prompt) {
+    folderPrompts.append(prompt);
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+}
+
+QStringList RecordingDialogs::texts() const {
+    QStringList result;
+    for (const Message& message : messages)
+        result << message.text;
+    return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+// Answers every dialog from queued answers and records what was shown.
+class RecordingDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        QString caption;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    QList<Message> messages;
+    QList<OpenFileRequest> openRequests;
+    QStringList folderPrompts;
+
+    QList<Answer> answers;     // next message-box answers; Ok / No when empty
+    QStringList openAnswers;   // next open-file dialog results; cancel when empty
+    QStringList folderAnswers; // next folder picker results; cancel when empty
+
+    // Runs while a message box is "up", as a user would act while it waits.
+    std::function<void(const Message&)> onMessage;
+
+    Answer messageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons,
+                      Icon icon) override;
+    QString openFiles(QWidget* owner, const OpenFileRequest& request) override;
+    QString browseForFolder(QWidget* owner, const QString& prompt) override;
+
+    QStringList texts() const;
+};
