@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Runs external programs to their end while the window stays live.
+class ShellExe {
+public:
+    // Window styles of the started program: 0 hidden, 1 normal, 2 minimized, 3 maximized,
+    // 4 normal without focus, 6 minimized without focus (the default). Others become 6.
+    static constexpr int DefaultWindowStyle = 6;
+
+    // Starts `commandLine` (program first, then its arguments, quoted by the caller) and waits for it
+    // to end, processing user-interface events at least every 100 ms. Returns the program's exit
+    // code; when it cannot be started, the platform's error number + 0x80040000 (always negative).
+    static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle);
+
+    // The longest a program may run before it is ended and reported as failed.
+    static int waitBoundMilliseconds();
+    static void setWaitBoundMilliseconds(int milliseconds); // 0: the default again
+};
