@@ -15,6 +15,10 @@ public:
     // code; when it cannot be started, the platform's error number + 0x80040000 (always negative).
     static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle);
 
+    // Encloses one argument in double quotes for a command line, so that RunProgramAndWait hands it
+    // to the program as one argument whatever it holds (blanks, non-ASCII, quote characters).
+    static QString QuoteArgument(const QString& argument);
+
     // The longest a program may run before it is ended and reported as failed.
     static int waitBoundMilliseconds();
     static void setWaitBoundMilliseconds(int milliseconds); // 0: the default again
