@@ -1480,7 +1480,7 @@ QImage palettePoster() {
             art.setPixel(x, y, QColor(0x22, 0x12, 0x3d).rgb());
         if (near >= 0) art.setPixel(x, near, QColor(0x7c, 0x3a, 0xed).rgb());
     }
-    // Perspective grid floor.
+    // Grid floor receding to the horizon.
     p.fillRect(QRect(0, horizon, lw, lh - horizon), QColor(0x10, 0x0c, 0x26));
     p.setPen(QColor(0x14, 0xb8, 0xa6));
     for (int k = 3; k < 12; ++k) {
@@ -1520,7 +1520,7 @@ QImage palettePoster() {
         }
     }
 
-    const QImage big = art.scaled(lw * 2, lh * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage big = art.scaled(lw * 2, lh * 2); // default: nearest neighbour, exact size
 
     // Exact colour-to-index mapping; fails loudly if the drawing ever exceeds 64 colours.
     QVector<QRgb> table;
