@@ -10,6 +10,7 @@ packages=(
     fonts-liberation
     xvfb xauth x11-utils
     clang-format
+    desktop-file-utils appstream dpkg-dev file imagemagick
     "$@"
 )
 

@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
-# Starts the built program in a real X server and checks that its main window appears.
+# Starts the program in a real X server and checks that its main window appears.
+# Usage: program_window_test.sh [--skinned] [--screenshot FILE] PROGRAM
+#   --skinned          the window must wear the skin of its program folder: proof that the program
+#                      found its folder (the unskinned window is white)
+#   --screenshot FILE  also saves a picture of the window as PNG
 set -euo pipefail
-program=${1:?usage: program_window_test.sh PROGRAM}
+skinned=0
+screenshot=
+while [[ $# -gt 1 ]]; do
+    case "$1" in
+    --skinned) skinned=1 ;;
+    --screenshot) screenshot=$2; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+program=${1:?usage: program_window_test.sh [--skinned] [--screenshot FILE] PROGRAM}
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -13,7 +27,7 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 # A private home: the program's settings and temporary files stay in the throwaway folder.
 mkdir -p "$work/config"
 printf '[Corvalith]\nShowAgain=1\n' >"$work/config/Tarvelkin.ini"
-env -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$work" XDG_CONFIG_HOME="$work/config" \
+env -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$work" XDG_CONFIG_HOME="$work/config" TMPDIR="$work" \
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -22,13 +36,29 @@ for _ in $(seq 100); do
         geometry=$(xwininfo -display "$display" -name Corvalith)
         width=$(awk '/Width:/ {print $2}' <<<"$geometry")
         height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-        if [[ "$width" == 536 && "$height" == 605 ]]; then
-            echo "window \"Corvalith\" is up at ${width}x${height}"
-            exit 0
+        if [[ "$width" != 536 || "$height" != 605 ]]; then
+            echo "window \"Corvalith\" has the wrong size: ${width}x${height}" >&2
+            exit 1
         fi
-        echo "window \"Corvalith\" has the wrong size: ${width}x${height}" >&2
-        exit 1
+        echo "window \"Corvalith\" is up at ${width}x${height}"
+        if [[ $skinned == 1 || -n "$screenshot" ]]; then
+            window=$(awk '/Window id:/ {print $4}' <<<"$geometry")
+            sleep 1 # let the first paint finish
+            import -display "$display" -window "$window" "$work/window.png"
+        fi
+        if [[ $skinned == 1 ]]; then
+            # Below the progress bar only the window's own background shows.
+            pixel=$(import -display "$display" -window "$window" -crop 1x1+4+600 txt:- | tail -n 1)
+            if grep -qi '#FFFFFF' <<<"$pixel"; then
+                echo "the window is white: the program did not find the skin in its program folder" >&2
+                exit 1
+            fi
+            echo "the window wears its skin (background $(grep -o '#[0-9A-Fa-f]\{6\}' <<<"$pixel"))"
+        fi
+        [[ -z "$screenshot" ]] || cp "$work/window.png" "$screenshot"
+        exit 0
     fi
+    if ! kill -0 "$app_pid" 2>/dev/null; then break; fi
     sleep 0.1
 done
 echo "no window titled Corvalith appeared" >&2

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Checks an installed Corvalith tree: every file where a desktop expects it, nothing else, the
+# desktop entry and the AppStream metadata valid, the menu entry's command and icon present.
+# Usage: check_install_tree.sh ROOT PREFIX LIBDIR SOURCE_DIR
+#   ROOT the tree's top (a staging folder, an unpacked package, or /), PREFIX e.g. /usr,
+#   LIBDIR the library directory below PREFIX, SOURCE_DIR the source tree to compare against.
+set -euo pipefail
+root=${1:?usage: check_install_tree.sh ROOT PREFIX LIBDIR SOURCE_DIR}
+prefix=${2:?}
+libdir=${3:?}
+source_dir=${4:?}
+top=$root$prefix
+id=org.tarvelkin.Corvalith
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The exact file list: the program folder, the launcher, the menu entry, metadata, icons, copyright.
+expected=$(mktemp)
+actual=$(mktemp)
+trap 'rm -f "$expected" "$actual"' EXIT
+{
+    echo "bin/corvalith"
+    echo "$libdir/corvalith/corvalith"
+    (cd "$source_dir/assets/programfolder" && find . -type f | sed "s|^\./|$libdir/corvalith/|")
+    echo "share/applications/$id.desktop"
+    echo "share/metainfo/$id.metainfo.xml"
+    for size in 32 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+    echo "share/doc/corvalith/copyright"
+} | sort >"$expected"
+(cd "$top" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$actual"
+if ! diff -u "$expected" "$actual" >&2; then fail "the installed files differ from the expected layout (- expected, + installed)"; fi
+if grep -qi nconvert "$actual"; then fail "the converter is installed as a file of its own"; fi
+
+# The launcher on the PATH is a relative link to the program, so it holds wherever the tree lies.
+launcher=$top/bin/corvalith
+if [[ ! -L "$launcher" ]]; then
+    fail "bin/corvalith is not a symbolic link"
+elif [[ "$(readlink "$launcher")" == /* ]]; then
+    fail "bin/corvalith points at an absolute path: $(readlink "$launcher")"
+elif [[ "$(readlink -f "$launcher")" != "$(readlink -f "$top/$libdir/corvalith/corvalith")" ]]; then
+    fail "bin/corvalith leads to $(readlink -f "$launcher"), not the program folder"
+fi
+program=$top/$libdir/corvalith/corvalith
+[[ -x "$program" ]] || fail "the program is not executable"
+file -L "$program" | grep -q 'ELF .*executable' || fail "the program is not an ELF executable: $(file -L "$program")"
+
+# The program folder's data are the shipped files, byte for byte.
+for data in x/o.cjs HAND-M.CUR drag.ico Splash Samples; do
+    if ! diff -r "$source_dir/assets/programfolder/$data" "$top/$libdir/corvalith/$data" >/dev/null 2>&1; then
+        fail "program folder: $data differs from assets/programfolder/$data"
+    fi
+done
+
+# Icons at every size we draw, each the size its folder says.
+for size in 32 48 128 256; do
+    icon=$top/share/icons/hicolor/${size}x${size}/apps/$id.png
+    if ! file "$icon" | grep -q "PNG image data, $size x $size,"; then
+        fail "icon ${size}x${size}: $(file "$icon")"
+    fi
+done
+
+# The menu entry: valid, and its command and icon are what this tree installs.
+desktop=$top/share/applications/$id.desktop
+if ! out=$(desktop-file-validate "$desktop" 2>&1) || [[ -n "$out" ]]; then fail "desktop-file-validate: $out"; fi
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[[ "${exec_line%% *}" == corvalith ]] || fail "the menu entry runs '$exec_line', not the launcher on the PATH"
+[[ "$(sed -n 's/^Icon=//p' "$desktop")" == "$id" ]] || fail "the menu entry's icon is not $id"
+grep -qx 'Type=Application' "$desktop" || fail "the menu entry is not an application"
+grep -qx 'Terminal=false' "$desktop" || fail "the menu entry would open a terminal"
+
+metainfo=$top/share/metainfo/$id.metainfo.xml
+if ! out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1); then fail "appstreamcli validate: $out"; fi
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+head -n 1 "$source_dir/LICENSE" | grep -q "^${license} License" ||
+    fail "the metadata's licence '$license' is not the one in LICENSE"
+
+if [[ $failures -gt 0 ]]; then
+    echo "$failures check(s) of the installed tree failed" >&2
+    exit 1
+fi
+echo "installed tree at $top is complete and valid"
