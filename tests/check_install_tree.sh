@@ -2,14 +2,15 @@
 # Checks an installed Corvalith tree: every file where a desktop expects it, nothing else, the
 # desktop entry and the AppStream metadata valid, the menu entry's command and icon present.
 # Usage: check_install_tree.sh ROOT PREFIX LIBDIR SOURCE_DIR
-#   ROOT the tree's top (a staging folder, an unpacked package, or /), PREFIX e.g. /usr,
+#   ROOT the tree's top (a staging folder, an unpacked package, or / for the installed package, whose
+#   files dpkg lists), PREFIX e.g. /usr,
 #   LIBDIR the library directory below PREFIX, SOURCE_DIR the source tree to compare against.
 set -euo pipefail
 root=${1:?usage: check_install_tree.sh ROOT PREFIX LIBDIR SOURCE_DIR}
 prefix=${2:?}
 libdir=${3:?}
 source_dir=${4:?}
-top=$root$prefix
+top=${root%/}$prefix
 id=org.tarvelkin.Corvalith
 failures=0
 fail() {
@@ -30,7 +31,13 @@ trap 'rm -f "$expected" "$actual"' EXIT
     for size in 32 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "share/doc/corvalith/copyright"
 } | sort >"$expected"
-(cd "$top" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$actual"
+if [[ "$root" == / ]]; then
+    dpkg-query -L corvalith | while read -r path; do
+        if [[ -f "$path" || -L "$path" ]]; then echo "${path#"$prefix"/}"; fi
+    done | sort >"$actual"
+else
+    (cd "$top" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$actual"
+fi
 if ! diff -u "$expected" "$actual" >&2; then fail "the installed files differ from the expected layout (- expected, + installed)"; fi
 if grep -qi nconvert "$actual"; then fail "the converter is installed as a file of its own"; fi
 
