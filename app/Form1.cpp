@@ -65,6 +65,21 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
     frame->setAccessibleName(caption);
     return frame;
 }
+
+// Tab stops at the selected option of a pair, as on every desktop; the arrow keys move between them.
+// With neither selected both stay stops, so the pair can still be reached.
+void keepTabStopOnSelectedOption(QRadioButton* first, QRadioButton* second) {
+    auto update = [first, second] {
+        const bool none = !first->isChecked() && !second->isChecked();
+        for (QRadioButton* option : {first, second}) {
+            const bool stop = none || option->isChecked();
+            option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    QObject::connect(first, &QRadioButton::toggled, first, update);
+    QObject::connect(second, &QRadioButton::toggled, second, update);
+    update();
+}
 } // namespace
 
 int Form1::tw(int twips) {
@@ -107,6 +122,7 @@ void Form1::buildControls() {
         QStringLiteral("Drag and drop files here. Double-click item to remove it. Move bar to "
                        "right and out of window to reveal full names."));
     ListView1->setAccessibleName(QStringLiteral("PNG File(s)"));
+    ListView1->setAccessibleDescription(ListView1->toolTip()); // a list offers no tooltip to screen readers
 
     auto* up = new PictureButton(QStringLiteral("Move Up"), this);
     auto* down = new PictureButton(QStringLiteral("Move Down"), this);
@@ -185,6 +201,8 @@ void Form1::setTabOrderFromDesign() {
                                 PushButton7, PushButton8, Text1,       PushButton9};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
+    keepTabStopOnSelectedOption(Option1, Option2);
+    keepTabStopOnSelectedOption(Option6, Option7);
 }
 
 void Form1::connectHandlers() {
