@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Starts the program in a real X server and checks that its main window appears.
-# Usage: program_window_test.sh [--skinned] [--screenshot FILE] PROGRAM
+# Usage: program_window_test.sh [--skinned] [--screenshot FILE] [--setting KEY=VALUE]... PROGRAM
 #   --skinned          the window must wear the skin of its program folder: proof that the program
 #                      found its folder (the unskinned window is white)
 #   --screenshot FILE  also saves a picture of the window as PNG
+#   --setting K=V      starts with this option in the settings file
 set -euo pipefail
 skinned=0
 screenshot=
+settings=()
 while [[ $# -gt 1 ]]; do
     case "$1" in
     --skinned) skinned=1 ;;
     --screenshot) screenshot=$2; shift ;;
+    --setting) settings+=("$2"); shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
-program=${1:?usage: program_window_test.sh [--skinned] [--screenshot FILE] PROGRAM}
+program=${1:?usage: program_window_test.sh [--skinned] [--screenshot FILE] [--setting KEY=VALUE]... PROGRAM}
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -27,6 +30,7 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 # A private home: the program's settings and temporary files stay in the throwaway folder.
 mkdir -p "$work/config"
 printf '[Corvalith]\nShowAgain=1\n' >"$work/config/Tarvelkin.ini"
+[[ ${#settings[@]} -eq 0 ]] || printf '%s\n' "${settings[@]}" >>"$work/config/Tarvelkin.ini"
 env -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$work" XDG_CONFIG_HOME="$work/config" TMPDIR="$work" \
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
