@@ -42,12 +42,18 @@ for entry in "${entries[@]}"; do
 done
 dpkg-deb -x "$deb" "$work/root"
 programs=("$work/root/usr/$libdir/corvalith/corvalith")
-[[ -x "$build/converter/nconvert" ]] && programs+=("$build/converter/nconvert")
+if [[ -d "$source_dir/converter" ]]; then
+    # The program carries the converter inside; its libraries must be installed all the same.
+    [[ -x "$build/converter/nconvert" ]] || fail "the converter was not built in $build"
+    programs+=("$build/converter/nconvert")
+fi
 for program in "${programs[@]}"; do
     needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     [[ -n "$needed" ]] || fail "$(basename "$program") names no libraries"
     for library in $needed; do
-        path=$(ldd "$program" | awk -v lib="$library" '$1 == lib && $2 == "=>" {print $3}')
+        # ldd shows the dynamic loader by its path alone, every other library as "name => path".
+        path=$(ldd "$program" | awk -v lib="$library" '($1 == lib && $2 == "=>") {print $3}
+            (substr($1, 1, 1) == "/" && substr($1, length($1) - length(lib)) == "/" lib) {print $1}')
         owner=
         [[ -n "$path" && -e "$path" ]] && owner=$(dpkg-query -S "$(realpath "$path")" 2>/dev/null ||
             dpkg-query -S "$path" 2>/dev/null | head -n 1)
