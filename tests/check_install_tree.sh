@@ -77,6 +77,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [[ "$(sed -n 's/^Icon=//p' "$desktop")" == "$id" ]] || fail "the menu entry's icon is not $id"
 grep -qx 'Type=Application' "$desktop" || fail "the menu entry is not an application"
 grep -qx 'Terminal=false' "$desktop" || fail "the menu entry would open a terminal"
+grep -q '^StartupWMClass=.' "$desktop" || fail "the menu entry names no window class for docks to match"
 
 metainfo=$top/share/metainfo/$id.metainfo.xml
 if ! out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1); then fail "appstreamcli validate: $out"; fi

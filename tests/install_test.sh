@@ -15,7 +15,8 @@ cmake --install "$build" --prefix "$stage/usr" >"$stage/install.log"
 
 folder=$stage/usr/$libdir/corvalith
 before=$(find "$folder" -printf '%p %s %T@ %m\n' | sort)
-PATH="$stage/usr/bin:$PATH" "$here/program_window_test.sh" --skinned corvalith
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$stage/usr/share/applications/org.tarvelkin.Corvalith.desktop")
+PATH="$stage/usr/bin:$PATH" "$here/program_window_test.sh" --skinned --wm-class "$wm_class" corvalith
 after=$(find "$folder" -printf '%p %s %T@ %m\n' | sort)
 if [[ "$before" != "$after" ]]; then
     echo "the program changed its program folder while it ran:" >&2

@@ -92,7 +92,7 @@ if [[ "${CORVALITH_APT_INSTALL:-0}" == 1 && $(id -u) -eq 0 ]] && ! dpkg-query -W
         { cat "$work/apt-install.log" >&2; fail "apt install"; }
     "$here/check_install_tree.sh" / /usr "$libdir" "$source_dir" || fail "the installed package's files"
     [[ "$(command -v corvalith)" == /usr/bin/corvalith ]] || fail "corvalith is not on the PATH as /usr/bin/corvalith"
-    "$here/program_window_test.sh" --skinned corvalith || fail "the installed program's window"
+    "$here/program_window_test.sh" --skinned --wm-class Corvalith corvalith || fail "the installed program's window"
     apt-get remove -y -qq corvalith >/dev/null 2>&1 || fail "apt remove"
     ! dpkg-query -W -f='${db:Status-Status}' corvalith 2>/dev/null | grep -qx installed || fail "still installed after removal"
     [[ ! -e /usr/bin/corvalith && ! -e "/usr/$libdir/corvalith" ]] || fail "files left behind after removal"

@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Starts the program in a real X server and checks that its main window appears.
-# Usage: program_window_test.sh [--skinned] [--screenshot FILE] [--setting KEY=VALUE]... PROGRAM
+# Usage: program_window_test.sh [--skinned] [--screenshot FILE] [--setting KEY=VALUE]... [--wm-class CLASS] PROGRAM
 #   --skinned          the window must wear the skin of its program folder: proof that the program
 #                      found its folder (the unskinned window is white)
 #   --screenshot FILE  also saves a picture of the window as PNG
 #   --setting K=V      starts with this option in the settings file
+#   --wm-class CLASS   the window's X class must be CLASS (docks match it to the menu entry)
 set -euo pipefail
 skinned=0
 screenshot=
 settings=()
+wm_class=
 while [[ $# -gt 1 ]]; do
     case "$1" in
     --skinned) skinned=1 ;;
     --screenshot) screenshot=$2; shift ;;
     --setting) settings+=("$2"); shift ;;
+    --wm-class) wm_class=$2; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
-program=${1:?usage: program_window_test.sh [--skinned] [--screenshot FILE] [--setting KEY=VALUE]... PROGRAM}
+program=${1:?usage: program_window_test.sh [--skinned] [--screenshot FILE] [--setting KEY=VALUE]... [--wm-class CLASS] PROGRAM}
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -47,8 +50,16 @@ for _ in $(seq 100); do
             exit 1
         fi
         echo "window \"Corvalith\" is up at ${width}x${height}"
+        window=$(awk '/Window id:/ {print $4}' <<<"$geometry")
+        if [[ -n "$wm_class" ]]; then
+            class=$(xprop -display "$display" -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+            if [[ "$class" != "$wm_class" ]]; then
+                echo "the window's class is '$class', the menu entry expects '$wm_class'" >&2
+                exit 1
+            fi
+            echo "the window's class is $class"
+        fi
         if [[ $skinned == 1 || -n "$screenshot" ]]; then
-            window=$(awk '/Window id:/ {print $4}' <<<"$geometry")
             sleep 1 # let the first paint finish
             import -display "$display" -window "$window" "$work/window.png"
         fi
