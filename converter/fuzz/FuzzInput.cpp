@@ -19,6 +19,7 @@
 namespace nconvert::fuzz {
 
 bool g_lastSucceeded = false;
+bool g_checkChecksums = false;
 
 namespace {
 
@@ -29,6 +30,7 @@ Limits fuzzLimits() {
     l.maxDimension = 8192;
     l.maxStreamedHeight = 8192;
     l.maxDecodedBytes = 64u << 20;
+    l.ignoreChecksums = !g_checkChecksums;
     return l;
 }
 
