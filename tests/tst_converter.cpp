@@ -481,6 +481,10 @@ void TestConverter::corruptInputs_data() {
     QTest::newRow("jpeg soi only") << QByteArray("\xff\xd8\xff", 3) << "JPEG";
     QTest::newRow("jpeg garbage") << QByteArray("\xff\xd8\xff\x01garbage garbage garbage", 26) << "JPEG";
     QTest::newRow("jpeg truncated") << jpeg.left(jpeg.size() / 2) << "JPEG";
+    QByteArray strayMarker = jpeg; // a marker inside the scan data, where only pixels belong
+    strayMarker[strayMarker.size() * 2 / 3] = char(0xff);
+    strayMarker[strayMarker.size() * 2 / 3 + 1] = char(0xe0);
+    QTest::newRow("jpeg stray marker in scan") << strayMarker << "JPEG";
 }
 
 // Hostile files fail with one line on stderr, a non-zero exit, and nothing left behind.
