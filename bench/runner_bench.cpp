@@ -31,7 +31,8 @@ struct Stats {
 };
 
 Stats measure(int iterations, const std::function<bool()>& call) {
-    for (int i = 0; i < 5; ++i) call(); // warm caches and lazy set-up
+    for (int i = 0; i < 5; ++i)
+        call(); // warm caches and lazy set-up
     std::vector<double> times;
     times.reserve(static_cast<size_t>(iterations));
     QElapsedTimer timer;
@@ -45,7 +46,8 @@ Stats measure(int iterations, const std::function<bool()>& call) {
     }
     std::sort(times.begin(), times.end());
     double sum = 0;
-    for (double t : times) sum += t;
+    for (double t : times)
+        sum += t;
     return {sum / static_cast<double>(times.size()), times[times.size() / 2], times[times.size() * 95 / 100]};
 }
 
@@ -56,16 +58,16 @@ void report(const char* what, const Stats& stats) {
 
 void runAll(int iterations, const QString& program) {
     const QString commandLine = ShellExe::QuoteArgument(program);
-    report("ShellExe::RunProgramAndWait", measure(iterations, [&] {
-               return ShellExe::RunProgramAndWait(commandLine, 0) == 0;
-           }));
+    report("ShellExe::RunProgramAndWait",
+           measure(iterations, [&] { return ShellExe::RunProgramAndWait(commandLine, 0) == 0; }));
     report("QProcess start + waitForFinished", measure(iterations, [&] {
                QProcess process;
                process.start(program, {});
                return process.waitForFinished(-1) && process.exitCode() == 0;
            }));
     const QByteArray path = program.toLocal8Bit();
-    report("fork + execv + waitpid", measure(iterations, [&] {
+    // A fork copies the page tables of the whole heap: a few calls tell enough.
+    report("fork + execv + waitpid (50 calls)", measure(std::min(iterations, 50), [&] {
                const pid_t pid = ::fork();
                if (pid == 0) {
                    char* argv[] = {const_cast<char*>(path.constData()), nullptr};
