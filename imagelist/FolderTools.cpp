@@ -5,19 +5,41 @@
 #include "../platform/FileSystem.h"
 #include "../platform/Services.h"
 
-#include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
-// Where a folder really is, so that a folder reached again through a link is recognised.
-QString identity(const QString& folder) {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? folder : canonical;
-}
+// The folders a scan has entered, by where they really are, and the trees it was started on.
+struct Entered {
+    QSet<QString> folders;
+    QStringList trees; // real paths, each ending in a separator
+
+    static QString where(const QString& folder) {
+        const QString real = FileSystem::realPath(folder);
+        return real.isEmpty() ? folder : real;
+    }
+    void start(const QString& folder) {
+        const QString real = where(folder);
+        folders.insert(real);
+        trees << (real.endsWith(FileSystem::separator()) ? real : real + FileSystem::separator());
+    }
+    // A folder is entered once. A link into a scanned tree is not followed at all, so that the
+    // folder it names is reached under its own path; a link leading out of the trees is followed.
+    bool enter(const QString& path, bool isLink) {
+        const QString real = where(path);
+        if (folders.contains(real)) return false;
+        if (isLink && std::any_of(trees.begin(), trees.end(),
+                                  [&](const QString& tree) { return real.startsWith(tree); }))
+            return false;
+        folders.insert(real);
+        return true;
+    }
+};
 
 // One level: the subfolders of every entry of `folders`, then (recursively) theirs, appended at
 // the end. False when `carryOn` stopped the scan.
-bool collectLevel(QStringList& folders, bool recursive, QSet<QString>& entered,
+bool collectLevel(QStringList& folders, bool recursive, Entered& entered,
                   const std::function<bool()>& carryOn) {
     const auto turn = [&] {
         EventLoop::DoEvents();
@@ -29,10 +51,9 @@ bool collectLevel(QStringList& folders, bool recursive, QSet<QString>& entered,
         for (const QString& name : names) {
             if (!turn()) return false;
             const QString path = folder + name;
-            if (!(FileSystem::attributes(path) & FileSystem::Directory)) continue;
-            const QString where = identity(path);
-            if (entered.contains(where)) continue;
-            entered.insert(where);
+            const int attributes = FileSystem::attributes(path);
+            if (!(attributes & FileSystem::Directory)) continue;
+            if (!entered.enter(path, attributes & FileSystem::Link)) continue;
             found << path + FileSystem::separator();
         }
     }
@@ -51,9 +72,9 @@ QString FolderTools::BrowseForFolder(QWidget* owner, const QString& prompt) {
 
 void FolderTools::CollectSubfolders(QStringList& folders, bool recursive,
                                     const std::function<bool()>& carryOn) {
-    QSet<QString> entered;
+    Entered entered;
     for (const QString& folder : std::as_const(folders))
-        entered.insert(identity(folder));
+        entered.start(folder);
     QStringList collected = folders;
     if (collectLevel(collected, recursive, entered, carryOn)) folders = collected;
 }
@@ -72,7 +93,8 @@ QString FolderTools::CombineFolderAndName(const QString& folder, const QString& 
     path.replace(QStringLiteral(":\\\\"), QStringLiteral(":\\"));
 #else
     // The root folder already ends in the separator.
-    if (path.startsWith(QStringLiteral("//"))) path.remove(0, 1);
+    while (path.startsWith(QStringLiteral("//")))
+        path.remove(0, 1);
 #endif
     return path;
 }

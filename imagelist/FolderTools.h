@@ -15,10 +15,12 @@ public:
 
     // Appends to `folders` (each ending in a separator) the subfolders of all its entries, each
     // also ending in a separator: the direct subfolders of every entry in order, then at every
-    // deeper level when `recursive`. Hidden and system folders are not entered, and a folder that
-    // is reached a second time (a symbolic link into the tree or to one of its parents) is entered
-    // only the first time. Pending window events are handled between entries; when `carryOn` is
-    // given and answers false after such a turn, the scan stops and leaves `folders` as it was.
+    // deeper level when `recursive`. Hidden and system folders are not entered. Every real folder is
+    // entered once: a symbolic link into a scanned tree is not followed (its folder is reached under
+    // its own path), a link leading elsewhere is, and a link back to a folder already entered is
+    // not, so a tree that links to its parent still ends. Pending window events are handled between
+    // entries; when `carryOn` is given and answers false after such a turn, the scan stops and
+    // leaves `folders` as it was.
     static void CollectSubfolders(QStringList& folders, bool recursive,
                                   const std::function<bool()>& carryOn = {});
 

@@ -114,7 +114,12 @@ int FileSystem::attributes(const QString& path) {
     if (!info.isWritable()) result |= ReadOnly;
     if (!info.isDir() && !info.isFile()) result |= System;
     if (info.isFile()) result |= Archive;
+    if (info.isSymLink()) result |= Link;
     return result;
+}
+
+QString FileSystem::realPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath());
 }
 
 QDateTime FileSystem::modificationTime(const QString& path) {
