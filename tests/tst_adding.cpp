@@ -5,6 +5,7 @@
 #include "imagelist/AddImages.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
+#include "platform/EventLoop.h"
 #include "platform/PlatformError.h"
 #include "platform/QtDialogs.h"
 #include "platform/Services.h"
@@ -149,6 +150,7 @@ public:
 class TestAdding : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void openDialogRowsFollowTheAnswer_data();
     void openDialogRowsFollowTheAnswer();
     void cancelAddsNothing_data();
@@ -170,9 +172,15 @@ private slots:
     void listClearedMidScanKeepsGoing();
     void hiddenWindowStopsTheScan();
     void nestedScanKeepsThePointerBusy();
+    void turnsAreSpacedByTheTurnInterval();
     void desktopDialogTakesTypedNames_data();
     void desktopDialogTakesTypedNames();
 };
+
+void TestAdding::initTestCase() {
+    // A turn of the event loop at every step, so that tests can act between two given steps.
+    EventLoop::setTurnInterval(0);
+}
 
 void TestAdding::openDialogRowsFollowTheAnswer_data() {
     QTest::addColumn<QString>("answer");
@@ -580,6 +588,34 @@ void TestAdding::nestedScanKeepsThePointerBusy() {
     QCOMPARE(form.ListView1->texts(),
              (QStringList{outer + Sep + "o1.png", inner + Sep + "i.png", outer + Sep + "o2.png"}));
     QCOMPARE(form.MousePointer(), Form1::Pointer::Default);
+}
+
+void TestAdding::turnsAreSpacedByTheTurnInterval() {
+    TestSandbox sandbox;
+    Form1 form;
+    const QString root = sandbox.makeFolder(QStringLiteral("spaced"));
+    for (const char* name : {"1.png", "2.png", "d/3.png", "e/4.png"})
+        touch(root + Sep + QString::fromLatin1(name));
+    int turns = 0;
+    atEveryTurn(&form, [&] {
+        ++turns;
+        return false;
+    });
+    // No scan of a few files lasts an hour: after the first turn there is none.
+    EventLoop::setTurnInterval(3600 * 1000);
+    sandbox.dialogs.folderAnswers << root;
+    form.PushButton4->click();
+    EventLoop::setTurnInterval(0);
+    QCOMPARE(form.ListView1->count(), 4);
+    QVERIFY2(turns <= 1, qPrintable(QString::number(turns)));
+
+    // At every step with no interval: at least one turn per row.
+    turns = 0;
+    form.ListView1->clearRows();
+    sandbox.dialogs.folderAnswers << root;
+    form.PushButton4->click();
+    QCOMPARE(form.ListView1->count(), 4);
+    QVERIFY2(turns >= 4, qPrintable(QString::number(turns)));
 }
 
 void TestAdding::desktopDialogTakesTypedNames_data() {
