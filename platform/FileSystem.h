@@ -16,6 +16,7 @@ public:
         System = 0x4,
         Directory = 0x10,
         Archive = 0x20,
+        Link = 0x400, // a symbolic link; the other attributes are those of what it points to
     };
 
     // Names (not paths) of the entries of `folder` that match the wildcard `pattern` (letter case
@@ -29,6 +30,8 @@ public:
     static QStringList listPath(const QString& pathWithPattern, int attributes);
 
     static int attributes(const QString& path);
+    // The path with every link and "." or ".." resolved; empty when it does not exist.
+    static QString realPath(const QString& path);
     static QDateTime modificationTime(const QString& path);
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
