@@ -5,9 +5,13 @@
 #include "../imagelist/ImageListView.h"
 #include "../imagelist/ListEditing.h"
 #include "../join/PictureBox.h"
+#include "../join/modJoinImages.h"
 #include "../options/OptionStore.h"
 #include "../options/SettingsKeys.h"
+#include "../platform/Dialogs.h"
 #include "../platform/Environment.h"
+#include "../platform/Services.h"
+#include "FormJoinControls.h"
 #include "Main.h"
 #include "NumberedSteps.h"
 #include "PictureButton.h"
@@ -188,6 +192,7 @@ void Form1::setTabOrderFromDesign() {
 }
 
 void Form1::connectHandlers() {
+    connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
     connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
     connect(PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
     connect(PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
@@ -333,6 +338,31 @@ void Form1::Slider2_Change() {
 void Form1::Text1_Change() {
     NumberedSteps steps(this, QStringLiteral("Form1.Text1_Change"), NumberedSteps::Mode::Quiet);
     steps(1, [&] { OptionStore::write(SettingsKeys::Text1, Text1->text()); });
+}
+
+void Form1::PushButton2_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
+    auto tell = [this](const QString& text) {
+        Services::dialogs().messageBox(this, text, QStringLiteral("Corvalith"), Dialogs::Buttons::Ok,
+                                       Dialogs::Icon::None);
+    };
+    if (!steps.test(100, [&] { return ListView1->count() >= 1; })) {
+        steps(128, [&] { tell(QStringLiteral("No files added.")); });
+        return;
+    }
+    steps(102, [&] { PushButton2->setEnabled(false); });
+    steps(104, [&] { setMousePointer(Pointer::Busy); });
+    QString intermediateBitmap;
+    steps(106, [&] { intermediateBitmap = Text1->text() + QStringLiteral("joined.bmp"); });
+    FormJoinControls controls(*this);
+    if (steps.test(108, [&] { return Option2->isChecked(); })) {
+        steps(110, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, true); });
+    } else if (steps.test(112, [&] { return Option1->isChecked(); })) {
+        steps(114, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, false); });
+    }
+    steps(122, [&] { tell(QStringLiteral("Done.")); });
+    steps(124, [&] { setMousePointer(Pointer::Default); });
+    steps(126, [&] { PushButton2->setEnabled(true); });
 }
 
 void Form1::PushButton3_Click() {

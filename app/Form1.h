@@ -78,6 +78,7 @@ public:
     static QString defaultOutputFolder();
 
 public slots:
+    void PushButton2_Click();
     void PushButton3_Click();
     void PushButton5_Click();
     void PushButton6_Click();

@@ -11,4 +11,7 @@ public:
 
     // The user's desktop folder; the home folder when the desktop cannot be determined.
     static QString desktopFolder();
+
+    // The temporary folder: TEMP when it is set and not empty, else a private folder of the user.
+    static QString tempFolder();
 };
