@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -156,4 +157,20 @@ void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
     }
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw PlatformError(PlatformError::PathFileAccessError, path);
+}
+
+void FileSystem::writeBytesAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw PlatformError(PlatformError::PathNotFound, path);
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    }
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (file.write(bytes) != bytes.size() || !file.setPermissions(ownerOnly))
+        throw PlatformError(PlatformError::PathFileAccessError, path);
+    if (!file.commit())
+        throw PlatformError(file.error() == QFileDevice::WriteError ? PlatformError::PathFileAccessError
+                                                                    : PlatformError::PermissionDenied,
+                            path);
 }

@@ -34,6 +34,11 @@ public:
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
 
+    // Writes `bytes` to a new file beside `path` and renames it over `path`, so that no one ever
+    // sees a half-written file and a program still running from the old file is no obstacle. The
+    // file is readable, writable and executable by its owner only.
+    static void writeBytesAtomically(const QString& path, const QByteArray& bytes);
+
     // Wildcard match as the platform's listings do it: "*" and "?" jokers, letter case ignored.
     static bool matches(const QString& name, const QString& pattern);
 
