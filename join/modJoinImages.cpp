@@ -14,6 +14,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -39,12 +40,6 @@ bool ordinaryFileThere(const QString& path) {
     }
 }
 
-int checkedAdd(int a, int b) {
-    int sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) throw PlatformError(PlatformError::Overflow);
-    return sum;
-}
-
 // Has the converter turn `source` into a file of `format` next to it. The result of a conversion to
 // bitmap is judged by the load that follows; a result the user keeps is checked here.
 void convert(const QString& source, const char* format, bool mustSucceed) {
@@ -60,6 +55,17 @@ void convert(const QString& source, const char* format, bool mustSucceed) {
 }
 
 } // namespace
+
+int modJoinImages::AddToRunningSize(int running, int side) {
+    int sum = 0;
+    if (__builtin_add_overflow(running, side, &sum)) throw PlatformError(PlatformError::Overflow);
+    return sum;
+}
+
+int modJoinImages::NextPartNumber(int partCounter) {
+    if (partCounter >= MaxPartCounter) throw PlatformError(PlatformError::Overflow);
+    return partCounter + 1;
+}
 
 float modJoinImages::ReductionFactor(int sliderValue) {
     return static_cast<float>(sliderValue / 100.0);
@@ -104,12 +110,12 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     PictureBox& canvas = form.pictFinal();
     PictureBox& newpic = form.newpic();
     PictureBox& creator = form.Creator();
-    const QString tempFolder = Environment::tempFolder();
     const QChar separator = FileSystem::separator();
 
     QByteArray converter;
     steps(100, [&] { converter = ConverterStaging::LoadResource(); });
-    steps(102, [&] { Main::WriteBytesToFile(converter, ConverterStaging::StagedPath()); });
+    // Without our own converter in place, nothing is run: a file at the staged path is not ours.
+    const bool converterStaged = steps(102, [&] { ConverterStaging::Stage(converter); });
     converter = QByteArray();
 
     if (steps.test(104,
@@ -147,7 +153,11 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
         // A bitmap that was not written now must not be converted in its place.
         const bool saved = steps(line, [&] { canvas.SavePicture(bitmap); });
         if (saved && steps.test(line + 2, [&] { return fileThere(bitmap); })) {
-            steps(line + 4, [&] { convert(bitmap, "png", true); });
+            steps(line + 4, [&] {
+                if (!converterStaged)
+                    throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
+                convert(bitmap, "png", true);
+            });
             steps(line + 6, [&] {
                 if (fileThere(bitmap)) FileSystem::removeFile(bitmap);
             });
@@ -164,30 +174,36 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
         });
         steps(146, [&] { form.processEvents(); });
 
-        // Each step that could leave this image without its own picture ends the pass: nothing stale
-        // or borrowed from another image ever takes its place.
+        // A step that fails to give this image its own picture ends the pass after its report: the
+        // image is left out, and nothing stale or borrowed from another image takes its place.
+        bool ok = true;
+        auto step = [&](int line, const std::function<void()>& body) { ok = ok && steps(line, body); };
+
         QString itemPath;
         QString copyPath;
         QString fullBitmap;
         QImage picture;
-        bool ok = steps(148, [&] { itemPath = form.itemText(n); });
-        ok = ok && steps(154, [&] {
-                 copyPath = tempFolder + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
-             });
-        ok = ok && steps(156, [&] {
-                 try {
-                     FileSystem::copyFile(itemPath, copyPath);
-                 } catch (...) {
-                     if (fileThere(copyPath)) FileSystem::removeFile(copyPath);
-                     throw;
-                 }
-             });
-        ok = ok && steps(158, [&] { fullBitmap = FullSizeBitmapPath(copyPath); });
+        step(148, [&] { itemPath = form.itemText(n); });
+        step(154, [&] {
+            copyPath =
+                Environment::tempFolder() + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
+        });
+        step(156, [&] {
+            try {
+                FileSystem::copyFile(itemPath, copyPath);
+            } catch (...) {
+                if (fileThere(copyPath)) FileSystem::removeFile(copyPath);
+                throw;
+            }
+        });
+        step(158, [&] { fullBitmap = FullSizeBitmapPath(copyPath); });
         // A bitmap left by an earlier join must not pass for this image's conversion.
-        ok = ok && steps(168, [&] {
-                 if (fileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
-             });
-        ok = ok && steps(170, [&] { convert(copyPath, "bmp", false); });
+        step(168, [&] {
+            if (fileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
+        });
+        step(170, [&] {
+            if (converterStaged) convert(copyPath, "bmp", false);
+        });
 
         float factor = 0;
         steps(172, [&] { factor = ReductionFactor(form.sliderValue()); });
@@ -195,43 +211,41 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
             steps(176, [&] { newpic.Cls(); });
             steps(178, [&] { newpic.setAutoRedraw(true); });
             QString reducedBitmap;
-            steps(180, [&] { reducedBitmap = ReducedBitmapPath(tempFolder, n, fullBitmap); });
             int w = 0;
             int h = 0;
-            ok = steps(182, [&] { creator.LoadPicture(fullBitmap); });
-            ok = ok && steps(184, [&] { w = ReducedSide(creator.ScaleWidth(), factor); });
-            ok = ok && steps(186, [&] { h = ReducedSide(creator.ScaleHeight(), factor); });
-            ok = ok && steps(188, [&] { newpic.resize(w, newpic.ScaleHeight()); });
-            ok = ok && steps(190, [&] { newpic.resize(newpic.ScaleWidth(), h); });
-            ok = ok && steps(192, [&] { newpic.PaintPicture(creator.Picture(), 0, 0, w, h); });
-            ok = ok && steps(194, [&] { newpic.SavePicture(reducedBitmap); });
-            ok = ok && steps(196, [&] { picture = Pictures::load(reducedBitmap); });
-        } else if (ok) {
-            ok = steps(198, [&] { picture = Pictures::load(fullBitmap); });
+            step(180, [&] { reducedBitmap = ReducedBitmapPath(Environment::tempFolder(), n, fullBitmap); });
+            step(182, [&] { creator.LoadPicture(fullBitmap); });
+            step(184, [&] { w = ReducedSide(creator.ScaleWidth(), factor); });
+            step(186, [&] { h = ReducedSide(creator.ScaleHeight(), factor); });
+            step(188, [&] { newpic.resize(w, newpic.ScaleHeight()); });
+            step(190, [&] { newpic.resize(newpic.ScaleWidth(), h); });
+            step(192, [&] { newpic.PaintPicture(creator.Picture(), 0, 0, w, h); });
+            step(194, [&] { newpic.SavePicture(reducedBitmap); });
+            step(196, [&] { picture = Pictures::load(reducedBitmap); });
+        } else {
+            step(198, [&] { picture = Pictures::load(fullBitmap); });
         }
 
         const int pictureWidth = picture.width();
         const int pictureHeight = picture.height();
-        if (ok && vertical) {
-            int height = 0;
-            ok = steps(206, [&] { height = checkedAdd(runningHeight, pictureHeight); });
-            const int width = std::max(runningWidth, pictureWidth);
-            ok = ok && steps(210, [&] { canvas.resize(width, height); });
+        int width = 0;
+        int height = 0;
+        if (vertical) {
+            step(206, [&] { height = AddToRunningSize(runningHeight, pictureHeight); });
+            width = std::max(runningWidth, pictureWidth);
+            step(210, [&] { canvas.resize(width, height); });
             if (ok) {
                 runningWidth = width;
                 runningHeight = height;
                 steps(212, [&] { canvas.PaintPicture(picture, 0, runningHeight - pictureHeight); });
                 stripHoldsPictures = true;
             }
-        } else if (ok) {
-            if (steps.test(214, [&] { return qint64(runningWidth) + pictureWidth > WidthLimit; })) {
+        } else {
+            if (ok && steps.test(214, [&] { return qint64(runningWidth) + pictureWidth > WidthLimit; })) {
                 inParts = true;
                 if (stripHoldsPictures) {
                     // The strip so far becomes part k; this picture starts the next strip at x = 0.
-                    ok = steps(216, [&] {
-                        if (partCounter >= MaxPartCounter) throw PlatformError(PlatformError::Overflow);
-                        ++partCounter;
-                    });
+                    step(216, [&] { partCounter = NextPartNumber(partCounter); });
                     if (ok) {
                         writeOutput(218, PartBitmapPath(base, partCounter, extension));
                         steps(226, [&] { canvas.setAutoRedraw(false); });
@@ -244,10 +258,9 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
                     }
                 }
             }
-            int width = 0;
-            ok = ok && steps(234, [&] { width = checkedAdd(runningWidth, pictureWidth); });
-            const int height = std::max(runningHeight, pictureHeight);
-            ok = ok && steps(238, [&] { canvas.resize(width, height); });
+            step(234, [&] { width = AddToRunningSize(runningWidth, pictureWidth); });
+            height = std::max(runningHeight, pictureHeight);
+            step(238, [&] { canvas.resize(width, height); });
             if (ok) {
                 runningWidth = width;
                 runningHeight = height;
@@ -269,10 +282,7 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
             writeOutput(250, intermediateBitmapPath);
         } else {
             int last = 0;
-            const bool numbered = steps(258, [&] {
-                if (partCounter >= MaxPartCounter) throw PlatformError(PlatformError::Overflow);
-                last = partCounter + 1;
-            });
+            const bool numbered = steps(258, [&] { last = NextPartNumber(partCounter); });
             if (numbered) writeOutput(258, PartBitmapPath(base, last, extension));
         }
     }
@@ -280,9 +290,6 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     steps(266, [&] { canvas.setAutoRedraw(false); });
     steps(268, [&] { canvas.Cls(); });
 
-    if (steps.test(270, [&] { return fileThere(ConverterStaging::StagedPath()); }))
-        steps(272, [&] {
-            if (fileThere(ConverterStaging::StagedPath()))
-                FileSystem::removeFile(ConverterStaging::StagedPath());
-        });
+    if (steps.test(270, [&] { return ConverterStaging::StagedFileExists(); }))
+        steps(272, [&] { ConverterStaging::RemoveStaged(); });
 }

@@ -23,6 +23,11 @@ public:
     static int ReducedSide(int side, float factor);
     static float ReductionFactor(int sliderValue);
 
+    // The running width or height grown by one picture's side, and the part number after `partCounter`;
+    // both throw PlatformError (overflow) instead of wrapping.
+    static int AddToRunningSize(int running, int side);
+    static int NextPartNumber(int partCounter);
+
     // The bitmap the converter writes for `copyPath`: its file name's last extension replaced by "bmp"
     // (".bmp" appended to a name without one).
     static QString FullSizeBitmapPath(const QString& copyPath);
