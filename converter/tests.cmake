@@ -2,7 +2,10 @@
 # converter build; skipped when Qt Test is not available. Sources live in ../tests.
 if(TARGET Qt6::Test AND TARGET Qt6::Gui AND TARGET nconvert)
     set(NCONVERT_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests)
-    pkg_check_modules(NCONVERT_TEST_PNG REQUIRED IMPORTED_TARGET libpng)
+    find_package(PkgConfig REQUIRED)
+    if(NOT TARGET PkgConfig::NCONVERT_TEST_PNG)
+        pkg_check_modules(NCONVERT_TEST_PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
+    endif()
 
     # The fixture is shared by every test module, so it is its own library.
     if(NOT TARGET corvalith_png_fixture)
@@ -20,6 +23,6 @@ if(TARGET Qt6::Test AND TARGET Qt6::Gui AND TARGET nconvert)
     target_compile_options(tst_converter PRIVATE -Wall -Wextra -Werror)
     target_compile_definitions(tst_converter PRIVATE NCONVERT_PATH="$<TARGET_FILE:nconvert>")
     add_dependencies(tst_converter nconvert)
-    add_test(NAME tst_converter COMMAND tst_converter)
-    set_tests_properties(tst_converter PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    add_test(NAME converter COMMAND tst_converter)
+    set_tests_properties(converter PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endif()

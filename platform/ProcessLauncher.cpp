@@ -158,8 +158,10 @@ bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
     // nested inside an event handler does not spin on it.
     QSocketNotifier ended(static_cast<qintptr>(m_pidfd), QSocketNotifier::Read);
     QObject::connect(&ended, &QSocketNotifier::activated, &ended, [&ended] { ended.setEnabled(false); });
+    const qint64 remaining = deadline.remainingTime();
     QTimer tick;
-    tick.start(std::chrono::milliseconds(std::clamp<qint64>(deadline.remainingTime(), 1, EventInterval)));
+    tick.start(std::chrono::milliseconds(remaining < 0 ? EventInterval
+                                                       : std::clamp<qint64>(remaining, 1, EventInterval)));
     while (!reapIfEnded()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

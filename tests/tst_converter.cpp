@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -148,6 +149,30 @@ QByteArray jpegBytes(const QImage& image, int quality) {
     return writer.write(image) ? bytes : QByteArray();
 }
 
+// A bottom-up 24-bit BMP written row by row, so even a huge canvas needs no big buffer here.
+bool writeTallBmp(const QString& path, int w, int h) {
+    const int stride = w * 3; // multiple of 4 for the widths used here
+    const QString tiny = path + ".header.bmp";
+    if (!PngFixture::writeBmp(tiny, PngFixture::solid(w, 1, Qt::white), PngFixture::BmpKind::Rgb24))
+        return false;
+    QByteArray header = readAll(tiny).left(54);
+    QFile::remove(tiny);
+    for (int i = 0; i < 4; ++i)
+        header[22 + i] = char(uint32_t(h) >> (8 * i));
+    const uint32_t fileSize = 54u + uint32_t(stride) * uint32_t(h);
+    for (int i = 0; i < 4; ++i)
+        header[2 + i] = char(fileSize >> (8 * i));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(header) != 54) return false;
+    QByteArray row(stride, '\0');
+    for (int y = 0; y < h; ++y) { // file row y is picture row h-1-y
+        for (int x = 0; x < stride; ++x)
+            row[x] = char((x * 7 + y * 13 + (x * y >> 5)) & 0xff);
+        if (f.write(row) != stride) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestConverter : public QObject {
@@ -173,6 +198,7 @@ private slots:
     void wideStrip_data();
     void wideStrip();
     void tallCanvasStreamsWithSmallMemory();
+    void interruptedRunLeavesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -455,6 +481,10 @@ void TestConverter::corruptInputs_data() {
     QTest::newRow("jpeg soi only") << QByteArray("\xff\xd8\xff", 3) << "JPEG";
     QTest::newRow("jpeg garbage") << QByteArray("\xff\xd8\xff\x01garbage garbage garbage", 26) << "JPEG";
     QTest::newRow("jpeg truncated") << jpeg.left(jpeg.size() / 2) << "JPEG";
+    QByteArray strayMarker = jpeg; // a marker inside the scan data, where only pixels belong
+    strayMarker[strayMarker.size() * 2 / 3] = char(0xff);
+    strayMarker[strayMarker.size() * 2 / 3 + 1] = char(0xe0);
+    QTest::newRow("jpeg stray marker in scan") << strayMarker << "JPEG";
 }
 
 // Hostile files fail with one line on stderr, a non-zero exit, and nothing left behind.
@@ -583,24 +613,7 @@ void TestConverter::tallCanvasStreamsWithSmallMemory() {
     const int stride = w * 3;
     QTemporaryDir dir;
     const QString bmpPath = dir.filePath("canvas.bmp");
-    {
-        QFile f(bmpPath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QByteArray header;
-        QVERIFY(PngFixture::writeBmp(dir.filePath("tiny.bmp"), PngFixture::solid(w, 1, Qt::white),
-                                     PngFixture::BmpKind::Rgb24));
-        header = readAll(dir.filePath("tiny.bmp")).left(54);
-        QFile::remove(dir.filePath("tiny.bmp"));
-        for (int i = 0; i < 4; ++i)
-            header[22 + i] = char(uint32_t(h) >> (8 * i));
-        QVERIFY(f.write(header) == 54);
-        QByteArray row(stride, '\0');
-        for (int y = 0; y < h; ++y) { // file row y is picture row h-1-y: a bottom-up file
-            for (int x = 0; x < stride; ++x)
-                row[x] = char((x * 7 + y * 13 + (x * y >> 5)) & 0xff);
-            QVERIFY(f.write(row) == stride);
-        }
-    }
+    QVERIFY(writeTallBmp(bmpPath, w, h));
     // A child's ru_maxrss also counts the test process it was forked from, so measure that
     // baseline with a tiny conversion and bound only what the big one adds to it.
     const QString tinyPath = dir.filePath("tiny.png");
@@ -629,6 +642,28 @@ void TestConverter::tallCanvasStreamsWithSmallMemory() {
     QVERIFY(a.seek(54) && b.seek(54)); // headers differ only in fields the writer chooses
     while (!a.atEnd())
         QVERIFY(a.read(1 << 20) == b.read(1 << 20));
+}
+
+// SIGTERM in the middle of a conversion: no output under the final name, temp file removed.
+void TestConverter::interruptedRunLeavesNothing() {
+    QTemporaryDir dir;
+    QVERIFY(writeTallBmp(dir.filePath("canvas.bmp"), 1920, 12000));
+    QProcess p;
+    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", dir.filePath("canvas.bmp")});
+    QVERIFY(p.waitForStarted());
+    // Wait until the temporary output exists, i.e. the conversion is under way.
+    bool started = false;
+    for (int i = 0; i < 5000 && !started && p.state() == QProcess::Running; ++i) {
+        started = entries(dir.path()).size() > 1;
+        if (!started) QTest::qSleep(1);
+    }
+    QVERIFY(started);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(30000));
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        QSKIP("the conversion finished before the signal arrived");
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(entries(dir.path()), QStringList{"canvas.bmp"});
 }
 
 QTEST_GUILESS_MAIN(TestConverter)

@@ -115,6 +115,9 @@ private slots:
     void commandLineSplitsByThePlatformRules();
     void quotedArgumentsRoundTrip_data();
     void quotedArgumentsRoundTrip();
+    void launcherWaitsWithoutBound();
+    void launcherEndsItsProgramWhenItGoes();
+    void argumentWithNulIsRefused();
 
     // Staging
     void tempFolderIsTempUnchanged_data();
@@ -362,6 +365,48 @@ void TestRunner::quotedArgumentsRoundTrip() {
                  QStringLiteral("touch ") + quoted(folder + QLatin1Char('/') + argument), 0),
              0);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{argument});
+}
+
+void TestRunner::launcherWaitsWithoutBound() {
+    ProcessLauncher launcher;
+    QCOMPARE(
+        launcher.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.2; exit 7")}, 1),
+        0);
+    QCOMPARE(ProcessLauncher::lastWindowStyle(), 1);
+    QCOMPARE(launcher.waitForEnd(-1), ProcessLauncher::Outcome::Ended);
+    QCOMPARE(launcher.exitCode(), 7);
+    // Started again, the same launcher reports the new program.
+    QCOMPARE(launcher.start(QStringLiteral("false"), {}, 0), 0);
+    QCOMPARE(launcher.waitForEnd(-1), ProcessLauncher::Outcome::Ended);
+    QCOMPARE(launcher.exitCode(), 1);
+}
+
+void TestRunner::launcherEndsItsProgramWhenItGoes() {
+    const QString pidFile = path(QStringLiteral("pid"));
+    {
+        ProcessLauncher launcher;
+        QCOMPARE(
+            launcher.start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"),
+                            QStringLiteral("echo $$ > \"$1.part\"; mv \"$1.part\" \"$1\"; exec sleep 60"),
+                            QStringLiteral("sh"), pidFile},
+                           0),
+            0);
+        QTRY_VERIFY(QFileInfo::exists(pidFile));
+    }
+    bool ok = false;
+    const pid_t pid = static_cast<pid_t>(readAll(pidFile).trimmed().toInt(&ok));
+    QVERIFY(ok && pid > 0);
+    QVERIFY(!processExists(pid));
+}
+
+void TestRunner::argumentWithNulIsRefused() {
+    ProcessLauncher launcher;
+    const QString touched = path(QStringLiteral("made"));
+    QCOMPARE(launcher.start(QStringLiteral("touch"), {touched + QChar(0) + QStringLiteral("x")}, 0),
+             int(PlatformError::InvalidCall));
+    QCOMPARE(launcher.waitForEnd(1000), ProcessLauncher::Outcome::Ended);
+    QVERIFY(!QFileInfo::exists(touched));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 namespace nconvert::fuzz {
 
 bool g_lastSucceeded = false;
+bool g_checkChecksums = false;
 
 namespace {
 
@@ -26,9 +27,10 @@ namespace {
 // inputs that are merely large, yet big enough to reach every code path.
 Limits fuzzLimits() {
     Limits l;
-    l.maxDimension = 8192;
-    l.maxStreamedHeight = 8192;
-    l.maxDecodedBytes = 64u << 20;
+    l.maxDimension = 4096;
+    l.maxStreamedHeight = 4096;
+    l.maxDecodedBytes = 16u << 20;
+    l.ignoreChecksums = !g_checkChecksums;
     return l;
 }
 

@@ -15,6 +15,10 @@ bool convertBytes(Reader reader, const uint8_t* data, size_t size);
 // Outcome of the most recent convertBytes call, for the corpus replay to check expectations.
 extern bool g_lastSucceeded;
 
+// The fuzzers skip CRC/Adler-32 checks so mutations are not all rejected at the first chunk;
+// the corpus replay turns the checks on, since its bad-* files include wrong checksums.
+extern bool g_checkChecksums;
+
 } // namespace nconvert::fuzz
 
 // The replay executable links all three entry points, so each gets its own name there.

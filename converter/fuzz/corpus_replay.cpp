@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
             std::ifstream in(entry.path(), std::ios::binary);
             const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                              std::istreambuf_iterator<char>());
+            // First as the fuzzer ran it (finds must not crash), then with checksums for the verdict.
+            nconvert::fuzz::g_checkChecksums = false;
+            kind.entry(bytes.data(), bytes.size());
+            nconvert::fuzz::g_checkChecksums = true;
             kind.entry(bytes.data(), bytes.size());
             const std::string name = entry.path().filename().string();
             const bool expectOk = name.rfind("ok-", 0) == 0;

@@ -269,6 +269,12 @@ void makeJpegs() {
     for (int i = 0; i < 200; ++i)
         garbage.push_back(uint8_t(i * 73 + 5));
     save("jpeg", "bad-garbage.jpg", garbage);
+    // A marker in the middle of the scan data: libjpeg would pad the rest of the picture with grey.
+    Bytes strayMarker = jpeg(64, 64, 3, JCS_RGB, false);
+    const size_t middle = strayMarker.size() * 2 / 3;
+    strayMarker[middle] = 0xff;
+    strayMarker[middle + 1] = 0xe0;
+    save("jpeg", "bad-stray-marker.jpg", strayMarker);
     // Claim 65500x65500 in the frame header while keeping the tiny scan data.
     Bytes huge = good;
     for (size_t i = 0; i + 8 < huge.size(); ++i) {

@@ -43,14 +43,24 @@ JpegState* stateOf(j_common_ptr info) {
 extern "C" void jpegErrorExit(j_common_ptr info) {
     JpegState* s = stateOf(info);
     (*info->err->format_message)(info, s->message);
+    // Our own prefix already says the file is corrupt.
+    static const char redundant[] = "Corrupt JPEG data: ";
+    if (std::strncmp(s->message, redundant, sizeof redundant - 1) == 0)
+        std::memmove(s->message, s->message + sizeof redundant - 1,
+                     std::strlen(s->message) - sizeof redundant + 2);
     std::longjmp(s->jump, 1);
 }
 
 extern "C" void jpegEmitMessage(j_common_ptr info, int level) {
     if (level >= 0) return; // trace messages
     JpegState* s = stateOf(info);
-    // Premature end of data would otherwise be decoded as grey; garbage could warn forever.
-    if (info->err->msg_code == JWRN_JPEG_EOF || ++s->warnings > kMaxWarnings) jpegErrorExit(info);
+    // Missing or damaged scan data would otherwise be decoded as a grey-filled picture (libjpeg
+    // pads with zeros after a stray marker); garbage could warn forever. Extraneous bytes
+    // before a marker stay harmless, as many writers produce them.
+    const int code = info->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC ||
+        ++s->warnings > kMaxWarnings)
+        jpegErrorExit(info);
 }
 
 extern "C" void jpegProgress(j_common_ptr info) {

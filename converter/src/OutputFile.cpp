@@ -51,11 +51,21 @@ OutputFile::OutputFile(const std::string& finalPath) : m_ownsFd(true), m_finalPa
     if (pattern.size() > PATH_MAX) throw ConvertError("output path too long");
 
     installSignalCleanup();
+    // Hold the signals until the handler knows the name, or one arriving right after the file
+    // appears would leave it behind.
+    sigset_t cleanupSignals, previous;
+    sigemptyset(&cleanupSignals);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&cleanupSignals, sig);
+    ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd >= 0) {
+        std::memcpy(g_pendingTemp, pattern.c_str(), pattern.size() + 1);
+        g_hasPendingTemp = 1;
+    }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     if (m_fd < 0) throw ConvertError(errnoText("cannot create output file"));
     m_tempPath = pattern;
-    std::memcpy(g_pendingTemp, m_tempPath.c_str(), m_tempPath.size() + 1);
-    g_hasPendingTemp = 1;
 
     // mkostemp creates 0600; give the result the permissions a plain create would.
     const mode_t mask = ::umask(0);

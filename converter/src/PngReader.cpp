@@ -21,7 +21,7 @@ constexpr size_t kMaxChunkCache = 64u << 20;
 } // namespace
 
 PngReader::PngReader(const InputFile& file, const Limits& limits) {
-    m_ctx = spng_ctx_new(0);
+    m_ctx = spng_ctx_new(limits.ignoreChecksums ? SPNG_CTX_IGNORE_ADLER32 : 0);
     if (!m_ctx) throw std::bad_alloc();
     const int dupFd = ::dup(file.fd());
     m_stream = dupFd >= 0 ? ::fdopen(dupFd, "rb") : nullptr;
@@ -36,6 +36,7 @@ PngReader::PngReader(const InputFile& file, const Limits& limits) {
         throw ConvertError("cannot read file");
     }
     try {
+        if (limits.ignoreChecksums) check(spng_set_crc_action(m_ctx, SPNG_CRC_USE, SPNG_CRC_USE));
         check(spng_set_image_limits(m_ctx, limits.maxDimension, limits.maxDimension));
         check(spng_set_chunk_limits(m_ctx, kMaxChunkBytes, kMaxChunkCache));
         check(spng_set_png_file(m_ctx, m_stream));

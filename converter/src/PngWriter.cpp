@@ -82,11 +82,17 @@ PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Opt
       m_rowBytes(size_t(width) * kPixelBytes) {
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         throw ConvertError("picture size not representable in PNG");
-    if (deflateInit2(&m_zs, options.level, Z_DEFLATED, 15, 8, options.strategy) != Z_OK)
+    // Small pictures (icons) get a window and chunk buffer to match: each page touched costs
+    // start-up time, and the program runs once per image.
+    const uint64_t filteredBytes = uint64_t(m_rowBytes + 1) * height;
+    int windowBits = 9;
+    while (windowBits < 15 && (uint64_t(1) << windowBits) < filteredBytes)
+        ++windowBits;
+    if (deflateInit2(&m_zs, options.level, Z_DEFLATED, windowBits, 8, options.strategy) != Z_OK)
         throw ConvertError("cannot start deflate");
     m_previous.assign(m_rowBytes, 0);
     if (options.filter == Filter::Adaptive) m_candidates.resize(5 * (m_rowBytes + 1));
-    m_idat.resize(kIdatBytes);
+    m_idat.resize(size_t(std::min<uint64_t>(kIdatBytes, filteredBytes + 1024)));
 
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     m_out.write(signature, sizeof signature);

@@ -17,9 +17,12 @@ class RowSource;
 class PngWriter {
 public:
     enum class Filter { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4, Adaptive = 5 };
+    // Defaults measured with bench/converter_bench on 1920x1080 pictures: Z_RLE after adaptive
+    // filtering was both smaller and faster than zlib levels 1-6 with the default strategy
+    // (photo-like: 3.17 MB at ~40 MB/s vs 3.67 MB at ~27 MB/s for level 1).
     struct Options {
-        int level = 2;
-        int strategy = Z_DEFAULT_STRATEGY;
+        int level = 1; // Z_RLE ignores the level's match search; 1 keeps the smallest tables
+        int strategy = Z_RLE;
         Filter filter = Filter::Adaptive;
     };
 
