@@ -162,6 +162,7 @@ private slots:
     void sliderAndOptionAreReadAtEveryImage();
     void earlierResultIsRemovedBeforeTheFirstImage();
     void unwritableOutputFolderIsReportedAtTheSaveLine();
+    void resultTheConverterCannotWriteIsReported();
     void temporaryFilesAfterAJoin();
     void outputPathNaming_data();
     void outputPathNaming();
@@ -571,6 +572,19 @@ void TestJoin::unwritableOutputFolderIsReportedAtTheSaveLine() {
     QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
     QVERIFY(!QFileInfo::exists(missing));
     QCOMPARE(rig.outputNames(), QStringList());
+}
+
+void TestJoin::resultTheConverterCannotWriteIsReported() {
+    // A folder of that name: the bitmap is written, but no joined.png can take its place.
+    JoinRig rig;
+    QVERIFY(QDir().mkpath(rig.outputFile(QStringLiteral("joined.png"))));
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("254")});
+    QVERIFY(rig.reports().first().contains(QStringLiteral("the converter could not write")));
+    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
+    QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
+    QVERIFY(!QFile::exists(rig.outputFile(QStringLiteral("joined.bmp"))));
 }
 
 void TestJoin::temporaryFilesAfterAJoin() {
