@@ -81,10 +81,13 @@ public:
 
 public slots:
     void PushButton1_Click();
+    void PushButton2_Click();
     void PushButton3_Click();
     void PushButton4_Click();
     void PushButton5_Click();
     void PushButton6_Click();
+    void PushButton7_Click();
+    void PushButton8_Click();
     void PushButton9_Click();
     void Option1_Click();
     void Option2_Click();
@@ -100,6 +103,10 @@ public slots:
     void ListView1_MouseUp();
     void ListView1_OLEDragOver(QDragMoveEvent* event);
     void ListView1_OLEDragDrop(QDropEvent* event);
+    // Pointer rules: the hand over the command buttons, the default pointer over the window's
+    // background, Frame1 and Frame2; neither replaces the busy pointer.
+    void CommandButton_MouseMove();
+    void Background_MouseMove();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

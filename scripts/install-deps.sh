@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libpng-dev libspng-dev zlib1g-dev libdeflate-dev libjpeg62-turbo-dev
     fonts-liberation
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool
     clang-format
     desktop-file-utils appstream dpkg-dev file imagemagick
     "$@"

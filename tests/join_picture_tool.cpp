@@ -1,0 +1,86 @@
+// Test tool for the end-to-end join: writes the input pictures, and checks a joined result pixel for
+// pixel against them (read by Qt straight from the inputs, not through the program).
+//
+//     join_picture_tool make FOLDER
+//     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom   (every PNG of FOLDER, by name)
+#include "join/PictureBox.h"
+#include "support/PngFixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstdio>
+
+namespace {
+
+const char* const names[] = {"a-first.png", "b-second.png", "c-third.png"};
+const QSize sizes[] = {{120, 50}, {60, 80}, {33, 20}};
+
+int fail(const QString& why) {
+    std::fprintf(stderr, "join_picture_tool: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("make")) {
+        QDir().mkpath(args[2]);
+        for (int i = 0; i < 3; ++i)
+            if (!PngFixture::writeRgbPng(
+                    QDir(args[2]).filePath(QLatin1String(names[i])),
+                    PngFixture::pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 1))))
+                return fail(QStringLiteral("cannot write the inputs"));
+        return 0;
+    }
+    if (args.size() != 5 || args[1] != QLatin1String("check"))
+        return fail(QStringLiteral("usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom"));
+
+    const bool vertical = args[4] == QLatin1String("top-to-bottom");
+    QImageReader::setAllocationLimit(0);
+    const QImage result = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
+    if (result.isNull()) return fail(QStringLiteral("no result at ") + args[2]);
+    // The inputs in the order the program lists a folder: by name, letter case ignored.
+    const QStringList files =
+        QDir(args[3]).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QList<QImage> inputs;
+    QSize canvas(0, 0);
+    for (const QString& name : files) {
+        inputs << QImage(QDir(args[3]).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        const QSize s = inputs.last().size();
+        canvas = vertical ? QSize(qMax(canvas.width(), s.width()), canvas.height() + s.height())
+                          : QSize(canvas.width() + s.width(), qMax(canvas.height(), s.height()));
+    }
+    if (result.size() != canvas)
+        return fail(QStringLiteral("result is %1 x %2, expected %3 x %4")
+                        .arg(result.width())
+                        .arg(result.height())
+                        .arg(canvas.width())
+                        .arg(canvas.height()));
+    // Every pixel: the picture placed there, or the background.
+    QImage expected(canvas, QImage::Format_RGB32);
+    expected.fill(PictureBox::BackColor);
+    int at = 0;
+    for (const QImage& input : inputs) {
+        for (int y = 0; y < input.height(); ++y)
+            for (int x = 0; x < input.width(); ++x)
+                expected.setPixel(vertical ? x : at + x, vertical ? at + y : y, input.pixel(x, y));
+        at += vertical ? input.height() : input.width();
+    }
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if ((result.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+                return fail(QStringLiteral("pixel (%1,%2) is %3, expected %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(result.pixel(x, y) & 0xFFFFFF, 6, 16)
+                                .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16));
+    std::printf("%s: %d x %d, every pixel as expected\n", qPrintable(args[2]), canvas.width(),
+                canvas.height());
+    return 0;
+}
