@@ -53,6 +53,12 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     font.setPointSizeF(9);
     font.setBold(true);
     Check1->setFont(font);
+    // White behind the caption too, also where the box overlaps the picture; a check box would
+    // otherwise fill with the style's button colour.
+    QPalette boxPalette = Check1->palette();
+    boxPalette.setColor(QPalette::Window, Qt::white);
+    Check1->setPalette(boxPalette);
+    Check1->setBackgroundRole(QPalette::Window);
     Check1->setAutoFillBackground(true);
     Check1->setGeometry(Form1::tw(120), 0, Form1::tw(4215), Form1::tw(375));
     Check1->setChecked(false);

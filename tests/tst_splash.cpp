@@ -50,6 +50,7 @@ struct Sighting {
     QRect lines[4];
     QRect visibleLines[4];
     QImage screen;
+    QImage box;
     bool checked = true;
 };
 
@@ -81,6 +82,7 @@ Sighting showAndLook(Splash& splash, const std::function<void()>& during = {}) {
             s.visibleLines[i] = lines[i]->visibleRegion().boundingRect().translated(lines[i]->pos());
         }
         s.screen = splash.grab().toImage();
+        s.box = splash.Check1->grab().toImage();
         if (during) during();
     };
     QTimer::singleShot(0, &guard, look);
@@ -167,6 +169,9 @@ void TestSplash::shownAndSizedForAKnownPicture() {
         QCOMPARE(s.screen.pixel(p), line);
     QCOMPARE(s.screen.pixel(100, 50), QColor(Qt::red).rgb());
     QCOMPARE(s.screen.pixel(4, 110), QColor(Qt::white).rgb()); // strip left of the check box
+    // The box is white behind its caption too, where it overlaps the picture.
+    QCOMPARE(s.box.pixel(s.box.width() - 2, 1), QColor(Qt::white).rgb());
+    QCOMPARE(s.box.pixel(s.box.width() - 2, s.box.height() - 2), QColor(Qt::white).rgb());
 }
 
 void TestSplash::largerThanTheScreenIsStillCentred() {
