@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "../imagelist/AddImages.h"
 #include "../imagelist/DragReorder.h"
 #include "../imagelist/FolderTools.h"
 #include "../imagelist/ImageListView.h"
@@ -193,7 +194,9 @@ void Form1::setTabOrderFromDesign() {
 }
 
 void Form1::connectHandlers() {
+    connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    connect(PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
     connect(PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
     connect(PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
     connect(PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
@@ -222,6 +225,8 @@ void Form1::connectHandlers() {
     connect(ListView1, &ImageListView::MouseDown, this, &Form1::ListView1_MouseDown);
     connect(ListView1, &ImageListView::MouseMove, this, &Form1::ListView1_MouseMove);
     connect(ListView1, &ImageListView::MouseUp, this, &Form1::ListView1_MouseUp);
+    connect(ListView1, &ImageListView::OLEDragOver, this, &Form1::ListView1_OLEDragOver);
+    connect(ListView1, &ImageListView::OLEDragDrop, this, &Form1::ListView1_OLEDragDrop);
 }
 
 QList<QAbstractButton*> Form1::commandButtons() const {
@@ -341,6 +346,19 @@ void Form1::Slider2_Change() {
 void Form1::Text1_Change() {
     NumberedSteps steps(this, QStringLiteral("Form1.Text1_Change"), NumberedSteps::Mode::Quiet);
     steps(1, [&] { OptionStore::write(SettingsKeys::Text1, Text1->text()); });
+}
+
+void Form1::PushButton1_Click() {
+    AddImages::AddPngFiles(*this);
+}
+void Form1::PushButton4_Click() {
+    AddImages::AddPngFilesInFolder(*this);
+}
+void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
+    AddImages::DragOver(event);
+}
+void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
+    AddImages::Drop(*this, event);
 }
 
 void Form1::PushButton3_Click() {

@@ -10,6 +10,8 @@ class DragReorder;
 class ImageListView;
 class PictureBox;
 class QAbstractButton;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
@@ -78,7 +80,9 @@ public:
     static QString defaultOutputFolder();
 
 public slots:
+    void PushButton1_Click();
     void PushButton3_Click();
+    void PushButton4_Click();
     void PushButton5_Click();
     void PushButton6_Click();
     void PushButton7_Click();
@@ -96,6 +100,8 @@ public slots:
     void ListView1_MouseDown();
     void ListView1_MouseMove(Qt::MouseButtons buttons, QPointF position, QPointF screenPosition);
     void ListView1_MouseUp();
+    void ListView1_OLEDragOver(QDragMoveEvent* event);
+    void ListView1_OLEDragDrop(QDropEvent* event);
     // Pointer rules: the hand over the command buttons, the default pointer over the window's
     // background, Frame1 and Frame2; neither replaces the busy pointer.
     void CommandButton_MouseMove();

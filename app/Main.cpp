@@ -91,5 +91,5 @@ bool Main::InDevelopmentMode() {
 }
 
 void Main::WriteBytesToFile(const QByteArray& bytes, const QString& path) {
-    FileSystem::writeBytes(path, bytes);
+    FileSystem::writeBytesAtomically(path, bytes);
 }

@@ -10,9 +10,22 @@ public:
     // 4 normal without focus, 6 minimized without focus (the default). Others become 6.
     static constexpr int DefaultWindowStyle = 6;
 
+    // A generous bound: the converter handles one picture per run, which takes seconds at most.
+    static constexpr int DefaultWaitBoundMilliseconds = 10 * 60 * 1000;
+
+    // The result of a program that was still running at the bound and was killed: the platform's
+    // time-out failure code, negative like every failure and distinct from exit codes.
+    static constexpr qint32 TimedOutResult = static_cast<qint32>(0x800705B4u);
+
     // Starts `commandLine` (program first, then its arguments, quoted by the caller) and waits for it
     // to end, processing user-interface events at least every 100 ms. Returns the program's exit
     // code; when it cannot be started, the platform's error number + 0x80040000 (always negative).
+    //
+    // Arguments are separated by blanks; double quotes group, and inside them three double quotes
+    // stand for one (QuoteArgument writes every argument correctly). A program name without a
+    // separator is looked up in PATH. A program ended by a signal gives 128 + the signal number; one
+    // still running after waitBoundMilliseconds() is killed and gives TimedOutResult. The wait ends
+    // as soon as the program does.
     static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle);
 
     // Encloses one argument in double quotes for a command line, so that RunProgramAndWait hands it

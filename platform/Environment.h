@@ -11,4 +11,13 @@ public:
 
     // The user's desktop folder; the home folder when the desktop cannot be determined.
     static QString desktopFolder();
+
+    // The folder for the files of a join: TEMP, unchanged, when it is set and not empty; otherwise
+    // a folder of this user alone under the system's temporary location, created when missing and
+    // refused (PlatformError) when it is not a real folder owned by this user. A shared location is
+    // never used directly, so no other user can put a program where a join will run it.
+    static QString tempFolder();
+
+    // What the platform appends to the name of a program file ("" here, ".exe" on Windows).
+    static QString executableSuffix();
 };

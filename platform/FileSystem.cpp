@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -32,6 +34,20 @@ namespace {
         throw PlatformError(PlatformError::PathFileAccessError, path);
     }
 }
+
+// A wildcard pattern, turned into a regular expression once for a whole listing.
+class Wildcard {
+public:
+    explicit Wildcard(const QString& pattern)
+        : m_all(pattern == QLatin1String("*.*") || pattern == QLatin1String("*")),
+          m_re(m_all ? QString() : QRegularExpression::wildcardToRegularExpression(pattern),
+               QRegularExpression::CaseInsensitiveOption) {}
+    bool matches(const QString& name) const { return m_all || m_re.match(name).hasMatch(); }
+
+private:
+    bool m_all;
+    QRegularExpression m_re;
+};
 
 bool sortsBefore(const QString& a, const QString& b) {
     const int folded = QString::compare(a, b, Qt::CaseInsensitive);
@@ -55,14 +71,12 @@ QChar FileSystem::separator() {
 }
 
 bool FileSystem::matches(const QString& name, const QString& pattern) {
-    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(name).hasMatch();
+    return Wildcard(pattern).matches(name);
 }
 
 QStringList FileSystem::list(const QString& folder, const QString& pattern, int attributes) {
     QStringList names;
+    const Wildcard wildcard(pattern);
 #ifdef Q_OS_UNIX
     const QByteArray encodedFolder = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
     DIR* dir = ::opendir(encodedFolder.constData());
@@ -71,10 +85,10 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
         QString name;
         if (!decodeName(entry->d_name, &name)) continue;
         if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
-        if (!matches(name, pattern)) continue;
+        if (!wildcard.matches(name)) continue;
+        // Looked up relative to the open folder: no walk down the whole path for every entry.
         struct stat st {};
-        const QByteArray full = encodedFolder + '/' + entry->d_name;
-        if (::stat(full.constData(), &st) != 0) continue;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) continue;
         const bool hidden = name.startsWith(QLatin1Char('.'));
         const bool isDir = S_ISDIR(st.st_mode);
         const bool system = !isDir && !S_ISREG(st.st_mode);
@@ -91,7 +105,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
     if (attributes & Directory) filters |= QDir::Dirs;
     const QStringList all = QDir(folder).entryList(filters);
     for (const QString& name : all)
-        if (matches(name, pattern)) names << name;
+        if (wildcard.matches(name)) names << name;
 #endif
     std::sort(names.begin(), names.end(), sortsBefore);
     return names;
@@ -114,7 +128,12 @@ int FileSystem::attributes(const QString& path) {
     if (!info.isWritable()) result |= ReadOnly;
     if (!info.isDir() && !info.isFile()) result |= System;
     if (info.isFile()) result |= Archive;
+    if (info.isSymLink()) result |= Link;
     return result;
+}
+
+QString FileSystem::realPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath());
 }
 
 QDateTime FileSystem::modificationTime(const QString& path) {
@@ -156,4 +175,20 @@ void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
     }
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw PlatformError(PlatformError::PathFileAccessError, path);
+}
+
+void FileSystem::writeBytesAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw PlatformError(PlatformError::PathNotFound, path);
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    }
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (file.write(bytes) != bytes.size() || !file.setPermissions(ownerOnly))
+        throw PlatformError(PlatformError::PathFileAccessError, path);
+    if (!file.commit())
+        throw PlatformError(file.error() == QFileDevice::WriteError ? PlatformError::PathFileAccessError
+                                                                    : PlatformError::PermissionDenied,
+                            path);
 }

@@ -16,6 +16,7 @@ public:
         System = 0x4,
         Directory = 0x10,
         Archive = 0x20,
+        Link = 0x400, // a symbolic link; the other attributes are those of what it points to
     };
 
     // Names (not paths) of the entries of `folder` that match the wildcard `pattern` (letter case
@@ -29,10 +30,17 @@ public:
     static QStringList listPath(const QString& pathWithPattern, int attributes);
 
     static int attributes(const QString& path);
+    // The path with every link and "." or ".." resolved; empty when it does not exist.
+    static QString realPath(const QString& path);
     static QDateTime modificationTime(const QString& path);
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+
+    // Writes `bytes` to a new file beside `path` and renames it over `path`, so that no one ever
+    // sees a half-written file and a program still running from the old file is no obstacle. The
+    // file is readable, writable and executable by its owner only.
+    static void writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
     // Wildcard match as the platform's listings do it: "*" and "?" jokers, letter case ignored.
     static bool matches(const QString& name, const QString& pattern);

@@ -28,6 +28,8 @@ QString PlatformError::standardDescription(int number) {
         return QStringLiteral("Path/File access error");
     case PathNotFound:
         return QStringLiteral("Path not found");
+    case ResourceNotFound:
+        return QStringLiteral("Resource not found");
     case InvalidPicture:
         return QStringLiteral("Invalid picture");
     case IndexOutOfBounds:

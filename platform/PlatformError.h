@@ -16,6 +16,7 @@ public:
         PermissionDenied = 70,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        ResourceNotFound = 326,
         InvalidPicture = 481,
         IndexOutOfBounds = 35600,
     };

@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -341,8 +342,17 @@ void drawMark(QPainter& p, const QRectF& box, int px) {
     p.scale(box.width() / 256.0, box.height() / 256.0);
     const bool tiny = px <= 40;
 
-    const QRectF left(34, 66, 96, 124);
-    const QRectF right(126, 66, 96, 124);
+    // Edges land on whole device pixels so the small sizes stay crisp.
+    auto snap = [&p](const QRectF& r) {
+        const QTransform t = p.transform();
+        const QRectF d = t.mapRect(r);
+        const QRectF snapped(QPointF(std::round(d.left()), std::round(d.top())),
+                             QPointF(std::round(d.right()), std::round(d.bottom())));
+        return t.inverted().mapRect(snapped);
+    };
+    const QRectF left = snap(QRectF(34, 66, 94, 124));
+    const QRectF right = snap(QRectF(128, 66, 94, 124));
+    const QRectF seam = snap(QRectF(tiny ? 120 : 124, 52, tiny ? 16 : 8, 152));
     const double r = tiny ? 10 : 14;
 
     // Soft shadow under the pair.
@@ -397,7 +407,7 @@ void drawMark(QPainter& p, const QRectF& box, int px) {
         p.drawEllipse(QPointF(176, 128), tiny ? 20 : 18, tiny ? 20 : 18);
         p.setBrush(kIndigoDark);
         QPainterPath sea;
-        sea.addRect(QRectF(right.left(), 148, right.width(), 60));
+        sea.addRect(snap(QRectF(right.left(), 148, right.width(), 60)));
         p.drawPath(sea);
         if (!tiny) {
             p.setBrush(withAlpha(kAmberLight, 200));
@@ -410,7 +420,7 @@ void drawMark(QPainter& p, const QRectF& box, int px) {
     // The seam: a light bar where the two pictures meet.
     p.setPen(Qt::NoPen);
     p.setBrush(kPaper);
-    p.drawRoundedRect(QRectF(124, 52, 8, 152), 4, 4);
+    p.drawRoundedRect(seam, seam.width() / 2, seam.width() / 2);
 
     // Arrowheads above and below the seam, pointing inward, so the mark reads as "join".
     auto chevron = [&](double cx, double cy, double dir) {
@@ -1470,7 +1480,7 @@ QImage palettePoster() {
             art.setPixel(x, y, QColor(0x22, 0x12, 0x3d).rgb());
         if (near >= 0) art.setPixel(x, near, QColor(0x7c, 0x3a, 0xed).rgb());
     }
-    // Perspective grid floor.
+    // Grid floor receding to the horizon.
     p.fillRect(QRect(0, horizon, lw, lh - horizon), QColor(0x10, 0x0c, 0x26));
     p.setPen(QColor(0x14, 0xb8, 0xa6));
     for (int k = 3; k < 12; ++k) {
@@ -1510,7 +1520,7 @@ QImage palettePoster() {
         }
     }
 
-    const QImage big = art.scaled(lw * 2, lh * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage big = art.scaled(lw * 2, lh * 2); // default: nearest neighbour, exact size
 
     // Exact colour-to-index mapping; fails loudly if the drawing ever exceeds 64 colours.
     QVector<QRgb> table;

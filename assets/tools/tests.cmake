@@ -21,6 +21,6 @@ if(TARGET Qt6::Test AND TARGET Qt6::Widgets)
     endfunction()
     cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _corvalith_assets_generator_path)
 
-    add_test(NAME tst_assets COMMAND tst_assets)
-    set_tests_properties(tst_assets PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    add_test(NAME assets COMMAND tst_assets)
+    set_tests_properties(assets PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

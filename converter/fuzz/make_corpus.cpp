@@ -1,0 +1,303 @@
+// Writes the seed corpus in converter/fuzz/corpus: small valid files of every supported kind
+// (ok-*) and hostile ones (bad-*). Usage: converter_make_corpus CORPUS_DIR
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+#include <jpeglib.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+namespace fs = std::filesystem;
+fs::path g_root;
+
+void save(const char* folder, const std::string& name, const Bytes& b) {
+    const fs::path p = g_root / folder / name;
+    FILE* f = std::fopen(p.c_str(), "wb");
+    if (!f || std::fwrite(b.data(), 1, b.size(), f) != b.size()) std::perror(p.c_str());
+    if (f) std::fclose(f);
+}
+
+void be32(Bytes& b, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8)
+        b.push_back(uint8_t(v >> s));
+}
+void le16(Bytes& b, uint32_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+void le32(Bytes& b, uint32_t v) {
+    le16(b, v);
+    le16(b, v >> 16);
+}
+
+void chunk(Bytes& png, const char* type, const Bytes& data) {
+    be32(png, uint32_t(data.size()));
+    const size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    be32(png, uint32_t(crc32(0, png.data() + start, uInt(png.size() - start))));
+}
+
+// A PNG from already filtered (filter type 0) scanlines.
+Bytes png(uint32_t w, uint32_t h, int colourType, int depth, int interlace, const Bytes& scanlines,
+          const Bytes& plte = {}, const Bytes& trns = {}) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes ihdr;
+    be32(ihdr, w);
+    be32(ihdr, h);
+    ihdr.insert(ihdr.end(), {uint8_t(depth), uint8_t(colourType), 0, 0, uint8_t(interlace)});
+    chunk(out, "IHDR", ihdr);
+    if (!plte.empty()) chunk(out, "PLTE", plte);
+    if (!trns.empty()) chunk(out, "tRNS", trns);
+    uLongf len = compressBound(uLong(scanlines.size()));
+    Bytes z(len);
+    compress2(z.data(), &len, scanlines.data(), uLong(scanlines.size()), 6);
+    z.resize(len);
+    chunk(out, "IDAT", z);
+    chunk(out, "IEND", {});
+    return out;
+}
+
+int channels(int colourType) {
+    switch (colourType) {
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+Bytes rows(uint32_t w, uint32_t h, int colourType, int depth) {
+    const size_t rowBytes = (size_t(w) * channels(colourType) * depth + 7) / 8;
+    Bytes b;
+    for (uint32_t y = 0; y < h; ++y) {
+        b.push_back(0);
+        for (size_t i = 0; i < rowBytes; ++i)
+            b.push_back(uint8_t(y * 37 + i * 11 + (colourType == 3 ? 0 : 100)));
+    }
+    // Palette indices must stay inside a 4-entry palette.
+    if (colourType == 3)
+        for (size_t i = 0; i < b.size(); ++i)
+            if (i % (rowBytes + 1) != 0)
+                b[i] &= depth == 8 ? 0x03 : (depth == 4 ? 0x33 : (depth == 2 ? 0xff : 0xff));
+    return b;
+}
+
+void makePngs() {
+    const Bytes plte = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    struct Row {
+        int type, depth;
+    } combos[] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {2, 8}, {2, 16}, {3, 1},
+                  {3, 2}, {3, 4}, {3, 8}, {4, 8}, {4, 16}, {6, 8}, {6, 16}};
+    for (const Row& r : combos) {
+        const std::string name =
+            "ok-type" + std::to_string(r.type) + "-depth" + std::to_string(r.depth) + ".png";
+        save("png", name,
+             png(5, 3, r.type, r.depth, 0, rows(5, 3, r.type, r.depth),
+                 r.type == 3 ? (r.depth == 1 ? Bytes(plte.begin(), plte.begin() + 6) : plte) : Bytes{}));
+    }
+    save("png", "ok-palette-trns.png", png(5, 3, 3, 8, 0, rows(5, 3, 3, 8), plte, {0, 128}));
+    save("png", "ok-grey-trns.png", png(5, 3, 0, 8, 0, rows(5, 3, 0, 8), {}, {0, 100}));
+    save("png", "ok-rgb-trns.png", png(5, 3, 2, 8, 0, rows(5, 3, 2, 8), {}, {0, 100, 0, 111, 0, 122}));
+    // Adam7 of a 1x1 picture: only pass 1 holds data, so the scanlines are the plain ones.
+    save("png", "ok-interlaced-1x1.png", png(1, 1, 2, 8, 1, rows(1, 1, 2, 8)));
+    // Adam7 2x2 grey: pass 1 (0,0), pass 6 (1,0), pass 7 row 1 (0..1,1).
+    save("png", "ok-interlaced-2x2.png", png(2, 2, 0, 8, 1, {0, 10, 0, 20, 0, 30, 40}));
+
+    const Bytes good = png(4, 4, 2, 8, 0, rows(4, 4, 2, 8));
+    Bytes badCrc = good;
+    badCrc[29] ^= 0xff; // inside IHDR's CRC
+    save("png", "bad-ihdr-crc.png", badCrc);
+    Bytes truncated(good.begin(), good.begin() + long(good.size()) - 20);
+    save("png", "bad-truncated-idat.png", truncated);
+    save("png", "bad-signature-only.png", Bytes(good.begin(), good.begin() + 8));
+    save("png", "bad-huge.png", png(1000001, 1, 0, 8, 0, Bytes(10, 0)));
+    save("png", "bad-zero-width.png", png(0, 4, 2, 8, 0, rows(1, 4, 2, 8)));
+    save("png", "bad-depth.png", png(4, 4, 2, 4, 0, rows(4, 4, 2, 8)));
+    save("png", "bad-palette-missing.png", png(4, 4, 3, 8, 0, rows(4, 4, 3, 8)));
+    save("png", "bad-short-rows.png", png(4, 4, 2, 8, 0, rows(4, 2, 2, 8)));
+    Bytes badFilter = rows(4, 4, 2, 8);
+    badFilter[0] = 9;
+    save("png", "bad-filter-type.png", png(4, 4, 2, 8, 0, badFilter));
+}
+
+Bytes bmp(int32_t w, int32_t h, uint16_t bpp, uint32_t compression, uint32_t infoSize, const Bytes& extra,
+          const Bytes& pixels, uint32_t colorsUsed = 0, int64_t offsetOverride = -1) {
+    Bytes info;
+    le32(info, infoSize);
+    le32(info, uint32_t(w));
+    le32(info, uint32_t(h));
+    le16(info, 1);
+    le16(info, bpp);
+    le32(info, compression);
+    le32(info, uint32_t(pixels.size()));
+    le32(info, 2835);
+    le32(info, 2835);
+    le32(info, colorsUsed);
+    le32(info, 0);
+    Bytes tail = extra; // masks inside a V4/V5 header, or masks/palette after a plain one
+    info.insert(info.end(), tail.begin(), tail.end());
+    while (info.size() < infoSize)
+        info.push_back(0);
+    Bytes out = {'B', 'M'};
+    const uint32_t offset = uint32_t(offsetOverride >= 0 ? offsetOverride : int64_t(14 + info.size()));
+    le32(out, uint32_t(14 + info.size() + pixels.size()));
+    le32(out, 0);
+    le32(out, offset);
+    out.insert(out.end(), info.begin(), info.end());
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
+}
+
+Bytes pattern(size_t n) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = uint8_t(i * 29 + 7);
+    return b;
+}
+
+void makeBmps() {
+    save("bmp", "ok-24-bottom-up.bmp", bmp(3, 2, 24, 0, 40, {}, pattern(24)));
+    save("bmp", "ok-24-top-down.bmp", bmp(3, -2, 24, 0, 40, {}, pattern(24)));
+    save("bmp", "ok-32-rgb.bmp", bmp(3, 2, 32, 0, 40, {}, pattern(24)));
+    Bytes masks;
+    for (uint32_t m : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        le32(masks, m);
+    save("bmp", "ok-32-v5-alpha.bmp", bmp(3, 2, 32, 3, 124, masks, pattern(24)));
+    save("bmp", "ok-32-v4-alpha.bmp", bmp(3, 2, 32, 3, 108, masks, pattern(24)));
+    Bytes m565;
+    for (uint32_t m : {0xf800u, 0x07e0u, 0x001fu})
+        le32(m565, m);
+    save("bmp", "ok-16-565.bmp", bmp(3, 2, 16, 3, 40, m565, pattern(16)));
+    save("bmp", "ok-16-555.bmp", bmp(3, 2, 16, 0, 40, {}, pattern(16)));
+    Bytes pal;
+    for (int i = 0; i < 4; ++i)
+        le32(pal, uint32_t(i * 0x404040));
+    save("bmp", "ok-8-palette.bmp",
+         bmp(5, 2, 8, 0, 40, pal, {0, 1, 2, 3, 1, 0, 0, 0, 3, 2, 1, 0, 3, 0, 0, 0}, 4));
+    save("bmp", "ok-4-palette.bmp", bmp(5, 2, 4, 0, 40, pal, {0x01, 0x23, 0x10, 0, 0x32, 0x10, 0x30, 0}, 4));
+    Bytes pal2;
+    le32(pal2, 0);
+    le32(pal2, 0xffffff);
+    save("bmp", "ok-1-palette.bmp", bmp(9, 2, 1, 0, 40, pal2, {0xa5, 0x80, 0, 0, 0x5a, 0x00, 0, 0}, 2));
+    // OS/2 core header: 12 bytes, 16-bit sizes.
+    Bytes core = {'B', 'M'};
+    le32(core, 14 + 12 + 12);
+    le32(core, 0);
+    le32(core, 26);
+    le32(core, 12);
+    le16(core, 2);
+    le16(core, 2);
+    le16(core, 1);
+    le16(core, 24);
+    const Bytes px = pattern(16);
+    core.insert(core.end(), px.begin(), px.end());
+    save("bmp", "ok-core-header.bmp", core);
+
+    save("bmp", "bad-offset-past-end.bmp", bmp(3, 2, 24, 0, 40, {}, pattern(24), 0, 100000));
+    save("bmp", "bad-offset-in-header.bmp", bmp(3, 2, 24, 0, 40, {}, pattern(24), 0, 20));
+    save("bmp", "bad-palette-count.bmp", bmp(2, 2, 8, 0, 40, pal, pattern(8), 1000));
+    save("bmp", "bad-palette-overlaps.bmp", bmp(2, 2, 8, 0, 40, pal, pattern(8), 200));
+    save("bmp", "bad-truncated-pixels.bmp", bmp(64, 64, 24, 0, 40, {}, pattern(100)));
+    save("bmp", "bad-huge-width.bmp", bmp(2000000, 1, 24, 0, 40, {}, pattern(100)));
+    save("bmp", "bad-tall-lie.bmp", bmp(1, 0x7fffffff, 24, 0, 40, {}, pattern(100)));
+    save("bmp", "bad-zero-height.bmp", bmp(3, 0, 24, 0, 40, {}, pattern(24)));
+    save("bmp", "bad-min-height.bmp", bmp(3, INT32_MIN, 24, 0, 40, {}, pattern(24)));
+    save("bmp", "bad-rle8.bmp", bmp(3, 2, 8, 1, 40, pal, pattern(24), 4));
+    save("bmp", "bad-depth-7.bmp", bmp(3, 2, 7, 0, 40, {}, pattern(24)));
+    save("bmp", "bad-header-size.bmp", bmp(3, 2, 24, 0, 200, {}, pattern(24)));
+    Bytes holey;
+    for (uint32_t m : {0x00f0f000u, 0x0000000fu, 0x00000f00u})
+        le32(holey, m);
+    save("bmp", "bad-mask-gap.bmp", bmp(3, 2, 32, 3, 40, holey, pattern(24)));
+    save("bmp", "bad-header-only.bmp", Bytes{'B', 'M', 0, 0});
+}
+
+struct JpegOut {
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+};
+
+Bytes jpeg(int w, int h, int components, J_COLOR_SPACE space, bool progressive) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    JpegOut out;
+    jpeg_mem_dest(&c, &out.data, &out.size);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = components;
+    c.in_color_space = space;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 80, TRUE);
+    if (progressive) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    Bytes row(size_t(w) * size_t(components));
+    for (int y = 0; y < h; ++y) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = uint8_t(i * 13 + size_t(y) * 7);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    Bytes b(out.data, out.data + out.size);
+    jpeg_destroy_compress(&c);
+    std::free(out.data);
+    return b;
+}
+
+void makeJpegs() {
+    save("jpeg", "ok-colour.jpg", jpeg(16, 8, 3, JCS_RGB, false));
+    save("jpeg", "ok-grey.jpg", jpeg(9, 7, 1, JCS_GRAYSCALE, false));
+    save("jpeg", "ok-progressive.jpg", jpeg(17, 9, 3, JCS_RGB, true));
+    save("jpeg", "bad-cmyk.jpg", jpeg(8, 8, 4, JCS_CMYK, false));
+    const Bytes good = jpeg(32, 16, 3, JCS_RGB, false);
+    save("jpeg", "bad-truncated.jpg", Bytes(good.begin(), good.begin() + long(good.size()) / 2));
+    save("jpeg", "bad-soi-only.jpg", Bytes{0xff, 0xd8, 0xff});
+    Bytes garbage = {0xff, 0xd8, 0xff};
+    for (int i = 0; i < 200; ++i)
+        garbage.push_back(uint8_t(i * 73 + 5));
+    save("jpeg", "bad-garbage.jpg", garbage);
+    // A marker in the middle of the scan data: libjpeg would pad the rest of the picture with grey.
+    Bytes strayMarker = jpeg(64, 64, 3, JCS_RGB, false);
+    const size_t middle = strayMarker.size() * 2 / 3;
+    strayMarker[middle] = 0xff;
+    strayMarker[middle + 1] = 0xe0;
+    save("jpeg", "bad-stray-marker.jpg", strayMarker);
+    // Claim 65500x65500 in the frame header while keeping the tiny scan data.
+    Bytes huge = good;
+    for (size_t i = 0; i + 8 < huge.size(); ++i) {
+        if (huge[i] == 0xff && huge[i + 1] == 0xc0) {
+            huge[i + 5] = 0xff, huge[i + 6] = 0xdc, huge[i + 7] = 0xff, huge[i + 8] = 0xdc;
+            break;
+        }
+    }
+    save("jpeg", "bad-huge-dimensions.jpg", huge);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: converter_make_corpus CORPUS_DIR\n");
+        return 2;
+    }
+    g_root = argv[1];
+    for (const char* d : {"bmp", "png", "jpeg"})
+        fs::create_directories(g_root / d);
+    makePngs();
+    makeBmps();
+    makeJpegs();
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "BmpWriter.h"
+
+#include "ConvertError.h"
+#include "OutputFile.h"
+#include "RowSource.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace nconvert {
+
+namespace {
+
+void put16(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+void put32(uint8_t* p, uint32_t v) {
+    put16(p, v);
+    put16(p + 2, v >> 16);
+}
+
+constexpr uint32_t kHeaderSize = 14 + 40;
+constexpr uint64_t kBandBytes = 1u << 20;
+
+} // namespace
+
+void BmpWriter::write(RowSource& source, OutputFile& out) {
+    const uint32_t w = source.width();
+    const uint32_t h = source.height();
+    const uint64_t stride = (uint64_t(w) * 3 + 3) & ~uint64_t(3);
+    const uint64_t fileSize = kHeaderSize + stride * h;
+    // The header stores sizes in 32 bits; refuse rather than write a file readers misparse.
+    if (fileSize > 0xffffffffu || h > 0x7fffffffu || w > 0x7fffffffu)
+        throw ConvertError("picture too large for BMP");
+
+    uint8_t hdr[kHeaderSize] = {'B', 'M'};
+    put32(hdr + 2, uint32_t(fileSize));
+    put32(hdr + 10, kHeaderSize);
+    put32(hdr + 14, 40);
+    put32(hdr + 18, w);
+    put32(hdr + 22, h); // positive height: bottom-up
+    put16(hdr + 26, 1);
+    put16(hdr + 28, 24);
+    put32(hdr + 34, uint32_t(stride * h));
+    put32(hdr + 38, 2835); // 72 dpi
+    put32(hdr + 42, 2835);
+    out.writeAt(hdr, sizeof hdr, 0);
+
+    const uint32_t bandRows = uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(h, kBandBytes / stride)));
+    const size_t rowBytes = size_t(w) * 3;
+    std::vector<uint8_t> rgb(rowBytes * bandRows);
+    std::vector<uint8_t> file(size_t(stride) * bandRows);
+    for (uint32_t y = 0; y < h;) {
+        const uint32_t n = std::min(bandRows, h - y);
+        source.readRows(rgb.data(), n);
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint8_t* src = rgb.data() + size_t(i) * rowBytes;
+            uint8_t* dst = file.data() + size_t(n - 1 - i) * stride;
+            for (uint32_t x = 0; x < w; ++x) {
+                dst[3 * x] = src[3 * x + 2];
+                dst[3 * x + 1] = src[3 * x + 1];
+                dst[3 * x + 2] = src[3 * x];
+            }
+            std::memset(dst + rowBytes, 0, size_t(stride) - rowBytes);
+        }
+        // Rows y..y+n-1 occupy file rows h-y-n..h-y-1 (bottom-up).
+        out.writeAt(file.data(), size_t(stride) * n, kHeaderSize + uint64_t(h - y - n) * stride);
+        y += n;
+    }
+}
+
+} // namespace nconvert

@@ -1,0 +1,52 @@
+#include "Converter.h"
+
+#include "BmpReader.h"
+#include "BmpWriter.h"
+#include "ConvertError.h"
+#include "ImageFormatSniffer.h"
+#include "InputFile.h"
+#include "JpegReader.h"
+#include "OutputFile.h"
+#include "PngReader.h"
+#include "PngWriter.h"
+
+namespace nconvert {
+
+std::string Converter::outputPathFor(const std::string& input, Output format) {
+    const char* ext = format == Output::Bmp ? "bmp" : "png";
+    const size_t slash = input.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = input.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) return input + "." + ext;
+    return input.substr(0, dot + 1) + ext;
+}
+
+std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Limits& limits) {
+    uint8_t head[ImageFormatSniffer::kBytesNeeded] = {};
+    const size_t got = file.readAt(head, sizeof head, 0);
+    if (got == 0) throw ConvertError("empty file");
+    switch (ImageFormatSniffer::sniff(head, got)) {
+    case ImageFormat::Png:
+        return std::make_unique<PngReader>(file, limits);
+    case ImageFormat::Bmp:
+        return std::make_unique<BmpReader>(file, limits);
+    case ImageFormat::Jpeg:
+        return std::make_unique<JpegReader>(file, limits);
+    case ImageFormat::Unknown:
+        break;
+    }
+    throw ConvertError("not a PNG, BMP or JPEG file");
+}
+
+void Converter::convert(const std::string& input, Output format, const Limits& limits) {
+    InputFile file(input);
+    std::unique_ptr<RowSource> source = openSource(file, limits);
+    OutputFile out(outputPathFor(input, format));
+    if (format == Output::Bmp)
+        BmpWriter::write(*source, out);
+    else
+        PngWriter::write(*source, out);
+    out.commit();
+}
+
+} // namespace nconvert

@@ -1,0 +1,191 @@
+#include "JpegReader.h"
+
+#include "ConvertError.h"
+#include "InputFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <csetjmp>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace nconvert {
+
+// libjpeg reports fatal errors through a callback that must not return; it long-jumps back to
+// the wrapper that made the call. The wrappers below hold no objects with destructors, so the
+// jump skips nothing, and the error text is turned into a C++ exception after the jump.
+struct JpegState {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+    bool created = false;
+    long warnings = 0;
+};
+
+namespace {
+
+// Progressive files can carry thousands of tiny scans that each redo the whole picture.
+constexpr int kMaxScans = 500;
+constexpr long kMaxWarnings = 1000;
+
+JpegState* stateOf(j_common_ptr info) {
+    return static_cast<JpegState*>(info->client_data);
+}
+
+extern "C" void jpegErrorExit(j_common_ptr info) {
+    JpegState* s = stateOf(info);
+    (*info->err->format_message)(info, s->message);
+    // Our own prefix already says the file is corrupt.
+    static const char redundant[] = "Corrupt JPEG data: ";
+    if (std::strncmp(s->message, redundant, sizeof redundant - 1) == 0)
+        std::memmove(s->message, s->message + sizeof redundant - 1,
+                     std::strlen(s->message) - sizeof redundant + 2);
+    std::longjmp(s->jump, 1);
+}
+
+extern "C" void jpegEmitMessage(j_common_ptr info, int level) {
+    if (level >= 0) return; // trace messages
+    JpegState* s = stateOf(info);
+    // Missing or damaged scan data would otherwise be decoded as a grey-filled picture (libjpeg
+    // pads with zeros after a stray marker); garbage could warn forever. Extraneous bytes
+    // before a marker stay harmless, as many writers produce them.
+    const int code = info->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC ||
+        ++s->warnings > kMaxWarnings)
+        jpegErrorExit(info);
+}
+
+extern "C" void jpegProgress(j_common_ptr info) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    if (d->is_decompressor && d->input_scan_number > kMaxScans) {
+        std::strcpy(stateOf(info)->message, "too many progressive scans");
+        std::longjmp(stateOf(info)->jump, 1);
+    }
+}
+
+bool jpegOpen(JpegState* s, FILE* stream) {
+    if (setjmp(s->jump)) return false;
+    jpeg_create_decompress(&s->info);
+    s->created = true;
+    jpeg_stdio_src(&s->info, stream);
+    return true;
+}
+
+bool jpegReadHeader(JpegState* s) {
+    if (setjmp(s->jump)) return false;
+    return jpeg_read_header(&s->info, TRUE) == JPEG_HEADER_OK;
+}
+
+bool jpegStart(JpegState* s) {
+    if (setjmp(s->jump)) return false;
+    return jpeg_start_decompress(&s->info) != 0;
+}
+
+// Kept out of the function that calls setjmp, so its changing locals cannot be clobbered.
+[[gnu::noinline]] bool readScanlines(JpegState* s, uint8_t* rgb, uint32_t count, uint32_t stride) {
+    for (uint32_t i = 0; i < count; ++i) {
+        JSAMPROW row = rgb + size_t(i) * stride;
+        if (jpeg_read_scanlines(&s->info, &row, 1) != 1) {
+            std::strcpy(s->message, "truncated JPEG");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool jpegReadLines(JpegState* s, uint8_t* rgb, uint32_t count, uint32_t stride) {
+    if (setjmp(s->jump)) return false;
+    return readScanlines(s, rgb, count, stride);
+}
+
+bool jpegFinish(JpegState* s) {
+    if (setjmp(s->jump)) return false;
+    jpeg_finish_decompress(&s->info);
+    return true;
+}
+
+} // namespace
+
+JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(new JpegState) {
+    JpegState* s = m_state.get();
+    s->info.err = jpeg_std_error(&s->errors);
+    s->errors.error_exit = jpegErrorExit;
+    s->errors.emit_message = jpegEmitMessage;
+    s->info.client_data = s;
+
+    const int dupFd = ::dup(file.fd());
+    m_stream = dupFd >= 0 ? ::fdopen(dupFd, "rb") : nullptr;
+    // A duplicate shares the file position, which need not be at the start.
+    if (!m_stream || std::fseek(m_stream, 0, SEEK_SET) != 0) {
+        if (m_stream)
+            std::fclose(m_stream);
+        else if (dupFd >= 0)
+            ::close(dupFd);
+        m_stream = nullptr;
+        throw ConvertError("cannot read file");
+    }
+    try {
+        start(limits);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void JpegReader::start(const Limits& limits) {
+    JpegState* s = m_state.get();
+    auto fail = [&](const char* fallback) {
+        throw ConvertError(std::string("corrupt JPEG: ") + (s->message[0] ? s->message : fallback));
+    };
+    if (!jpegOpen(s, m_stream)) fail("cannot start decoder");
+    s->progress.progress_monitor = jpegProgress;
+    s->info.progress = &s->progress;
+    if (!jpegReadHeader(s)) fail("no image");
+
+    if (s->info.jpeg_color_space == JCS_CMYK || s->info.jpeg_color_space == JCS_YCCK)
+        throw ConvertError("CMYK JPEG not supported");
+    if (s->info.image_width > limits.maxDimension || s->info.image_height > limits.maxDimension)
+        throw ConvertError("JPEG dimensions too large");
+    // Progressive decoding keeps all coefficients (~2 bytes per sample); bound that up front.
+    const uint64_t coefficientBytes =
+        uint64_t(s->info.image_width) * s->info.image_height * uint64_t(s->info.num_components) * 2;
+    if (coefficientBytes > limits.maxDecodedBytes) throw ConvertError("JPEG too large to decode");
+    s->info.mem->max_memory_to_use = long(std::min<uint64_t>(limits.maxDecodedBytes + (64u << 20), LONG_MAX));
+
+    s->info.out_color_space = JCS_RGB;
+    if (!jpegStart(s)) fail("cannot decode");
+    if (s->info.output_components != 3) throw ConvertError("unsupported JPEG colour format");
+    m_width = s->info.output_width;
+    m_height = s->info.output_height;
+}
+
+JpegReader::~JpegReader() {
+    release();
+}
+
+void JpegReader::release() {
+    if (m_state->created) jpeg_destroy_decompress(&m_state->info);
+    m_state->created = false;
+    if (m_stream) std::fclose(m_stream);
+    m_stream = nullptr;
+}
+
+void JpegReader::readRows(uint8_t* rgb, uint32_t count) {
+    if (count > m_height - m_nextRow) throw ConvertError("read past the last JPEG row");
+    JpegState* s = m_state.get();
+    if (!jpegReadLines(s, rgb, count, m_width * 3))
+        throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+    m_nextRow += count;
+    if (m_nextRow == m_height && !jpegFinish(s))
+        throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+}
+
+} // namespace nconvert

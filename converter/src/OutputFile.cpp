@@ -1,0 +1,140 @@
+#include "OutputFile.h"
+
+#include "ConvertError.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace nconvert {
+
+namespace {
+
+// The signal handler may only touch plain memory, so the pending temp path lives here.
+char g_pendingTemp[PATH_MAX + 1];
+volatile sig_atomic_t g_hasPendingTemp = 0;
+
+extern "C" void removeTempAndDie(int sig) {
+    if (g_hasPendingTemp) ::unlink(g_pendingTemp);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+void installSignalCleanup() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction sa {};
+        sa.sa_handler = removeTempAndDie;
+        sigemptyset(&sa.sa_mask);
+        ::sigaction(sig, &sa, nullptr);
+    }
+}
+
+std::string errnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+OutputFile::OutputFile(const std::string& finalPath) : m_ownsFd(true), m_finalPath(finalPath) {
+    const size_t slash = finalPath.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
+    std::string pattern = dir + "." + base + ".nconvert-XXXXXX";
+    if (pattern.size() > PATH_MAX) throw ConvertError("output path too long");
+
+    installSignalCleanup();
+    // Hold the signals until the handler knows the name, or one arriving right after the file
+    // appears would leave it behind.
+    sigset_t cleanupSignals, previous;
+    sigemptyset(&cleanupSignals);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&cleanupSignals, sig);
+    ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd >= 0) {
+        std::memcpy(g_pendingTemp, pattern.c_str(), pattern.size() + 1);
+        g_hasPendingTemp = 1;
+    }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (m_fd < 0) throw ConvertError(errnoText("cannot create output file"));
+    m_tempPath = pattern;
+
+    // mkostemp creates 0600; give the result the permissions a plain create would.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(m_fd, 0666 & ~mask);
+}
+
+OutputFile::OutputFile(int fd) : m_fd(fd), m_ownsFd(false) {}
+
+OutputFile::~OutputFile() {
+    if (!m_committed) discard();
+}
+
+void OutputFile::discard() {
+    if (m_ownsFd && m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_tempPath.c_str());
+        g_hasPendingTemp = 0;
+    }
+    m_fd = -1;
+}
+
+void OutputFile::write(const void* data, size_t length) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    while (length > 0) {
+        const ssize_t n = ::write(m_fd, p, length);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw ConvertError(errnoText("write error"));
+        }
+        p += n;
+        length -= size_t(n);
+    }
+}
+
+void OutputFile::writeAt(const void* data, size_t length, uint64_t offset) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    while (length > 0) {
+        const ssize_t n = ::pwrite(m_fd, p, length, off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw ConvertError(errnoText("write error"));
+        }
+        p += n;
+        length -= size_t(n);
+        offset += uint64_t(n);
+    }
+}
+
+void OutputFile::commit() {
+    if (!m_ownsFd) {
+        m_committed = true;
+        return;
+    }
+    if (::close(m_fd) != 0) {
+        m_fd = -1;
+        ::unlink(m_tempPath.c_str());
+        g_hasPendingTemp = 0;
+        throw ConvertError(errnoText("write error"));
+    }
+    m_fd = -1;
+    if (::rename(m_tempPath.c_str(), m_finalPath.c_str()) != 0) {
+        const std::string reason = errnoText("cannot rename output file");
+        ::unlink(m_tempPath.c_str());
+        g_hasPendingTemp = 0;
+        throw ConvertError(reason);
+    }
+    g_hasPendingTemp = 0;
+    m_committed = true;
+}
+
+} // namespace nconvert

@@ -1,0 +1,28 @@
+# The converter's Qt Test module. Included by the top-level tests and by the standalone
+# converter build; skipped when Qt Test is not available. Sources live in ../tests.
+if(TARGET Qt6::Test AND TARGET Qt6::Gui AND TARGET nconvert)
+    set(NCONVERT_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests)
+    find_package(PkgConfig REQUIRED)
+    if(NOT TARGET PkgConfig::NCONVERT_TEST_PNG)
+        pkg_check_modules(NCONVERT_TEST_PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
+    endif()
+
+    # The fixture is shared by every test module, so it is its own library.
+    if(NOT TARGET corvalith_png_fixture)
+        add_library(corvalith_png_fixture STATIC
+            ${NCONVERT_TESTS_DIR}/support/PngFixture.cpp
+            ${NCONVERT_TESTS_DIR}/support/PngFixture.h)
+        target_include_directories(corvalith_png_fixture PUBLIC ${NCONVERT_TESTS_DIR})
+        target_link_libraries(corvalith_png_fixture PUBLIC Qt6::Gui PkgConfig::NCONVERT_TEST_PNG)
+        target_compile_options(corvalith_png_fixture PRIVATE -Wall -Wextra -Werror)
+    endif()
+
+    add_executable(tst_converter ${NCONVERT_TESTS_DIR}/tst_converter.cpp)
+    set_target_properties(tst_converter PROPERTIES AUTOMOC ON)
+    target_link_libraries(tst_converter PRIVATE corvalith_png_fixture Qt6::Test Qt6::Gui)
+    target_compile_options(tst_converter PRIVATE -Wall -Wextra -Werror)
+    target_compile_definitions(tst_converter PRIVATE NCONVERT_PATH="$<TARGET_FILE:nconvert>")
+    add_dependencies(tst_converter nconvert)
+    add_test(NAME converter COMMAND tst_converter)
+    set_tests_properties(converter PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endif()

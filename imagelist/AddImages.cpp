@@ -1,0 +1,209 @@
+#include "AddImages.h"
+
+#include "../app/Form1.h"
+#include "../app/NumberedSteps.h"
+#include "../platform/Dialogs.h"
+#include "../platform/EventLoop.h"
+#include "../platform/FileSystem.h"
+#include "../platform/PlatformError.h"
+#include "../platform/Services.h"
+#include "FolderTools.h"
+#include "ImageListView.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QUrl>
+
+const QString AddImages::OpenTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+const QString AddImages::OpenFilter = QStringLiteral("PNG (*.png)|*.png|");
+const QString AddImages::FolderPrompt = QStringLiteral("Please select folder:");
+
+namespace {
+// Scans hand the event loop a turn between entries, so the user may clear the list, start another
+// scan or close the window meanwhile. A scan goes on only while its window exists and, when it
+// was shown at the start, is still shown: nobody waits for the rows of a closed window.
+class ScanGuard {
+public:
+    explicit ScanGuard(Form1& form) : m_form(&form), m_shown(form.isVisible()) {}
+    bool formGone() const { return m_form.isNull(); }
+    bool carryOn() const { return m_form && (!m_shown || m_form->isVisible()); }
+    std::function<bool()> predicate() const {
+        return [this] { return carryOn(); };
+    }
+
+private:
+    QPointer<Form1> m_form;
+    bool m_shown;
+};
+
+// Scans may nest (a second click while one runs); the pointer stays busy until the last ends.
+int runningScans = 0;
+
+QString part(const QStringList& parts, qsizetype index) {
+    if (index < 0 || index >= parts.size()) throw PlatformError(PlatformError::SubscriptOutOfRange);
+    return parts.at(index);
+}
+
+// A folder whose tree a drop adds; a hidden or system folder, and a path that cannot be examined
+// (gone since the drag began), count as files and are added as they are.
+bool isDroppedFolder(const QString& path) {
+    try {
+        const int attributes = FileSystem::attributes(path);
+        return (attributes & FileSystem::Directory) &&
+               !(attributes & (FileSystem::Hidden | FileSystem::System));
+    } catch (const PlatformError&) {
+        return false;
+    }
+}
+
+// We only read the dropped files: the drag is taken as a copy (or a link), never as a move, which
+// would let the file manager remove the originals.
+bool chooseCopy(QDropEvent* event) {
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        return true;
+    }
+    if (event->possibleActions() & Qt::LinkAction) {
+        event->setDropAction(Qt::LinkAction);
+        return true;
+    }
+    return false;
+}
+
+void refuse(QDropEvent* event) {
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+} // namespace
+
+void AddImages::AddPngFiles(Form1& form) {
+    NumberedSteps steps(&form, QStringLiteral("Form1.PushButton1_Click"));
+    Dialogs::OpenFileRequest request;
+    QString fileName;
+    steps(100, [&] { fileName.clear(); });
+    steps(102, [&] { request.flags = OpenFlags; });
+    steps(104, [&] { request.title = OpenTitle; });
+    steps(106, [&] { request.filter = OpenFilter; });
+    steps(108, [&] { fileName = Services::dialogs().openFiles(&form, request); });
+    if (steps.test(110, [&] { return fileName.isEmpty(); })) return;
+    QStringList parts;
+    steps(112, [&] { parts = fileName.split(QChar(0)); });
+    if (steps.test(114, [&] { return parts.size() == 1; })) {
+        QString path;
+        steps(116, [&] { path = part(parts, 0); });
+        steps(118, [&] { form.ListView1->AppendImagePath(path); });
+        return; // 120
+    }
+    qsizetype last = 0;
+    steps(122, [&] { last = parts.size() - 1; });
+    for (qsizetype i = 1; i <= last; ++i) {
+        QString name;
+        QString path;
+        steps(124, [&] { name = part(parts, i); });
+        steps(126, [&] { path = part(parts, 0); });
+        steps(128, [&] { path = FolderTools::CombineFolderAndName(path, name); });
+        steps(132, [&] { form.ListView1->AppendImagePath(path); });
+    } // 134
+}
+
+void AddImages::AddPngFilesInFolder(Form1& form) {
+    NumberedSteps steps(&form, QStringLiteral("Form1.PushButton4_Click"));
+    QString fileType;
+    QString pattern;
+    steps(100, [&] {
+        fileType = QStringLiteral("png");
+        pattern = QStringLiteral("*.") + fileType;
+    });
+    if (steps.test(102, [&] { return fileType.isEmpty(); })) return;
+    QString chosen;
+    steps(104, [&] { chosen = FolderTools::BrowseForFolder(&form, FolderPrompt); });
+    if (steps.test(106, [&] { return chosen.isEmpty(); })) return;
+
+    ScanGuard guard(form);
+    steps(108, [&] {
+        ++runningScans;
+        form.setMousePointer(Form1::Pointer::Busy);
+    });
+    QStringList folders;
+    steps(110, [&] { folders = QStringList{chosen + FileSystem::separator()}; });
+    steps(112, [&] { FolderTools::CollectSubfolders(folders, true, guard.predicate()); });
+    for (const QString& entry : std::as_const(folders)) { // 114
+        if (!guard.carryOn()) break;
+        QString folder;
+        QStringList names;
+        steps(116, [&] { folder = entry.chopped(1); });
+        steps(118, [&] { names = FolderTools::ListFolderFiles(folder, pattern); });
+        for (const QString& name : std::as_const(names)) { // 120
+            if (steps.test(122, [&] { return name.startsWith(QLatin1Char('~')); })) continue;
+            QString path;
+            steps(124, [&] { path = FolderTools::CombineFolderAndName(folder, name); });
+            steps(126, [&] { form.ListView1->AppendImagePath(path); });
+            // Each row shows as soon as it is found, and the window stays usable meanwhile.
+            EventLoop::DoEvents();
+            if (!guard.carryOn()) break;
+        } // 128
+    }
+    --runningScans;
+    if (guard.formGone()) return;
+    steps(130, [&] {
+        if (runningScans == 0) form.setMousePointer(Form1::Pointer::Default);
+    });
+}
+
+QStringList AddImages::droppedPaths(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) return {};
+        QString path = QDir::toNativeSeparators(url.toLocalFile());
+        while (path.size() > 1 && path.endsWith(FileSystem::separator()))
+            path.chop(1);
+        if (path.isEmpty()) return {};
+        paths << path;
+    }
+    return paths;
+}
+
+void AddImages::DragOver(QDragMoveEvent* event) {
+    if (droppedPaths(event->mimeData()).isEmpty() || !chooseCopy(event)) {
+        refuse(event);
+        return;
+    }
+    event->accept();
+}
+
+void AddImages::Drop(Form1& form, QDropEvent* event) {
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty() || !chooseCopy(event)) {
+        refuse(event);
+        return;
+    }
+    event->accept();
+    // A drop reports nothing: a folder that fails part-way adds what could be read.
+    NumberedSteps steps(&form, QStringLiteral("Form1.ListView1_OLEDragDrop"), NumberedSteps::Mode::Quiet);
+    ScanGuard guard(form);
+    for (const QString& path : paths) {
+        if (!guard.carryOn()) return;
+        if (!isDroppedFolder(path)) {
+            form.ListView1->AppendImagePath(path);
+            continue;
+        }
+        QStringList folders{path + FileSystem::separator()};
+        steps(1, [&] { FolderTools::CollectSubfolders(folders, true, guard.predicate()); });
+        for (const QString& entry : std::as_const(folders)) {
+            if (!guard.carryOn()) return;
+            const QString folder = entry.chopped(1);
+            QStringList names;
+            steps(2, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
+            for (const QString& name : std::as_const(names)) {
+                if (name.startsWith(QLatin1Char('~'))) continue;
+                form.ListView1->AppendImagePath(folder + FileSystem::separator() + name);
+                EventLoop::DoEvents();
+                if (!guard.carryOn()) return;
+            }
+        }
+    }
+}

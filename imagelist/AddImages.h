@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+
+class Form1;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
+
+// The three ways of filling the image list: the open-file dialog, a whole folder tree of PNG
+// files, and files or folders dropped from the desktop's file manager.
+class AddImages {
+public:
+    // Add PNG File(s): every file picked or typed in the open-file dialog, in the dialog's order.
+    static void AddPngFiles(Form1& form);
+
+    // Add All PNG File(s) In Folder: every *.png of a chosen folder and its subfolders, level by
+    // level; names starting with "~" are left out.
+    static void AddPngFilesInFolder(Form1& form);
+
+    // A drag over the list: a list of local files is taken as a copy, anything else is refused.
+    static void DragOver(QDragMoveEvent* event);
+
+    // A drop on the list: files as they are, folders as every file of their tree, in drop order.
+    static void Drop(Form1& form, QDropEvent* event);
+
+    // The local paths a drag carries, in its order; empty when it is not a list of local files.
+    static QStringList droppedPaths(const QMimeData* data);
+
+    // The open dialog's title and file-type filter, and its option flags: read-only box shown and
+    // ticked, multiple selection, Explorer style, long names; no must-exist rule.
+    static const QString OpenTitle;
+    static const QString OpenFilter;
+    static constexpr unsigned OpenFlags = 0x280201;
+    static const QString FolderPrompt;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDeadlineTimer;
+
+// Starts one program as a new process and waits for its end while the user interface stays live.
+// The start does not copy the caller's memory map (posix_spawn), so it costs the same from a
+// process that holds a canvas of gigabytes; the wait sleeps on a process descriptor and ends the
+// moment the program does.
+class ProcessLauncher {
+public:
+    ProcessLauncher() = default;
+    ~ProcessLauncher(); // a program still running is killed and reaped: no process outlives its owner
+    ProcessLauncher(const ProcessLauncher&) = delete;
+    ProcessLauncher& operator=(const ProcessLauncher&) = delete;
+
+    // The platform's command-line rules: blanks separate arguments, double quotes group, and three
+    // double quotes in a row stand for one literal double quote. An empty argument cannot be
+    // written. The first element is the program.
+    static QStringList splitCommandLine(const QString& commandLine);
+    // Writes one argument so that splitCommandLine gives it back unchanged.
+    static QString quoteArgument(const QString& argument);
+
+    // Starts `program` with `arguments`; a program name without a separator is looked up in PATH.
+    // Its input is empty, its output and errors go where ours go. The window style means nothing to
+    // a console program here and is only recorded. Returns 0, or the error number (PlatformError's
+    // numbering) of a failed start.
+    int start(const QString& program, const QStringList& arguments, int windowStyle);
+
+    enum class Outcome { Ended, BoundReached };
+
+    // Waits for the started program to end. User-interface events are processed as they arrive and
+    // at least every 100 ms. When `boundMilliseconds` pass first, the program is killed (a
+    // negative bound: no bound).
+    Outcome waitForEnd(qint64 boundMilliseconds);
+
+    // The exit code of the ended program; 128 + the signal number when a signal ended it.
+    int exitCode() const { return m_exitCode; }
+
+    // The window style of the latest start; -1 before the first.
+    static int lastWindowStyle();
+
+    // Tests: wait by polling the process state instead of through a process descriptor, as on a
+    // system that has none.
+    static void setDescriptorWaiting(bool enabled);
+
+private:
+    bool reapIfEnded();
+    void killAndReap();
+    void closeDescriptor();
+    void takeStatus(int status);
+    bool waitWithEvents(const QDeadlineTimer& deadline);
+    bool waitOnDescriptor(const QDeadlineTimer& deadline);
+    bool waitByPolling(const QDeadlineTimer& deadline, bool withEvents);
+
+    int m_pid = -1;
+    int m_pidfd = -1;
+    int m_exitCode = 0;
+};

@@ -1,0 +1,670 @@
+// Runs the real nconvert executable on files in a temporary folder and checks the pictures it
+// writes, its exit codes, its error lines, and that it leaves nothing else behind.
+#include "support/PngFixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QByteArray stdErr;
+};
+
+RunResult runConverter(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(NCONVERT_PATH), args);
+    RunResult r;
+    if (!p.waitForFinished(60000)) return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.stdErr = p.readAllStandardError();
+    return r;
+}
+
+RunResult convert(const QString& format, const QString& path) {
+    return runConverter({"-out", format, path});
+}
+
+// Runs nconvert as a direct child so its own peak memory can be read.
+bool convertMeasuringRss(const QString& format, const QString& path, long* maxRssKb) {
+    const QByteArray exe = NCONVERT_PATH;
+    const QByteArray fmt = format.toLocal8Bit();
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(exe.constData(), exe.constData(), "-out", fmt.constData(), file.constData(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return false;
+    *maxRssKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// 8-bit value of a sample of the given depth, as every PNG decoder must produce it.
+int to8(uint32_t v, int depth) {
+    if (depth == 16) return int((v * 255u + 32767u) / 65535u);
+    return int(v * 255u / ((1u << depth) - 1u));
+}
+
+int flatten8(int c, int a) {
+    return (c * a + 255 * (255 - a) + 127) / 255;
+}
+
+// Exact blend of a 16-bit sample onto white, rounded once to 8 bits.
+int flatten16(uint32_t c, uint32_t a) {
+    const double exact = 255.0 * (double(c) * a + 65535.0 * (65535.0 - a)) / (65535.0 * 65535.0);
+    return int(std::lround(exact));
+}
+
+QString describe(const QImage& a, const QImage& b, int tolerance = 0) {
+    if (a.size() != b.size())
+        return QStringLiteral("size %1x%2 vs %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                return QStringLiteral("pixel (%1,%2): %3 vs %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(p & 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg(q & 0xffffff, 6, 16, QLatin1Char('0'));
+        }
+    return {};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+uint32_t be32(const QByteArray& b, int at) {
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+           uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+}
+
+void setBe32(QByteArray& b, int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+// Recomputes the CRC of the chunk starting at `at` (its length field), after an edit.
+void fixCrc(QByteArray& b, int at) {
+    const uint32_t length = be32(b, at);
+    uint32_t crc = 0xffffffffu;
+    for (int i = at + 4; i < at + 8 + int(length); ++i) {
+        crc ^= uint8_t(b[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    setBe32(b, at + 8 + int(length), ~crc);
+}
+
+// A smooth picture that JPEG keeps close to the original.
+QImage smooth(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x + y) * 127 / (w + h) + 64));
+    return image;
+}
+
+QByteArray jpegBytes(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// A bottom-up 24-bit BMP written row by row, so even a huge canvas needs no big buffer here.
+bool writeTallBmp(const QString& path, int w, int h) {
+    const int stride = w * 3; // multiple of 4 for the widths used here
+    const QString tiny = path + ".header.bmp";
+    if (!PngFixture::writeBmp(tiny, PngFixture::solid(w, 1, Qt::white), PngFixture::BmpKind::Rgb24))
+        return false;
+    QByteArray header = readAll(tiny).left(54);
+    QFile::remove(tiny);
+    for (int i = 0; i < 4; ++i)
+        header[22 + i] = char(uint32_t(h) >> (8 * i));
+    const uint32_t fileSize = 54u + uint32_t(stride) * uint32_t(h);
+    for (int i = 0; i < 4; ++i)
+        header[2 + i] = char(fileSize >> (8 * i));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(header) != 54) return false;
+    QByteArray row(stride, '\0');
+    for (int y = 0; y < h; ++y) { // file row y is picture row h-1-y
+        for (int x = 0; x < stride; ++x)
+            row[x] = char((x * 7 + y * 13 + (x * y >> 5)) & 0xff);
+        if (f.write(row) != stride) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestConverter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pngDecoding_data();
+    void pngDecoding();
+    void bmpReading_data();
+    void bmpReading();
+    void roundTrips_data();
+    void roundTrips();
+    void jpegDecoding_data();
+    void jpegDecoding();
+    void corruptInputs_data();
+    void corruptInputs();
+    void outputNaming_data();
+    void outputNaming();
+    void badCommandLines_data();
+    void badCommandLines();
+    void existingOutputIsReplaced();
+    void wideStrip_data();
+    void wideStrip();
+    void tallCanvasStreamsWithSmallMemory();
+    void interruptedRunLeavesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestConverter::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFile::exists(QStringLiteral(NCONVERT_PATH)), NCONVERT_PATH);
+}
+
+void TestConverter::pngDecoding_data() {
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<bool>("withTrns");
+
+    const struct {
+        int type;
+        std::vector<int> depths;
+    } table[] = {{PngFixture::Grey, {1, 2, 4, 8, 16}},
+                 {PngFixture::Rgb, {8, 16}},
+                 {PngFixture::Palette, {1, 2, 4, 8}},
+                 {PngFixture::GreyAlpha, {8, 16}},
+                 {PngFixture::Rgba, {8, 16}}};
+    for (const auto& row : table)
+        for (int depth : row.depths)
+            for (bool interlaced : {false, true}) {
+                const bool canHaveTrns = row.type == PngFixture::Grey || row.type == PngFixture::Rgb ||
+                                         row.type == PngFixture::Palette;
+                for (bool trns : {false, true}) {
+                    if (trns && !canHaveTrns) continue;
+                    QTest::addRow("type%d-depth%d%s%s", row.type, depth, interlaced ? "-adam7" : "",
+                                  trns ? "-trns" : "")
+                        << row.type << depth << interlaced << trns;
+                }
+            }
+}
+
+// Every colour type and depth against pixels computed here from the raw samples.
+void TestConverter::pngDecoding() {
+    QFETCH(int, colourType);
+    QFETCH(int, depth);
+    QFETCH(bool, interlaced);
+    QFETCH(bool, withTrns);
+
+    // Odd sizes leave Adam7 passes partly empty, which is where deinterlacing goes wrong.
+    const int w = 13, h = 11;
+    const int channels = PngFixture::channelCount(colourType);
+    const uint32_t maxSample =
+        colourType == PngFixture::Palette ? (1u << std::min(depth, 4)) - 1 : (1u << depth) - 1;
+    std::vector<uint16_t> samples;
+    uint32_t state = uint32_t(colourType * 131 + depth * 7 + (interlaced ? 1 : 0));
+    for (int i = 0; i < w * h * channels; ++i) {
+        state = state * 1664525u + 1013904223u;
+        uint32_t v = (state >> 8) % (maxSample + 1);
+        if (i % 17 == 0) v = 0; // make sure extremes and the tRNS key occur
+        if (i % 19 == 0) v = maxSample;
+        samples.push_back(uint16_t(v));
+    }
+    std::vector<QRgb> palette;
+    if (colourType == PngFixture::Palette)
+        for (uint32_t i = 0; i <= maxSample; ++i)
+            palette.push_back(qRgba(int(i * 53 % 256), int(i * 101 % 256), int(255 - i * 7),
+                                    withTrns ? int(i * 60 % 256) : 255));
+    std::vector<uint16_t> key;
+    if (withTrns && colourType == PngFixture::Grey) key = {uint16_t(maxSample)};
+    if (withTrns && colourType == PngFixture::Rgb) key = {samples[0], samples[1], samples[2]};
+
+    const QString path = m_dir.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(PngFixture::writePng(path, w, h, colourType, depth, interlaced, samples, palette, key));
+
+    QImage expected(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* s = samples.data() + size_t(y * w + x) * size_t(channels);
+            int r = 0, g = 0, b = 0;
+            switch (colourType) {
+            case PngFixture::Grey:
+                r = g = b = (!key.empty() && s[0] == key[0]) ? 255 : to8(s[0], depth);
+                break;
+            case PngFixture::Rgb:
+                if (!key.empty() && s[0] == key[0] && s[1] == key[1] && s[2] == key[2])
+                    r = g = b = 255;
+                else
+                    r = to8(s[0], depth), g = to8(s[1], depth), b = to8(s[2], depth);
+                break;
+            case PngFixture::Palette: {
+                const QRgb c = palette[s[0]];
+                r = flatten8(qRed(c), qAlpha(c)), g = flatten8(qGreen(c), qAlpha(c)),
+                b = flatten8(qBlue(c), qAlpha(c));
+                break;
+            }
+            case PngFixture::GreyAlpha:
+                r = g = b = depth == 16 ? flatten16(s[0], s[1]) : flatten8(s[0], s[1]);
+                break;
+            case PngFixture::Rgba:
+                if (depth == 16)
+                    r = flatten16(s[0], s[3]), g = flatten16(s[1], s[3]), b = flatten16(s[2], s[3]);
+                else
+                    r = flatten8(s[0], s[3]), g = flatten8(s[1], s[3]), b = flatten8(s[2], s[3]);
+                break;
+            }
+            expected.setPixel(x, y, qRgb(r, g, b));
+        }
+
+    const RunResult run = convert("bmp", path);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.stdErr.isEmpty());
+    const QImage decoded(path.chopped(3) + "bmp");
+    QVERIFY(!decoded.isNull());
+    const QString mismatch = describe(decoded, expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestConverter::bmpReading_data() {
+    using K = PngFixture::BmpKind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("24-bit bottom-up") << int(K::Rgb24) << PngFixture::pattern(7, 5, 1);
+    QTest::newRow("24-bit top-down") << int(K::Rgb24TopDown) << PngFixture::pattern(7, 5, 2);
+    QTest::newRow("24-bit core header") << int(K::Rgb24Core) << PngFixture::pattern(6, 3, 3);
+    QTest::newRow("24-bit V4 header") << int(K::Rgb24V4) << PngFixture::pattern(5, 4, 4);
+    QTest::newRow("32-bit BI_RGB") << int(K::Rgb32) << PngFixture::pattern(9, 4, 5);
+    QTest::newRow("32-bit V5 alpha") << int(K::Bitfields32V5) << PngFixture::pattern(9, 4, 6, true);
+    QTest::newRow("32-bit odd masks") << int(K::Bitfields32Bgra) << PngFixture::pattern(5, 5, 7);
+    QTest::newRow("16-bit 565") << int(K::Bitfields16Rgb565) << PngFixture::pattern(7, 3, 8);
+    QTest::newRow("16-bit 555") << int(K::Rgb16Rgb555) << PngFixture::pattern(7, 3, 9);
+    QTest::newRow("8-bit palette") << int(K::Palette8) << PngFixture::fewColours(13, 6, 200, 10);
+    QTest::newRow("4-bit palette") << int(K::Palette4) << PngFixture::fewColours(13, 6, 16, 11);
+    QTest::newRow("1-bit palette") << int(K::Palette1) << PngFixture::fewColours(19, 5, 2, 12);
+}
+
+// Every BMP layout is read to the same pixels, checked through the PNG the converter writes.
+void TestConverter::bmpReading() {
+    QFETCH(int, kind);
+    QFETCH(QImage, image);
+    const auto bmpKind = PngFixture::BmpKind(kind);
+    const QString path = m_dir.filePath(QStringLiteral("reader-%1.bmp").arg(kind));
+    QVERIFY(PngFixture::writeBmp(path, image, bmpKind));
+
+    const RunResult run = convert("png", path);
+    QCOMPARE(run.exitCode, 0);
+    const QImage decoded(path.chopped(3) + "png", "png");
+    QVERIFY(!decoded.isNull());
+    QCOMPARE(decoded.format(), QImage::Format_RGB32); // 8-bit RGB without alpha
+    const QString mismatch = describe(decoded, PngFixture::expectedFromBmp(image, bmpKind));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestConverter::roundTrips_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("1x1") << PngFixture::solid(1, 1, QColor(12, 34, 56));
+    QTest::newRow("odd width, padding") << PngFixture::pattern(37, 23, 21);
+    QTest::newRow("flat screenshot-like") << PngFixture::solid(64, 48, QColor(240, 240, 240));
+    QTest::newRow("noise, many bands") << PngFixture::pattern(300, 1700, 22);
+}
+
+// BMP written by Qt -> PNG -> BMP keeps every pixel, and Qt reads both outputs identically.
+void TestConverter::roundTrips() {
+    QFETCH(QImage, image);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QString base =
+        m_dir.filePath(QStringLiteral("round-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(rgb.save(base + ".bmp", "bmp"));
+
+    QCOMPARE(convert("png", base + ".bmp").exitCode, 0);
+    const QImage viaPng(base + ".png", "png");
+    QVERIFY2(describe(viaPng, rgb).isEmpty(), qPrintable(describe(viaPng, rgb)));
+
+    QVERIFY(QFile::remove(base + ".bmp"));
+    QCOMPARE(convert("bmp", base + ".png").exitCode, 0);
+    const QByteArray bmp = readAll(base + ".bmp");
+    // The standard layout: BM, 40-byte header, 24 bits, BI_RGB, bottom-up, 4-byte row padding.
+    QCOMPARE(bmp.left(2), QByteArray("BM"));
+    QCOMPARE(int(uint8_t(bmp[14])), 40);
+    QCOMPARE(int(uint8_t(bmp[28])), 24);
+    QCOMPARE(int(uint8_t(bmp[30])), 0);
+    QVERIFY(int32_t(uint8_t(bmp[22]) | uint8_t(bmp[23]) << 8 | uint8_t(bmp[24]) << 16 |
+                    uint8_t(bmp[25]) << 24) > 0);
+    QCOMPARE(bmp.size(), 54 + (rgb.width() * 3 + 3) / 4 * 4 * rgb.height());
+    const QImage viaBmp(base + ".bmp", "bmp");
+    QVERIFY2(describe(viaBmp, rgb).isEmpty(), qPrintable(describe(viaBmp, rgb)));
+}
+
+void TestConverter::jpegDecoding_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("colour") << smooth(40, 24);
+    QTest::newRow("greyscale") << smooth(33, 17).convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("flat")
+        << PngFixture::solid(16, 16, QColor(200, 100, 50)).convertToFormat(QImage::Format_RGB32);
+}
+
+// JPEG decoding agrees with Qt's own decoder within IDCT rounding differences.
+void TestConverter::jpegDecoding() {
+    QFETCH(QImage, image);
+    const QString path = m_dir.filePath(QStringLiteral("photo-%1.jpg").arg(QTest::currentDataTag()));
+    const QByteArray jpeg = jpegBytes(image, 95);
+    QVERIFY(!jpeg.isEmpty());
+    QVERIFY(writeBytes(path, jpeg));
+    const QImage reference = QImage::fromData(jpeg, "jpeg").convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(convert("bmp", path).exitCode, 0);
+    const QImage decoded(path.chopped(3) + "bmp", "bmp");
+    const QString mismatch = describe(decoded, reference, 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The picture itself must survive too, not just agree with another decoder.
+    QVERIFY2(describe(decoded, image.convertToFormat(QImage::Format_RGB32), 12).isEmpty(),
+             "decoded picture is wrong");
+}
+
+void TestConverter::corruptInputs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // part of the expected error line
+
+    QByteArray png;
+    {
+        const QString tmp = m_dir.filePath("corrupt-source.png");
+        QVERIFY(PngFixture::writeRgbPng(tmp, PngFixture::pattern(32, 32, 41)));
+        png = readAll(tmp);
+        QFile::remove(tmp);
+    }
+    QByteArray badCrc = png;
+    badCrc[40] = char(badCrc[40] ^ 0x55); // inside the first IDAT's data
+    QByteArray badIhdrCrc = png;
+    badIhdrCrc[29] = char(badIhdrCrc[29] ^ 1);
+    QByteArray hugePng = png;
+    setBe32(hugePng, 16, 2000000); // width beyond the limit, with a valid CRC
+    fixCrc(hugePng, 8);
+    QByteArray bigAreaPng = png; // both sides allowed, but far too many pixels for the tiny data
+    setBe32(bigAreaPng, 16, 900000);
+    setBe32(bigAreaPng, 20, 900000);
+    fixCrc(bigAreaPng, 8);
+
+    QByteArray bmp;
+    {
+        const QString tmp = m_dir.filePath("corrupt-source.bmp");
+        QVERIFY(PngFixture::writeBmp(tmp, PngFixture::pattern(16, 16, 42), PngFixture::BmpKind::Rgb24));
+        bmp = readAll(tmp);
+        QFile::remove(tmp);
+    }
+    auto bmpWith = [&](int at, uint32_t v) {
+        QByteArray b = bmp;
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char(v >> (8 * i));
+        return b;
+    };
+    QByteArray bmp8;
+    {
+        const QString tmp = m_dir.filePath("corrupt-source8.bmp");
+        QVERIFY(
+            PngFixture::writeBmp(tmp, PngFixture::fewColours(16, 16, 20, 44), PngFixture::BmpKind::Palette8));
+        bmp8 = readAll(tmp);
+        QFile::remove(tmp);
+    }
+    QByteArray paletteLie = bmp8;
+    paletteLie[46] = char(0xa0), paletteLie[47] = char(0x86), paletteLie[48] = 1; // 100000 colours
+    QByteArray paletteOverlap = bmp8;
+    paletteOverlap[46] = char(250); // more entries than fit before the pixel data
+    QByteArray jpeg = jpegBytes(smooth(64, 64), 90);
+
+    QTest::newRow("zero bytes") << QByteArray() << "empty file";
+    QTest::newRow("text") << QByteArray("hello, this is not a picture\n") << "not a PNG, BMP or JPEG file";
+    QTest::newRow("png signature only") << png.left(8) << "PNG";
+    QTest::newRow("png truncated IDAT") << png.left(png.size() / 2) << "PNG";
+    QTest::newRow("png IDAT CRC") << badCrc << "PNG";
+    QTest::newRow("png IHDR CRC") << badIhdrCrc << "PNG";
+    QTest::newRow("png absurd width") << hugePng << "PNG";
+    QTest::newRow("png absurd area") << bigAreaPng << "";
+    QTest::newRow("bmp header only") << bmp.left(20) << "BMP";
+    QTest::newRow("bmp pixel data truncated") << bmp.left(bmp.size() - 100) << "BMP";
+    QTest::newRow("bmp offset past end") << bmpWith(10, 1u << 30) << "BMP";
+    QTest::newRow("bmp offset inside header") << bmpWith(10, 20) << "BMP";
+    QTest::newRow("bmp absurd width") << bmpWith(18, 5000000) << "BMP";
+    QTest::newRow("bmp absurd height") << bmpWith(22, 0x7fffffff) << "BMP";
+    QTest::newRow("bmp zero width") << bmpWith(18, 0) << "BMP";
+    QTest::newRow("bmp palette count lie") << paletteLie << "palette";
+    QTest::newRow("bmp palette overlaps pixels") << paletteOverlap << "palette";
+    QTest::newRow("bmp unknown compression") << bmpWith(30, 99) << "BMP";
+    QTest::newRow("bmp bad header size") << bmpWith(14, 9999) << "BMP";
+    QTest::newRow("jpeg soi only") << QByteArray("\xff\xd8\xff", 3) << "JPEG";
+    QTest::newRow("jpeg garbage") << QByteArray("\xff\xd8\xff\x01garbage garbage garbage", 26) << "JPEG";
+    QTest::newRow("jpeg truncated") << jpeg.left(jpeg.size() / 2) << "JPEG";
+    QByteArray strayMarker = jpeg; // a marker inside the scan data, where only pixels belong
+    strayMarker[strayMarker.size() * 2 / 3] = char(0xff);
+    strayMarker[strayMarker.size() * 2 / 3 + 1] = char(0xe0);
+    QTest::newRow("jpeg stray marker in scan") << strayMarker << "JPEG";
+}
+
+// Hostile files fail with one line on stderr, a non-zero exit, and nothing left behind.
+void TestConverter::corruptInputs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("input.png");
+    QVERIFY(writeBytes(path, bytes));
+    for (const QString format : {"bmp", "png"}) {
+        const RunResult run = convert(format, path);
+        QVERIFY2(run.exitCode > 0, qPrintable(QString::number(run.exitCode)));
+        QVERIFY2(run.stdErr.startsWith("nconvert: " + QFile::encodeName(path) + ": "),
+                 run.stdErr.constData());
+        QVERIFY2(run.stdErr.endsWith('\n') && run.stdErr.count('\n') == 1, run.stdErr.constData());
+        QVERIFY2(run.stdErr.contains(reason.toUtf8()), run.stdErr.constData());
+        QCOMPARE(entries(dir.path()), QStringList{"input.png"});
+    }
+}
+
+void TestConverter::outputNaming_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("png to bmp") << "a.png"
+                                << "bmp"
+                                << "a.bmp";
+    QTest::newRow("last extension only") << "a.b.png"
+                                         << "bmp"
+                                         << "a.b.bmp";
+    QTest::newRow("no extension") << "noext"
+                                  << "bmp"
+                                  << "noext.bmp";
+    QTest::newRow("dot in folder only") << "dir.v2/plain"
+                                        << "bmp"
+                                        << "dir.v2/plain.bmp";
+    QTest::newRow("bmp to png") << "canvas.bmp"
+                                << "png"
+                                << "canvas.png";
+    QTest::newRow("content wins over name") << "really-a-png.jpg"
+                                            << "bmp"
+                                            << "really-a-png.bmp";
+    QTest::newRow("spaces") << "my picture.PNG"
+                            << "bmp"
+                            << "my picture.bmp";
+}
+
+void TestConverter::outputNaming() {
+    QFETCH(QString, input);
+    QFETCH(QString, format);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(input)).path()));
+    const QImage image = PngFixture::pattern(4, 3, 51);
+    QVERIFY(format == "bmp" ? PngFixture::writeRgbPng(dir.filePath(input), image)
+                            : PngFixture::writeBmp(dir.filePath(input), image, PngFixture::BmpKind::Rgb24));
+    QCOMPARE(convert(format, dir.filePath(input)).exitCode, 0);
+    QVERIFY2(QFile::exists(dir.filePath(output)),
+             qPrintable(entries(QFileInfo(dir.filePath(input)).path()).join(',')));
+    const QImage written(dir.filePath(output), format.toLatin1());
+    QVERIFY(describe(written, image).isEmpty());
+    QCOMPARE(entries(QFileInfo(dir.filePath(output)).path()).size(), 2); // input and output only
+}
+
+void TestConverter::badCommandLines_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no arguments") << QStringList{};
+    QTest::newRow("missing file") << QStringList{"-out", "bmp"};
+    QTest::newRow("unknown format") << QStringList{"-out", "gif", "x.png"};
+    QTest::newRow("unknown option") << QStringList{"-in", "bmp", "x.png"};
+    QTest::newRow("extra argument") << QStringList{"-out", "bmp", "x.png", "y.png"};
+    QTest::newRow("file does not exist") << QStringList{"-out", "bmp", "does-not-exist.png"};
+}
+
+void TestConverter::badCommandLines() {
+    QFETCH(QStringList, args);
+    const RunResult run = runConverter(args);
+    QVERIFY(run.exitCode > 0);
+    QCOMPARE(run.stdErr.count('\n'), 1);
+    QVERIFY(run.stdErr.startsWith("nconvert") || run.stdErr.startsWith("usage"));
+}
+
+// An existing output is replaced in one step, and no temporary file survives.
+void TestConverter::existingOutputIsReplaced() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("shot.png");
+    const QImage image = PngFixture::pattern(20, 10, 61);
+    QVERIFY(PngFixture::writeRgbPng(input, image));
+    QVERIFY(writeBytes(dir.filePath("shot.bmp"), QByteArray(5000, 'x')));
+    QCOMPARE(convert("bmp", input).exitCode, 0);
+    QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+    QVERIFY(describe(QImage(dir.filePath("shot.bmp"), "bmp"), image).isEmpty());
+    QCOMPARE(QFileInfo(dir.filePath("shot.bmp")).size(), qint64(54 + 60 * 10));
+
+    // A failing run must leave the previous output untouched.
+    const QByteArray before = readAll(dir.filePath("shot.bmp"));
+    QVERIFY(writeBytes(input, "junk"));
+    QVERIFY(convert("bmp", input).exitCode > 0);
+    QCOMPARE(readAll(dir.filePath("shot.bmp")), before);
+    QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+}
+
+void TestConverter::wideStrip_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("png to bmp") << "png";
+    QTest::newRow("bmp to png") << "bmp";
+}
+
+void TestConverter::wideStrip() {
+    QFETCH(QString, from);
+    const QImage image = PngFixture::pattern(16383, 4, 71);
+    const QString path = m_dir.filePath("strip-" + from + "." + from);
+    QVERIFY(from == "png" ? PngFixture::writeRgbPng(path, image)
+                          : PngFixture::writeBmp(path, image, PngFixture::BmpKind::Rgb24));
+    const QString to = from == "png" ? "bmp" : "png";
+    QCOMPARE(convert(to, path).exitCode, 0);
+    const QImage out(path.chopped(from.size()) + to, to.toLatin1());
+    QVERIFY2(describe(out, image).isEmpty(), qPrintable(describe(out, image)));
+}
+
+// A tall canvas streams: peak memory stays far below the size of the picture. The default size
+// keeps the suite quick; CORVALITH_LARGE_TESTS=1 runs the 1920 x 100000 case.
+void TestConverter::tallCanvasStreamsWithSmallMemory() {
+    const bool large = qEnvironmentVariableIntValue("CORVALITH_LARGE_TESTS") != 0;
+    const int w = 1920, h = large ? 100000 : 16000;
+    const int stride = w * 3;
+    QTemporaryDir dir;
+    const QString bmpPath = dir.filePath("canvas.bmp");
+    QVERIFY(writeTallBmp(bmpPath, w, h));
+    // A child's ru_maxrss also counts the test process it was forked from, so measure that
+    // baseline with a tiny conversion and bound only what the big one adds to it.
+    const QString tinyPath = dir.filePath("tiny.png");
+    QVERIFY(PngFixture::writeRgbPng(tinyPath, PngFixture::solid(2, 2, Qt::red)));
+    const qint64 pictureKb = qint64(stride) * h / 1024;
+    const long allowedKb = 24 * 1024;
+    long baselineKb = 0, rssKb = 0;
+    QVERIFY(convertMeasuringRss("bmp", tinyPath, &baselineKb));
+    QVERIFY(convertMeasuringRss("png", bmpPath, &rssKb));
+    QVERIFY2(rssKb - baselineKb < allowedKb,
+             qPrintable(QStringLiteral("peak RSS %1 kB over a %2 kB baseline, picture %3 kB")
+                            .arg(rssKb)
+                            .arg(baselineKb)
+                            .arg(pictureKb)));
+
+    // Back to BMP from the streamed PNG: every byte must match the original.
+    const QString originalPath = dir.filePath("original.bmp");
+    QVERIFY(QFile::rename(bmpPath, originalPath));
+    QVERIFY(convertMeasuringRss("bmp", tinyPath, &baselineKb));
+    QVERIFY(convertMeasuringRss("bmp", dir.filePath("canvas.png"), &rssKb));
+    QVERIFY2(rssKb - baselineKb < allowedKb,
+             qPrintable(QStringLiteral("peak RSS %1 kB over a %2 kB baseline").arg(rssKb).arg(baselineKb)));
+    QFile a(originalPath), b(bmpPath);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.size(), a.size());
+    QVERIFY(a.seek(54) && b.seek(54)); // headers differ only in fields the writer chooses
+    while (!a.atEnd())
+        QVERIFY(a.read(1 << 20) == b.read(1 << 20));
+}
+
+// SIGTERM in the middle of a conversion: no output under the final name, temp file removed.
+void TestConverter::interruptedRunLeavesNothing() {
+    QTemporaryDir dir;
+    QVERIFY(writeTallBmp(dir.filePath("canvas.bmp"), 1920, 12000));
+    QProcess p;
+    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", dir.filePath("canvas.bmp")});
+    QVERIFY(p.waitForStarted());
+    // Wait until the temporary output exists, i.e. the conversion is under way.
+    bool started = false;
+    for (int i = 0; i < 5000 && !started && p.state() == QProcess::Running; ++i) {
+        started = entries(dir.path()).size() > 1;
+        if (!started) QTest::qSleep(1);
+    }
+    QVERIFY(started);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(30000));
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        QSKIP("the conversion finished before the signal arrived");
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(entries(dir.path()), QStringList{"canvas.bmp"});
+}
+
+QTEST_GUILESS_MAIN(TestConverter)
+#include "tst_converter.moc"
