@@ -53,7 +53,9 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     font.setPointSizeF(9);
     font.setBold(true);
     Check1->setFont(font);
-    Check1->setAutoFillBackground(true);
+    // White behind the caption too, also where the box overlaps the picture. A style sheet rather than
+    // the palette: the main window's skin reaches this window as well, and a style sheet outranks it.
+    Check1->setStyleSheet(QStringLiteral("#Check1 { background-color: white; }"));
     Check1->setGeometry(Form1::tw(120), 0, Form1::tw(4215), Form1::tw(375));
     Check1->setChecked(false);
     connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);

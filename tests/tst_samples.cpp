@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/Main.h"
 #include "imagelist/ImageListView.h"
+#include "platform/EventLoop.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
 #include "support/TestSandbox.h"
@@ -343,28 +344,38 @@ void TestSamples::pointerWalkShowsHandAndDefault() {
 }
 
 void TestSamples::busyPointerIsNeverReplaced() {
-    // A long command sets the busy pointer and lets the window handle events while it works; moves
-    // handled then keep the hourglass, and the command's own restore still works.
+    // A folder scan shows the busy pointer and lets the window handle events after every file; moves
+    // over buttons, frames and the background meanwhile keep the hourglass, and the scan's own
+    // restore still works.
     TestSandbox sandbox;
+    const QString folder = sandbox.makeFolder(QStringLiteral("pictures"));
+    for (int i = 1; i <= 8; ++i)
+        writeFile(folder + QStringLiteral("/p%1.png").arg(i), "png");
+    const int interval = EventLoop::turnInterval();
+    EventLoop::setTurnInterval(0);
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QList<Form1::Pointer> seen;
-    QList<QWidget*> route{form.PushButton2, &form,       form.Frame1,
-                          form.PushButton1, form.Frame2, form.PushButton9};
+    const QList<QWidget*> route{form.PushButton2, &form,       form.Frame1,
+                                form.PushButton1, form.Frame2, form.PushButton9};
+    int rowsWhenMoving = -1;
     QTimer::singleShot(0, &form, [&] {
-        form.setMousePointer(Form1::Pointer::Busy);
+        rowsWhenMoving = form.ListView1->count();
         for (QWidget* widget : route) {
             QTest::mouseMove(widget, QPoint(5, 5));
-            QCoreApplication::processEvents();
             seen << form.MousePointer();
         }
-        form.setMousePointer(Form1::Pointer::Default);
     });
-    QTRY_COMPARE(seen.size(), route.size());
-    QVERIFY(!seen.contains(Form1::Pointer::Custom));
-    QVERIFY(!seen.contains(Form1::Pointer::Default));
+    sandbox.dialogs.folderAnswers << folder;
+    form.PushButton4->click();
+    EventLoop::setTurnInterval(interval);
+
+    QCOMPARE(form.ListView1->count(), 8);
+    // The moves came while the scan was running (the subfolder search already hands out events).
+    QVERIFY(rowsWhenMoving >= 0 && rowsWhenMoving < 8);
+    QCOMPARE(seen, QList<Form1::Pointer>(route.size(), Form1::Pointer::Busy));
     QCOMPARE(form.MousePointer(), Form1::Pointer::Default);
     QTest::mouseMove(form.PushButton2, QPoint(20, 10));
     QCOMPARE(form.MousePointer(), Form1::Pointer::Custom);

@@ -50,6 +50,7 @@ struct Sighting {
     QRect lines[4];
     QRect visibleLines[4];
     QImage screen;
+    QImage box;
     bool checked = true;
 };
 
@@ -81,6 +82,7 @@ Sighting showAndLook(Splash& splash, const std::function<void()>& during = {}) {
             s.visibleLines[i] = lines[i]->visibleRegion().boundingRect().translated(lines[i]->pos());
         }
         s.screen = splash.grab().toImage();
+        s.box = splash.Check1->grab().toImage();
         if (during) during();
     };
     QTimer::singleShot(0, &guard, look);
@@ -112,6 +114,7 @@ private slots:
     void tickAndUntickWriteAtOnce();
     void tickHidesTheNextStart();
     void startUpShowsTheSplashBeforeTheMainWindow();
+    void mainWindowSkinLeavesTheSplashWhite();
     void hugeSplashStillStartsTheProgram();
     void waitHandlesEventsAsTheyArrive();
 };
@@ -167,6 +170,9 @@ void TestSplash::shownAndSizedForAKnownPicture() {
         QCOMPARE(s.screen.pixel(p), line);
     QCOMPARE(s.screen.pixel(100, 50), QColor(Qt::red).rgb());
     QCOMPARE(s.screen.pixel(4, 110), QColor(Qt::white).rgb()); // strip left of the check box
+    // The box is white behind its caption too, where it overlaps the picture.
+    QCOMPARE(s.box.pixel(s.box.width() - 2, 1), QColor(Qt::white).rgb());
+    QCOMPARE(s.box.pixel(s.box.width() - 2, s.box.height() - 2), QColor(Qt::white).rgb());
 }
 
 void TestSplash::largerThanTheScreenIsStillCentred() {
@@ -447,6 +453,35 @@ void TestSplash::startUpShowsTheSplashBeforeTheMainWindow() {
     QVERIFY(!form.SplashWindow->isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("Corvalith"));
     QCOMPARE(form.SplashWindow->size(), QSize(300, 170));
+}
+
+void TestSplash::mainWindowSkinLeavesTheSplashWhite() {
+    TestSandbox sandbox;
+    TestSandbox::clearSettings();
+    writePicture(sandbox.makeFolder(QStringLiteral("program/Splash")) + QStringLiteral("/splash.png"),
+                 QSize(320, 100), Qt::darkBlue);
+    sandbox.makeFolder(QStringLiteral("program/x"));
+    writeText(sandbox.path(QStringLiteral("program/x/o.cjs")),
+              "QPushButton { background-color: #dddddd; } QGroupBox { border: 1px solid gray; }");
+
+    QImage box;
+    QImage window;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<Form1*>(top)) {
+                box = form->SplashWindow->Check1->grab().toImage();
+                window = form->SplashWindow->grab().toImage();
+            }
+        }
+    });
+    Form1 form;
+
+    QVERIFY(!form.styleSheet().isEmpty()); // the skin was applied to the main window
+    QVERIFY(!box.isNull());
+    QCOMPARE(box.pixel(box.width() - 2, 1), QColor(Qt::white).rgb());
+    QCOMPARE(box.pixel(box.width() - 2, box.height() - 2), QColor(Qt::white).rgb());
+    QCOMPARE(window.pixel(300, 110), QColor(Qt::white).rgb()); // the strip right of the box
 }
 
 void TestSplash::hugeSplashStillStartsTheProgram() {
