@@ -46,4 +46,18 @@ size_t InputFile::readAt(void* dst, size_t length, uint64_t offset) const {
     return done;
 }
 
+std::FILE* InputFile::openStream() const {
+    const int dupFd = ::dup(m_fd);
+    std::FILE* stream = dupFd >= 0 ? ::fdopen(dupFd, "rb") : nullptr;
+    // A duplicate shares the file position, which need not be at the start.
+    if (!stream || std::fseek(stream, 0, SEEK_SET) != 0) {
+        if (stream)
+            std::fclose(stream);
+        else if (dupFd >= 0)
+            ::close(dupFd);
+        throw ConvertError("cannot read file");
+    }
+    return stream;
+}
+
 } // namespace nconvert

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace nconvert {
@@ -22,6 +23,10 @@ public:
 
     // Reads up to `length` bytes at `offset`; returns how many were available (short only at EOF).
     size_t readAt(void* dst, size_t length, uint64_t offset) const;
+
+    // A stdio stream of its own over the file, positioned at the start, for decoders that read
+    // through FILE*; the caller closes it. Throws ConvertError when none can be made.
+    std::FILE* openStream() const;
 
 private:
     int m_fd = -1;

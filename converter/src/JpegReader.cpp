@@ -121,17 +121,7 @@ JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(ne
     s->errors.emit_message = jpegEmitMessage;
     s->info.client_data = s;
 
-    const int dupFd = ::dup(file.fd());
-    m_stream = dupFd >= 0 ? ::fdopen(dupFd, "rb") : nullptr;
-    // A duplicate shares the file position, which need not be at the start.
-    if (!m_stream || std::fseek(m_stream, 0, SEEK_SET) != 0) {
-        if (m_stream)
-            std::fclose(m_stream);
-        else if (dupFd >= 0)
-            ::close(dupFd);
-        m_stream = nullptr;
-        throw ConvertError("cannot read file");
-    }
+    m_stream = file.openStream();
     try {
         start(limits);
     } catch (...) {

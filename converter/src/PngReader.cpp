@@ -23,17 +23,11 @@ constexpr size_t kMaxChunkCache = 64u << 20;
 PngReader::PngReader(const InputFile& file, const Limits& limits) {
     m_ctx = spng_ctx_new(limits.ignoreChecksums ? SPNG_CTX_IGNORE_ADLER32 : 0);
     if (!m_ctx) throw std::bad_alloc();
-    const int dupFd = ::dup(file.fd());
-    m_stream = dupFd >= 0 ? ::fdopen(dupFd, "rb") : nullptr;
-    // A duplicate shares the file position, which need not be at the start.
-    if (!m_stream || std::fseek(m_stream, 0, SEEK_SET) != 0) {
-        if (m_stream)
-            std::fclose(m_stream);
-        else if (dupFd >= 0)
-            ::close(dupFd);
-        m_stream = nullptr;
+    try {
+        m_stream = file.openStream();
+    } catch (...) {
         spng_ctx_free(m_ctx);
-        throw ConvertError("cannot read file");
+        throw;
     }
     try {
         if (limits.ignoreChecksums) check(spng_set_crc_action(m_ctx, SPNG_CRC_USE, SPNG_CRC_USE));
