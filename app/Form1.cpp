@@ -5,9 +5,16 @@
 #include "../imagelist/ImageListView.h"
 #include "../imagelist/ListEditing.h"
 #include "../join/PictureBox.h"
+#include "../join/modJoinImages.h"
 #include "../options/OptionStore.h"
+#include "../options/PointerRules.h"
 #include "../options/SettingsKeys.h"
+#include "../platform/Dialogs.h"
 #include "../platform/Environment.h"
+#include "../platform/FileSystem.h"
+#include "../platform/Services.h"
+#include "../platform/Shell.h"
+#include "FormJoinControls.h"
 #include "Main.h"
 #include "NumberedSteps.h"
 #include "PictureButton.h"
@@ -188,10 +195,14 @@ void Form1::setTabOrderFromDesign() {
 }
 
 void Form1::connectHandlers() {
+    connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
     connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
     connect(PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
     connect(PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
+    connect(PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
+    connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
+    new PointerRules(*this); // owned by the window
     // An option button reports a click when it becomes selected, by the user or in code; being
     // cleared by its partner is not a click of its own.
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
@@ -335,6 +346,31 @@ void Form1::Text1_Change() {
     steps(1, [&] { OptionStore::write(SettingsKeys::Text1, Text1->text()); });
 }
 
+void Form1::PushButton2_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
+    auto tell = [this](const QString& text) {
+        Services::dialogs().messageBox(this, text, QStringLiteral("Corvalith"), Dialogs::Buttons::Ok,
+                                       Dialogs::Icon::None);
+    };
+    if (!steps.test(100, [&] { return ListView1->count() >= 1; })) {
+        steps(128, [&] { tell(QStringLiteral("No files added.")); });
+        return;
+    }
+    steps(102, [&] { PushButton2->setEnabled(false); });
+    steps(104, [&] { setMousePointer(Pointer::Busy); });
+    QString intermediateBitmap;
+    steps(106, [&] { intermediateBitmap = Text1->text() + QStringLiteral("joined.bmp"); });
+    FormJoinControls controls(*this);
+    if (steps.test(108, [&] { return Option2->isChecked(); })) {
+        steps(110, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, true); });
+    } else if (steps.test(112, [&] { return Option1->isChecked(); })) {
+        steps(114, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, false); });
+    }
+    steps(122, [&] { tell(QStringLiteral("Done.")); });
+    steps(124, [&] { setMousePointer(Pointer::Default); });
+    steps(126, [&] { PushButton2->setEnabled(true); });
+}
+
 void Form1::PushButton3_Click() {
     ListEditing::MoveUp(*ListView1);
 }
@@ -345,6 +381,39 @@ void Form1::PushButton5_Click() {
 void Form1::PushButton6_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton6_Click"));
     steps(100, [&] { ListView1->clearRows(); });
+}
+
+void Form1::PushButton7_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton7_Click"));
+    const QString folder = Main::ProgramFile(QStringLiteral("/Samples"));
+    QStringList names;
+    steps(100, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
+    steps(102, [&] {
+        for (const QString& name : names)
+            steps(104, [&] { ListView1->AppendImagePath(folder + FileSystem::separator() + name); });
+    });
+    Dialogs::Answer answer = Dialogs::Answer::No;
+    steps(106, [&] {
+        answer = Services::dialogs().messageBox(
+            this,
+            QStringLiteral("Would you like this software to open the folder where these sample files are "
+                           "stored (so that you can view them before working with them)?"),
+            QStringLiteral("Corvalith"), Dialogs::Buttons::YesNo, Dialogs::Icon::None);
+    });
+    if (answer == Dialogs::Answer::Yes)
+        steps(108, [&] { Services::shell().openFolder(this, folder + FileSystem::separator()); });
+}
+
+void Form1::PushButton8_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton8_Click"));
+    steps(100, [&] {
+        Services::dialogs().messageBox(
+            this,
+            QStringLiteral("If the software does not produce results, you may need to download and install "
+                           "the latest .NET Framework found at: https://tarvelkin.org/corvalith/runtime"
+                           "\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
+            QStringLiteral("Corvalith"), Dialogs::Buttons::Ok, Dialogs::Icon::None);
+    });
 }
 
 void Form1::PushButton9_Click() {
@@ -384,6 +453,14 @@ void Form1::ListView1_MouseUp() {
 void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF screenPosition) {
     if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
     m_drag->mouseMove(position, screenPosition.y());
+}
+
+void Form1::CommandButton_MouseMove() {
+    if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Custom);
+}
+
+void Form1::Background_MouseMove() {
+    if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

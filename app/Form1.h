@@ -78,9 +78,12 @@ public:
     static QString defaultOutputFolder();
 
 public slots:
+    void PushButton2_Click();
     void PushButton3_Click();
     void PushButton5_Click();
     void PushButton6_Click();
+    void PushButton7_Click();
+    void PushButton8_Click();
     void PushButton9_Click();
     void Option1_Click();
     void Option2_Click();
@@ -94,6 +97,10 @@ public slots:
     void ListView1_MouseDown();
     void ListView1_MouseMove(Qt::MouseButtons buttons, QPointF position, QPointF screenPosition);
     void ListView1_MouseUp();
+    // Pointer rules: the hand over the command buttons, the default pointer over the window's
+    // background, Frame1 and Frame2; neither replaces the busy pointer.
+    void CommandButton_MouseMove();
+    void Background_MouseMove();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -27,8 +27,11 @@ void Main::CenterForm(QWidget* window) {
     const float left = (static_cast<float>(screenSize.width()) - static_cast<float>(outer.width())) / 2.0f;
     const float top = (static_cast<float>(screenSize.height()) - static_cast<float>(outer.height())) / 2.0f;
     const QPoint origin = screen->geometry().topLeft();
-    window->move(origin.x() + static_cast<int>(std::lround(left)), window->y());
-    window->move(window->x(), origin.y() + static_cast<int>(std::lround(top)));
+    // A shown window reports its new place only once the window system confirms it, so the left edge
+    // is not read back for the second move.
+    const int x = origin.x() + static_cast<int>(std::lround(left));
+    window->move(x, window->y());
+    window->move(x, origin.y() + static_cast<int>(std::lround(top)));
 }
 
 bool Main::FileExists(const QString& path) {

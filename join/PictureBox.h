@@ -4,16 +4,85 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 // An off-screen drawing surface of the main window. It lies outside the visible area and is never
-// seen; the join composes pictures on it.
+// seen; the join composes pictures on it. It works in pixels, 3 bytes each.
+//
+// The surface is kept in bands of rows, each allocated only once something is drawn into it and only as
+// wide as drawing has needed (geometric growth), so that a canvas growing by one picture at a time
+// costs time proportional to the pixels drawn, and memory close to 3 bytes per pixel of the result.
+// Pixels that no band holds are background.
 class PictureBox {
 public:
-    PictureBox(const QString& name, const QRect& designRect) : m_name(name), m_designRect(designRect) {}
+    // The light grey of the system menu colour, fixed so that results do not depend on the theme.
+    static constexpr QRgb BackColor = 0xFFF0F0F0;
+
+    PictureBox(const QString& name, const QRect& designRect);
+    ~PictureBox();
+    PictureBox(const PictureBox&) = delete;
+    PictureBox& operator=(const PictureBox&) = delete;
 
     QString name() const { return m_name; }
     QRect designRect() const { return m_designRect; }
 
+    // Design properties the join sets before drawing.
+    void setScaleModePixels() { m_pixelScale = true; }
+    bool scaleModeIsPixels() const { return m_pixelScale; }
+    void setBorderStyle(int style) { m_borderStyle = style; }
+    int BorderStyle() const { return m_borderStyle; }
+    // Keep-drawing: only while it is on does drawing stay on the surface (it is never shown, so
+    // drawing with it off leaves nothing).
+    void setAutoRedraw(bool on) { m_autoRedraw = on; }
+    bool AutoRedraw() const { return m_autoRedraw; }
+
+    // Interior size in pixels.
+    int ScaleWidth() const { return m_width; }
+    int ScaleHeight() const { return m_height; }
+
+    // Everything back to the background colour; the size stays, the storage is given back.
+    void Cls();
+    // New interior size. What is drawn stays in place; new area is background. Negative sizes throw.
+    void resize(int width, int height);
+
+    // Draws `picture` at (x, y) at its own size, or stretched into width x height; clipped.
+    void PaintPicture(const QImage& picture, int x, int y);
+    void PaintPicture(const QImage& picture, int x, int y, int width, int height);
+
+    // Writes the surface's content at its size as a 24-bit bitmap file.
+    void SavePicture(const QString& path) const;
+
+    // Loads a picture file as the surface's picture and sizes the surface to it. A failed load leaves
+    // no picture behind.
+    void LoadPicture(const QString& path);
+    const QImage& Picture() const { return m_picture; }
+
+    // The content as an RGB888 image (for checks; a full copy).
+    QImage image() const;
+    // Bytes the surface's bands hold now.
+    qint64 storageBytes() const;
+
+    static constexpr int BandRows = 64;
+
 private:
+    struct Band {
+        std::unique_ptr<uchar[]> pixels; // BandRows rows of `capacity` RGB triplets
+        int capacity = 0;
+    };
+
+    void widenBand(Band& band, int width);
+    // Row y as width RGB triplets; `scratch` supplies background where the band holds nothing.
+    const uchar* rowFor(int y, std::vector<uchar>& scratch) const;
+    static void fillBackground(uchar* rgb, qint64 pixels);
+
     QString m_name;
     QRect m_designRect;
+    bool m_pixelScale = false;
+    int m_borderStyle = 1;
+    bool m_autoRedraw = false;
+    int m_width;
+    int m_height;
+    std::vector<Band> m_bands;
+    QImage m_picture;
 };

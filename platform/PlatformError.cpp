@@ -18,6 +18,8 @@ QString PlatformError::standardDescription(int number) {
         return QStringLiteral("Overflow");
     case SubscriptOutOfRange:
         return QStringLiteral("Subscript out of range");
+    case DivisionByZero:
+        return QStringLiteral("Division by zero");
     case FileNotFound:
         return QStringLiteral("File not found");
     case FileAlreadyOpen:

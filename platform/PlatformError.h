@@ -11,6 +11,7 @@ public:
         InvalidCall = 5,
         Overflow = 6,
         SubscriptOutOfRange = 9,
+        DivisionByZero = 11,
         FileNotFound = 53,
         FileAlreadyOpen = 55,
         PermissionDenied = 70,

@@ -1,0 +1,154 @@
+#include "PictureBox.h"
+
+#include "../platform/Pictures.h"
+#include "../platform/PlatformError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+PictureBox::PictureBox(const QString& name, const QRect& designRect)
+    : m_name(name), m_designRect(designRect), m_width(0), m_height(0) {
+    resize(designRect.width(), designRect.height());
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::fillBackground(uchar* rgb, qint64 pixels) {
+    for (qint64 i = 0; i < pixels; ++i) {
+        rgb[3 * i] = uchar(qRed(BackColor));
+        rgb[3 * i + 1] = uchar(qGreen(BackColor));
+        rgb[3 * i + 2] = uchar(qBlue(BackColor));
+    }
+}
+
+void PictureBox::Cls() {
+    std::vector<Band>(m_bands.size()).swap(m_bands);
+}
+
+void PictureBox::resize(int width, int height) {
+    if (width < 0 || height < 0) throw PlatformError(PlatformError::InvalidCall);
+    // Storage outside the surface always holds background, so growing needs no work and shrinking
+    // paints the cut-off part back to background.
+    if (width < m_width) {
+        for (Band& band : m_bands) {
+            if (!band.pixels || band.capacity <= width) continue;
+            for (int r = 0; r < BandRows; ++r)
+                fillBackground(band.pixels.get() + (qint64(r) * band.capacity + width) * 3,
+                               band.capacity - width);
+        }
+    }
+    const size_t bandCount = size_t((qint64(height) + BandRows - 1) / BandRows);
+    if (height < m_height) {
+        if (m_bands.size() > bandCount) m_bands.resize(bandCount);
+        if (!m_bands.empty() && height % BandRows != 0) {
+            Band& last = m_bands.back();
+            if (last.pixels) {
+                const int firstCut = height % BandRows;
+                fillBackground(last.pixels.get() + qint64(firstCut) * last.capacity * 3,
+                               qint64(BandRows - firstCut) * last.capacity);
+            }
+        }
+    }
+    if (m_bands.size() < bandCount) m_bands.resize(bandCount);
+    m_width = width;
+    m_height = height;
+}
+
+void PictureBox::widenBand(Band& band, int width) {
+    if (band.capacity >= width) return;
+    // Geometric growth keeps a canvas that widens picture by picture linear in the pixels drawn.
+    const int grown =
+        int(std::min<qint64>(qint64(band.capacity) * 3 / 2, std::numeric_limits<int>::max() / 3));
+    const int capacity = std::max(width, grown);
+    auto pixels = std::make_unique_for_overwrite<uchar[]>(size_t(qint64(capacity) * 3 * BandRows));
+    for (int r = 0; r < BandRows; ++r) {
+        uchar* out = pixels.get() + qint64(r) * capacity * 3;
+        if (band.pixels)
+            std::memcpy(out, band.pixels.get() + qint64(r) * band.capacity * 3, size_t(band.capacity) * 3);
+        fillBackground(out + qint64(band.capacity) * 3, capacity - band.capacity);
+    }
+    band.pixels = std::move(pixels);
+    band.capacity = capacity;
+}
+
+void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
+    if (picture.isNull()) throw PlatformError(PlatformError::InvalidPicture);
+    if (!m_autoRedraw) return;
+    const QRect target =
+        QRect(x, y, picture.width(), picture.height()).intersected(QRect(0, 0, m_width, m_height));
+    if (target.isEmpty()) return;
+
+    QImage converted;
+    const QImage* source = &picture;
+    if (picture.format() != QImage::Format_RGB888 && picture.format() != QImage::Format_RGB32) {
+        converted = picture.convertToFormat(QImage::Format_RGB888);
+        if (converted.isNull()) throw std::bad_alloc();
+        source = &converted;
+    }
+    const bool rgb32 = source->format() == QImage::Format_RGB32;
+    const int sx = target.x() - x;
+    const int count = target.width();
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        Band& band = m_bands[size_t(row / BandRows)];
+        widenBand(band, target.right() + 1);
+        uchar* out = band.pixels.get() + (qint64(row % BandRows) * band.capacity + target.x()) * 3;
+        const uchar* in = source->constScanLine(row - y);
+        if (rgb32) {
+            const auto* px = reinterpret_cast<const QRgb*>(in) + sx;
+            for (int i = 0; i < count; ++i) {
+                out[3 * i] = uchar(qRed(px[i]));
+                out[3 * i + 1] = uchar(qGreen(px[i]));
+                out[3 * i + 2] = uchar(qBlue(px[i]));
+            }
+        } else {
+            std::memcpy(out, in + qint64(sx) * 3, size_t(count) * 3);
+        }
+    }
+}
+
+void PictureBox::PaintPicture(const QImage& picture, int x, int y, int width, int height) {
+    if (picture.isNull()) throw PlatformError(PlatformError::InvalidPicture);
+    if (width <= 0 || height <= 0 || !m_autoRedraw) return;
+    if (width == picture.width() && height == picture.height()) return PaintPicture(picture, x, y);
+    const QImage stretched = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (stretched.isNull()) throw std::bad_alloc();
+    PaintPicture(stretched, x, y);
+}
+
+const uchar* PictureBox::rowFor(int y, std::vector<uchar>& scratch) const {
+    const Band& band = m_bands[size_t(y / BandRows)];
+    const uchar* stored =
+        band.pixels ? band.pixels.get() + qint64(y % BandRows) * band.capacity * 3 : nullptr;
+    if (stored && band.capacity >= m_width) return stored;
+    const int held = stored ? band.capacity : 0;
+    if (held > 0) std::memcpy(scratch.data(), stored, size_t(held) * 3);
+    fillBackground(scratch.data() + qint64(held) * 3, m_width - held);
+    return scratch.data();
+}
+
+void PictureBox::SavePicture(const QString& path) const {
+    std::vector<uchar> scratch(size_t(m_width) * 3);
+    Pictures::saveBmp(path, m_width, m_height, [&](int y) { return rowFor(y, scratch); });
+}
+
+void PictureBox::LoadPicture(const QString& path) {
+    m_picture = QImage();
+    m_picture = Pictures::load(path);
+    resize(m_picture.width(), m_picture.height());
+}
+
+QImage PictureBox::image() const {
+    QImage result(m_width, m_height, QImage::Format_RGB888);
+    std::vector<uchar> scratch(size_t(m_width) * 3);
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(result.scanLine(y), rowFor(y, scratch), size_t(m_width) * 3);
+    return result;
+}
+
+qint64 PictureBox::storageBytes() const {
+    qint64 bytes = 0;
+    for (const Band& band : m_bands)
+        if (band.pixels) bytes += qint64(band.capacity) * 3 * BandRows;
+    return bytes;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class JoinControls;
+
+// The join engine: every listed image through the converter into a bitmap, optionally reduced, placed
+// left to right or top to bottom on one canvas, written out as joined.png (or numbered parts when a
+// left-to-right strip would pass the width limit).
+class modJoinImages {
+public:
+    // Widest left-to-right strip; a wider one is split into part files.
+    static constexpr int WidthLimit = 16383;
+    static constexpr int MaxPartCounter = 32767;
+
+    // Runs one whole join. Failures are reported in the error report of "modJoinImages.JoinImages"
+    // with the failing step's line number; the join carries on and always returns.
+    static void JoinImages(JoinControls& form, const QString& intermediateBitmapPath, bool vertical);
+
+    // A side reduced by `factor` (the slider value / 100 in single precision): the product in extended
+    // precision, rounded to the nearest integer, ties to even. A side that would vanish keeps 1 pixel.
+    static int ReducedSide(int side, float factor);
+    static float ReductionFactor(int sliderValue);
+
+    // The running width or height grown by one picture's side, and the part number after `partCounter`;
+    // both throw PlatformError (overflow) instead of wrapping.
+    static int AddToRunningSize(int running, int side);
+    static int NextPartNumber(int partCounter);
+
+    // The bitmap the converter writes for `copyPath`: its file name's last extension replaced by "bmp"
+    // (".bmp" appended to a name without one).
+    static QString FullSizeBitmapPath(const QString& copyPath);
+    // {temp}/001.bmp ... 999.bmp, 000.bmp for the thousandth image.
+    static QString ReducedBitmapPath(const QString& tempFolder, int n, const QString& fullSizeBitmapPath);
+
+    // The intermediate bitmap path split at its last ".": base and extension. Throws PlatformError
+    // (invalid call) for a path without a ".".
+    static void SplitOutputPath(const QString& path, QString* base, QString* extension);
+    static QString PartBitmapPath(const QString& base, int k, const QString& extension);
+};

@@ -1,0 +1,150 @@
+#include "Pictures.h"
+
+#include "PlatformError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr quint32 kPixelsPerMetre = 3780; // 96 dots per inch
+
+quint32 le32(const uchar* p) {
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+quint16 le16(const uchar* p) {
+    return quint16(p[0] | p[1] << 8);
+}
+void put32(uchar* p, quint32 v) {
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+    p[2] = uchar(v >> 16);
+    p[3] = uchar(v >> 24);
+}
+void put16(uchar* p, quint16 v) {
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+}
+
+qint64 bmpStride(qint64 width) {
+    return (width * 3 + 3) / 4 * 4;
+}
+
+[[noreturn]] void invalid(const QString& path, const char* why) {
+    throw PlatformError(PlatformError::InvalidPicture, path + QStringLiteral(": ") + QLatin1String(why));
+}
+
+// Uncompressed 24-bit BMP with a plain info header, either row order. Returns a null image when the
+// file is some other kind of picture.
+QImage readBmp24(QFile& file, const QString& path) {
+    std::array<uchar, kFileHeaderSize + kInfoHeaderSize> h{};
+    if (file.read(reinterpret_cast<char*>(h.data()), qint64(h.size())) != qint64(h.size())) return {};
+    const uchar* info = h.data() + kFileHeaderSize;
+    if (h[0] != 'B' || h[1] != 'M' || le32(info) < quint32(kInfoHeaderSize) || le16(info + 14) != 24 ||
+        le32(info + 16) != 0)
+        return {};
+    const qint64 width = qint32(le32(info + 4));
+    const qint64 signedHeight = qint32(le32(info + 8));
+    const qint64 height = signedHeight < 0 ? -signedHeight : signedHeight;
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 3 ||
+        height > std::numeric_limits<int>::max())
+        invalid(path, "the bitmap has an invalid size");
+    const qint64 offset = le32(h.data() + 10);
+    const qint64 stride = bmpStride(width);
+    if (offset < qint64(h.size()) || offset + stride * (height - 1) + width * 3 > file.size())
+        invalid(path, "the bitmap is truncated");
+
+    QImage image(int(width), int(height), QImage::Format_RGB888);
+    if (image.isNull()) throw std::bad_alloc();
+    if (!file.seek(offset)) invalid(path, "the bitmap cannot be read");
+    std::vector<uchar> row(size_t(stride), 0);
+    for (qint64 i = 0; i < height; ++i) {
+        const qint64 want = i + 1 < height ? stride : width * 3;
+        if (file.read(reinterpret_cast<char*>(row.data()), want) != want)
+            invalid(path, "the bitmap is truncated");
+        const int y = int(signedHeight < 0 ? i : height - 1 - i);
+        uchar* out = image.scanLine(y);
+        for (qint64 x = 0; x < width; ++x) {
+            out[3 * x] = row[size_t(3 * x + 2)];
+            out[3 * x + 1] = row[size_t(3 * x + 1)];
+            out[3 * x + 2] = row[size_t(3 * x)];
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QImage Pictures::load(const QString& path) {
+    if (!QFileInfo(path).isFile()) throw PlatformError(PlatformError::FileNotFound, path);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) throw PlatformError(PlatformError::PermissionDenied, path);
+        QImage bmp = readBmp24(file, path);
+        if (!bmp.isNull()) return bmp;
+    }
+    // Only memory bounds a picture; a failed allocation comes back as a read error.
+    QImageReader::setAllocationLimit(0);
+    QImageReader reader(path);
+    QImage image;
+    if (!reader.read(&image)) invalid(path, qPrintable(reader.errorString()));
+    return image;
+}
+
+void Pictures::saveBmp(const QString& path, int width, int height, const RowSource& row) {
+    if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
+    const qint64 stride = bmpStride(width);
+    const qint64 dataSize = stride * height;
+    const qint64 fileSize = kFileHeaderSize + kInfoHeaderSize + dataSize;
+    // Sizes past 4 GB do not fit the header; 0 there means "work it out from the dimensions".
+    const bool fits = fileSize <= qint64(std::numeric_limits<quint32>::max());
+
+    std::array<uchar, kFileHeaderSize + kInfoHeaderSize> h{};
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(h.data() + 2, fits ? quint32(fileSize) : 0);
+    put32(h.data() + 10, kFileHeaderSize + kInfoHeaderSize);
+    uchar* info = h.data() + kFileHeaderSize;
+    put32(info, kInfoHeaderSize);
+    put32(info + 4, quint32(width));
+    put32(info + 8, quint32(height));
+    put16(info + 12, 1);
+    put16(info + 14, 24);
+    put32(info + 20, fits ? quint32(dataSize) : 0);
+    put32(info + 24, kPixelsPerMetre);
+    put32(info + 28, kPixelsPerMetre);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw PlatformError(PlatformError::PathNotFound, path);
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    }
+    bool ok = file.write(reinterpret_cast<const char*>(h.data()), qint64(h.size())) == qint64(h.size());
+    std::vector<uchar> out(size_t(stride), 0);
+    for (int y = height - 1; ok && y >= 0; --y) {
+        const uchar* rgb = row(y);
+        for (int x = 0; x < width; ++x) {
+            out[size_t(3 * x)] = rgb[3 * x + 2];
+            out[size_t(3 * x + 1)] = rgb[3 * x + 1];
+            out[size_t(3 * x + 2)] = rgb[3 * x];
+        }
+        ok = file.write(reinterpret_cast<const char*>(out.data()), stride) == stride;
+    }
+    if (!ok || !file.commit()) throw PlatformError(PlatformError::PathFileAccessError, path);
+}
+
+void Pictures::saveBmp(const QString& path, const QImage& image) {
+    const QImage rgb =
+        image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+    saveBmp(path, rgb.width(), rgb.height(), [&rgb](int y) { return rgb.constScanLine(y); });
+}

@@ -1,0 +1,699 @@
+// Whole joins through the staged converter: layouts, reduction, the width limit and parts, failures
+// of single images, progress, and the Start Joining command around the engine.
+#include "app/Form1.h"
+#include "app/FormJoinControls.h"
+#include "imagelist/ImageListView.h"
+#include "join/ConverterStaging.h"
+#include "join/PictureBox.h"
+#include "join/modJoinImages.h"
+#include "platform/PlatformError.h"
+#include "support/PngFixture.h"
+#include "support/TestSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QRgb grey = PictureBox::BackColor;
+const QString errorCaption = QStringLiteral("Application Error");
+const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinImages at line ");
+
+QImage solid(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage pattern(int w, int h, uint32_t seed) {
+    return PngFixture::pattern(w, h, seed).convertToFormat(QImage::Format_RGB32);
+}
+
+// Empty when every pixel of `rect` in `image` has `colour`, else where it first does not.
+QString regionIs(const QImage& image, const QRect& rect, QRgb colour) {
+    if (!image.rect().contains(rect)) return QStringLiteral("region outside the picture");
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+                return QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(image.pixel(x, y) & 0xFFFFFF, 6, 16);
+    return QString();
+}
+
+// Empty when `picture` appears pixel for pixel in `image` with its top-left corner at `at`.
+QString holds(const QImage& image, QPoint at, const QImage& picture) {
+    if (!image.rect().contains(QRect(at, picture.size())))
+        return QStringLiteral("picture outside the result");
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((image.pixel(at.x() + x, at.y() + y) & 0xFFFFFF) != (picture.pixel(x, y) & 0xFFFFFF))
+                return QStringLiteral("(%1,%2) differs").arg(at.x() + x).arg(at.y() + y);
+    return QString();
+}
+
+// The main window with its own temporary folder, input folder and output folder.
+class JoinRig {
+public:
+    JoinRig() {
+        qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
+        form = std::make_unique<Form1>();
+        form->Text1->setText(outputFolder());
+        form->Option1->setChecked(true);
+        form->Option6->setChecked(true);
+    }
+    ~JoinRig() { qunsetenv("TEMP"); }
+
+    TestSandbox sandbox;
+    QTemporaryDir temp;
+    QTemporaryDir inputs;
+    QTemporaryDir output;
+    std::unique_ptr<Form1> form;
+
+    QString outputFolder() const { return QDir::toNativeSeparators(output.path()) + QDir::separator(); }
+    QString tempFile(const QString& name) const { return temp.filePath(name); }
+    QString outputFile(const QString& name) const { return output.filePath(name); }
+
+    // Writes `picture` as a PNG under the input folder and lists it.
+    QString add(const QString& relative, const QImage& picture) {
+        const QString path = inputs.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!PngFixture::writeRgbPng(path, picture)) qWarning("could not write %s", qPrintable(path));
+        form->ListView1->AppendImagePath(QDir::toNativeSeparators(path));
+        return path;
+    }
+
+    void join(bool vertical) {
+        FormJoinControls controls(*form);
+        modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
+    }
+    void join(JoinControls& controls, bool vertical) {
+        modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
+    }
+
+    QImage result(const QString& name = QStringLiteral("joined.png")) const {
+        return QImage(outputFile(name)).convertToFormat(QImage::Format_RGB32);
+    }
+    QStringList outputNames() const { return QDir(output.path()).entryList(QDir::Files, QDir::Name); }
+
+    // The error reports shown, each reduced to its first line and location line.
+    QStringList reports() const {
+        QStringList result;
+        for (const RecordingDialogs::Message& m : sandbox.dialogs.messages)
+            if (m.caption == errorCaption) result << m.text.section(QLatin1Char('\r'), 0, 1);
+        return result;
+    }
+    QStringList reportLines() const {
+        QStringList lines;
+        for (const RecordingDialogs::Message& m : sandbox.dialogs.messages) {
+            if (m.caption != errorCaption) continue;
+            const qsizetype at = m.text.indexOf(engine);
+            lines << (at < 0 ? m.text : m.text.mid(at + engine.size()).section(QLatin1Char('\r'), 0, 0));
+        }
+        return lines;
+    }
+};
+
+// The window's controls, with every progress value and the moment it was set recorded.
+class RecordingControls : public FormJoinControls {
+public:
+    explicit RecordingControls(Form1& form) : FormJoinControls(form) {}
+    QList<double> progress;
+    std::function<void(double)> onProgress;
+    void setProgress(double percent) override {
+        progress << percent;
+        if (onProgress) onProgress(percent);
+        FormJoinControls::setProgress(percent);
+    }
+};
+
+} // namespace
+
+class TestJoin : public QObject {
+    Q_OBJECT
+private slots:
+    void twoImagesAreLaidOutWithBackgroundBands_data();
+    void twoImagesAreLaidOutWithBackgroundBands();
+    void reducedSidesRoundAsSpecifiedAndNeverVanish_data();
+    void reducedSidesRoundAsSpecifiedAndNeverVanish();
+    void reducedJoinsUseTheRoundedSizes_data();
+    void reducedJoinsUseTheRoundedSizes();
+    void widthLimitSplitsOnlyPast16383_data();
+    void widthLimitSplitsOnlyPast16383();
+    void aPictureWiderThanTheLimitFormsAPartOfItsOwn_data();
+    void aPictureWiderThanTheLimitFormsAPartOfItsOwn();
+    void threePartsHoldEveryImageOnce();
+    void overflowsAreRefusedNotWrapped();
+    void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
+    void missingFileIsReportedAndLeftOut_data();
+    void missingFileIsReportedAndLeftOut();
+    void brokenImageNeverBorrowsAnotherPicture_data();
+    void brokenImageNeverBorrowsAnotherPicture();
+    void thousandTinyImagesInReducedMode();
+    void progressIsSetBeforeEachImageIsConverted();
+    void sliderAndOptionAreReadAtEveryImage();
+    void earlierResultIsRemovedBeforeTheFirstImage();
+    void unwritableOutputFolderIsReportedAtTheSaveLine();
+    void temporaryFilesAfterAJoin();
+    void outputPathNaming_data();
+    void outputPathNaming();
+    void emptyListAnswersNoFilesAdded();
+    void startJoiningDisablesAndRestores();
+    void doneFollowsEngineFailures();
+    void neitherLayoutSelectedJoinsNothingButSaysDone();
+};
+
+void TestJoin::twoImagesAreLaidOutWithBackgroundBands_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<QRect>("band");
+    QTest::newRow("left to right") << false << QSize(160, 80) << QPoint(100, 0) << QRect(0, 50, 100, 30);
+    QTest::newRow("top to bottom") << true << QSize(100, 130) << QPoint(0, 50) << QRect(60, 50, 40, 80);
+}
+
+void TestJoin::twoImagesAreLaidOutWithBackgroundBands() {
+    QFETCH(bool, vertical);
+    QFETCH(QSize, canvas);
+    QFETCH(QPoint, second);
+    QFETCH(QRect, band);
+    JoinRig rig;
+    const QImage a = pattern(100, 50, 1);
+    const QImage b = pattern(60, 80, 2);
+    rig.add(QStringLiteral("a.png"), a);
+    rig.add(QStringLiteral("b.png"), b);
+    rig.join(vertical);
+
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), canvas);
+    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+    QCOMPARE(holds(result, second, b), QString());
+    QCOMPARE(regionIs(result, band, grey), QString());
+    QCOMPARE(rig.form->ProgressBar1->value(), 100);
+}
+
+void TestJoin::reducedSidesRoundAsSpecifiedAndNeverVanish_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("25 at 10 %: the single factor lifts 2.5") << 25 << 10 << 3;
+    QTest::newRow("15 at 70 %") << 15 << 70 << 10;
+    QTest::newRow("10 at 25 %: tie to even") << 10 << 25 << 2;
+    QTest::newRow("101 at 50 %: tie to even") << 101 << 50 << 50;
+    QTest::newRow("33 at 50 %: tie to even") << 33 << 50 << 16;
+    QTest::newRow("35 at 10 %: 3.5 to even") << 35 << 10 << 4;
+    QTest::newRow("150 at 1 %") << 150 << 1 << 1;
+    QTest::newRow("50 at 1 % keeps a pixel") << 50 << 1 << 1;
+    QTest::newRow("1 at 1 % keeps a pixel") << 1 << 1 << 1;
+    QTest::newRow("full size at 100 %") << 1920 << 100 << 1920;
+    QTest::newRow("largest side at 100 %") << 2147483647 << 100 << 2147483647;
+}
+
+void TestJoin::reducedSidesRoundAsSpecifiedAndNeverVanish() {
+    QFETCH(int, side);
+    QFETCH(int, percent);
+    QFETCH(int, expected);
+    QCOMPARE(modJoinImages::ReducedSide(side, modJoinImages::ReductionFactor(percent)), expected);
+}
+
+void TestJoin::reducedJoinsUseTheRoundedSizes_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<QSize>("reducedFirst");
+    QTest::addColumn<QSize>("reducedSecond");
+    QTest::newRow("50 %") << 50 << QSize(101, 33) << QSize(40, 60) << QSize(50, 16) << QSize(20, 30);
+    QTest::newRow("10 %") << 10 << QSize(25, 25) << QSize(35, 15) << QSize(3, 3) << QSize(4, 2);
+    QTest::newRow("1 %") << 1 << QSize(150, 40) << QSize(30, 30) << QSize(1, 1) << QSize(1, 1);
+}
+
+void TestJoin::reducedJoinsUseTheRoundedSizes() {
+    QFETCH(int, percent);
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(QSize, reducedFirst);
+    QFETCH(QSize, reducedSecond);
+    for (const bool vertical : {false, true}) {
+        JoinRig rig;
+        rig.form->Option7->setChecked(true);
+        rig.form->Slider2->setValue(percent);
+        rig.add(QStringLiteral("a.png"), solid(first.width(), first.height(), qRgb(200, 30, 30)));
+        rig.add(QStringLiteral("b.png"), solid(second.width(), second.height(), qRgb(30, 30, 200)));
+        rig.join(vertical);
+        QCOMPARE(rig.reports(), QStringList());
+        const QImage result = rig.result();
+        const QPoint at = vertical ? QPoint(0, reducedFirst.height()) : QPoint(reducedFirst.width(), 0);
+        const QSize canvas = vertical ? QSize(qMax(reducedFirst.width(), reducedSecond.width()),
+                                              reducedFirst.height() + reducedSecond.height())
+                                      : QSize(reducedFirst.width() + reducedSecond.width(),
+                                              qMax(reducedFirst.height(), reducedSecond.height()));
+        QCOMPARE(result.size(), canvas);
+        QCOMPARE(regionIs(result, QRect(QPoint(0, 0), reducedFirst), qRgb(200, 30, 30)), QString());
+        QCOMPARE(regionIs(result, QRect(at, reducedSecond), qRgb(30, 30, 200)), QString());
+        // The reduced bitmaps stay in the temporary folder at their reduced sizes.
+        QCOMPARE(QImage(rig.tempFile(QStringLiteral("001.bmp"))).size(), reducedFirst);
+        QCOMPARE(QImage(rig.tempFile(QStringLiteral("002.bmp"))).size(), reducedSecond);
+    }
+}
+
+void TestJoin::widthLimitSplitsOnlyPast16383_data() {
+    QTest::addColumn<int>("lastWidth");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("16383: one strip") << 6383 << QStringList{QStringLiteral("joined.png")};
+    QTest::newRow("16384: two parts")
+        << 6384 << QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")};
+}
+
+void TestJoin::widthLimitSplitsOnlyPast16383() {
+    QFETCH(int, lastWidth);
+    QFETCH(QStringList, files);
+    JoinRig rig;
+    const QImage a = pattern(10000, 3, 5);
+    const QImage b = pattern(lastWidth, 4, 6);
+    rig.add(QStringLiteral("a.png"), a);
+    rig.add(QStringLiteral("b.png"), b);
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.outputNames(), files);
+    if (files.size() == 1) {
+        const QImage result = rig.result();
+        QCOMPARE(result.size(), QSize(16383, 4));
+        QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+        QCOMPARE(holds(result, QPoint(10000, 0), b), QString());
+        QCOMPARE(regionIs(result, QRect(0, 3, 10000, 1), grey), QString());
+    } else {
+        // The picture that reached the limit starts the next strip at x = 0.
+        QCOMPARE(rig.result(QStringLiteral("joined-1.png")), a);
+        QCOMPARE(rig.result(QStringLiteral("joined-2.png")), b);
+    }
+}
+
+void TestJoin::aPictureWiderThanTheLimitFormsAPartOfItsOwn_data() {
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<QList<int>>>("parts"); // the images in each part, by index
+    QTest::newRow("alone") << QList<int>{20000} << QList<QList<int>>{{0}};
+    QTest::newRow("first") << QList<int>{20000, 30, 40} << QList<QList<int>>{{0}, {1, 2}};
+    QTest::newRow("middle") << QList<int>{30, 20000, 40} << QList<QList<int>>{{0}, {1}, {2}};
+    QTest::newRow("last") << QList<int>{30, 40, 16384} << QList<QList<int>>{{0, 1}, {2}};
+}
+
+void TestJoin::aPictureWiderThanTheLimitFormsAPartOfItsOwn() {
+    QFETCH(QList<int>, widths);
+    QFETCH(QList<QList<int>>, parts);
+    JoinRig rig;
+    QList<QImage> pictures;
+    for (int i = 0; i < widths.size(); ++i) {
+        pictures << pattern(widths[i], 2 + i, uint32_t(10 + i));
+        rig.add(QStringLiteral("p%1.png").arg(i), pictures.last());
+    }
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    QStringList expected;
+    for (int k = 1; k <= parts.size(); ++k)
+        expected << QStringLiteral("joined-%1.png").arg(k);
+    QCOMPARE(rig.outputNames(), expected);
+    for (int k = 0; k < parts.size(); ++k) {
+        const QImage part = rig.result(expected[k]);
+        int x = 0;
+        int height = 0;
+        for (int i : parts[k]) {
+            QCOMPARE(holds(part, QPoint(x, 0), pictures[i]), QString());
+            x += pictures[i].width();
+            height = qMax(height, pictures[i].height());
+        }
+        QCOMPARE(part.size(), QSize(x, height));
+    }
+}
+
+void TestJoin::threePartsHoldEveryImageOnce() {
+    JoinRig rig;
+    QList<QImage> pictures;
+    for (int i = 0; i < 7; ++i) {
+        pictures << solid(6000, 3 + i % 3, qRgb(40 * i, 255 - 30 * i, 7));
+        rig.add(QStringLiteral("s%1.png").arg(i), pictures.last());
+    }
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.outputNames(),
+             (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png"),
+                          QStringLiteral("joined-3.png"), QStringLiteral("joined-4.png")}));
+    // 6000 + 6000 fits, a third does not: parts of two, two, two and one.
+    for (int k = 0; k < 4; ++k) {
+        const QImage part = rig.result(QStringLiteral("joined-%1.png").arg(k + 1));
+        const int first = 2 * k;
+        const int count = k < 3 ? 2 : 1;
+        int height = 0;
+        for (int j = 0; j < count; ++j) {
+            QCOMPARE(holds(part, QPoint(6000 * j, 0), pictures[first + j]), QString());
+            height = qMax(height, pictures[first + j].height());
+        }
+        QCOMPARE(part.size(), QSize(6000 * count, height));
+    }
+}
+
+void TestJoin::overflowsAreRefusedNotWrapped() {
+    QCOMPARE(modJoinImages::AddToRunningSize(2147483000, 647), 2147483647);
+    QVERIFY_THROWS_EXCEPTION(PlatformError, modJoinImages::AddToRunningSize(2147483000, 648));
+    QCOMPARE(modJoinImages::NextPartNumber(32766), 32767);
+    try {
+        modJoinImages::NextPartNumber(32767);
+        QFAIL("the part counter passed 32767");
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), int(PlatformError::Overflow));
+    }
+}
+
+void TestJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
+    JoinRig rig;
+    const QImage red = solid(20, 10, qRgb(255, 0, 0));
+    const QImage blue = solid(30, 10, qRgb(0, 0, 255));
+    rig.add(QStringLiteral("one/x.png"), red);
+    rig.add(QStringLiteral("two/x.png"), blue);
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(50, 10));
+    QCOMPARE(holds(result, QPoint(0, 0), red), QString());
+    QCOMPARE(holds(result, QPoint(20, 0), blue), QString());
+}
+
+void TestJoin::missingFileIsReportedAndLeftOut_data() {
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<bool>("staleCopies");
+    QTest::newRow("full size") << false << false;
+    QTest::newRow("full size, stale copies in the temporary folder") << false << true;
+    QTest::newRow("reduced, stale copies in the temporary folder") << true << true;
+}
+
+void TestJoin::missingFileIsReportedAndLeftOut() {
+    QFETCH(bool, reduced);
+    QFETCH(bool, staleCopies);
+    JoinRig rig;
+    rig.form->Option7->setChecked(reduced);
+    rig.form->Slider2->setValue(100);
+    const QImage a = pattern(30, 20, 1);
+    const QImage c = pattern(40, 25, 3);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString gone = rig.add(QStringLiteral("gone.png"), solid(50, 50, qRgb(255, 0, 255)));
+    rig.add(QStringLiteral("c.png"), c);
+    QVERIFY(QFile::remove(gone));
+    if (staleCopies) {
+        // What an earlier join of another "gone.png" left behind.
+        QVERIFY(
+            PngFixture::writeRgbPng(rig.tempFile(QStringLiteral("gone.png")), solid(9, 9, qRgb(0, 255, 0))));
+        QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
+                                     PngFixture::BmpKind::Rgb24));
+        QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("002.bmp")), solid(9, 9, qRgb(0, 255, 0)),
+                                     PngFixture::BmpKind::Rgb24));
+    }
+    rig.join(false);
+
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
+    QVERIFY(rig.reports().first().startsWith(QStringLiteral("File not found")));
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(70, 25));
+    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+    QCOMPARE(holds(result, QPoint(30, 0), c), QString());
+    QCOMPARE(regionIs(result, QRect(0, 20, 30, 5), grey), QString());
+    QVERIFY(!QFile::exists(rig.tempFile(QStringLiteral("gone.png"))));
+}
+
+void TestJoin::brokenImageNeverBorrowsAnotherPicture_data() {
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("full size: reported where the bitmap is loaded") << false << "198";
+    QTest::newRow("reduced: reported where Creator loads it") << true << "182";
+}
+
+void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
+    QFETCH(bool, reduced);
+    QFETCH(QString, line);
+    JoinRig rig;
+    rig.form->Option7->setChecked(reduced);
+    rig.form->Slider2->setValue(100);
+    // Creator still holds a picture from an earlier join; the first image cannot be converted.
+    const QString earlier = rig.tempFile(QStringLiteral("earlier.bmp"));
+    QVERIFY(PngFixture::writeBmp(earlier, solid(11, 11, qRgb(0, 255, 0)), PngFixture::BmpKind::Rgb24));
+    rig.form->Creator->LoadPicture(earlier);
+    QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("broken.bmp")), solid(12, 12, qRgb(0, 255, 0)),
+                                 PngFixture::BmpKind::Rgb24));
+    const QString broken = rig.inputs.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a picture");
+    file.close();
+    rig.form->ListView1->AppendImagePath(broken);
+    const QImage b = pattern(13, 7, 4);
+    rig.add(QStringLiteral("b.png"), b);
+    const QString alsoBroken = rig.inputs.filePath(QStringLiteral("also.png"));
+    QVERIFY(QFile::copy(broken, alsoBroken));
+    rig.form->ListView1->AppendImagePath(alsoBroken);
+    rig.join(true);
+
+    QCOMPARE(rig.reportLines(), (QStringList{line, line}));
+    const QImage result = rig.result();
+    QCOMPARE(result, b);
+}
+
+void TestJoin::thousandTinyImagesInReducedMode() {
+    JoinRig rig;
+    rig.form->Option7->setChecked(true);
+    rig.form->Slider2->setValue(50);
+    for (int i = 1; i <= 1000; ++i)
+        rig.add(QStringLiteral("t%1.png").arg(i, 4, 10, QLatin1Char('0')),
+                solid(2, 4, qRgb(i % 256, i / 256, 99)));
+    RecordingControls controls(*rig.form);
+    rig.join(controls, false);
+
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(controls.progress.size(), 1000);
+    for (int n = 1; n <= 1000; ++n)
+        QCOMPARE(controls.progress[n - 1], double(n) / 1000.0 * 100.0);
+    QCOMPARE(rig.form->ProgressBar1->value(), 100);
+    // 1 x 2 each; the thousandth reduced bitmap is 000.bmp and 001.bmp is the first image's.
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(1000, 2));
+    for (int i = 1; i <= 1000; ++i)
+        QCOMPARE(result.pixel(i - 1, 1) & 0xFFFFFF, qRgb(i % 256, i / 256, 99) & 0xFFFFFF);
+    for (const char* name : {"000.bmp", "001.bmp", "999.bmp"})
+        QVERIFY2(QFile::exists(rig.tempFile(QLatin1String(name))), name);
+    QCOMPARE(QImage(rig.tempFile(QStringLiteral("000.bmp"))).pixel(0, 0) & 0xFFFFFF,
+             qRgb(1000 % 256, 1000 / 256, 99) & 0xFFFFFF);
+    QVERIFY(!QFile::exists(rig.tempFile(QStringLiteral("1000.bmp"))));
+}
+
+void TestJoin::progressIsSetBeforeEachImageIsConverted() {
+    JoinRig rig;
+    for (int i = 1; i <= 4; ++i)
+        rig.add(QStringLiteral("i%1.png").arg(i), solid(5, 5, qRgb(10 * i, 0, 0)));
+    RecordingControls controls(*rig.form);
+    QStringList seen;
+    controls.onProgress = [&](double percent) {
+        // Set before this image is copied or converted, after the one before it was.
+        const int n = int(controls.progress.size());
+        seen << QStringLiteral("%1:%2:%3")
+                    .arg(percent)
+                    .arg(QFile::exists(rig.tempFile(QStringLiteral("i%1.png").arg(n))))
+                    .arg(n == 1 || QFile::exists(rig.tempFile(QStringLiteral("i%1.png").arg(n - 1))));
+    };
+    QList<int> bar;
+    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { bar << value; });
+    rig.join(controls, false);
+    QCOMPARE(seen, (QStringList{"25:0:1", "50:0:1", "75:0:1", "100:0:1"}));
+    QCOMPARE(bar, (QList<int>{25, 50, 75, 100}));
+}
+
+void TestJoin::sliderAndOptionAreReadAtEveryImage() {
+    JoinRig rig;
+    rig.form->Option7->setChecked(true);
+    rig.form->Slider2->setValue(50);
+    for (int i = 1; i <= 4; ++i)
+        rig.add(QStringLiteral("i%1.png").arg(i), solid(40, 40, qRgb(0, 60 * i, 0)));
+    // The user moves the slider while the second image is under way, then picks full size during the
+    // fourth.
+    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value == 50) rig.form->Slider2->setValue(25);
+        if (value == 100) rig.form->Option6->setChecked(true);
+    });
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(20 + 10 + 10 + 40, 40));
+    QCOMPARE(regionIs(result, QRect(0, 0, 20, 20), qRgb(0, 60, 0)), QString());
+    QCOMPARE(regionIs(result, QRect(20, 0, 10, 10), qRgb(0, 120, 0)), QString());
+    QCOMPARE(regionIs(result, QRect(30, 0, 10, 10), qRgb(0, 180, 0)), QString());
+    QCOMPARE(regionIs(result, QRect(40, 0, 40, 40), qRgb(0, 240, 0)), QString());
+}
+
+void TestJoin::earlierResultIsRemovedBeforeTheFirstImage() {
+    JoinRig rig;
+    QVERIFY(
+        PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined.png")), solid(3, 3, qRgb(1, 1, 1))));
+    const QString gone = rig.add(QStringLiteral("gone.png"), solid(4, 4, qRgb(2, 2, 2)));
+    QVERIFY(QFile::remove(gone));
+    RecordingControls controls(*rig.form);
+    bool presentAtFirstImage = true;
+    controls.onProgress = [&](double) {
+        presentAtFirstImage = QFile::exists(rig.outputFile(QStringLiteral("joined.png")));
+    };
+    rig.join(controls, false);
+    QVERIFY(!presentAtFirstImage);
+    // The only image failed: no result at all, and no empty canvas passed off as one.
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
+    QCOMPARE(rig.outputNames(), QStringList());
+
+    // A join that succeeds replaces it.
+    const QImage fresh = pattern(6, 6, 9);
+    rig.form->ListView1->clearRows();
+    rig.add(QStringLiteral("fresh.png"), fresh);
+    rig.join(false);
+    QCOMPARE(rig.result(), fresh);
+}
+
+void TestJoin::unwritableOutputFolderIsReportedAtTheSaveLine() {
+    JoinRig rig;
+    const QString missing = rig.outputFolder() + QStringLiteral("no-such-folder") + QDir::separator();
+    rig.form->Text1->setText(missing);
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("250")});
+    QVERIFY(rig.reports().first().startsWith(QStringLiteral("Path not found")));
+    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
+    QVERIFY(!QFileInfo::exists(missing));
+    QCOMPARE(rig.outputNames(), QStringList());
+}
+
+void TestJoin::temporaryFilesAfterAJoin() {
+    JoinRig rig;
+    // A converter file left by a join that was cut short is replaced, then removed.
+    QFile stale(ConverterStaging::StagedPath());
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    rig.add(QStringLiteral("b.v2.png"), solid(4, 4, qRgb(3, 2, 1)));
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(QDir(rig.temp.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("a.png"), QStringLiteral("b.v2.png")}));
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    QCOMPARE(rig.result().size(), QSize(8, 4));
+    QCOMPARE(rig.form->pictFinal->ScaleWidth(), 8);
+    QCOMPARE(rig.form->pictFinal->storageBytes(), 0); // cleared
+}
+
+void TestJoin::outputPathNaming_data() {
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("bitmap");
+    const QString s = QDir::separator();
+    QTest::newRow("extension") << "/t" + s + "a.png"
+                               << "/t" + s + "a.bmp";
+    QTest::newRow("two dots") << "/t" + s + "a.b.png"
+                              << "/t" + s + "a.b.bmp";
+    QTest::newRow("no dot in the name, one in the folder") << "/t.d" + s + "name"
+                                                           << "/t.d" + s + "name.bmp";
+    QTest::newRow("trailing dot") << "/t" + s + "x."
+                                  << "/t" + s + "x.bmp";
+}
+
+void TestJoin::outputPathNaming() {
+    QFETCH(QString, copy);
+    QFETCH(QString, bitmap);
+    QCOMPARE(modJoinImages::FullSizeBitmapPath(copy), bitmap);
+    const QString s = QDir::separator();
+    QCOMPARE(modJoinImages::ReducedBitmapPath("/t", 7, bitmap), "/t" + s + "007.bmp");
+    QCOMPARE(modJoinImages::ReducedBitmapPath("/t", 1234, bitmap), "/t" + s + "234.bmp");
+    QString base;
+    QString extension;
+    modJoinImages::SplitOutputPath("/my.pictures" + s + "joined.bmp", &base, &extension);
+    QCOMPARE(base, "/my.pictures" + s + "joined");
+    QCOMPARE(extension, QStringLiteral("bmp"));
+    QCOMPARE(modJoinImages::PartBitmapPath(base, 12, extension), "/my.pictures" + s + "joined-12.bmp");
+    QVERIFY_THROWS_EXCEPTION(PlatformError, modJoinImages::SplitOutputPath("/nodot", &base, &extension));
+}
+
+void TestJoin::emptyListAnswersNoFilesAdded() {
+    JoinRig rig;
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 1);
+    const RecordingDialogs::Message& m = rig.sandbox.dialogs.messages.first();
+    QCOMPARE(m.text, QStringLiteral("No files added."));
+    QCOMPARE(m.caption, QStringLiteral("Corvalith"));
+    QCOMPARE(m.buttons, Dialogs::Buttons::Ok);
+    QCOMPARE(m.icon, Dialogs::Icon::None);
+    QVERIFY(rig.form->PushButton2->isEnabled());
+    QCOMPARE(rig.form->MousePointer(), Form1::Pointer::Default);
+    QCOMPARE(rig.outputNames(), QStringList());
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
+}
+
+void TestJoin::startJoiningDisablesAndRestores() {
+    JoinRig rig;
+    rig.form->Option2->setChecked(true);
+    const QImage a = pattern(7, 5, 1);
+    const QImage b = pattern(3, 4, 2);
+    rig.add(QStringLiteral("a.png"), a);
+    rig.add(QStringLiteral("b.png"), b);
+    QStringList during;
+    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) {
+        during << QStringLiteral("%1 %2 %3")
+                      .arg(value)
+                      .arg(rig.form->PushButton2->isEnabled() ? "enabled" : "disabled")
+                      .arg(rig.form->MousePointer() == Form1::Pointer::Busy ? "busy" : "not busy");
+    });
+    QStringList atDone;
+    rig.sandbox.dialogs.onMessage = [&](const RecordingDialogs::Message& m) {
+        atDone << m.text << (rig.form->MousePointer() == Form1::Pointer::Busy ? "busy" : "not busy");
+    };
+    rig.form->PushButton2->click();
+    QCOMPARE(during, (QStringList{"50 disabled busy", "100 disabled busy"}));
+    QCOMPARE(atDone, (QStringList{"Done.", "busy"}));
+    const RecordingDialogs::Message& m = rig.sandbox.dialogs.messages.last();
+    QCOMPARE(m.caption, QStringLiteral("Corvalith"));
+    QCOMPARE(m.icon, Dialogs::Icon::None);
+    QVERIFY(rig.form->PushButton2->isEnabled());
+    QCOMPARE(rig.form->MousePointer(), Form1::Pointer::Default);
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(7, 9));
+    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+    QCOMPARE(holds(result, QPoint(0, 5), b), QString());
+    QCOMPARE(regionIs(result, QRect(3, 5, 4, 4), grey), QString());
+}
+
+void TestJoin::doneFollowsEngineFailures() {
+    JoinRig rig;
+    const QString gone = rig.add(QStringLiteral("gone.png"), solid(4, 4, qRgb(2, 2, 2)));
+    QVERIFY(QFile::remove(gone));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.sandbox.dialogs.texts().size(), 2);
+    QVERIFY(rig.sandbox.dialogs.texts().first().contains(engine + QStringLiteral("156\r\r")));
+    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Done."));
+    QVERIFY(rig.form->PushButton2->isEnabled());
+    QCOMPARE(rig.form->MousePointer(), Form1::Pointer::Default);
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
+}
+
+void TestJoin::neitherLayoutSelectedJoinsNothingButSaysDone() {
+    JoinRig rig;
+    Form1::setOptionValue(rig.form->Option1, false);
+    Form1::setOptionValue(rig.form->Option2, false);
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.sandbox.dialogs.texts(), QStringList{QStringLiteral("Done.")});
+    QCOMPARE(rig.outputNames(), QStringList());
+    QCOMPARE(rig.form->ProgressBar1->value(), 0);
+    QVERIFY(rig.form->PushButton2->isEnabled());
+}
+
+QTEST_MAIN(TestJoin)
+#include "tst_join.moc"
