@@ -9,7 +9,8 @@
 // largest: ru_maxrss from wait4(), the peak resident set of the largest single process of the tree
 //          (the command and every descendant it waited for);
 // tree:    the peak of the sum of resident sets of all live processes of the tree, sampled from
-//          /proc every 10 ms (sees a parent and its children at once; may miss shorter peaks).
+//          /proc every 10 ms (sees a parent and its children at once; may miss shorter peaks; a
+//          child that has not yet called exec is not counted, as it shares its parent's memory).
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -49,15 +50,19 @@ bool readStat(int pid, ProcessInfo& info) {
     if (!close) return false;
     char state = 0;
     int parent = 0;
+    unsigned flags = 0;
     long long rss = 0;
     // Fields 3..24 after the command: state ppid pgrp session tty tpgid flags minflt cminflt majflt
     // cmajflt utime stime cutime cstime priority nice threads itrealvalue starttime vsize rss
     if (std::sscanf(close + 2,
-                    "%c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %*u %*u %lld",
-                    &state, &parent, &rss) != 3)
+                    "%c %d %*d %*d %*d %*d %u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %*u %*u %lld",
+                    &state, &parent, &flags, &rss) != 4)
         return false;
     static const long long pageBytes = ::sysconf(_SC_PAGESIZE);
-    info = {parent, rss * pageBytes};
+    // A process started but not yet past exec (PF_FORKNOEXEC) still shares or copies its parent's
+    // memory: counting it would count the parent twice (posix_spawn's child does so for a moment).
+    constexpr unsigned forkedNoExec = 0x40;
+    info = {parent, (flags & forkedNoExec) ? 0 : rss * pageBytes};
     return true;
 }
 

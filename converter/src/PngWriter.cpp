@@ -41,7 +41,15 @@ inline uint8_t paeth(int a, int b, int c) {
 
 // Sum of the filtered bytes read as signed values: the usual "minimum sum of absolute
 // differences" estimate of how well a row will compress.
-inline uint64_t cost(const uint8_t* p, size_t n) {
+// Filtering and its cost estimate take a third of the encode; AVX2 doubles their speed where the
+// processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NCONVERT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define NCONVERT_VECTOR_CLONES
+#endif
+
+NCONVERT_VECTOR_CLONES uint64_t cost(const uint8_t* p, size_t n) {
     // 32-bit sums over 64 KiB pieces vectorise; a piece cannot overflow them.
     uint64_t total = 0;
     for (size_t start = 0; start < n; start += size_t(1) << 16) {
@@ -54,7 +62,8 @@ inline uint64_t cost(const uint8_t* p, size_t n) {
     return total;
 }
 
-void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up, uint8_t* dst, size_t n) {
+NCONVERT_VECTOR_CLONES void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
+                                        uint8_t* dst, size_t n) {
     const size_t bpp = kPixelBytes;
     switch (f) {
     case PngWriter::Filter::None:
