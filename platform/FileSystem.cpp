@@ -157,7 +157,8 @@ void FileSystem::copyFile(const QString& source, const QString& destination) {
         ::close(from);
         throw PlatformError(PlatformError::PathFileAccessError, destination);
     }
-    bool ok = true;
+    // The source's permissions, whatever the umask, as QFile::copy gives them.
+    bool ok = ::fchmod(to, st.st_mode & 0777) == 0;
     bool kernelCopy = true;
     std::vector<char> buffer;
     for (off_t left = st.st_size; ok && left > 0;) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRandomGenerator>
 
 #include <array>
 #include <cstring>
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,21 +95,23 @@ class ReplacingFile {
 public:
     explicit ReplacingFile(const QString& path) : m_path(path) {
         const QFileInfo info(path);
-        m_temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                   QStringLiteral(".XXXXXX"));
-        m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+        const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
+        // Created with the usual permissions (the umask applies), or with those of the file it
+        // replaces, as a newly written file would have.
+        struct stat earlier {};
+        const bool replaces =
+            ::stat(QFile::encodeName(path).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+            m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (m_fd < 0 && errno != EEXIST) break;
+        }
         if (m_fd < 0) {
             if (!QFileInfo(info.absolutePath()).isDir())
                 throw PlatformError(PlatformError::PathNotFound, path);
             throw PlatformError(PlatformError::PermissionDenied, path);
         }
-        // The permissions a newly created file gets (mkostemp makes it owner-only).
-        static const mode_t mask = [] {
-            const mode_t current = ::umask(0);
-            ::umask(current);
-            return current;
-        }();
-        ::fchmod(m_fd, 0666 & ~mask);
+        if (replaces) ::fchmod(m_fd, earlier.st_mode & 07777);
         m_buffer.reserve(kBufferBytes);
     }
     ~ReplacingFile() {

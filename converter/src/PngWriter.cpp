@@ -12,6 +12,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 namespace nconvert {
@@ -192,10 +193,17 @@ public:
     Workers(unsigned count, const Options& options, size_t rowBytes, int windowBits) {
         for (unsigned i = 0; i < count; ++i)
             m_encoders.push_back(std::make_unique<Encoder>(options, rowBytes, windowBits));
-        for (unsigned i = 0; i < count; ++i)
-            m_threads.emplace_back([this, i] { run(*m_encoders[i]); });
+        try {
+            for (unsigned i = 0; i < count; ++i)
+                m_threads.emplace_back([this, i] { run(*m_encoders[i]); });
+        } catch (...) {
+            stop(); // the threads already running end before this object goes
+            throw;
+        }
     }
-    ~Workers() {
+    ~Workers() { stop(); }
+
+    void stop() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stopping = true;
@@ -203,6 +211,7 @@ public:
         m_wake.notify_all();
         for (std::thread& thread : m_threads)
             thread.join();
+        m_threads.clear();
     }
 
     void submit(Band* band) {
@@ -346,8 +355,13 @@ void PngWriter::submitBand() {
     band.last = m_rowsWritten == m_height;
     std::memcpy(m_previousRow.data(), band.rows.data() + size_t(band.count - 1) * m_rowBytes, m_rowBytes);
     // A picture of one band is encoded here; threads start with the second band.
-    if (!m_workers && m_threads > 1 && !band.last)
-        m_workers = std::make_unique<Workers>(m_threads, m_options, m_rowBytes, m_windowBits);
+    if (!m_workers && m_threads > 1 && !band.last) {
+        try {
+            m_workers = std::make_unique<Workers>(m_threads, m_options, m_rowBytes, m_windowBits);
+        } catch (const std::system_error&) {
+            m_threads = 1; // no threads to be had: everything on this one
+        }
+    }
     if (m_workers) {
         // Enough bands queued to keep every thread busy while this one reads the next.
         while (m_inFlight.size() >= 2 * size_t(m_threads))
