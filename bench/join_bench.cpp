@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
@@ -274,7 +275,11 @@ void Suite::compare(const Workload& w) {
         const QString path = outputPath(w, other);
         if (!QFileInfo::exists(path)) continue;
         const QImage theirs = QImage(path).convertToFormat(QImage::Format_RGB888);
-        const bool same = !ours.isNull() && ours == theirs;
+        // The pixel bytes alone: a file's colour-space chunks (ImageMagick writes gAMA and cHRM)
+        // give the decoded image a colour space, which is no difference in the picture.
+        bool same = !ours.isNull() && ours.size() == theirs.size();
+        for (int y = 0; same && y < ours.height(); ++y)
+            same = std::memcmp(ours.constScanLine(y), theirs.constScanLine(y), size_t(ours.width()) * 3) == 0;
         m_samePixels[w.id + QLatin1Char('/') + other] = same ? QStringLiteral("same pixels as Corvalith")
                                                              : QStringLiteral("PIXELS DIFFER from Corvalith");
     }
