@@ -1,223 +1,507 @@
-// Times whole joins through the real engine and the carried converter, and reports peak memory.
+// Times Corvalith's real join against ImageMagick and libvips on the same generated inputs, and
+// prints (and writes as CSV) each tool's wall time, CPU time, peak memory and output size with the
+// ratios to Corvalith, the cost per megapixel as joins grow, and where each target stands.
 //
-//     join_bench photos            6 photo-sized PNGs (1920 x 1080), left to right
-//     join_bench screenshots       40 screenshots of mixed sizes, top to bottom
-//     join_bench reduced           the 40 screenshots reduced to 40 %, top to bottom
-//     join_bench tall N            N photo-sized PNGs top to bottom (N = 200: 415 megapixels)
-//     join_bench inputs SCENARIO DIR   only writes a scenario's input PNGs into DIR (for the program)
-//
-// Each run uses a fresh temporary and output folder, checks the result pixel for pixel against its
-// inputs (not timed), and prints wall time, the program's peak resident memory and the converter's.
-#include "join/JoinControls.h"
-#include "join/PictureBox.h"
-#include "join/modJoinImages.h"
-#include "platform/Dialogs.h"
-#include "platform/Services.h"
+// Usage: join_bench [--quick] [--csv FILE] [--work DIR] [--keep]
+//        join_bench inputs FOLDER [--quick]                                (the input pictures only)
+//        join_bench join (--across|--down) --out FOLDER --list FILE   (one headless Corvalith join)
+#include "BenchInputs.h"
+#include "HeadlessJoin.h"
+#include "ProcessMeter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <random>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// Error reports go to the console; a report means the run failed.
-class ConsoleDialogs : public Dialogs {
-public:
-    int reports = 0;
-    Answer messageBox(QWidget*, const QString& text, const QString&, Buttons, Icon) override {
-        ++reports;
-        std::fprintf(stderr, "report: %s\n",
-                     qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))));
-        return Answer::Ok;
+// ---- one headless join (the measured Corvalith process) ----
+
+int joinCommand(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool vertical = args.contains(QStringLiteral("--down"));
+    const qsizetype out = args.indexOf(QStringLiteral("--out"));
+    const qsizetype list = args.indexOf(QStringLiteral("--list"));
+    if (out < 0 || list < 0 || out + 1 >= args.size() || list + 1 >= args.size()) {
+        std::fprintf(stderr, "usage: join_bench join (--across|--down) --out FOLDER --list FILE\n");
+        return 2;
     }
-    QString openFiles(QWidget*, const OpenFileRequest&) override { return {}; }
-    QString browseForFolder(QWidget*, const QString&) override { return {}; }
+    QFile listFile(args[list + 1]);
+    if (!listFile.open(QIODevice::ReadOnly)) return 2;
+    const QStringList items =
+        QString::fromLocal8Bit(listFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+    HeadlessJoin join(items, args[out + 1]);
+    const double seconds = join.run(vertical);
+    for (const QString& message : join.messages())
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::printf("join_seconds=%.6f images=%lld\n", seconds, static_cast<long long>(items.size()));
+    return join.messages().isEmpty() ? 0 : 1;
+}
+
+// ---- the suite ----
+
+struct Workload {
+    QString id;
+    QString title;
+    QStringList files;
+    bool vertical = false;
+    int width = 0;
+    int height = 0;
+    int repetitions = 1;
+    bool opaque = true; // inputs without transparency: every tool's pixels must agree
+    double megapixels() const { return double(width) * height / 1e6; }
+    qint64 canvasBytes() const { return qint64(width) * height * 3; }
 };
 
-class BenchControls : public JoinControls {
-public:
-    QStringList items;
-    int slider = 100;
-    bool reduced = false;
-    QString folder;
-    PictureBox canvas{QStringLiteral("pictFinal"), QRect(16, 644, 33, 33)};
-    PictureBox reducedCopy{QStringLiteral("newpic"), QRect(64, 648, 49, 41)};
-    PictureBox creator{QStringLiteral("Creator"), QRect(128, 648, 41, 43)};
-
-    int itemCount() const override { return int(items.size()); }
-    QString itemText(int position) const override { return items.at(position - 1); }
-    int sliderValue() const override { return slider; }
-    bool reducedSizeSelected() const override { return reduced; }
-    QString outputFolderText() const override { return folder; }
-    void setProgress(double) override {}
-    void processEvents() override { QCoreApplication::processEvents(); }
-    PictureBox& pictFinal() override { return canvas; }
-    PictureBox& newpic() override { return reducedCopy; }
-    PictureBox& Creator() override { return creator; }
-    QWidget* reportOwner() override { return nullptr; }
+struct Row {
+    QString workload;
+    QString tool;
+    bool ok = false;
+    QString note;
+    double wall = 0;
+    double cpu = 0;
+    qint64 peak = 0;
+    qint64 largestProcess = 0;
+    qint64 sampledTree = 0;
+    qint64 pngBytes = 0;
+    double joinSeconds = 0; // Corvalith: JoinImages alone, without the process's start-up
+    double megapixels = 0;
 };
 
-// Photo-like: smooth gradients with sensor noise, poorly compressible.
-QImage photo(int w, int h, unsigned seed) {
-    QImage image(w, h, QImage::Format_RGB888);
-    std::mt19937 noise(seed);
-    for (int y = 0; y < h; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const int n = int(noise() % 17) - 8;
-            row[3 * x] = uchar(std::clamp(int(x * 255 / w) + n, 0, 255));
-            row[3 * x + 1] = uchar(std::clamp(int(y * 255 / h) + n, 0, 255));
-            row[3 * x + 2] = uchar(std::clamp(int((x + y + int(seed) * 40) % 256) + n, 0, 255));
-        }
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Width and height from a PNG's IHDR, or nothing when the file is not a PNG.
+std::optional<QSize> pngSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray head = file.read(24);
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return std::nullopt;
+    auto be32 = [&](int at) {
+        return int(uchar(head[at])) << 24 | int(uchar(head[at + 1])) << 16 | int(uchar(head[at + 2])) << 8 |
+               int(uchar(head[at + 3]));
+    };
+    return QSize(be32(16), be32(20));
+}
+
+QString firstLine(const QString& text) {
+    return text.trimmed().section(QLatin1Char('\n'), 0, 0).left(110);
+}
+
+QString findProgram(const QStringList& names) {
+    for (const QString& name : names) {
+        // Debian's own binaries first: a wrapper earlier in PATH must not stand in for them.
+        for (const QString& folder : {QStringLiteral("/usr/bin"), QStringLiteral("/bin")})
+            if (QFileInfo(folder + QLatin1Char('/') + name).isExecutable())
+                return folder + QLatin1Char('/') + name;
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty()) return found;
     }
-    return image;
+    return {};
 }
 
-// Screenshot-like: flat panels, bars and some text-sized detail.
-QImage screenshot(int w, int h, unsigned seed) {
-    QImage image(w, h, QImage::Format_RGB888);
-    image.fill(QColor(236, 236, 236));
-    std::mt19937 r(seed);
-    for (int i = 0; i < 60; ++i) {
-        const int x = int(r() % unsigned(w));
-        const int y = int(r() % unsigned(h));
-        const QColor c(int(r() % 256), int(r() % 256), int(r() % 256));
-        const int bw = 20 + int(r() % 400);
-        const int bh = 8 + int(r() % 200);
-        for (int yy = y; yy < std::min(h, y + bh); ++yy)
-            for (int xx = x; xx < std::min(w, x + bw); ++xx)
-                image.setPixelColor(xx, yy, (xx / 3 + yy / 7) % 5 == 0 ? Qt::black : c);
+class Suite {
+public:
+    Suite(const QString& self, const QString& work, bool quick)
+        : m_self(self), m_work(work), m_quick(quick),
+          m_convert(findProgram({QStringLiteral("convert-im6.q16"), QStringLiteral("convert")})),
+          m_vips(findProgram({QStringLiteral("vips")})) {}
+
+    void prepare();
+    void runAll();
+    void print(const QString& csvPath) const;
+
+private:
+    Row runTool(const Workload& w, const QString& tool, int repetition);
+    QStringList command(const Workload& w, const QString& tool, const QString& output) const;
+    QString outputPath(const Workload& w, const QString& tool) const;
+    void compare(const Workload& w);
+    const Row* find(const QString& workload, const QString& tool) const;
+
+    QString m_self;
+    QString m_work;
+    bool m_quick;
+    QString m_convert;
+    QString m_vips;
+    std::vector<Workload> m_workloads;
+    std::vector<Workload> m_growth; // Corvalith alone, screenshots top to bottom
+    std::vector<Row> m_rows;
+    std::vector<Row> m_growthRows;
+    std::map<QString, QString> m_samePixels;
+    double m_loadBefore = 0;
+    double m_loadAfter = 0;
+};
+
+double loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+void Suite::prepare() {
+    QElapsedTimer clock;
+    clock.start();
+    const int screens = m_quick ? 40 : 300;
+    const QString inputs = m_work + QStringLiteral("/inputs");
+    std::printf("Writing the input pictures into %s ...\n", qPrintable(inputs));
+    std::fflush(stdout);
+    const QStringList photos =
+        BenchInputs::write(BenchInputs::Kind::Photo, 6, inputs, QStringLiteral("photo"));
+    const QStringList shots =
+        BenchInputs::write(BenchInputs::Kind::Screenshot, screens, inputs, QStringLiteral("screen"));
+    const QStringList icons =
+        BenchInputs::write(BenchInputs::Kind::Icon, m_quick ? 50 : 200, inputs, QStringLiteral("icon"));
+    std::printf("  done in %.1f s\n", double(clock.elapsed()) / 1000);
+
+    const int reps = m_quick ? 1 : 3;
+    const int w2 = m_quick ? 10 : 40;
+    m_workloads.push_back({QStringLiteral("1"), QStringLiteral("6 photos 1920x1080, left to right"), photos,
+                           false, 6 * 1920, 1080, reps, true});
+    m_workloads.push_back({QStringLiteral("2"),
+                           QStringLiteral("%1 screenshots 1920x1080, top to bottom").arg(w2),
+                           shots.mid(0, w2), true, 1920, 1080 * w2, reps, true});
+    m_workloads.push_back({QStringLiteral("3"),
+                           QStringLiteral("%1 icons 64x64, left to right").arg(icons.size()), icons, false,
+                           64 * int(icons.size()), 64, reps, false});
+    m_workloads.push_back({QStringLiteral("4"),
+                           QStringLiteral("%1 screenshots 1920x1080, top to bottom").arg(screens), shots,
+                           true, 1920, 1080 * screens, 1, true});
+    const std::vector<int> counts =
+        m_quick ? std::vector<int>{5, 10, 20, 40} : std::vector<int>{5, 40, 100, 300};
+    for (int n : counts)
+        m_growth.push_back({QStringLiteral("growth-%1").arg(n), QString(), shots.mid(0, n), true, 1920,
+                            1080 * n, n <= 10 ? reps : 1, true});
+}
+
+QString Suite::outputPath(const Workload& w, const QString& tool) const {
+    return m_work + QStringLiteral("/out/%1/%2/joined.png").arg(w.id, tool);
+}
+
+QStringList Suite::command(const Workload& w, const QString& tool, const QString& output) const {
+    if (tool == QLatin1String("Corvalith")) {
+        const QString list = QFileInfo(output).absolutePath() + QStringLiteral("/list.txt");
+        QFile file(list);
+        if (file.open(QIODevice::WriteOnly)) file.write(w.files.join(QLatin1Char('\n')).toLocal8Bit());
+        return {m_self,
+                QStringLiteral("join"),
+                w.vertical ? QStringLiteral("--down") : QStringLiteral("--across"),
+                QStringLiteral("--out"),
+                QFileInfo(output).absolutePath() + QLatin1Char('/'),
+                QStringLiteral("--list"),
+                list};
     }
-    return image;
+    if (tool == QLatin1String("ImageMagick"))
+        return QStringList{m_convert} + w.files +
+               QStringList{w.vertical ? QStringLiteral("-append") : QStringLiteral("+append"), output};
+    return {m_vips, QStringLiteral("arrayjoin"), w.files.join(QLatin1Char(' ')),
+            output, QStringLiteral("--across"),  QString::number(w.vertical ? 1 : w.files.size())};
 }
 
-// The process's resident high-water mark in kB; resetHighWaterMark() starts it afresh from now.
-long peakKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-void resetHighWaterMark() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
+    const QString output = outputPath(w, tool);
+    QDir().mkpath(QFileInfo(output).absolutePath());
+    QFile::remove(output);
+    // Every run starts from an empty temporary folder, as a first join does.
+    const QString temp = m_work + QStringLiteral("/temp-%1-%2-%3").arg(w.id, tool).arg(repetition);
+    QDir().mkpath(temp);
+    Row row;
+    row.workload = w.id;
+    row.tool = tool;
+    row.megapixels = w.megapixels();
+    if ((tool == QLatin1String("ImageMagick") && m_convert.isEmpty()) ||
+        (tool == QLatin1String("libvips") && m_vips.isEmpty())) {
+        row.note = QStringLiteral("not installed");
+        return row;
+    }
+    std::printf("  %-4s %-11s run %d ... ", qPrintable(w.id), qPrintable(tool), repetition + 1);
+    std::fflush(stdout);
+    const ProcessMeter::Result r =
+        ProcessMeter::run(command(w, tool, output), {QStringLiteral("TEMP=") + temp});
+    row.wall = r.wallSeconds;
+    row.cpu = r.cpuSeconds;
+    row.peak = r.peakBytes();
+    row.largestProcess = r.largestProcessBytes;
+    row.sampledTree = r.sampledTreeBytes;
+    const std::optional<QSize> size = pngSize(output);
+    if (!r.ok()) {
+        row.note = QStringLiteral("exit %1: %2").arg(r.exitCode).arg(firstLine(r.stderrText));
+    } else if (!size || *size != QSize(w.width, w.height)) {
+        row.note = size ? QStringLiteral("wrong size %1x%2").arg(size->width()).arg(size->height())
+                        : QStringLiteral("no PNG written");
+    } else {
+        row.ok = true;
+        row.pngBytes = QFileInfo(output).size();
+    }
+    if (tool == QLatin1String("Corvalith")) {
+        const QString text = r.stdoutText;
+        const qsizetype at = text.indexOf(QStringLiteral("join_seconds="));
+        if (at >= 0) row.joinSeconds = text.mid(at + 13).section(QLatin1Char(' '), 0, 0).toDouble();
+    }
+    QDir(temp).removeRecursively();
+    std::printf("%s %.2f s (cpu %.2f s)\n", row.ok ? "ok" : "FAILED", row.wall, row.cpu);
+    if (!row.ok) std::printf("        %s\n", qPrintable(row.note));
+    std::fflush(stdout);
+    return row;
 }
 
-bool check(const QString& resultPath, const QStringList& inputs, bool vertical, int percent) {
+// Both outputs decoded: the same pixels or not.
+void Suite::compare(const Workload& w) {
+    if (!w.opaque || w.megapixels() > 100) return;
     QImageReader::setAllocationLimit(0);
-    QList<QImage> pictures;
-    for (const QString& input : inputs)
-        pictures << QImage(input).convertToFormat(QImage::Format_RGB888);
-    QImage result = QImageReader(resultPath).read();
-    if (result.isNull()) return false;
-    result = result.convertToFormat(QImage::Format_RGB888);
-    int at = 0;
-    for (const QImage& full : pictures) {
-        QImage picture = full;
-        if (percent != 100) {
-            const float f = modJoinImages::ReductionFactor(percent);
-            picture = QImage(modJoinImages::ReducedSide(full.width(), f),
-                             modJoinImages::ReducedSide(full.height(), f), QImage::Format_RGB888);
-        }
-        const QPoint origin = vertical ? QPoint(0, at) : QPoint(at, 0);
-        if (!result.rect().contains(QRect(origin, picture.size()))) return false;
-        if (percent == 100)
-            for (int y = 0; y < picture.height(); ++y)
-                if (std::memcmp(result.constScanLine(origin.y() + y) + origin.x() * 3,
-                                picture.constScanLine(y), size_t(picture.width()) * 3) != 0)
-                    return false;
-        at += vertical ? picture.height() : picture.width();
+    const QImage ours =
+        QImage(outputPath(w, QStringLiteral("Corvalith"))).convertToFormat(QImage::Format_RGB888);
+    for (const QString& other : {QStringLiteral("libvips"), QStringLiteral("ImageMagick")}) {
+        const QString path = outputPath(w, other);
+        if (!QFileInfo::exists(path)) continue;
+        const QImage theirs = QImage(path).convertToFormat(QImage::Format_RGB888);
+        // The pixel bytes alone: a file's colour-space chunks (ImageMagick writes gAMA and cHRM)
+        // give the decoded image a colour space, which is no difference in the picture.
+        bool same = !ours.isNull() && ours.size() == theirs.size();
+        for (int y = 0; same && y < ours.height(); ++y)
+            same = std::memcmp(ours.constScanLine(y), theirs.constScanLine(y), size_t(ours.width()) * 3) == 0;
+        m_samePixels[w.id + QLatin1Char('/') + other] = same ? QStringLiteral("same pixels as Corvalith")
+                                                             : QStringLiteral("PIXELS DIFFER from Corvalith");
     }
-    return (vertical ? result.height() : result.width()) == at;
+}
+
+void Suite::runAll() {
+    m_loadBefore = loadAverage();
+    const QStringList tools{QStringLiteral("Corvalith"), QStringLiteral("ImageMagick"),
+                            QStringLiteral("libvips")};
+    for (const Workload& w : m_workloads) {
+        std::printf("Workload %s: %s (%.1f MP)\n", qPrintable(w.id), qPrintable(w.title), w.megapixels());
+        std::map<QString, std::vector<Row>> runs;
+        for (int rep = 0; rep < w.repetitions; ++rep)
+            for (const QString& tool : tools) {
+                // A tool that failed once fails again: do not pay for it twice.
+                if (rep > 0 && !runs[tool].back().ok) continue;
+                runs[tool].push_back(runTool(w, tool, rep));
+            }
+        compare(w);
+        for (const QString& tool : tools) {
+            const std::vector<Row>& all = runs[tool];
+            Row row = all.back();
+            auto pick = [&](auto member) {
+                std::vector<double> values;
+                for (const Row& r : all)
+                    values.push_back(double(r.*member));
+                return median(values);
+            };
+            row.wall = pick(&Row::wall);
+            row.cpu = pick(&Row::cpu);
+            row.joinSeconds = pick(&Row::joinSeconds);
+            row.peak = qint64(pick(&Row::peak));
+            row.largestProcess = qint64(pick(&Row::largestProcess));
+            row.sampledTree = qint64(pick(&Row::sampledTree));
+            const QString same = m_samePixels[w.id + QLatin1Char('/') + tool];
+            if (row.ok && !same.isEmpty()) row.note = same;
+            m_rows.push_back(row);
+        }
+        QDir(m_work + QStringLiteral("/out/") + w.id).removeRecursively();
+    }
+    std::printf("Cost growth: Corvalith, screenshots top to bottom\n");
+    for (const Workload& w : m_growth) {
+        // The workloads above already measured some of these sizes.
+        const Row* done = nullptr;
+        for (const Workload& earlier : m_workloads)
+            if (earlier.vertical && earlier.files == w.files)
+                done = find(earlier.id, QStringLiteral("Corvalith"));
+        if (done) {
+            m_growthRows.push_back(*done);
+            continue;
+        }
+        std::vector<Row> runs;
+        for (int rep = 0; rep < w.repetitions; ++rep)
+            runs.push_back(runTool(w, QStringLiteral("Corvalith"), rep));
+        std::sort(runs.begin(), runs.end(), [](const Row& a, const Row& b) { return a.wall < b.wall; });
+        m_growthRows.push_back(runs[runs.size() / 2]);
+        QDir(m_work + QStringLiteral("/out/") + w.id).removeRecursively();
+    }
+    m_loadAfter = loadAverage();
+}
+
+const Row* Suite::find(const QString& workload, const QString& tool) const {
+    for (const Row& row : m_rows)
+        if (row.workload == workload && row.tool == tool) return &row;
+    return nullptr;
+}
+
+QString ratio(double value, double reference) {
+    return value > 0 && reference > 0 ? QString::number(value / reference, 'f', 2) : QStringLiteral("-");
+}
+
+void Suite::print(const QString& csvPath) const {
+    std::printf("\nLoad average %.1f before, %.1f after, on %d cores. Times are medians of the runs.\n",
+                m_loadBefore, m_loadAfter, QThread::idealThreadCount());
+    std::printf("%-3s %-12s %8s %7s %8s %7s %9s %12s %7s  %s\n", "wl", "tool", "wall s", "x Corv", "cpu s",
+                "x Corv", "peak MB", "PNG bytes", "x Corv", "note");
+    QFile csv(csvPath);
+    const bool writeCsv = !csvPath.isEmpty() && csv.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream out(&csv);
+    if (writeCsv)
+        out << "workload,tool,ok,wall_s,time_ratio_to_corvalith,cpu_s,peak_mb,largest_process_mb,sampled_"
+               "tree_mb,"
+               "png_bytes,size_ratio_to_corvalith,megapixels,join_s,cpu_ratio_to_corvalith,note\n";
+    for (const Row& row : m_rows) {
+        const Row* ours = find(row.workload, QStringLiteral("Corvalith"));
+        const bool measured = row.ok || row.wall > 0;
+        const QString timeRatio =
+            ours && ours->ok && measured ? ratio(row.wall, ours->wall) : QStringLiteral("-");
+        const QString cpuRatio =
+            ours && ours->ok && measured ? ratio(row.cpu, ours->cpu) : QStringLiteral("-");
+        const QString sizeRatio = ours && ours->ok && row.ok
+                                      ? ratio(double(row.pngBytes), double(ours->pngBytes))
+                                      : QStringLiteral("-");
+        std::printf("%-3s %-12s %8s %7s %8s %7s %9s %12s %7s  %s\n", qPrintable(row.workload),
+                    qPrintable(row.tool), measured ? qPrintable(QString::number(row.wall, 'f', 2)) : "-",
+                    qPrintable(timeRatio), measured ? qPrintable(QString::number(row.cpu, 'f', 2)) : "-",
+                    qPrintable(cpuRatio),
+                    measured ? qPrintable(QString::number(double(row.peak) / 1e6, 'f', 0)) : "-",
+                    row.ok ? qPrintable(QString::number(row.pngBytes)) : "-", qPrintable(sizeRatio),
+                    qPrintable(row.note));
+        if (writeCsv) {
+            QString note = row.note;
+            note.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            out << row.workload << ',' << row.tool << ',' << (row.ok ? 1 : 0) << ',' << row.wall << ','
+                << timeRatio << ',' << row.cpu << ',' << double(row.peak) / 1e6 << ','
+                << double(row.largestProcess) / 1e6 << ',' << double(row.sampledTree) / 1e6 << ','
+                << row.pngBytes << ',' << sizeRatio << ',' << row.megapixels << ',' << row.joinSeconds << ','
+                << cpuRatio << ",\"" << note << "\"\n";
+        }
+    }
+    std::printf("(x Corv: the tool's figure divided by Corvalith's; above 1 means Corvalith is faster or "
+                "smaller.)\n");
+
+    std::printf("\nCost growth (Corvalith, screenshots top to bottom):\n%10s %8s %8s %10s %12s\n",
+                "megapixels", "wall s", "join s", "wall ms/MP", "join ms/MP");
+    double lowest = 1e9, highest = 0;
+    for (const Row& row : m_growthRows) {
+        const double perMp = row.joinSeconds * 1000 / row.megapixels;
+        std::printf("%10.1f %8.2f %8.2f %10.2f %12.2f  %s\n", row.megapixels, row.wall, row.joinSeconds,
+                    row.wall * 1000 / row.megapixels, perMp, row.ok ? "" : "FAILED");
+        if (writeCsv)
+            out << "growth,"
+                << "Corvalith," << (row.ok ? 1 : 0) << ',' << row.wall << ",-," << row.cpu << ','
+                << double(row.peak) / 1e6 << ',' << double(row.largestProcess) / 1e6 << ','
+                << double(row.sampledTree) / 1e6 << ',' << row.pngBytes << ",-," << row.megapixels << ','
+                << row.joinSeconds << ",-,\"\"\n";
+        if (row.ok) lowest = std::min(lowest, perMp), highest = std::max(highest, perMp);
+    }
+
+    // Where each target stands.
+    std::printf("\nTargets:\n");
+    auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
+    const Row* c1 = find(QStringLiteral("1"), QStringLiteral("Corvalith"));
+    const Row* m1 = find(QStringLiteral("1"), QStringLiteral("ImageMagick"));
+    const Row* v1 = find(QStringLiteral("1"), QStringLiteral("libvips"));
+    // Speed targets are judged on wall time; the CPU-time ratio beside it does not depend on how
+    // busy the machine is.
+    auto faster = [&](const char* what, const Row* ours, const Row* theirs, double factor) {
+        if (!ours || !ours->ok || !theirs || !theirs->ok) return;
+        std::printf("  %-2s %-40s wall %5.2fx (cpu %5.2fx)  %s\n", qPrintable(ours->workload), what,
+                    theirs->wall / ours->wall, theirs->cpu / ours->cpu,
+                    verdict(theirs->wall >= factor * ours->wall));
+    };
+    auto smaller = [&](const char* what, const Row* ours, const Row* theirs, double bound) {
+        if (!ours || !ours->ok || !theirs || !theirs->ok) return;
+        std::printf("  %-2s %-40s      %5.3fx               %s\n", qPrintable(ours->workload), what,
+                    double(ours->pngBytes) / double(theirs->pngBytes),
+                    verdict(double(ours->pngBytes) <= bound * double(theirs->pngBytes)));
+    };
+    faster(">= 5x faster than ImageMagick:", c1, m1, 5);
+    smaller("PNG <= 1.05x ImageMagick's:", c1, m1, 1.05);
+    faster("no slower than libvips:", c1, v1, 1);
+    smaller("PNG <= 0.5x libvips':", c1, v1, 0.5);
+    const Row* c2 = find(QStringLiteral("2"), QStringLiteral("Corvalith"));
+    const Row* v2 = find(QStringLiteral("2"), QStringLiteral("libvips"));
+    const Row* m2 = find(QStringLiteral("2"), QStringLiteral("ImageMagick"));
+    faster("no slower than libvips:", c2, v2, 1);
+    if (m2) std::printf("  2  ImageMagick: %s\n", m2->ok ? "joined it" : qPrintable(m2->note));
+    const Row* c3 = find(QStringLiteral("3"), QStringLiteral("Corvalith"));
+    if (c3 && c3->ok) {
+        const double images = double(m_workloads[2].files.size());
+        const double perImage = c3->joinSeconds * 1000 / images;
+        std::printf(
+            "  3  per image (join wall / images) < 3 ms:    %5.2f ms (process cpu / images %.2f ms)  %s\n",
+            perImage, c3->cpu * 1000 / images, verdict(perImage < 3));
+        std::printf("  3  %.0f icons well under a second:            %5.2f s (whole process %.2f s)  %s\n",
+                    images, c3->joinSeconds, c3->wall, verdict(c3->wall < 1));
+    }
+    const Row* c4 = find(QStringLiteral("4"), QStringLiteral("Corvalith"));
+    if (c4) {
+        const Workload& w4 = m_workloads[3];
+        std::printf("  4  completes:                               %s  %s\n", c4->ok ? "yes" : "no",
+                    verdict(c4->ok));
+        std::printf("  4  peak memory < 2x canvas (%.0f MB):      %5.2fx (%.0f MB)  %s\n",
+                    2 * double(w4.canvasBytes()) / 1e6, double(c4->peak) / double(w4.canvasBytes()),
+                    double(c4->peak) / 1e6, verdict(c4->peak < 2 * w4.canvasBytes()));
+    }
+    if (highest > 0)
+        std::printf("  growth: join ms/MP from %.2f to %.2f (max/min %.2f), roughly flat (<= 1.5): %s\n",
+                    lowest, highest, highest / lowest, verdict(highest / lowest <= 1.5));
+    if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
+}
+
+int suiteCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    const bool quick = args.contains(QStringLiteral("--quick"));
+    const bool keep = args.contains(QStringLiteral("--keep"));
+    auto value = [&](const QString& name) {
+        const qsizetype at = args.indexOf(name);
+        return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    };
+    const QString csv = value(QStringLiteral("--csv"));
+    const QString base = value(QStringLiteral("--work"));
+    QTemporaryDir work((base.isEmpty() ? QDir::tempPath() : base) +
+                       QStringLiteral("/corvalith-bench-XXXXXX"));
+    if (!work.isValid()) {
+        std::fprintf(stderr, "cannot make a work folder\n");
+        return 1;
+    }
+    work.setAutoRemove(!keep);
+    Suite suite(QCoreApplication::applicationFilePath(), work.path(), quick);
+    suite.prepare();
+    suite.runAll();
+    suite.print(csv);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
-    const bool onlyInputs = argc == 4 && QLatin1String(argv[1]) == QLatin1String("inputs");
-    const int first = onlyInputs ? 2 : 1;
-    const QString scenario = argc > first ? QString::fromLocal8Bit(argv[first]) : QStringLiteral("photos");
-    const int count = !onlyInputs && argc > 2 ? std::atoi(argv[2]) : 200;
-
-    QTemporaryDir root;
-    QDir().mkpath(root.filePath(QStringLiteral("temp")));
-    QDir().mkpath(root.filePath(QStringLiteral("in")));
-    QDir().mkpath(root.filePath(QStringLiteral("out")));
-    qputenv("TEMP", QFile::encodeName(root.filePath(QStringLiteral("temp"))));
-    ConsoleDialogs dialogs;
-    Services::setDialogs(&dialogs);
-
-    BenchControls controls;
-    controls.folder = root.filePath(QStringLiteral("out")) + QDir::separator();
-    QList<QImage> pictures;
-    bool vertical = true;
-    const QList<QSize> screens{{1920, 1080}, {1366, 768}, {1280, 1024}, {2560, 1440}, {1440, 900}};
-    if (scenario == QLatin1String("photos")) {
-        vertical = false;
-        for (unsigned i = 0; i < 6; ++i)
-            pictures << photo(1920, 1080, i);
-    } else if (scenario == QLatin1String("screenshots") || scenario == QLatin1String("reduced")) {
-        for (unsigned i = 0; i < 40; ++i)
-            pictures << screenshot(screens[i % 5].width(), screens[i % 5].height(), i);
-        if (scenario == QLatin1String("reduced")) {
-            controls.reduced = true;
-            controls.slider = 40;
-        }
-    } else if (scenario == QLatin1String("tall")) {
-        const QImage one = photo(1920, 1080, 1);
-        for (int i = 0; i < count; ++i)
-            pictures << one;
-    } else {
-        std::fprintf(stderr, "usage: join_bench photos|screenshots|reduced|tall [N]\n");
-        return 2;
+    if (argc > 1 && std::string_view(argv[1]) == "join") return joinCommand(argc, argv);
+    if (argc > 2 &&
+        std::string_view(argv[1]) == "inputs") { // the input pictures alone, to try things by hand
+        QCoreApplication app(argc, argv);
+        const bool quick = app.arguments().contains(QStringLiteral("--quick"));
+        BenchInputs::write(BenchInputs::Kind::Photo, 6, app.arguments()[2], QStringLiteral("photo"));
+        BenchInputs::write(BenchInputs::Kind::Screenshot, quick ? 40 : 300, app.arguments()[2],
+                           QStringLiteral("screen"));
+        BenchInputs::write(BenchInputs::Kind::Icon, quick ? 50 : 200, app.arguments()[2],
+                           QStringLiteral("icon"));
+        return 0;
     }
-    const QDir inputs(onlyInputs ? QString::fromLocal8Bit(argv[3]) : root.filePath(QStringLiteral("in")));
-    QDir().mkpath(inputs.path());
-    qint64 inputPixels = 0;
-    for (int i = 0; i < pictures.size(); ++i) {
-        const QString path = inputs.filePath(QStringLiteral("%1.png").arg(i, 3, 10, QLatin1Char('0')));
-        if (i == 0 || pictures[i] != pictures[0] || scenario != QLatin1String("tall"))
-            pictures[i].save(path, "PNG", 1);
-        else
-            QFile::copy(inputs.filePath(QStringLiteral("000.png")), path);
-        controls.items << path;
-        inputPixels += qint64(pictures[i].width()) * pictures[i].height();
-    }
-    pictures.clear(); // the join starts with nothing but the files
-    if (onlyInputs) return 0;
-    resetHighWaterMark();
-    const long before = peakKilobytes();
-
-    QElapsedTimer timer;
-    timer.start();
-    modJoinImages::JoinImages(controls, controls.folder + QStringLiteral("joined.bmp"), vertical);
-    const qint64 ms = timer.elapsed();
-
-    const QString result = controls.folder + QStringLiteral("joined.png");
-    const QFileInfo info(result);
-    std::printf("%s: %lld images, %.1f megapixels joined in %.2f s; joined.png %.1f MB\n",
-                qPrintable(scenario), qint64(controls.items.size()), double(inputPixels) / 1e6,
-                double(ms) / 1000.0, double(info.size()) / 1e6);
-    std::printf("peak resident memory of the program: %.0f MB (%.0f MB at its start)\n",
-                double(peakKilobytes()) / 1024.0, double(before) / 1024.0);
-    if (dialogs.reports != 0) return 1;
-    if (scenario == QLatin1String("tall")) {
-        QImageReader reader(result);
-        const bool ok = reader.size() == QSize(1920, 1080 * count);
-        std::printf("result %s\n", ok ? "has the expected size" : "IS WRONG");
-        return ok ? 0 : 1;
-    }
-    const bool ok = check(result, controls.items, vertical, controls.reduced ? controls.slider : 100);
-    std::printf("result %s\n", ok ? "checked pixel for pixel: correct" : "IS WRONG");
-    return ok ? 0 : 1;
+    return suiteCommand(argc, argv);
 }

@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -154,10 +157,65 @@ void FileSystem::copyFile(const QString& source, const QString& destination) {
         throw PlatformError(PlatformError::PathNotFound, destination);
     if (QFile::exists(destination) && !QFile::remove(destination))
         throw PlatformError(PlatformError::PermissionDenied, destination);
+#ifdef Q_OS_UNIX
+    // The join's working copies need no flush to disk, which QFile::copy waits for on every file
+    // (a disk round trip per image); the kernel moves the bytes without passing them through here.
+    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) throw PlatformError(PlatformError::PermissionDenied, source);
+    struct stat st {};
+    if (::fstat(from, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(from);
+        throw PlatformError(PlatformError::PermissionDenied, source);
+    }
+    const QByteArray target = QFile::encodeName(destination);
+    const int to =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    if (to < 0) {
+        ::close(from);
+        throw PlatformError(PlatformError::PathFileAccessError, destination);
+    }
+    // The source's permissions, whatever the umask, as QFile::copy gives them.
+    bool ok = ::fchmod(to, st.st_mode & 0777) == 0;
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    for (off_t left = st.st_size; ok && left > 0;) {
+        ssize_t moved = -1;
+        if (kernelCopy) {
+            moved = ::copy_file_range(from, nullptr, to, nullptr, size_t(left), 0);
+            if (moved < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                kernelCopy = false;
+                continue;
+            }
+        } else {
+            buffer.resize(1 << 20);
+            moved = ::read(from, buffer.data(), std::min<size_t>(buffer.size(), size_t(left)));
+            for (ssize_t done = 0; moved > 0 && done < moved;) {
+                const ssize_t written = ::write(to, buffer.data() + done, size_t(moved - done));
+                if (written < 0 && errno == EINTR) continue;
+                if (written <= 0)
+                    moved = -1;
+                else
+                    done += written;
+            }
+        }
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0)
+            ok = false; // an error, or the file shrank under us
+        else
+            left -= moved;
+    }
+    ::close(from);
+    if (::close(to) != 0) ok = false;
+    if (!ok) {
+        ::unlink(target.constData());
+        throw PlatformError(PlatformError::PathFileAccessError, destination);
+    }
+#else
     if (!in.copy(destination)) {
         if (!in.open(QIODevice::ReadOnly)) throw PlatformError(PlatformError::PermissionDenied, source);
         throw PlatformError(PlatformError::PathFileAccessError, destination);
     }
+#endif
 }
 
 void FileSystem::removeFile(const QString& path) {

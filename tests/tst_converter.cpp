@@ -14,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -354,6 +355,15 @@ void TestConverter::roundTrips_data() {
     QTest::newRow("odd width, padding") << PngFixture::pattern(37, 23, 21);
     QTest::newRow("flat screenshot-like") << PngFixture::solid(64, 48, QColor(240, 240, 240));
     QTest::newRow("noise, many bands") << PngFixture::pattern(300, 1700, 22);
+    // Bands are encoded on several threads and joined into one stream: many of them, with flat
+    // rows running across band boundaries, must decode to the same pixels.
+    QTest::newRow("flat, many threaded bands") << PngFixture::solid(2000, 1500, QColor(240, 240, 240));
+    QTest::newRow("noise, band boundary inside a row run") << [] {
+        QImage image = PngFixture::pattern(1400, 1300, 23).convertToFormat(QImage::Format_RGB32);
+        for (int y = 240; y < 260; ++y) // identical rows around the first band's end (249 rows)
+            std::memcpy(image.scanLine(y), image.constScanLine(240), size_t(image.bytesPerLine()));
+        return image;
+    }();
 }
 
 // BMP written by Qt -> PNG -> BMP keeps every pixel, and Qt reads both outputs identically.

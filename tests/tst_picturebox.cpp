@@ -4,7 +4,9 @@
 #include "platform/PlatformError.h"
 #include "support/PngFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +49,8 @@ private slots:
     void refusesBrokenBitmaps_data();
     void refusesBrokenBitmaps();
     void saveIntoMissingFolderFailsAndWritesNothing();
+    void saveReplacesAnEarlierFileAndLeavesNothingElse();
+    void failedSaveLeavesNoTemporaryFile();
 };
 
 void TestPictureBox::startsAtDesignSizeInBackground() {
@@ -298,6 +302,45 @@ void TestPictureBox::saveIntoMissingFolderFailsAndWritesNothing() {
         QCOMPARE(error.number(), int(PlatformError::PathNotFound));
     }
     QVERIFY(!QFile::exists(path));
+}
+
+// The bitmap is written under a temporary name and renamed: an earlier file of that name is
+// replaced whole, and no temporary file stays behind.
+void TestPictureBox::saveReplacesAnEarlierFileAndLeavesNothingElse() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("joined.bmp"));
+    Pictures::saveBmp(path, solid(300, 200, qRgb(1, 2, 3))); // a bigger file first
+    const QImage picture = PngFixture::pattern(7, 5, 3).convertToFormat(QImage::Format_RGB888);
+    Pictures::saveBmp(path, picture);
+    QCOMPARE(QFileInfo(path).size(), qint64(54 + 24 * 5));
+    QCOMPARE(Pictures::load(path), picture);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("joined.bmp")});
+    // A newly made file gets the usual permissions, not the owner-only ones of a temporary file.
+    QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOwner);
+    QVERIFY(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
+}
+
+// A save that cannot be put in place fails, and neither a partial bitmap nor its temporary file
+// is left: here the name belongs to a folder that holds a file.
+void TestPictureBox::failedSaveLeavesNoTemporaryFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("joined.bmp"));
+    QVERIFY(QDir().mkpath(path));
+    QFile inside(path + QStringLiteral("/keep.txt"));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    try {
+        Pictures::saveBmp(path, solid(40, 30, qRgb(1, 1, 1)));
+        QFAIL("a bitmap replaced a folder");
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), int(PlatformError::PathFileAccessError));
+    }
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QFileInfo::exists(inside.fileName()));
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("joined.bmp")});
 }
 
 QTEST_MAIN(TestPictureBox)

@@ -5,9 +5,15 @@
 #include "RowSource.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace nconvert {
 
@@ -24,25 +30,41 @@ void putBe32(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v);
 }
 
+// Branch-free so that the compiler vectorises the Paeth loop.
 inline uint8_t paeth(int a, int b, int c) {
     const int p = a + b - c;
     const int pa = std::abs(p - a);
     const int pb = std::abs(p - b);
     const int pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return uint8_t(a);
-    return uint8_t(pb <= pc ? b : c);
+    const int bc = pb <= pc ? b : c;
+    return uint8_t(pa <= pb && pa <= pc ? a : bc);
 }
 
 // Sum of the filtered bytes read as signed values: the usual "minimum sum of absolute
 // differences" estimate of how well a row will compress.
-inline uint64_t cost(const uint8_t* p, size_t n) {
-    uint64_t sum = 0;
-    for (size_t i = 0; i < n; ++i)
-        sum += uint64_t(std::abs(int(int8_t(p[i]))));
-    return sum;
+// Filtering and its cost estimate take a third of the encode; AVX2 doubles their speed where the
+// processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NCONVERT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define NCONVERT_VECTOR_CLONES
+#endif
+
+NCONVERT_VECTOR_CLONES uint64_t cost(const uint8_t* p, size_t n) {
+    // 32-bit sums over 64 KiB pieces vectorise; a piece cannot overflow them.
+    uint64_t total = 0;
+    for (size_t start = 0; start < n; start += size_t(1) << 16) {
+        const size_t end = std::min(n, start + (size_t(1) << 16));
+        uint32_t sum = 0;
+        for (size_t i = start; i < end; ++i)
+            sum += uint32_t(std::abs(int(int8_t(p[i]))));
+        total += sum;
+    }
+    return total;
 }
 
-void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up, uint8_t* dst, size_t n) {
+NCONVERT_VECTOR_CLONES void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
+                                        uint8_t* dst, size_t n) {
     const size_t bpp = kPixelBytes;
     switch (f) {
     case PngWriter::Filter::None:
@@ -77,22 +99,184 @@ void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up, uin
 
 } // namespace
 
+// Rows of one band and, once encoded, its share of the zlib stream.
+struct PngWriter::Band {
+    std::vector<uint8_t> rows;  // raw rows
+    std::vector<uint8_t> above; // the raw row above the first (zeros for the top row)
+    uint32_t count = 0;
+    bool last = false;
+    // Results.
+    std::vector<uint8_t> deflated;
+    uLong adler = 1;
+    uint64_t filteredBytes = 0;
+    bool done = false;
+    std::exception_ptr error;
+};
+
+// Filters and deflates bands, one at a time; each thread has its own.
+class PngWriter::Encoder {
+public:
+    Encoder(const Options& options, size_t rowBytes, int windowBits)
+        : m_options(options), m_rowBytes(rowBytes) {
+        // A raw stream: the zlib header and Adler-32 are written around the bands.
+        if (deflateInit2(&m_zs, options.level, Z_DEFLATED, -windowBits, 8, options.strategy) != Z_OK)
+            throw ConvertError("cannot start deflate");
+        if (options.filter == Filter::Adaptive) m_candidates.resize(5 * rowBytes);
+    }
+    ~Encoder() { deflateEnd(&m_zs); }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    void encode(Band& band) {
+        const size_t filteredRow = m_rowBytes + 1;
+        m_filtered.resize(filteredRow * band.count);
+        const uint8_t* up = band.above.data();
+        for (uint32_t i = 0; i < band.count; ++i) {
+            const uint8_t* row = band.rows.data() + size_t(i) * m_rowBytes;
+            filterRow(row, up, m_filtered.data() + size_t(i) * filteredRow);
+            up = row;
+        }
+        band.filteredBytes = m_filtered.size();
+        band.adler = adler32_z(adler32(0, nullptr, 0), m_filtered.data(), m_filtered.size());
+
+        if (deflateReset(&m_zs) != Z_OK) throw ConvertError("deflate failed");
+        band.deflated.resize(deflateBound(&m_zs, uLong(m_filtered.size())) + 64);
+        m_zs.next_in = m_filtered.data();
+        m_zs.avail_in = uInt(m_filtered.size());
+        m_zs.next_out = band.deflated.data();
+        m_zs.avail_out = uInt(band.deflated.size());
+        const int flush = band.last ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            const int ret = deflate(&m_zs, flush);
+            if (ret == Z_STREAM_ERROR) throw ConvertError("deflate failed");
+            if (flush == Z_FINISH ? ret == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out > 0)) break;
+            if (m_zs.avail_out == 0) { // deflateBound does not count flush markers: grow and go on
+                const size_t used = band.deflated.size();
+                band.deflated.resize(used * 2);
+                m_zs.next_out = band.deflated.data() + used;
+                m_zs.avail_out = uInt(band.deflated.size() - used);
+            }
+        }
+        band.deflated.resize(band.deflated.size() - m_zs.avail_out);
+    }
+
+private:
+    void filterRow(const uint8_t* row, const uint8_t* up, uint8_t* dst) {
+        const size_t n = m_rowBytes;
+        if (m_options.filter != Filter::Adaptive) {
+            dst[0] = uint8_t(m_options.filter);
+            applyFilter(m_options.filter, row, up, dst + 1, n);
+            return;
+        }
+        uint64_t best = UINT64_MAX;
+        int bestType = 0;
+        for (int t = 0; t < 5; ++t) {
+            uint8_t* candidate = m_candidates.data() + size_t(t) * n;
+            applyFilter(Filter(t), row, up, candidate, n);
+            const uint64_t c = cost(candidate, n);
+            if (c < best) best = c, bestType = t;
+        }
+        dst[0] = uint8_t(bestType);
+        std::memcpy(dst + 1, m_candidates.data() + size_t(bestType) * n, n);
+    }
+
+    Options m_options;
+    size_t m_rowBytes;
+    z_stream m_zs{};
+    std::vector<uint8_t> m_candidates; // one filtered row per filter type, for the adaptive choice
+    std::vector<uint8_t> m_filtered;   // the filtered band
+};
+
+// Threads that take submitted bands in order and encode them.
+class PngWriter::Workers {
+public:
+    Workers(unsigned count, const Options& options, size_t rowBytes, int windowBits) {
+        for (unsigned i = 0; i < count; ++i)
+            m_encoders.push_back(std::make_unique<Encoder>(options, rowBytes, windowBits));
+        try {
+            for (unsigned i = 0; i < count; ++i)
+                m_threads.emplace_back([this, i] { run(*m_encoders[i]); });
+        } catch (...) {
+            stop(); // the threads already running end before this object goes
+            throw;
+        }
+    }
+    ~Workers() { stop(); }
+
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+    void submit(Band* band) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(band);
+        }
+        m_wake.notify_one();
+    }
+
+    void waitFor(Band& band) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_finished.wait(lock, [&] { return band.done; });
+    }
+
+private:
+    void run(Encoder& encoder) {
+        for (;;) {
+            Band* band = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+                if (m_queue.empty()) return;
+                band = m_queue.front();
+                m_queue.pop_front();
+            }
+            try {
+                encoder.encode(*band);
+            } catch (...) {
+                band->error = std::current_exception();
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                band->done = true;
+            }
+            m_finished.notify_all();
+        }
+    }
+
+    std::vector<std::unique_ptr<Encoder>> m_encoders;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::deque<Band*> m_queue;
+    bool m_stopping = false;
+};
+
 PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options)
     : m_out(out), m_width(width), m_height(height), m_options(options),
       m_rowBytes(size_t(width) * kPixelBytes) {
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         throw ConvertError("picture size not representable in PNG");
+    m_bandRows = uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(height, kBandBytes / m_rowBytes)));
     // Small pictures (icons) get a window and chunk buffer to match: each page touched costs
     // start-up time, and the program runs once per image.
     const uint64_t filteredBytes = uint64_t(m_rowBytes + 1) * height;
-    int windowBits = 9;
-    while (windowBits < 15 && (uint64_t(1) << windowBits) < filteredBytes)
-        ++windowBits;
-    if (deflateInit2(&m_zs, options.level, Z_DEFLATED, windowBits, 8, options.strategy) != Z_OK)
-        throw ConvertError("cannot start deflate");
-    m_previous.assign(m_rowBytes, 0);
-    if (options.filter == Filter::Adaptive) m_candidates.resize(5 * (m_rowBytes + 1));
-    m_idat.resize(size_t(std::min<uint64_t>(kIdatBytes, filteredBytes + 1024)));
+    m_windowBits = 9;
+    while (m_windowBits < 15 && (uint64_t(1) << m_windowBits) < filteredBytes)
+        ++m_windowBits;
+    const unsigned cores = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    m_threads = options.threads == 0 ? cores : options.threads;
+    m_adler = adler32(0, nullptr, 0);
+    m_previousRow.assign(m_rowBytes, 0);
+    m_idat.reserve(size_t(std::min<uint64_t>(kIdatBytes, filteredBytes + 1024)));
 
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     m_out.write(signature, sizeof signature);
@@ -102,10 +286,20 @@ PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Opt
     ihdr[8] = 8; // bit depth
     ihdr[9] = 2; // truecolour
     writeChunk("IHDR", ihdr, sizeof ihdr);
+
+    // The zlib header: deflate with this window, and the compression level class zlib would note.
+    const int levelClass = (options.strategy >= Z_HUFFMAN_ONLY || options.level < 2) ? 0
+                           : options.level < 6                                       ? 1
+                           : options.level == 6                                      ? 2
+                                                                                     : 3;
+    unsigned header = (unsigned(Z_DEFLATED + ((m_windowBits - 8) << 4)) << 8) | unsigned(levelClass << 6);
+    header += 31 - header % 31;
+    const uint8_t zlibHeader[2] = {uint8_t(header >> 8), uint8_t(header)};
+    appendIdat(zlibHeader, sizeof zlibHeader);
 }
 
 PngWriter::~PngWriter() {
-    deflateEnd(&m_zs);
+    m_workers.reset(); // joins the threads before the bands they may hold go
 }
 
 void PngWriter::writeChunk(const char type[4], const uint8_t* data, size_t length) {
@@ -113,7 +307,7 @@ void PngWriter::writeChunk(const char type[4], const uint8_t* data, size_t lengt
     putBe32(head, uint32_t(length));
     std::memcpy(head + 4, type, 4);
     uLong crc = crc32(0, head + 4, 4);
-    if (length > 0) crc = crc32(crc, data, uInt(length));
+    if (length > 0) crc = crc32_z(crc, data, length);
     uint8_t tail[4];
     putBe32(tail, uint32_t(crc));
     m_out.write(head, sizeof head);
@@ -121,78 +315,115 @@ void PngWriter::writeChunk(const char type[4], const uint8_t* data, size_t lengt
     m_out.write(tail, sizeof tail);
 }
 
-void PngWriter::filterRow(const uint8_t* row, uint8_t* dst) {
-    const size_t n = m_rowBytes;
-    const uint8_t* up = m_previous.data();
-    if (m_options.filter != Filter::Adaptive) {
-        dst[0] = uint8_t(m_options.filter);
-        applyFilter(m_options.filter, row, up, dst + 1, n);
-    } else {
-        uint64_t best = UINT64_MAX;
-        int bestType = 0;
-        for (int t = 0; t < 5; ++t) {
-            uint8_t* cand = m_candidates.data() + size_t(t) * (n + 1);
-            applyFilter(Filter(t), row, up, cand + 1, n);
-            const uint64_t c = cost(cand + 1, n);
-            if (c < best) best = c, bestType = t;
-        }
-        const uint8_t* chosen = m_candidates.data() + size_t(bestType) * (n + 1);
-        dst[0] = uint8_t(bestType);
-        std::memcpy(dst + 1, chosen + 1, n);
+void PngWriter::appendIdat(const uint8_t* data, size_t length) {
+    while (length > 0) {
+        const size_t take = std::min(length, kIdatBytes - m_idat.size());
+        m_idat.insert(m_idat.end(), data, data + take);
+        data += take;
+        length -= take;
+        if (m_idat.size() == kIdatBytes) flushIdat();
     }
-    std::memcpy(m_previous.data(), row, n);
 }
 
-void PngWriter::deflateBand(const uint8_t* data, size_t length, int flush) {
-    m_zs.next_in = const_cast<Bytef*>(data);
-    m_zs.avail_in = uInt(length);
-    for (;;) {
-        if (m_zs.avail_out == 0 || m_zs.next_out == nullptr) {
-            m_zs.next_out = m_idat.data();
-            m_zs.avail_out = uInt(m_idat.size());
+void PngWriter::flushIdat() {
+    if (m_idat.empty()) return;
+    writeChunk("IDAT", m_idat.data(), m_idat.size());
+    m_idat.clear();
+}
+
+PngWriter::Band& PngWriter::openBand() {
+    if (!m_open) {
+        if (!m_spare.empty()) {
+            m_open = std::move(m_spare.back());
+            m_spare.pop_back();
+        } else {
+            m_open = std::make_unique<Band>();
         }
-        const int ret = deflate(&m_zs, flush);
-        if (ret == Z_STREAM_ERROR) throw ConvertError("deflate failed");
-        if (m_zs.avail_out == 0) {
-            writeChunk("IDAT", m_idat.data(), m_idat.size());
-            continue;
-        }
-        if (flush == Z_FINISH ? ret == Z_STREAM_END : m_zs.avail_in == 0) break;
+        Band& band = *m_open;
+        band.rows.resize(m_rowBytes * m_bandRows);
+        band.count = 0;
+        band.last = false;
+        band.done = false;
+        band.error = nullptr;
+        band.above = m_previousRow;
     }
+    return *m_open;
+}
+
+void PngWriter::submitBand() {
+    Band& band = *m_open;
+    band.last = m_rowsWritten == m_height;
+    std::memcpy(m_previousRow.data(), band.rows.data() + size_t(band.count - 1) * m_rowBytes, m_rowBytes);
+    // A picture of one band is encoded here; threads start with the second band.
+    if (!m_workers && m_threads > 1 && !band.last) {
+        try {
+            m_workers = std::make_unique<Workers>(m_threads, m_options, m_rowBytes, m_windowBits);
+        } catch (const std::system_error&) {
+            m_threads = 1; // no threads to be had: everything on this one
+        }
+    }
+    if (m_workers) {
+        // Enough bands queued to keep every thread busy while this one reads the next.
+        while (m_inFlight.size() >= 2 * size_t(m_threads))
+            collectOldest();
+        m_workers->submit(m_open.get());
+    } else {
+        if (!m_inline) m_inline = std::make_unique<Encoder>(m_options, m_rowBytes, m_windowBits);
+        m_inline->encode(band);
+        band.done = true;
+    }
+    m_inFlight.push_back(std::move(m_open));
+    if (!m_workers) collectOldest();
+}
+
+void PngWriter::collectOldest() {
+    std::unique_ptr<Band> band = std::move(m_inFlight.front());
+    m_inFlight.erase(m_inFlight.begin());
+    if (m_workers) m_workers->waitFor(*band);
+    if (band->error) std::rethrow_exception(band->error);
+    appendIdat(band->deflated.data(), band->deflated.size());
+    m_adler = adler32_combine(m_adler, band->adler, z_off_t(band->filteredBytes));
+    m_spare.push_back(std::move(band));
 }
 
 void PngWriter::writeRows(const uint8_t* rgb, uint32_t count) {
-    if (count > m_height - m_rowsWritten) throw ConvertError("more rows than the PNG height");
-    const size_t filteredRow = m_rowBytes + 1;
-    m_filtered.resize(filteredRow * count);
-    for (uint32_t i = 0; i < count; ++i)
-        filterRow(rgb + size_t(i) * m_rowBytes, m_filtered.data() + i * filteredRow);
-    deflateBand(m_filtered.data(), m_filtered.size(), Z_NO_FLUSH);
-    m_rowsWritten += count;
+    if (m_finished || count > m_height - m_rowsWritten) throw ConvertError("more rows than the PNG height");
+    while (count > 0) {
+        Band& band = openBand();
+        const uint32_t take = std::min(count, m_bandRows - band.count);
+        std::memcpy(band.rows.data() + size_t(band.count) * m_rowBytes, rgb, size_t(take) * m_rowBytes);
+        band.count += take;
+        m_rowsWritten += take;
+        rgb += size_t(take) * m_rowBytes;
+        count -= take;
+        if (band.count == m_bandRows || m_rowsWritten == m_height) submitBand();
+    }
 }
 
 void PngWriter::finish() {
     if (m_finished) return;
     if (m_rowsWritten != m_height) throw ConvertError("PNG finished before its last row");
-    deflateBand(nullptr, 0, Z_FINISH);
-    const size_t pending = m_idat.size() - m_zs.avail_out;
-    if (pending > 0) writeChunk("IDAT", m_idat.data(), pending);
+    while (!m_inFlight.empty())
+        collectOldest();
+    uint8_t trailer[4];
+    putBe32(trailer, uint32_t(m_adler));
+    appendIdat(trailer, sizeof trailer);
+    flushIdat();
     writeChunk("IEND", nullptr, 0);
     m_finished = true;
 }
 
 void PngWriter::write(RowSource& source, OutputFile& out, const Options& options) {
-    const uint32_t w = source.width();
-    const uint32_t h = source.height();
-    PngWriter writer(out, w, h, options);
-    const uint64_t rowBytes = uint64_t(w) * kPixelBytes;
-    const uint32_t bandRows = uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(h, kBandBytes / rowBytes)));
-    std::vector<uint8_t> band(size_t(rowBytes) * bandRows);
-    for (uint32_t y = 0; y < h;) {
-        const uint32_t n = std::min(bandRows, h - y);
-        source.readRows(band.data(), n);
-        writer.writeRows(band.data(), n);
-        y += n;
+    PngWriter writer(out, source.width(), source.height(), options);
+    // Rows go straight into the bands, without a copy in between.
+    while (writer.m_rowsWritten < writer.m_height) {
+        Band& band = writer.openBand();
+        const uint32_t take =
+            std::min(writer.m_bandRows - band.count, writer.m_height - writer.m_rowsWritten);
+        source.readRows(band.rows.data() + size_t(band.count) * writer.m_rowBytes, take);
+        band.count += take;
+        writer.m_rowsWritten += take;
+        if (band.count == writer.m_bandRows || writer.m_rowsWritten == writer.m_height) writer.submitBand();
     }
     writer.finish();
 }

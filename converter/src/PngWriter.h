@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <zlib.h>
 
@@ -10,10 +11,12 @@ namespace nconvert {
 class OutputFile;
 class RowSource;
 
-// Encodes 8-bit RGB (colour type 2, no interlace) with zlib, streaming: each band of rows is
-// filtered and fed to deflate, and IDAT chunks are written as the compressed data fills up.
-// Bands are independent units of work, so a later version can deflate them on several cores
-// with Z_FULL_FLUSH boundaries and adler32_combine without changing the file layout.
+// Encodes 8-bit RGB (colour type 2, no interlace) with zlib, streaming. Rows are gathered into bands
+// of about 1 MB; each band is filtered and deflated on its own (the dictionary starts empty and the
+// band ends on a byte boundary with Z_SYNC_FLUSH), so bands are encoded on every core at once and
+// their outputs simply follow each other in the one zlib stream, with the Adler-32s combined. The
+// bytes written do not depend on the number of threads. Only a few bands are in flight, so memory
+// stays a few MB whatever the height.
 class PngWriter {
 public:
     enum class Filter { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4, Adaptive = 5 };
@@ -24,6 +27,7 @@ public:
         int level = 1; // Z_RLE ignores the level's match search; 1 keeps the smallest tables
         int strategy = Z_RLE;
         Filter filter = Filter::Adaptive;
+        unsigned threads = 0; // 0: one per core, at most 4; 1: everything on the calling thread
     };
 
     PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options);
@@ -39,9 +43,16 @@ public:
     static void write(RowSource& source, OutputFile& out, const Options& options);
     static void write(RowSource& source, OutputFile& out) { write(source, out, Options{}); }
 
+    struct Band;
+    class Encoder;
+    class Workers;
+
 private:
-    void filterRow(const uint8_t* row, uint8_t* dst);
-    void deflateBand(const uint8_t* data, size_t length, int flush);
+    Band& openBand();     // the band that takes the next rows
+    void submitBand();    // hands the open band to the encoders
+    void collectOldest(); // waits for the oldest band in flight and writes its bytes
+    void appendIdat(const uint8_t* data, size_t length);
+    void flushIdat();
     void writeChunk(const char type[4], const uint8_t* data, size_t length);
 
     OutputFile& m_out;
@@ -49,13 +60,19 @@ private:
     uint32_t m_height;
     Options m_options;
     size_t m_rowBytes;
+    uint32_t m_bandRows;
+    int m_windowBits;
     uint32_t m_rowsWritten = 0;
     bool m_finished = false;
-    z_stream m_zs{};
-    std::vector<uint8_t> m_previous;   // previous unfiltered row (zeros above the first row)
-    std::vector<uint8_t> m_candidates; // one filtered row per filter type, for the adaptive choice
-    std::vector<uint8_t> m_filtered;   // filtered band awaiting deflate
-    std::vector<uint8_t> m_idat;       // compressed bytes of the current IDAT chunk
+    unsigned m_threads;
+    uLong m_adler;
+    std::vector<uint8_t> m_previousRow;            // last row of the latest band, for the next band's filters
+    std::vector<std::unique_ptr<Band>> m_inFlight; // oldest first
+    std::vector<std::unique_ptr<Band>> m_spare;
+    std::unique_ptr<Band> m_open;
+    std::unique_ptr<Encoder> m_inline; // encodes on the calling thread while one band is enough
+    std::unique_ptr<Workers> m_workers;
+    std::vector<uint8_t> m_idat; // compressed bytes of the current IDAT chunk
 };
 
 } // namespace nconvert
