@@ -38,6 +38,18 @@ void clickRow(ImageListView* list, int position) {
     press(list, rowCentre(list, position));
     release(list, rowCentre(list, position));
 }
+// A shown main window in a sandbox, its list filled with `rows`.
+struct ShownForm {
+    explicit ShownForm(const QStringList& rows = {}) {
+        form.show();
+        exposed = QTest::qWaitForWindowExposed(&form);
+        fill(form.ListView1, rows);
+    }
+    TestSandbox sandbox;
+    Form1 form;
+    ImageListView* list = form.ListView1;
+    bool exposed = false;
+};
 } // namespace
 
 class TestImageList : public QObject {
@@ -142,12 +154,10 @@ void TestImageList::clearListEmptiesEverything() {
 }
 
 void TestImageList::dragExchangesWithTheRowUnderThePointer() {
-    TestSandbox sandbox;
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ImageListView* list = form.ListView1;
-    fill(list, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    ShownForm shown({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    QVERIFY(shown.exposed);
+    Form1& form = shown.form;
+    ImageListView* list = shown.list;
 
     clickRow(list, 1);
     press(list, rowCentre(list, 1));
@@ -164,12 +174,10 @@ void TestImageList::dragExchangesWithTheRowUnderThePointer() {
 }
 
 void TestImageList::dragSkipsRowsWithTheSameText() {
-    TestSandbox sandbox;
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ImageListView* list = form.ListView1;
-    fill(list, {QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("p")});
+    ShownForm shown({QStringLiteral("P"), QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("p")});
+    QVERIFY(shown.exposed);
+    Form1& form = shown.form;
+    ImageListView* list = shown.list;
     clickRow(list, 1);
     press(list, rowCentre(list, 1));
     moveTo(list, rowCentre(list, 2)); // same text: nothing happens
@@ -180,12 +188,9 @@ void TestImageList::dragSkipsRowsWithTheSameText() {
 }
 
 void TestImageList::dragNeedsAClickedRowAndAPressedButton() {
-    TestSandbox sandbox;
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ImageListView* list = form.ListView1;
-    fill(list, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    ShownForm shown({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QVERIFY(shown.exposed);
+    ImageListView* list = shown.list;
     // Before any row was clicked: pressing on an empty part and moving over rows moves nothing.
     press(list, QPoint(5, list->viewport()->height() - 3));
     moveTo(list, rowCentre(list, 1));
@@ -199,12 +204,9 @@ void TestImageList::dragNeedsAClickedRowAndAPressedButton() {
 }
 
 void TestImageList::dragMovesTheLastDraggedRowAgain() {
-    TestSandbox sandbox;
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ImageListView* list = form.ListView1;
-    fill(list, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    ShownForm shown({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    QVERIFY(shown.exposed);
+    ImageListView* list = shown.list;
     clickRow(list, 1);
     press(list, rowCentre(list, 1));
     moveTo(list, rowCentre(list, 2));
@@ -217,12 +219,10 @@ void TestImageList::dragMovesTheLastDraggedRowAgain() {
 }
 
 void TestImageList::removedDraggedRowCountsAsNone() {
-    TestSandbox sandbox;
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ImageListView* list = form.ListView1;
-    fill(list, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    ShownForm shown({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QVERIFY(shown.exposed);
+    Form1& form = shown.form;
+    ImageListView* list = shown.list;
     clickRow(list, 2);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(list->texts().join(QLatin1Char(',')), QStringLiteral("A,C"));
