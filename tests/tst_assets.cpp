@@ -461,7 +461,7 @@ private slots:
         QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             produced << QDir(out.path()).relativeFilePath(it.next());
-        QVERIFY(produced.size() >= 16);
+        QVERIFY(produced.size() >= 15);
         for (const QString& rel : produced) {
             const QByteArray fresh = readAll(out.filePath(rel));
             const QByteArray committed = readAll(asset(rel));
@@ -474,6 +474,8 @@ private slots:
             QDirIterator c(asset(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
             while (c.hasNext()) {
                 const QString rel = QDir(kAssets).relativeFilePath(c.next());
+                // The skin is a style sheet written by hand, not drawn.
+                if (rel == QLatin1String("programfolder/x/o.cjs")) continue;
                 QVERIFY2(produced.contains(rel),
                          qPrintable(rel + QStringLiteral(" is not made by the generator")));
             }
