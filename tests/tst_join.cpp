@@ -166,6 +166,7 @@ private slots:
     void thousandTinyImagesInReducedMode();
     void progressIsSetBeforeEachImageIsConverted();
     void sliderAndOptionAreReadAtEveryImage();
+    void rowsRemovedDuringAJoinAreReportedNotJoined();
     void earlierResultIsRemovedBeforeTheFirstImage();
     void unwritableOutputFolderIsReportedAtTheSaveLine();
     void resultTheConverterCannotWriteIsReported();
@@ -612,6 +613,39 @@ void TestJoin::sliderAndOptionAreReadAtEveryImage() {
     QCOMPARE(regionIs(result, QRect(20, 0, 10, 10), qRgb(0, 120, 0)), QString());
     QCOMPARE(regionIs(result, QRect(30, 0, 10, 10), qRgb(0, 180, 0)), QString());
     QCOMPARE(regionIs(result, QRect(40, 0, 40, 40), qRgb(0, 240, 0)), QString());
+}
+
+void TestJoin::rowsRemovedDuringAJoinAreReportedNotJoined() {
+    {
+        // The last row goes while the first image is under way: its pass finds no item.
+        JoinRig rig;
+        for (int i = 1; i <= 3; ++i)
+            rig.add(QStringLiteral("r%1.png").arg(i), solid(10 * i, 10, qRgb(40 * i, 0, 0)));
+        RecordingControls controls(*rig.form);
+        controls.onProgress = [&](double) {
+            if (rig.form->ListView1->count() == 3) rig.form->ListView1->removeRow(3);
+        };
+        rig.join(controls, false);
+        QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("148")});
+        const QImage result = rig.result();
+        QCOMPARE(result.size(), QSize(30, 10));
+        QCOMPARE(regionIs(result, QRect(0, 0, 10, 10), qRgb(40, 0, 0)), QString());
+        QCOMPARE(regionIs(result, QRect(10, 0, 20, 10), qRgb(80, 0, 0)), QString());
+    }
+    {
+        // The list is cleared during the first image: every pass reports, nothing is written.
+        JoinRig rig;
+        for (int i = 1; i <= 3; ++i)
+            rig.add(QStringLiteral("c%1.png").arg(i), solid(8, 8, qRgb(0, 0, 50 * i)));
+        RecordingControls controls(*rig.form);
+        controls.onProgress = [&](double) { rig.form->ListView1->clearRows(); };
+        rig.join(controls, true);
+        QCOMPARE(rig.reportLines(),
+                 (QStringList{QStringLiteral("148"), QStringLiteral("144"), QStringLiteral("148"),
+                              QStringLiteral("144"), QStringLiteral("148")}));
+        QVERIFY(rig.reports().at(1).startsWith(QStringLiteral("Division by zero")));
+        QCOMPARE(rig.outputNames(), QStringList());
+    }
 }
 
 void TestJoin::earlierResultIsRemovedBeforeTheFirstImage() {
