@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -159,6 +160,7 @@ private slots:
     void workingCopiesAreExactAndReplaceEarlierOnes();
     void copyFailuresNameTheirCause_data();
     void copyFailuresNameTheirCause();
+    void specialFilesAreReportedNotWaitedFor();
     void missingFileIsReportedAndLeftOut_data();
     void missingFileIsReportedAndLeftOut();
     void brokenImageNeverBorrowsAnotherPicture_data();
@@ -465,6 +467,32 @@ void TestJoin::copyFailuresNameTheirCause() {
     }
     QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList());
+}
+
+// A pipe with no writer, or a device that never ends, named like a picture: the copy must not wait
+// on it. Each is one failed copy at its line, and the pictures around it are joined.
+void TestJoin::specialFilesAreReportedNotWaitedFor() {
+    JoinRig rig;
+    const QImage a = pattern(5, 4, 1);
+    const QImage b = pattern(3, 6, 2);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString fifo = rig.inputs.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(fifo));
+    const QString device = rig.inputs.filePath(QStringLiteral("zero.png"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
+    rig.add(QStringLiteral("b.png"), b);
+
+    rig.join(false);
+
+    QCOMPARE(rig.reportLines(), QStringList({QStringLiteral("156"), QStringLiteral("156")}));
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(8, 6));
+    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+    QCOMPARE(holds(result, QPoint(5, 0), b), QString());
+    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("pipe.png"))));
+    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("zero.png"))));
 }
 
 void TestJoin::missingFileIsReportedAndLeftOut_data() {
