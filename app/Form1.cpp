@@ -390,7 +390,9 @@ void Form1::PushButton2_Click() {
     steps(102, [&] { PushButton2->setEnabled(false); });
     steps(104, [&] { setMousePointer(Pointer::Busy); });
     QString intermediateBitmap;
-    steps(106, [&] { intermediateBitmap = Text1->text() + QStringLiteral("joined.bmp"); });
+    steps(106, [&] {
+        intermediateBitmap = modJoinImages::OutputPrefix(Text1->text()) + QStringLiteral("joined.bmp");
+    });
     FormJoinControls controls(*this);
     if (steps.test(108, [&] { return Option2->isChecked(); })) {
         steps(110, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, true); });

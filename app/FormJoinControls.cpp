@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "imagelist/ImageListView.h"
+#include "join/modJoinImages.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ bool FormJoinControls::reducedSizeSelected() const {
 }
 
 QString FormJoinControls::outputFolderText() const {
-    return m_form.Text1->text();
+    return modJoinImages::OutputPrefix(m_form.Text1->text());
 }
 
 void FormJoinControls::setProgress(double percent) {

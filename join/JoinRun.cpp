@@ -60,7 +60,8 @@ void JoinRun::convert(const QString& source, const char* format, bool mustSuccee
     const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden);
     if (mustSucceed && result != 0)
         throw PlatformError(PlatformError::PathFileAccessError,
-                            QStringLiteral("the converter could not write a %1 file from %2 (result %3)")
+                            QStringLiteral("the converter could not write a %1 file from %2 (result %3); "
+                                           "the joined picture is kept as %2")
                                 .arg(QLatin1String(format), source)
                                 .arg(result));
 }
@@ -123,8 +124,11 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         }
     });
     step(158, [&] { *fullBitmap = modJoinImages::FullSizeBitmapPath(copyPath); });
-    // A bitmap left by an earlier join must not pass for this image's conversion.
-    step(168, [&] { removeIfThere(*fullBitmap); });
+    // A bitmap left by an earlier join must not pass for this image's conversion. A bitmap item's
+    // copy has the bitmap's own name: it is the picture to convert, not a stale one.
+    step(168, [&] {
+        if (*fullBitmap != copyPath) removeIfThere(*fullBitmap);
+    });
     step(170, [&] {
         if (m_converterStaged) convert(copyPath, "bmp", false);
     });
@@ -216,11 +220,13 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
     if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
-    m_steps(line + 4, [&] {
+    const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         convert(bitmap, "png", true);
     });
-    m_steps(line + 6, [&] { removeIfThere(bitmap); });
+    // The bitmap holds the whole composed picture: without its PNG it is the user's only copy of
+    // the work, and the report has named it.
+    if (converted) m_steps(line + 6, [&] { removeIfThere(bitmap); });
 }
 
 void JoinRun::writeResult() {

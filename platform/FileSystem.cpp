@@ -174,12 +174,12 @@ void FileSystem::copyFile(const QString& source, const QString& destination) {
     const QByteArray fromName = QFile::encodeName(source);
     struct stat st {};
     if (::stat(fromName.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw PlatformError(PlatformError::PathFileAccessError, source);
+        throw PlatformError(PlatformError::PermissionDenied, source);
     const int from = ::open(fromName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (from < 0) throw PlatformError(PlatformError::PermissionDenied, source);
     if (::fstat(from, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(from);
-        throw PlatformError(PlatformError::PathFileAccessError, source);
+        throw PlatformError(PlatformError::PermissionDenied, source);
     }
     const QByteArray target = QFile::encodeName(destination);
     const int to =

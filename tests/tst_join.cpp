@@ -172,6 +172,9 @@ private slots:
     void earlierResultIsRemovedBeforeTheFirstImage();
     void unwritableOutputFolderIsReportedAtTheSaveLine();
     void resultTheConverterCannotWriteIsReported();
+    void bitmapRowsAreJoinedLikeAnyOther();
+    void typedFolderWithoutSeparatorMeansThatFolder_data();
+    void typedFolderWithoutSeparatorMeansThatFolder();
     void temporaryFilesAfterAJoin();
     void outputPathNaming_data();
     void outputPathNaming();
@@ -724,7 +727,66 @@ void TestJoin::resultTheConverterCannotWriteIsReported() {
     QVERIFY(rig.reports().first().contains(QStringLiteral("the converter could not write")));
     QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
     QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
-    QVERIFY(!QFile::exists(rig.outputFile(QStringLiteral("joined.bmp"))));
+    // The composed picture is not thrown away with its failed conversion: the report names it.
+    const QString kept = rig.outputFolder() + QStringLiteral("joined.bmp");
+    QVERIFY(rig.sandbox.dialogs.messages.first().text.contains(QStringLiteral("kept as ") + kept));
+    QCOMPARE(QImage(kept).convertToFormat(QImage::Format_RGB32), solid(4, 4, qRgb(1, 2, 3)));
+}
+
+void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
+    JoinRig rig;
+    const QImage a = pattern(5, 4, 3);
+    const QImage b = pattern(3, 6, 4);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString bmp = rig.inputs.filePath(QStringLiteral("b.bmp"));
+    QVERIFY(b.save(bmp, "BMP"));
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(bmp));
+    for (bool reduced : {false, true}) {
+        rig.form->Option7->setChecked(reduced);
+        rig.form->Slider2->setValue(100);
+        rig.join(false);
+        QCOMPARE(rig.reports(), QStringList());
+        const QImage result = rig.result();
+        QCOMPARE(result.size(), QSize(8, 6));
+        QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+        QCOMPARE(holds(result, QPoint(5, 0), b), QString());
+        QVERIFY(QFile::exists(bmp)); // the user's own file is untouched
+    }
+}
+
+void TestJoin::typedFolderWithoutSeparatorMeansThatFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("existing folder") << "out"
+                                     << "out/joined.png";
+    QTest::newRow("with its separator") << "out/"
+                                        << "out/joined.png";
+    QTest::newRow("a prefix in a folder") << "out/shot-"
+                                          << "out/shot-joined.png";
+    QTest::newRow("no such folder: a prefix") << "outx"
+                                              << "outxjoined.png";
+}
+
+void TestJoin::typedFolderWithoutSeparatorMeansThatFolder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    JoinRig rig;
+    QVERIFY(QDir(rig.output.path()).mkpath(QStringLiteral("out")));
+    // A result of the same name beside the folder is not the one to replace.
+    QFile beside(rig.outputFile(QStringLiteral("outjoined.png")));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.write("not ours");
+    beside.close();
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(9, 8, 7)));
+    rig.form->Text1->setText(QDir::toNativeSeparators(rig.output.filePath(typed)));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(QImage(rig.outputFile(expected)).convertToFormat(QImage::Format_RGB32),
+             solid(4, 4, qRgb(9, 8, 7)));
+    if (expected != QStringLiteral("outjoined.png")) {
+        QVERIFY(beside.open(QIODevice::ReadOnly));
+        QCOMPARE(beside.readAll(), QByteArray("not ours"));
+    }
 }
 
 void TestJoin::temporaryFilesAfterAJoin() {
