@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -286,7 +287,8 @@ void Form1::Form_Load() {
         const QString cursorPath = Main::ProgramFile(QStringLiteral("/HAND-M.CUR"));
         if (!Main::FileExists(cursorPath)) return;
         const QPixmap picture(cursorPath);
-        if (!picture.isNull()) MouseIcon = QCursor(picture, 0, 0);
+        const QPoint hotspot = Pictures::cursorHotspot(cursorPath);
+        if (!picture.isNull()) MouseIcon = QCursor(picture, hotspot.x(), hotspot.y());
     });
     steps(4, [&] { Main::OpenHomePageByChance(); });
     steps(5, [&] { SplashWindow->SplashShow(); });
@@ -483,9 +485,9 @@ void Form1::ListView1_MouseUp() {
     m_drag->mouseUp();
 }
 
-void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF screenPosition) {
+void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF) {
     if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
-    m_drag->mouseMove(position, screenPosition.y());
+    m_drag->mouseMove(position);
 }
 
 void Form1::CommandButton_MouseMove() {

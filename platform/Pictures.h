@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -21,4 +22,8 @@ public:
     // picture is needed. The file replaces `path` only once it is complete.
     static void saveBmp(const QString& path, int width, int height, const RowSource& row);
     static void saveBmp(const QString& path, const QImage& image);
+
+    // The hotspot a cursor file (.cur) stores for its first picture: the point of the picture that
+    // is the pointer's tip. (0, 0) for a file that is not a cursor or cannot be read.
+    static QPoint cursorHotspot(const QString& path);
 };
