@@ -401,6 +401,7 @@ void Form1::PushButton2_Click() {
     } else if (steps.test(112, [&] { return Option1->isChecked(); })) {
         steps(114, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, false); });
     }
+    if (m_closing) return; // the window is gone: nothing to announce, nothing to restore
     steps(122, [&] { tell(QStringLiteral("Done.")); });
     steps(124, [&] { setMousePointer(Pointer::Default); });
     steps(126, [&] { PushButton2->setEnabled(true); });
@@ -499,7 +500,9 @@ void Form1::Background_MouseMove() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program at once; every option was saved when it changed.
+    // Closing the main window ends the program at once; every option was saved when it changed. A
+    // join or scan running meanwhile sees the window closing and ends without a result.
+    m_closing = true;
     event->accept();
     QCoreApplication::exit(0);
 }

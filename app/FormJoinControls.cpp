@@ -29,6 +29,10 @@ bool FormJoinControls::reducedSizeSelected() const {
     return m_form.Option7->isChecked();
 }
 
+bool FormJoinControls::stopRequested() const {
+    return m_form.Closing();
+}
+
 QString FormJoinControls::outputFolderText() const {
     return modJoinImages::OutputPrefix(m_form.Text1->text());
 }

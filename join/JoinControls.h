@@ -19,6 +19,9 @@ public:
     virtual QString outputFolderText() const = 0; // Text1
     virtual void setProgress(double percent) = 0; // ProgressBar1
     virtual void processEvents() = 0;
+    // True once the user has closed the window: the join then ends at once, quietly and without
+    // a result.
+    virtual bool stopRequested() const { return false; }
 
     virtual PictureBox& pictFinal() = 0; // the canvas
     virtual PictureBox& newpic() = 0;    // the reduced copy

@@ -47,9 +47,12 @@ void JoinRun::run() {
     prepareCanvas();
     int count = 0;
     m_steps(138, [&] { count = m_form.itemCount(); });
-    for (int n = 1; n <= count; ++n)
+    for (int n = 1; n <= count && !stopped(); ++n)
         joinPicture(n);
-    writeResult();
+    if (!stopped())
+        writeResult();
+    else
+        discardResult();
     cleanUp();
 }
 
@@ -96,6 +99,7 @@ void JoinRun::joinPicture(int n) {
         m_form.setProgress(double(n) / double(now) * 100.0);
     });
     m_steps(146, [&] { m_form.processEvents(); });
+    if (stopped()) return;
 
     QString fullBitmap;
     QImage picture = loadPicture(n, &fullBitmap);
@@ -216,7 +220,19 @@ void JoinRun::startNextStrip() {
     m_stripHoldsPictures = false;
 }
 
+bool JoinRun::stopped() {
+    if (!m_form.stopRequested()) return false;
+    m_steps.silence();
+    return true;
+}
+
+void JoinRun::discardResult() {
+    for (const QString& file : std::as_const(m_written))
+        m_steps(0, [&] { removeIfThere(file); });
+}
+
 void JoinRun::writeOutput(int line, const QString& bitmap) {
+    if (stopped()) return;
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
     if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
@@ -226,7 +242,10 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     });
     // The bitmap holds the whole composed picture: without its PNG it is the user's only copy of
     // the work, and the report has named it.
-    if (converted) m_steps(line + 6, [&] { removeIfThere(bitmap); });
+    if (converted) {
+        m_written << modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + QStringLiteral("png");
+        m_steps(line + 6, [&] { removeIfThere(bitmap); });
+    }
 }
 
 void JoinRun::writeResult() {

@@ -175,6 +175,8 @@ private slots:
     void bitmapRowsAreJoinedLikeAnyOther();
     void typedFolderWithoutSeparatorMeansThatFolder_data();
     void typedFolderWithoutSeparatorMeansThatFolder();
+    void closingTheWindowEndsTheJoinQuietly_data();
+    void closingTheWindowEndsTheJoinQuietly();
     void temporaryFilesAfterAJoin();
     void outputPathNaming_data();
     void outputPathNaming();
@@ -787,6 +789,34 @@ void TestJoin::typedFolderWithoutSeparatorMeansThatFolder() {
         QVERIFY(beside.open(QIODevice::ReadOnly));
         QCOMPARE(beside.readAll(), QByteArray("not ours"));
     }
+}
+
+// Closing the window mid-join ends the join at once: no box, no result, no part file, no converter.
+void TestJoin::closingTheWindowEndsTheJoinQuietly_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("closeAt"); // the image whose turn closes the window
+    QTest::newRow("across, after a part was written") << false << 3;
+    QTest::newRow("down, at the first image") << true << 1;
+}
+
+void TestJoin::closingTheWindowEndsTheJoinQuietly() {
+    QFETCH(bool, vertical);
+    QFETCH(int, closeAt);
+    JoinRig rig;
+    rig.form->show();
+    for (int i = 0; i < 5; ++i)
+        rig.add(QStringLiteral("w%1.png").arg(i), pattern(9000, 3, uint32_t(i)));
+    rig.add(QStringLiteral("missing-later.png"), pattern(3, 3, 9));
+    QFile::remove(rig.inputs.filePath(QStringLiteral("missing-later.png"))); // would be reported
+    RecordingControls controls(*rig.form);
+    controls.onProgress = [&](double) {
+        if (controls.progress.size() == closeAt) rig.form->close();
+    };
+    rig.join(controls, vertical);
+    QCOMPARE(controls.progress.size(), closeAt); // no image after the close was started
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
 }
 
 void TestJoin::temporaryFilesAfterAJoin() {
