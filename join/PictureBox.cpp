@@ -1,7 +1,10 @@
 #include "PictureBox.h"
 
+#include "../platform/BitmapFile.h"
 #include "../platform/Pictures.h"
 #include "../platform/PlatformError.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +17,142 @@ PictureBox::PictureBox(const QString& name, const QRect& designRect)
 
 PictureBox::~PictureBox() = default;
 
+namespace {
+// Rows are written to the file in runs of about this many bytes.
+constexpr qint64 kRunBytes = qint64(1) << 20;
+const uchar kBackgroundBgr[3] = {uchar(qBlue(PictureBox::BackColor)), uchar(qGreen(PictureBox::BackColor)),
+                                 uchar(qRed(PictureBox::BackColor))};
+
+// `count` pixels of an RGB888 or RGB32 row as the file's BGR triplets.
+void toBgr(const uchar* in, bool rgb32, int count, uchar* out) {
+    if (rgb32) {
+        const auto* px = reinterpret_cast<const QRgb*>(in);
+        for (int i = 0; i < count; ++i) {
+            out[3 * i] = uchar(qBlue(px[i]));
+            out[3 * i + 1] = uchar(qGreen(px[i]));
+            out[3 * i + 2] = uchar(qRed(px[i]));
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            out[3 * i] = in[3 * i + 2];
+            out[3 * i + 1] = in[3 * i + 1];
+            out[3 * i + 2] = in[3 * i];
+        }
+    }
+}
+} // namespace
+
+void PictureBox::keepBeside(const QString& savePath) {
+    m_storageFolder = QFileInfo(savePath).absolutePath();
+    m_fileRefused = false;
+}
+
+qint64 PictureBox::fileBytes() const {
+    return m_file ? m_file->fileBytes() : 0;
+}
+
+bool PictureBox::useFile() {
+    if (m_file) return true;
+    if (m_storageFolder.isEmpty() || m_fileRefused) return false;
+    for (const Band& band : m_bands)
+        if (band.pixels) return false; // memory holds content until the next clearing
+    try {
+        m_file = std::make_unique<BitmapFile>(m_storageFolder);
+    } catch (const PlatformError&) {
+        // A folder that takes no file (missing, read-only, a file system without unnamed files)
+        // leaves the content to memory; the save there then reports what is wrong.
+        m_fileRefused = true;
+        return false;
+    }
+    try {
+        m_file->setGeometry(m_width, m_height, 0, kBackgroundBgr);
+    } catch (...) {
+        m_file.reset();
+        throw;
+    }
+    m_writtenRows = 0;
+    m_filePublished = false;
+    return true;
+}
+
+void PictureBox::detachFile() {
+    if (!m_filePublished) return;
+    m_file->detach();
+    m_filePublished = false;
+}
+
+std::vector<uchar> PictureBox::backgroundRows(int count) const {
+    const qint64 stride = m_file->stride();
+    std::vector<uchar> rows(size_t(stride * count), 0);
+    for (int r = 0; r < count; ++r)
+        fillBackground(rows.data() + r * stride, m_file->rowPixels());
+    return rows;
+}
+
+void PictureBox::writeBackgroundRows(int upTo) const {
+    if (upTo <= m_writtenRows) return;
+    const int run =
+        int(std::clamp<qint64>(kRunBytes / std::max<qint64>(1, m_file->stride()), 1, upTo - m_writtenRows));
+    const std::vector<uchar> rows = backgroundRows(run);
+    while (m_writtenRows < upTo) {
+        const int count = std::min(run, upTo - m_writtenRows);
+        m_file->write(m_writtenRows, 0, rows.data(), qint64(count) * m_file->stride());
+        m_writtenRows += count;
+    }
+}
+
+void PictureBox::resizeFile(int width, int height) {
+    detachFile();
+    const int kept = std::min(m_writtenRows, height);
+    // Pixels cut off on the right go back to background, as they would in memory.
+    if (width < m_width && kept > 0 && width < m_file->rowPixels()) {
+        std::vector<uchar> fill(size_t(m_file->rowPixels() - width) * 3);
+        fillBackground(fill.data(), m_file->rowPixels() - width);
+        for (int y = 0; y < kept; ++y)
+            m_file->write(y, width, fill.data(), qint64(fill.size()));
+    }
+    int pixels = m_file->rowPixels();
+    // Widening moves every row written so far; geometric growth keeps a canvas that widens
+    // picture by picture linear in its pixels. A save trims the rows to the surface's width.
+    if (width > pixels)
+        pixels = kept == 0
+                     ? width
+                     : int(std::max<qint64>(width, std::min<qint64>(qint64(pixels) * 3 / 2,
+                                                                    std::numeric_limits<int>::max() / 3)));
+    m_file->setGeometry(pixels, height, kept, kBackgroundBgr);
+    m_writtenRows = kept;
+    m_width = width;
+    m_height = height;
+}
+
+void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, int sy) {
+    detachFile();
+    const bool rgb32 = source.format() == QImage::Format_RGB32;
+    const int bytesPerPixel = rgb32 ? 4 : 3;
+    const qint64 stride = m_file->stride();
+    // Rows already in the file get the picture's span; rows beyond are written whole, background
+    // around the picture, so that every row is written once.
+    const int firstNew = std::clamp(m_writtenRows, target.top(), target.bottom() + 1);
+    std::vector<uchar> span(size_t(target.width()) * 3);
+    for (int y = target.top(); y < firstNew; ++y) {
+        toBgr(source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel, rgb32, target.width(), span.data());
+        m_file->write(y, target.x(), span.data(), qint64(span.size()));
+    }
+    if (firstNew > target.bottom()) return;
+    writeBackgroundRows(firstNew);
+    const int run =
+        int(std::clamp<qint64>(kRunBytes / std::max<qint64>(1, stride), 1, target.bottom() + 1 - firstNew));
+    std::vector<uchar> rows = backgroundRows(run);
+    for (int y = firstNew; y <= target.bottom(); y += run) {
+        const int count = std::min(run, target.bottom() + 1 - y);
+        for (int r = 0; r < count; ++r)
+            toBgr(source.constScanLine(y + r - sy) + qint64(sx) * bytesPerPixel, rgb32, target.width(),
+                  rows.data() + r * stride + qint64(target.x()) * 3);
+        m_file->write(y, 0, rows.data(), qint64(count) * stride);
+        m_writtenRows = y + count;
+    }
+}
+
 void PictureBox::fillBackground(uchar* rgb, qint64 pixels) {
     for (qint64 i = 0; i < pixels; ++i) {
         rgb[3 * i] = uchar(qRed(BackColor));
@@ -24,10 +163,15 @@ void PictureBox::fillBackground(uchar* rgb, qint64 pixels) {
 
 void PictureBox::Cls() {
     std::vector<Band>(m_bands.size()).swap(m_bands);
+    m_file.reset();
+    m_fileRefused = false;
+    m_writtenRows = 0;
+    m_filePublished = false;
 }
 
 void PictureBox::resize(int width, int height) {
     if (width < 0 || height < 0) throw PlatformError(PlatformError::InvalidCall);
+    if (useFile()) return resizeFile(width, height);
     // Storage outside the surface always holds background, so growing needs no work and shrinking
     // paints the cut-off part back to background.
     if (width < m_width) {
@@ -88,6 +232,7 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
     }
     const bool rgb32 = source->format() == QImage::Format_RGB32;
     const int sx = target.x() - x;
+    if (useFile()) return paintFile(*source, target, sx, y);
     const int count = target.width();
     for (int row = target.top(); row <= target.bottom(); ++row) {
         Band& band = m_bands[size_t(row / BandRows)];
@@ -128,6 +273,17 @@ const uchar* PictureBox::rowFor(int y, std::vector<uchar>& scratch) const {
 }
 
 void PictureBox::SavePicture(const QString& path) const {
+    if (m_file) {
+        if (m_width <= 0 || m_height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
+        if (!m_filePublished) {
+            writeBackgroundRows(m_height);
+            if (m_file->rowPixels() != m_width)
+                m_file->setGeometry(m_width, m_height, m_height, kBackgroundBgr);
+        }
+        m_file->publish(path, m_width, m_height);
+        m_filePublished = true;
+        return;
+    }
     std::vector<uchar> scratch(size_t(m_width) * 3);
     Pictures::saveBmp(path, m_width, m_height, [&](int y) { return rowFor(y, scratch); });
 }
@@ -140,6 +296,19 @@ void PictureBox::LoadPicture(const QString& path) {
 
 QImage PictureBox::image() const {
     QImage result(m_width, m_height, QImage::Format_RGB888);
+    if (m_file) {
+        std::vector<uchar> row(size_t(m_width) * 3);
+        for (int y = 0; y < m_height; ++y) {
+            uchar* out = result.scanLine(y);
+            if (y >= m_writtenRows) {
+                fillBackground(out, m_width);
+                continue;
+            }
+            m_file->read(y, 0, row.data(), qint64(row.size()));
+            toBgr(row.data(), false, m_width, out); // the swap is its own inverse
+        }
+        return result;
+    }
     std::vector<uchar> scratch(size_t(m_width) * 3);
     for (int y = 0; y < m_height; ++y)
         std::memcpy(result.scanLine(y), rowFor(y, scratch), size_t(m_width) * 3);

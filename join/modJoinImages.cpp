@@ -135,6 +135,8 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     steps(122, [&] { canvas.setScaleModePixels(); });
     steps(124, [&] { canvas.setAutoRedraw(true); });
     steps(126, [&] { canvas.setBorderStyle(0); });
+    // The canvas grows on disk beside its saves, so that a join's memory does not grow with it.
+    canvas.keepBeside(intermediateBitmapPath);
     steps(128, [&] { canvas.Cls(); });
     steps(130, [&] { canvas.resize(33, canvas.ScaleHeight()); });
     steps(132, [&] { canvas.resize(canvas.ScaleWidth(), 33); });

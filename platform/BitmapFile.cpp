@@ -1,0 +1,262 @@
+#include "BitmapFile.h"
+
+#include "PlatformError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kChunkBytes = qint64(4) << 20;
+constexpr quint32 kPixelsPerMetre = 3780; // 96 dots per inch
+
+void put32(uchar* p, quint32 v) {
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+    p[2] = uchar(v >> 16);
+    p[3] = uchar(v >> 24);
+}
+
+QByteArray procPath(int fd) {
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+} // namespace
+
+BitmapFile::BitmapFile(const QString& folder) : m_folder(folder) {
+    m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (m_fd < 0) fail(errno, folder);
+    reserve(HeaderBytes);
+}
+
+BitmapFile::~BitmapFile() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+void BitmapFile::fail(int error, const QString& path) const {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        throw PlatformError(PlatformError::DiskFull, path);
+    case ENOENT:
+    case ENOTDIR:
+        throw PlatformError(PlatformError::PathNotFound, path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    default:
+        throw PlatformError(PlatformError::PathFileAccessError,
+                            path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+void BitmapFile::reserve(qint64 bytes) {
+    struct stat now {};
+    if (::fstat(m_fd, &now) != 0) fail(errno, m_folder);
+    if (bytes < now.st_size) {
+        if (::ftruncate(m_fd, bytes) != 0) fail(errno, m_folder);
+        return;
+    }
+    if (bytes == now.st_size) return;
+    // Blocks are taken now, without writing them, so that running out of room shows here.
+    int result;
+    do {
+        result = ::fallocate(m_fd, 0, now.st_size, bytes - now.st_size);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return;
+    if (errno != EOPNOTSUPP) fail(errno, m_folder);
+    if (::ftruncate(m_fd, bytes) != 0) fail(errno, m_folder);
+}
+
+void BitmapFile::writeAt(qint64 at, const uchar* bytes, qint64 length) {
+    while (length > 0) {
+        const ssize_t written = ::pwrite(m_fd, bytes, size_t(length), at);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) fail(written < 0 ? errno : ENOSPC, m_folder);
+        bytes += written;
+        at += written;
+        length -= written;
+    }
+}
+
+void BitmapFile::readAt(qint64 at, uchar* bytes, qint64 length) const {
+    while (length > 0) {
+        const ssize_t got = ::pread(m_fd, bytes, size_t(length), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) fail(got < 0 ? errno : EIO, m_folder);
+        bytes += got;
+        at += got;
+        length -= got;
+    }
+}
+
+void BitmapFile::write(int y, int x, const uchar* bytes, qint64 length) {
+    writeAt(offset(y, x), bytes, length);
+}
+
+void BitmapFile::read(int y, int x, uchar* bytes, qint64 length) const {
+    readAt(offset(y, x), bytes, length);
+}
+
+qint64 BitmapFile::fileBytes() const {
+    struct stat now {};
+    if (::fstat(m_fd, &now) != 0) fail(errno, m_folder);
+    return qint64(now.st_blocks) * 512;
+}
+
+void BitmapFile::setGeometry(int rowPixels, int rows, int keptRows, const uchar bgr[3]) {
+    if (rowPixels < 0 || rows < 0 || keptRows < 0 || keptRows > std::min(rows, m_rows))
+        throw PlatformError(PlatformError::InvalidCall);
+    const qint64 oldStride = stride();
+    const qint64 newStride = strideFor(rowPixels);
+    const int oldPixels = m_rowPixels;
+    // Room first: a move that fails half-way would lose rows.
+    reserve(HeaderBytes + std::max(qint64(rows) * newStride, qint64(keptRows) * oldStride));
+    if (rowPixels != oldPixels && keptRows > 0) {
+        const int chunkRows = int(std::max<qint64>(1, kChunkBytes / std::max(oldStride, newStride)));
+        std::vector<uchar> in(size_t(oldStride * chunkRows));
+        std::vector<uchar> out(size_t(newStride * chunkRows));
+        const int kept = std::min(oldPixels, rowPixels);
+        // Longer rows move towards the end, so the rows are moved from the last one up; shorter
+        // rows from the first one down. Either way no row is overwritten before it has been read.
+        auto move = [&](int first, int count) {
+            readAt(HeaderBytes + qint64(first) * oldStride, in.data(), qint64(count) * oldStride);
+            for (int r = 0; r < count; ++r) {
+                uchar* row = out.data() + qint64(r) * newStride;
+                std::memcpy(row, in.data() + qint64(r) * oldStride, size_t(kept) * 3);
+                for (int x = kept; x < rowPixels; ++x)
+                    std::memcpy(row + qint64(x) * 3, bgr, 3);
+                std::memset(row + qint64(rowPixels) * 3, 0, size_t(newStride - qint64(rowPixels) * 3));
+            }
+            writeAt(HeaderBytes + qint64(first) * newStride, out.data(), qint64(count) * newStride);
+        };
+        if (newStride >= oldStride) {
+            for (int end = keptRows; end > 0; end -= chunkRows)
+                move(std::max(0, end - chunkRows), end - std::max(0, end - chunkRows));
+        } else {
+            for (int first = 0; first < keptRows; first += chunkRows)
+                move(first, std::min(chunkRows, keptRows - first));
+        }
+    }
+    m_rowPixels = rowPixels;
+    m_rows = rows;
+    reserve(HeaderBytes + qint64(rows) * newStride);
+}
+
+void BitmapFile::publish(const QString& path, int width, int height) {
+    if (width != m_rowPixels || height != m_rows || width <= 0 || height <= 0)
+        throw PlatformError(PlatformError::InvalidPicture, path);
+    const qint64 dataSize = qint64(height) * stride();
+    const qint64 fileSize = HeaderBytes + dataSize;
+    // Sizes past 4 GB do not fit the header; 0 there means "work it out from the dimensions".
+    const bool fits = fileSize <= qint64(std::numeric_limits<quint32>::max());
+    std::array<uchar, HeaderBytes> h{};
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(h.data() + 2, fits ? quint32(fileSize) : 0);
+    put32(h.data() + 10, quint32(HeaderBytes));
+    uchar* info = h.data() + 14;
+    put32(info, 40);
+    put32(info + 4, quint32(width));
+    put32(info + 8, quint32(-qint64(height))); // negative: the first row is the top one
+    info[12] = 1;
+    info[14] = 24;
+    put32(info + 20, fits ? quint32(dataSize) : 0);
+    put32(info + 24, kPixelsPerMetre);
+    put32(info + 28, kPixelsPerMetre);
+    writeAt(0, h.data(), qint64(h.size()));
+
+    const QFileInfo target(path);
+    if (!QFileInfo(target.absolutePath()).isDir()) throw PlatformError(PlatformError::PathNotFound, path);
+    // The new name appears under a name of its own first and then replaces `path` in one step, as
+    // a newly written file would, with the permissions of the file it replaces.
+    struct stat earlier {};
+    const QByteArray finalName = QFile::encodeName(path);
+    if (::stat(finalName.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode))
+        ::fchmod(m_fd, earlier.st_mode & 07777);
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+    QByteArray temp;
+    bool linked = false;
+    for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+        temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+        linked = ::linkat(AT_FDCWD, procPath(m_fd).constData(), AT_FDCWD, temp.constData(),
+                          AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST) break;
+    }
+    if (!linked) {
+        if (errno != EXDEV) fail(errno, path);
+        // Another file system: the pixels are copied once.
+        int out = -1;
+        for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+            temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+            out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (out < 0 && errno != EEXIST) break;
+        }
+        if (out < 0) fail(errno, path);
+        std::vector<uchar> buffer(static_cast<size_t>(kChunkBytes));
+        int error = 0;
+        for (qint64 at = 0; at < fileSize && error == 0;) {
+            const qint64 n = std::min<qint64>(kChunkBytes, fileSize - at);
+            readAt(at, buffer.data(), n);
+            for (qint64 done = 0; done < n;) {
+                const ssize_t w = ::pwrite(out, buffer.data() + done, size_t(n - done), at + done);
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    error = w < 0 ? errno : ENOSPC;
+                    break;
+                }
+                done += w;
+            }
+            at += n;
+        }
+        if (::close(out) != 0 && error == 0) error = errno;
+        if (error != 0) {
+            ::unlink(temp.constData());
+            fail(error, path);
+        }
+    }
+    if (::rename(temp.constData(), finalName.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temp.constData());
+        fail(error, path);
+    }
+}
+
+void BitmapFile::detach() {
+    const int copy = ::open(QFile::encodeName(m_folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (copy < 0) fail(errno, m_folder);
+    struct stat now {};
+    if (::fstat(m_fd, &now) != 0) {
+        ::close(copy);
+        fail(errno, m_folder);
+    }
+    loff_t in = 0;
+    loff_t out = 0;
+    qint64 left = now.st_size;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(m_fd, &in, copy, &out, size_t(left), 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(copy);
+            fail(error, m_folder);
+        }
+        left -= n;
+    }
+    ::close(m_fd);
+    m_fd = copy;
+}
