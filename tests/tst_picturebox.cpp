@@ -2,6 +2,7 @@
 #include "join/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
+#include "support/FileSizeCap.h"
 #include "support/PngFixture.h"
 
 #include <QDir>
@@ -11,9 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 const QRgb grey = PictureBox::BackColor;
@@ -50,30 +49,6 @@ QString firstDifference(const QImage& a, const QImage& b) {
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
-
-// Caps the size of any file this process writes, as a full disk would: writes and reservations
-// past it fail with EFBIG instead of the signal that ends the process. Per process, so parallel
-// test runs do not meet it.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = m_saved;
-        capped.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 using Script = std::function<void(PictureBox&)>;
 
