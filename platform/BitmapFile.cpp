@@ -127,7 +127,8 @@ void BitmapFile::setGeometry(int rowPixels, int rows, int keptRows, const uchar 
     // Room first: a move that fails half-way would lose rows.
     reserve(HeaderBytes + std::max(qint64(rows) * newStride, qint64(keptRows) * oldStride));
     if (rowPixels != oldPixels && keptRows > 0) {
-        const int chunkRows = int(std::max<qint64>(1, kChunkBytes / std::max(oldStride, newStride)));
+        const int chunkRows =
+            int(std::clamp<qint64>(kChunkBytes / std::max(oldStride, newStride), 1, keptRows));
         std::vector<uchar> in(size_t(oldStride * chunkRows));
         std::vector<uchar> out(size_t(newStride * chunkRows));
         const int kept = std::min(oldPixels, rowPixels);
