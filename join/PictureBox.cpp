@@ -18,10 +18,9 @@ PictureBox::PictureBox(const QString& name, const QRect& designRect)
 PictureBox::~PictureBox() = default;
 
 namespace {
-// Rows are written to the file in runs of about this many bytes.
-constexpr qint64 kRunBytes = qint64(1) << 20;
-const uchar kBackgroundBgr[3] = {uchar(qBlue(PictureBox::BackColor)), uchar(qGreen(PictureBox::BackColor)),
-                                 uchar(qRed(PictureBox::BackColor))};
+constexpr std::array<uchar, 3> kBackgroundBgr = {uchar(qBlue(PictureBox::BackColor)),
+                                                 uchar(qGreen(PictureBox::BackColor)),
+                                                 uchar(qRed(PictureBox::BackColor))};
 
 // `count` pixels of an RGB888 or RGB32 row as the file's BGR triplets.
 void toBgr(const uchar* in, bool rgb32, int count, uchar* out) {
@@ -57,7 +56,7 @@ bool PictureBox::useFile() {
     for (const Band& band : m_bands)
         if (band.pixels) return false; // memory holds content until the next clearing
     try {
-        m_file = std::make_unique<BitmapFile>(m_storageFolder);
+        m_file = std::make_unique<BitmapFile>(m_storageFolder, kBackgroundBgr);
     } catch (const PlatformError&) {
         // A folder that takes no file (missing, read-only, a file system without unnamed files)
         // leaves the content to memory; the save there then reports what is wrong.
@@ -65,12 +64,11 @@ bool PictureBox::useFile() {
         return false;
     }
     try {
-        m_file->setGeometry(m_width, m_height, 0, kBackgroundBgr);
+        m_file->setGeometry(m_width, m_height, m_width);
     } catch (...) {
         m_file.reset();
         throw;
     }
-    m_writtenRows = 0;
     m_filePublished = false;
     return true;
 }
@@ -81,46 +79,16 @@ void PictureBox::detachFile() {
     m_filePublished = false;
 }
 
-std::vector<uchar> PictureBox::backgroundRows(int count) const {
-    const qint64 stride = m_file->stride();
-    std::vector<uchar> rows(size_t(stride * count), 0);
-    for (int r = 0; r < count; ++r)
-        fillBackground(rows.data() + r * stride, m_file->rowPixels());
-    return rows;
-}
-
-void PictureBox::writeBackgroundRows(int upTo) const {
-    if (upTo <= m_writtenRows) return;
-    const int run =
-        int(std::clamp<qint64>(kRunBytes / std::max<qint64>(1, m_file->stride()), 1, upTo - m_writtenRows));
-    const std::vector<uchar> rows = backgroundRows(run);
-    while (m_writtenRows < upTo) {
-        const int count = std::min(run, upTo - m_writtenRows);
-        m_file->write(m_writtenRows, 0, rows.data(), qint64(count) * m_file->stride());
-        m_writtenRows += count;
-    }
-}
-
 void PictureBox::resizeFile(int width, int height) {
     detachFile();
-    const int kept = std::min(m_writtenRows, height);
-    // Pixels cut off on the right go back to background, as they would in memory.
-    if (width < m_width && kept > 0 && width < m_file->rowPixels()) {
-        std::vector<uchar> fill(size_t(m_file->rowPixels() - width) * 3);
-        fillBackground(fill.data(), m_file->rowPixels() - width);
-        for (int y = 0; y < kept; ++y)
-            m_file->write(y, width, fill.data(), qint64(fill.size()));
-    }
     int pixels = m_file->rowPixels();
     // Widening moves every row written so far; geometric growth keeps a canvas that widens
     // picture by picture linear in its pixels. A save trims the rows to the surface's width.
     if (width > pixels)
-        pixels = kept == 0
-                     ? width
-                     : int(std::max<qint64>(width, std::min<qint64>(qint64(pixels) * 3 / 2,
-                                                                    std::numeric_limits<int>::max() / 3)));
-    m_file->setGeometry(pixels, height, kept, kBackgroundBgr);
-    m_writtenRows = kept;
+        pixels = int(std::max<qint64>(
+            width, std::min<qint64>(qint64(pixels) * 3 / 2, std::numeric_limits<int>::max() / 3)));
+    // Pixels cut off on the right go back to background, as they would in memory.
+    m_file->setGeometry(pixels, height, width < m_width ? width : pixels);
     m_width = width;
     m_height = height;
 }
@@ -129,27 +97,10 @@ void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, in
     detachFile();
     const bool rgb32 = source.format() == QImage::Format_RGB32;
     const int bytesPerPixel = rgb32 ? 4 : 3;
-    const qint64 stride = m_file->stride();
-    // Rows already in the file get the picture's span; rows beyond are written whole, background
-    // around the picture, so that every row is written once.
-    const int firstNew = std::clamp(m_writtenRows, target.top(), target.bottom() + 1);
     std::vector<uchar> span(size_t(target.width()) * 3);
-    for (int y = target.top(); y < firstNew; ++y) {
+    for (int y = target.top(); y <= target.bottom(); ++y) {
         toBgr(source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel, rgb32, target.width(), span.data());
-        m_file->write(y, target.x(), span.data(), qint64(span.size()));
-    }
-    if (firstNew > target.bottom()) return;
-    writeBackgroundRows(firstNew);
-    const int run =
-        int(std::clamp<qint64>(kRunBytes / std::max<qint64>(1, stride), 1, target.bottom() + 1 - firstNew));
-    std::vector<uchar> rows = backgroundRows(run);
-    for (int y = firstNew; y <= target.bottom(); y += run) {
-        const int count = std::min(run, target.bottom() + 1 - y);
-        for (int r = 0; r < count; ++r)
-            toBgr(source.constScanLine(y + r - sy) + qint64(sx) * bytesPerPixel, rgb32, target.width(),
-                  rows.data() + r * stride + qint64(target.x()) * 3);
-        m_file->write(y, 0, rows.data(), qint64(count) * stride);
-        m_writtenRows = y + count;
+        m_file->writeSpan(y, target.x(), span.data(), target.width());
     }
 }
 
@@ -165,7 +116,6 @@ void PictureBox::Cls() {
     std::vector<Band>(m_bands.size()).swap(m_bands);
     m_file.reset();
     m_fileRefused = false;
-    m_writtenRows = 0;
     m_filePublished = false;
 }
 
@@ -275,12 +225,7 @@ const uchar* PictureBox::rowFor(int y, std::vector<uchar>& scratch) const {
 void PictureBox::SavePicture(const QString& path) const {
     if (m_file) {
         if (m_width <= 0 || m_height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
-        if (!m_filePublished) {
-            writeBackgroundRows(m_height);
-            if (m_file->rowPixels() != m_width)
-                m_file->setGeometry(m_width, m_height, m_height, kBackgroundBgr);
-        }
-        m_file->publish(path, m_width, m_height);
+        m_file->publish(path, m_width);
         m_filePublished = true;
         return;
     }
@@ -299,13 +244,8 @@ QImage PictureBox::image() const {
     if (m_file) {
         std::vector<uchar> row(size_t(m_width) * 3);
         for (int y = 0; y < m_height; ++y) {
-            uchar* out = result.scanLine(y);
-            if (y >= m_writtenRows) {
-                fillBackground(out, m_width);
-                continue;
-            }
-            m_file->read(y, 0, row.data(), qint64(row.size()));
-            toBgr(row.data(), false, m_width, out); // the swap is its own inverse
+            m_file->readSpan(y, row.data(), m_width);
+            toBgr(row.data(), false, m_width, result.scanLine(y)); // the swap is its own inverse
         }
         return result;
     }
@@ -316,7 +256,7 @@ QImage PictureBox::image() const {
 }
 
 qint64 PictureBox::storageBytes() const {
-    qint64 bytes = 0;
+    qint64 bytes = m_file ? m_file->memoryBytes() : 0;
     for (const Band& band : m_bands)
         if (band.pixels) bytes += qint64(band.capacity) * 3 * BandRows;
     return bytes;

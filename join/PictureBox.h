@@ -75,7 +75,7 @@ public:
 
     // The content as an RGB888 image (for checks; a full copy).
     QImage image() const;
-    // Bytes the surface's bands hold in memory now.
+    // Bytes the surface holds in memory now.
     qint64 storageBytes() const;
 
     static constexpr int BandRows = 64;
@@ -91,14 +91,11 @@ private:
     const uchar* rowFor(int y, std::vector<uchar>& scratch) const;
     static void fillBackground(uchar* rgb, qint64 pixels);
 
-    // The file-held surface. Rows from m_writtenRows on are background not yet written; stored
-    // pixels right of the surface are background too.
+    // The file-held surface; stored pixels right of the surface are background.
     bool useFile();
     void resizeFile(int width, int height);
     void paintFile(const QImage& source, const QRect& target, int sx, int sy);
-    void writeBackgroundRows(int upTo) const;
     void detachFile();
-    std::vector<uchar> backgroundRows(int count) const;
 
     QString m_name;
     QRect m_designRect;
@@ -112,7 +109,6 @@ private:
     QString m_storageFolder;
     std::unique_ptr<BitmapFile> m_file;
     bool m_fileRefused = false;
-    // A save completes the file's rows and publishes the file; the content stays the same.
-    mutable int m_writtenRows = 0;
+    // A save publishes the file; the content stays the same.
     mutable bool m_filePublished = false;
 };

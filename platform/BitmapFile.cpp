@@ -35,7 +35,8 @@ QByteArray procPath(int fd) {
 
 } // namespace
 
-BitmapFile::BitmapFile(const QString& folder) : m_folder(folder) {
+BitmapFile::BitmapFile(const QString& folder, std::array<uchar, 3> background)
+    : m_folder(folder), m_background(background) {
     m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (m_fd < 0) fail(errno, folder);
     reserve(HeaderBytes);
@@ -104,12 +105,63 @@ void BitmapFile::readAt(qint64 at, uchar* bytes, qint64 length) const {
     }
 }
 
-void BitmapFile::write(int y, int x, const uchar* bytes, qint64 length) {
-    writeAt(offset(y, x), bytes, length);
+void BitmapFile::fillBackground(uchar* row, int from, int to) const {
+    for (int x = from; x < to; ++x)
+        std::memcpy(row + qint64(x) * 3, m_background.data(), 3);
 }
 
-void BitmapFile::read(int y, int x, uchar* bytes, qint64 length) const {
-    readAt(offset(y, x), bytes, length);
+void BitmapFile::flushWindow() {
+    if (m_window.empty()) return;
+    writeAt(offset(m_windowTop), m_window.data(), qint64(m_window.size()));
+    m_window.clear();
+    m_windowTop = m_written;
+}
+
+void BitmapFile::materialize(int y) {
+    if (y < m_written) return;
+    const qint64 rowBytes = stride();
+    qint64 count = qint64(y) + 1 - m_written;
+    if (!m_window.empty() && qint64(m_window.size()) + count * rowBytes > WindowBytes) flushWindow();
+    if (count * rowBytes > WindowBytes) {
+        // A long run of background (a picture placed far below the rest) goes straight to disk.
+        flushWindow();
+        const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, y - m_written));
+        std::vector<uchar> rows(size_t(run * rowBytes), 0);
+        for (int r = 0; r < run; ++r)
+            fillBackground(rows.data() + r * rowBytes, 0, m_rowPixels);
+        while (m_written < y) {
+            const int n = std::min(run, y - m_written);
+            writeAt(offset(m_written), rows.data(), n * rowBytes);
+            m_written += n;
+        }
+        m_windowTop = m_written;
+        count = 1;
+    }
+    const size_t at = m_window.size();
+    m_window.resize(at + size_t(count * rowBytes), 0);
+    for (qint64 r = 0; r < count; ++r)
+        fillBackground(m_window.data() + at + r * rowBytes, 0, m_rowPixels);
+    m_written = y + 1;
+}
+
+void BitmapFile::writeSpan(int y, int x, const uchar* bgr, int pixels) {
+    if (pixels <= 0) return;
+    materialize(y);
+    if (y >= m_windowTop)
+        std::memcpy(m_window.data() + qint64(y - m_windowTop) * stride() + qint64(x) * 3, bgr,
+                    size_t(pixels) * 3);
+    else
+        writeAt(offset(y) + qint64(x) * 3, bgr, qint64(pixels) * 3);
+}
+
+void BitmapFile::readSpan(int y, uchar* bgr, int pixels) const {
+    if (y >= m_written) {
+        fillBackground(bgr, 0, pixels);
+    } else if (y >= m_windowTop) {
+        std::memcpy(bgr, m_window.data() + qint64(y - m_windowTop) * stride(), size_t(pixels) * 3);
+    } else {
+        readAt(offset(y), bgr, qint64(pixels) * 3);
+    }
 }
 
 qint64 BitmapFile::fileBytes() const {
@@ -118,49 +170,85 @@ qint64 BitmapFile::fileBytes() const {
     return qint64(now.st_blocks) * 512;
 }
 
-void BitmapFile::setGeometry(int rowPixels, int rows, int keptRows, const uchar bgr[3]) {
-    if (rowPixels < 0 || rows < 0 || keptRows < 0 || keptRows > std::min(rows, m_rows))
-        throw PlatformError(PlatformError::InvalidCall);
+void BitmapFile::moveFileRows(int rowPixels, int clearFrom) {
+    const int fileRows = m_windowTop;
     const qint64 oldStride = stride();
     const qint64 newStride = strideFor(rowPixels);
-    const int oldPixels = m_rowPixels;
-    // Room first: a move that fails half-way would lose rows.
-    reserve(HeaderBytes + std::max(qint64(rows) * newStride, qint64(keptRows) * oldStride));
-    if (rowPixels != oldPixels && keptRows > 0) {
-        const int chunkRows =
-            int(std::clamp<qint64>(kChunkBytes / std::max(oldStride, newStride), 1, keptRows));
-        std::vector<uchar> in(size_t(oldStride * chunkRows));
-        std::vector<uchar> out(size_t(newStride * chunkRows));
-        const int kept = std::min(oldPixels, rowPixels);
-        // Longer rows move towards the end, so the rows are moved from the last one up; shorter
-        // rows from the first one down. Either way no row is overwritten before it has been read.
-        auto move = [&](int first, int count) {
-            readAt(HeaderBytes + qint64(first) * oldStride, in.data(), qint64(count) * oldStride);
-            for (int r = 0; r < count; ++r) {
-                uchar* row = out.data() + qint64(r) * newStride;
-                std::memcpy(row, in.data() + qint64(r) * oldStride, size_t(kept) * 3);
-                for (int x = kept; x < rowPixels; ++x)
-                    std::memcpy(row + qint64(x) * 3, bgr, 3);
-                std::memset(row + qint64(rowPixels) * 3, 0, size_t(newStride - qint64(rowPixels) * 3));
-            }
-            writeAt(HeaderBytes + qint64(first) * newStride, out.data(), qint64(count) * newStride);
-        };
-        if (newStride >= oldStride) {
-            for (int end = keptRows; end > 0; end -= chunkRows)
-                move(std::max(0, end - chunkRows), end - std::max(0, end - chunkRows));
-        } else {
-            for (int first = 0; first < keptRows; first += chunkRows)
-                move(first, std::min(chunkRows, keptRows - first));
+    const int chunkRows = int(std::clamp<qint64>(kChunkBytes / std::max(oldStride, newStride), 1, fileRows));
+    std::vector<uchar> in(size_t(oldStride * chunkRows));
+    std::vector<uchar> out(size_t(newStride * chunkRows));
+    const int kept = std::min({m_rowPixels, rowPixels, clearFrom});
+    // Longer rows move towards the end, so the rows are moved from the last one up; shorter rows
+    // from the first one down. Either way no row is overwritten before it has been read.
+    auto move = [&](int first, int count) {
+        readAt(HeaderBytes + qint64(first) * oldStride, in.data(), qint64(count) * oldStride);
+        for (int r = 0; r < count; ++r) {
+            uchar* row = out.data() + qint64(r) * newStride;
+            std::memcpy(row, in.data() + qint64(r) * oldStride, size_t(kept) * 3);
+            fillBackground(row, kept, rowPixels);
+            std::memset(row + qint64(rowPixels) * 3, 0, size_t(newStride - qint64(rowPixels) * 3));
         }
+        writeAt(HeaderBytes + qint64(first) * newStride, out.data(), qint64(count) * newStride);
+    };
+    if (newStride >= oldStride) {
+        for (int end = fileRows; end > 0; end -= chunkRows)
+            move(std::max(0, end - chunkRows), end - std::max(0, end - chunkRows));
+    } else {
+        for (int first = 0; first < fileRows; first += chunkRows)
+            move(first, std::min(chunkRows, fileRows - first));
+    }
+}
+
+void BitmapFile::setGeometry(int rowPixels, int rows, int clearFrom) {
+    if (rowPixels < 0 || rows < 0) throw PlatformError(PlatformError::InvalidCall);
+    const qint64 oldStride = stride();
+    const qint64 newStride = strideFor(rowPixels);
+    const int written = std::min(m_written, rows);
+    const int fileRows = std::min(m_windowTop, written);
+    // Room first: a move that fails half-way would lose rows.
+    reserve(HeaderBytes + std::max(qint64(rows) * newStride, qint64(fileRows) * oldStride));
+    const bool relay = rowPixels != m_rowPixels || clearFrom < std::min(m_rowPixels, rowPixels);
+    m_windowTop = fileRows;
+    m_written = written;
+    if (relay && fileRows > 0) moveFileRows(rowPixels, clearFrom);
+    const size_t windowRows = size_t(written - fileRows);
+    if (relay && windowRows > 0) {
+        std::vector<uchar> window(windowRows * size_t(newStride), 0);
+        const int kept = std::min({m_rowPixels, rowPixels, clearFrom});
+        for (size_t r = 0; r < windowRows; ++r) {
+            uchar* row = window.data() + r * size_t(newStride);
+            std::memcpy(row, m_window.data() + r * size_t(oldStride), size_t(kept) * 3);
+            fillBackground(row, kept, rowPixels);
+        }
+        m_window.swap(window);
+    } else {
+        m_window.resize(windowRows * size_t(newStride));
     }
     m_rowPixels = rowPixels;
     m_rows = rows;
     reserve(HeaderBytes + qint64(rows) * newStride);
 }
 
-void BitmapFile::publish(const QString& path, int width, int height) {
-    if (width != m_rowPixels || height != m_rows || width <= 0 || height <= 0)
-        throw PlatformError(PlatformError::InvalidPicture, path);
+void BitmapFile::publish(const QString& path, int width) {
+    const int height = m_rows;
+    if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
+    // Trimmed in memory when every written row is still there, else in the file.
+    if (width != m_rowPixels) setGeometry(width, m_rows, width);
+    // Rows never written are background in the file too.
+    flushWindow();
+    if (m_written < m_rows) {
+        const qint64 rowBytes = stride();
+        const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, m_rows - m_written));
+        std::vector<uchar> rows(size_t(run * rowBytes), 0);
+        for (int r = 0; r < run; ++r)
+            fillBackground(rows.data() + r * rowBytes, 0, m_rowPixels);
+        while (m_written < m_rows) {
+            const int n = std::min(run, m_rows - m_written);
+            writeAt(offset(m_written), rows.data(), n * rowBytes);
+            m_written += n;
+        }
+        m_windowTop = m_written;
+    }
     const qint64 dataSize = qint64(height) * stride();
     const qint64 fileSize = HeaderBytes + dataSize;
     // Sizes past 4 GB do not fit the header; 0 there means "work it out from the dimensions".

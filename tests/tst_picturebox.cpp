@@ -1,5 +1,6 @@
 // The off-screen drawing surfaces and the picture files they load and save.
 #include "join/PictureBox.h"
+#include "platform/BitmapFile.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
 #include "support/FileSizeCap.h"
@@ -450,7 +451,7 @@ void TestPictureBox::diskHeldSurfaceShowsWhatMemoryShows() {
     }
     QVERIFY(disk.keptOnDisk());
     QVERIFY(!memory.keptOnDisk());
-    QCOMPARE(disk.storageBytes(), 0);
+    QVERIFY(disk.storageBytes() <= BitmapFile::WindowBytes);
     QVERIFY(disk.fileBytes() >= qint64(disk.ScaleWidth()) * 3);
     QCOMPARE(disk.ScaleWidth(), memory.ScaleWidth());
     QCOMPARE(disk.ScaleHeight(), memory.ScaleHeight());
@@ -538,7 +539,8 @@ void TestPictureBox::diskHeldSurfaceSavesIntoAnotherFolder() {
     }
 }
 
-// A very tall canvas costs disk, not memory; its last row lands at the end of the file.
+// A very tall canvas costs disk, not memory (beyond the rows kept at hand); its last row lands at
+// the end of the file.
 void TestPictureBox::diskHeldSurfaceGrowsTallWithoutMemory() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("joined.bmp"));
@@ -546,12 +548,12 @@ void TestPictureBox::diskHeldSurfaceGrowsTallWithoutMemory() {
     box.keepBeside(path);
     box.setAutoRedraw(true);
     box.Cls();
-    const int height = 3'000'000;
+    const int height = 8'000'000; // 96 MB of rows
     box.resize(2, 1);
     box.PaintPicture(solid(2, 1, qRgb(10, 20, 30)), 0, 0);
     box.resize(3, height);
     box.PaintPicture(solid(3, 1, qRgb(40, 50, 60)), 0, height - 1);
-    QCOMPARE(box.storageBytes(), 0);
+    QVERIFY2(box.storageBytes() <= BitmapFile::WindowBytes, qPrintable(QString::number(box.storageBytes())));
     QVERIFY(box.fileBytes() >= qint64(height) * 12);
     box.SavePicture(path);
     QFile file(path);
