@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include "../platform/BitmapFile.h"
+#include "../platform/Environment.h"
 #include "../platform/Pictures.h"
 #include "../platform/PlatformError.h"
 
@@ -55,11 +56,17 @@ bool PictureBox::useFile() {
     if (m_storageFolder.isEmpty() || m_fileRefused) return false;
     for (const Band& band : m_bands)
         if (band.pixels) return false; // memory holds content until the next clearing
-    try {
-        m_file = std::make_unique<BitmapFile>(m_storageFolder, kBackgroundBgr);
-    } catch (const PlatformError&) {
-        // A folder that takes no file (missing, read-only, a file system without unnamed files)
-        // leaves the content to memory; the save there then reports what is wrong.
+    // Beside the saves a save is a rename. A folder that takes no such file (missing, read-only, a
+    // file system without unnamed files such as FAT) passes the content to the temporary folder,
+    // and a save copies it; failing that memory holds it. The save reports what is wrong.
+    for (int place = 0; place < 2 && !m_file; ++place) {
+        try {
+            const QString folder = place == 0 ? m_storageFolder : Environment::tempFolder();
+            m_file = std::make_unique<BitmapFile>(folder, kBackgroundBgr);
+        } catch (const PlatformError&) {
+        }
+    }
+    if (!m_file) {
         m_fileRefused = true;
         return false;
     }

@@ -138,6 +138,8 @@ void BitmapFile::materialize(int y) {
         count = 1;
     }
     const size_t at = m_window.size();
+    // Room for the whole window at once: growing it step by step would hold two copies.
+    if (m_window.capacity() == 0) m_window.reserve(size_t(std::max(WindowBytes, count * rowBytes)));
     m_window.resize(at + size_t(count * rowBytes), 0);
     for (qint64 r = 0; r < count; ++r)
         fillBackground(m_window.data() + at + r * rowBytes, 0, m_rowPixels);
@@ -213,7 +215,9 @@ void BitmapFile::setGeometry(int rowPixels, int rows, int clearFrom) {
     if (relay && fileRows > 0) moveFileRows(rowPixels, clearFrom);
     const size_t windowRows = size_t(written - fileRows);
     if (relay && windowRows > 0) {
-        std::vector<uchar> window(windowRows * size_t(newStride), 0);
+        std::vector<uchar> window;
+        window.reserve(std::max(size_t(WindowBytes), windowRows * size_t(newStride)));
+        window.resize(windowRows * size_t(newStride), 0);
         const int kept = std::min({m_rowPixels, rowPixels, clearFrom});
         for (size_t r = 0; r < windowRows; ++r) {
             uchar* row = window.data() + r * size_t(newStride);
@@ -227,6 +231,8 @@ void BitmapFile::setGeometry(int rowPixels, int rows, int clearFrom) {
     m_rowPixels = rowPixels;
     m_rows = rows;
     reserve(HeaderBytes + qint64(rows) * newStride);
+    // Longer rows may have taken the rows in memory past their bound.
+    if (qint64(m_window.size()) > WindowBytes) flushWindow();
 }
 
 void BitmapFile::publish(const QString& path, int width) {

@@ -19,7 +19,7 @@
 class BitmapFile {
 public:
     static constexpr qint64 HeaderBytes = 54;
-    static constexpr qint64 WindowBytes = qint64(64) << 20;
+    static constexpr qint64 WindowBytes = qint64(8) << 20;
 
     // An empty file in `folder`, with `background` (B, G, R) for rows never written. Throws when
     // the folder takes no such file.

@@ -139,7 +139,7 @@ private slots:
     void diskHeldSurfaceSavesIntoAnotherFolder();
     void diskHeldSurfaceGrowsTallWithoutMemory();
     void fullDiskRefusesTheGrowthAndKeepsTheSurface();
-    void folderThatTakesNoFileLeavesTheSurfaceInMemory();
+    void canvasGoesToTheTemporaryFolderThenToMemory();
 };
 
 void TestPictureBox::startsAtDesignSizeInBackground() {
@@ -601,27 +601,44 @@ void TestPictureBox::fullDiskRefusesTheGrowthAndKeepsTheSurface() {
     QCOMPARE(regionIs(box.image(), QRect(0, 100, 100, 900), qRgb(7, 7, 7)), QString());
 }
 
-// Where no file can be made (a missing folder), memory holds the content and the save reports the
-// folder as before.
-void TestPictureBox::folderThatTakesNoFileLeavesTheSurfaceInMemory() {
+// Where the folder of the saves takes no file (here it is missing), the temporary folder holds the
+// canvas, and where that takes none either, memory does. The save reports the missing folder.
+void TestPictureBox::canvasGoesToTheTemporaryFolderThenToMemory() {
     QTemporaryDir dir;
+    QTemporaryDir temp;
     const QString path = dir.filePath(QStringLiteral("missing/joined.bmp"));
-    PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
-    box.keepBeside(path);
-    box.setAutoRedraw(true);
-    box.Cls();
-    box.resize(40, 40);
-    box.PaintPicture(solid(40, 40, qRgb(1, 2, 3)), 0, 0);
-    QVERIFY(!box.keptOnDisk());
-    QVERIFY(box.storageBytes() >= 40 * 40 * 3);
-    QCOMPARE(regionIs(box.image(), QRect(0, 0, 40, 40), qRgb(1, 2, 3)), QString());
-    try {
-        box.SavePicture(path);
-        QFAIL("saved into a missing folder");
-    } catch (const PlatformError& error) {
-        QCOMPARE(error.number(), int(PlatformError::PathNotFound));
+    const QByteArray savedTemp = qgetenv("TEMP");
+    for (const bool tempTakesFiles : {true, false}) {
+        qputenv("TEMP",
+                QFile::encodeName(tempTakesFiles ? temp.path() : dir.filePath(QStringLiteral("no-temp"))));
+        PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+        box.keepBeside(path);
+        box.setAutoRedraw(true);
+        box.Cls();
+        box.resize(40, 40);
+        box.PaintPicture(solid(40, 40, qRgb(1, 2, 3)), 0, 0);
+        QCOMPARE(box.keptOnDisk(), tempTakesFiles);
+        QCOMPARE(box.fileBytes() >= 40 * 40 * 3, tempTakesFiles);
+        QCOMPARE(regionIs(box.image(), QRect(0, 0, 40, 40), qRgb(1, 2, 3)), QString());
+        try {
+            box.SavePicture(path);
+            QFAIL("saved into a missing folder");
+        } catch (const PlatformError& error) {
+            QCOMPARE(error.number(), int(PlatformError::PathNotFound));
+        }
+        QCOMPARE(entries(dir.path()), QStringList());
+        QCOMPARE(entries(temp.path()), QStringList());
+        // A save into a folder that exists copies the canvas there.
+        box.SavePicture(dir.filePath(QStringLiteral("joined.bmp")));
+        QCOMPARE(regionIs(Pictures::load(dir.filePath(QStringLiteral("joined.bmp"))), QRect(0, 0, 40, 40),
+                          qRgb(1, 2, 3)),
+                 QString());
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("joined.bmp"))));
     }
-    QCOMPARE(entries(dir.path()), QStringList());
+    if (savedTemp.isNull())
+        qunsetenv("TEMP");
+    else
+        qputenv("TEMP", savedTemp);
 }
 
 QTEST_MAIN(TestPictureBox)
