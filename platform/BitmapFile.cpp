@@ -215,16 +215,24 @@ void BitmapFile::setGeometry(int rowPixels, int rows, int clearFrom) {
     if (relay && fileRows > 0) moveFileRows(rowPixels, clearFrom);
     const size_t windowRows = size_t(written - fileRows);
     if (relay && windowRows > 0) {
-        std::vector<uchar> window;
-        window.reserve(std::max(size_t(WindowBytes), windowRows * size_t(newStride)));
-        window.resize(windowRows * size_t(newStride), 0);
+        // In place, as the file's rows are: longer rows from the last one up, shorter ones from
+        // the first one down.
         const int kept = std::min({m_rowPixels, rowPixels, clearFrom});
-        for (size_t r = 0; r < windowRows; ++r) {
-            uchar* row = window.data() + r * size_t(newStride);
-            std::memcpy(row, m_window.data() + r * size_t(oldStride), size_t(kept) * 3);
+        auto relayRow = [&](size_t r) {
+            uchar* row = m_window.data() + r * size_t(newStride);
+            std::memmove(row, m_window.data() + r * size_t(oldStride), size_t(kept) * 3);
             fillBackground(row, kept, rowPixels);
+            std::memset(row + qint64(rowPixels) * 3, 0, size_t(newStride - qint64(rowPixels) * 3));
+        };
+        if (newStride >= oldStride) {
+            m_window.resize(windowRows * size_t(newStride));
+            for (size_t r = windowRows; r-- > 0;)
+                relayRow(r);
+        } else {
+            for (size_t r = 0; r < windowRows; ++r)
+                relayRow(r);
+            m_window.resize(windowRows * size_t(newStride));
         }
-        m_window.swap(window);
     } else {
         m_window.resize(windowRows * size_t(newStride));
     }
