@@ -33,11 +33,7 @@ void toBgr(const uchar* in, bool rgb32, int count, uchar* out) {
             out[3 * i + 2] = uchar(qRed(px[i]));
         }
     } else {
-        for (int i = 0; i < count; ++i) {
-            out[3 * i] = in[3 * i + 2];
-            out[3 * i + 1] = in[3 * i + 1];
-            out[3 * i + 2] = in[3 * i];
-        }
+        Pictures::swapRedBlue(in, out, count);
     }
 }
 } // namespace
@@ -104,9 +100,16 @@ void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, in
     detachFile();
     const bool rgb32 = source.format() == QImage::Format_RGB32;
     const int bytesPerPixel = rgb32 ? 4 : 3;
-    std::vector<uchar> span(size_t(target.width()) * 3);
+    std::vector<uchar> span;
     for (int y = target.top(); y <= target.bottom(); ++y) {
-        toBgr(source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel, rgb32, target.width(), span.data());
+        const uchar* in = source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel;
+        // Straight into the rows held in memory; rows already in the file take a write each.
+        if (uchar* out = m_file->spanForWriting(y, target.x(), target.width())) {
+            toBgr(in, rgb32, target.width(), out);
+            continue;
+        }
+        span.resize(size_t(target.width()) * 3);
+        toBgr(in, rgb32, target.width(), span.data());
         m_file->writeSpan(y, target.x(), span.data(), target.width());
     }
 }

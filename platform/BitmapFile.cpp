@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <cerrno>
@@ -111,18 +112,18 @@ void BitmapFile::fillBackground(uchar* row, int from, int to) const {
 }
 
 void BitmapFile::flushWindow() {
-    if (m_window.empty()) return;
-    writeAt(offset(m_windowTop), m_window.data(), qint64(m_window.size()));
-    m_window.clear();
+    if (m_windowSize == 0) return;
+    writeAt(offset(m_windowTop), m_window.get(), qint64(m_windowSize));
+    m_windowSize = 0;
     m_windowTop = m_written;
 }
 
-void BitmapFile::materialize(int y) {
+void BitmapFile::materialize(int y, int spanX, int spanPixels) {
     if (y < m_written) return;
     const qint64 rowBytes = stride();
     qint64 count = qint64(y) + 1 - m_written;
-    if (!m_window.empty() && qint64(m_window.size()) + count * rowBytes > WindowBytes) flushWindow();
-    if (count * rowBytes > WindowBytes) {
+    if (m_windowSize > 0 && qint64(m_windowSize) + count * rowBytes > WindowBytes) flushWindow();
+    if (count > 1 && count * rowBytes > WindowBytes) {
         // A long run of background (a picture placed far below the rest) goes straight to disk.
         flushWindow();
         const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, y - m_written));
@@ -137,30 +138,53 @@ void BitmapFile::materialize(int y) {
         m_windowTop = m_written;
         count = 1;
     }
-    const size_t at = m_window.size();
-    // Room for the whole window at once: growing it step by step would hold two copies.
-    if (m_window.capacity() == 0) m_window.reserve(size_t(std::max(WindowBytes, count * rowBytes)));
-    m_window.resize(at + size_t(count * rowBytes), 0);
-    for (qint64 r = 0; r < count; ++r)
-        fillBackground(m_window.data() + at + r * rowBytes, 0, m_rowPixels);
+    const size_t at = m_windowSize;
+    resizeWindow(at + size_t(count * rowBytes));
+    for (qint64 r = 0; r < count; ++r) {
+        uchar* row = m_window.get() + at + r * rowBytes;
+        // The span about to be written into the last row needs no background first.
+        const bool last = r + 1 == count;
+        fillBackground(row, 0, last ? spanX : m_rowPixels);
+        if (last) fillBackground(row, spanX + spanPixels, m_rowPixels);
+        std::memset(row + qint64(m_rowPixels) * 3, 0, size_t(rowBytes - qint64(m_rowPixels) * 3));
+    }
     m_written = y + 1;
+}
+
+uchar* BitmapFile::spanForWriting(int y, int x, int pixels) {
+    if (y >= m_written) {
+        materialize(y - 1, 0, 0);
+        materialize(y, x, pixels);
+    }
+    if (y < m_windowTop) return nullptr;
+    return m_window.get() + qint64(y - m_windowTop) * stride() + qint64(x) * 3;
 }
 
 void BitmapFile::writeSpan(int y, int x, const uchar* bgr, int pixels) {
     if (pixels <= 0) return;
-    materialize(y);
-    if (y >= m_windowTop)
-        std::memcpy(m_window.data() + qint64(y - m_windowTop) * stride() + qint64(x) * 3, bgr,
-                    size_t(pixels) * 3);
+    if (uchar* out = spanForWriting(y, x, pixels))
+        std::memcpy(out, bgr, size_t(pixels) * 3);
     else
         writeAt(offset(y) + qint64(x) * 3, bgr, qint64(pixels) * 3);
+}
+
+void BitmapFile::resizeWindow(size_t bytes) {
+    if (bytes > m_windowCapacity) {
+        // Room for the whole window at once: growing it step by step would copy it again and again.
+        const size_t capacity = std::max(bytes, size_t(WindowBytes));
+        auto grown = std::make_unique_for_overwrite<uchar[]>(capacity);
+        if (m_windowSize > 0) std::memcpy(grown.get(), m_window.get(), m_windowSize);
+        m_window = std::move(grown);
+        m_windowCapacity = capacity;
+    }
+    m_windowSize = bytes;
 }
 
 void BitmapFile::readSpan(int y, uchar* bgr, int pixels) const {
     if (y >= m_written) {
         fillBackground(bgr, 0, pixels);
     } else if (y >= m_windowTop) {
-        std::memcpy(bgr, m_window.data() + qint64(y - m_windowTop) * stride(), size_t(pixels) * 3);
+        std::memcpy(bgr, m_window.get() + qint64(y - m_windowTop) * stride(), size_t(pixels) * 3);
     } else {
         readAt(offset(y), bgr, qint64(pixels) * 3);
     }
@@ -219,28 +243,28 @@ void BitmapFile::setGeometry(int rowPixels, int rows, int clearFrom) {
         // the first one down.
         const int kept = std::min({m_rowPixels, rowPixels, clearFrom});
         auto relayRow = [&](size_t r) {
-            uchar* row = m_window.data() + r * size_t(newStride);
-            std::memmove(row, m_window.data() + r * size_t(oldStride), size_t(kept) * 3);
+            uchar* row = m_window.get() + r * size_t(newStride);
+            std::memmove(row, m_window.get() + r * size_t(oldStride), size_t(kept) * 3);
             fillBackground(row, kept, rowPixels);
             std::memset(row + qint64(rowPixels) * 3, 0, size_t(newStride - qint64(rowPixels) * 3));
         };
         if (newStride >= oldStride) {
-            m_window.resize(windowRows * size_t(newStride));
+            resizeWindow(windowRows * size_t(newStride));
             for (size_t r = windowRows; r-- > 0;)
                 relayRow(r);
         } else {
             for (size_t r = 0; r < windowRows; ++r)
                 relayRow(r);
-            m_window.resize(windowRows * size_t(newStride));
+            resizeWindow(windowRows * size_t(newStride));
         }
     } else {
-        m_window.resize(windowRows * size_t(newStride));
+        resizeWindow(windowRows * size_t(newStride));
     }
     m_rowPixels = rowPixels;
     m_rows = rows;
     reserve(HeaderBytes + qint64(rows) * newStride);
     // Longer rows may have taken the rows in memory past their bound.
-    if (qint64(m_window.size()) > WindowBytes) flushWindow();
+    if (qint64(m_windowSize) > WindowBytes) flushWindow();
 }
 
 void BitmapFile::publish(const QString& path, int width) {

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include <array>
-#include <vector>
+#include <memory>
 
 // A 24-bit top-down bitmap composed on disk: a 54-byte header, then rows of `rowPixels()` BGR
 // pixels padded to four bytes. The file has no name in its folder until it is published, so a
@@ -39,12 +39,15 @@ public:
 
     // `pixels` BGR pixels into row y from pixel x on.
     void writeSpan(int y, int x, const uchar* bgr, int pixels);
+    // Where the span of `pixels` pixels at (x, y) is to be written as BGR in memory, valid until the
+    // next call; nullptr when that row is in the file only (write it with writeSpan).
+    uchar* spanForWriting(int y, int x, int pixels);
     // Row y's first `pixels` pixels as BGR.
     void readSpan(int y, uchar* bgr, int pixels) const;
 
     // Bytes the file takes on disk and bytes of rows held in memory.
     qint64 fileBytes() const;
-    qint64 memoryBytes() const { return qint64(m_window.capacity()); }
+    qint64 memoryBytes() const { return qint64(m_windowCapacity); }
 
     // Trims the rows to `width` pixels, completes the file and gives it the name `path`,
     // replacing a file of that name. The pixels stay this object's too: call detach() before
@@ -59,8 +62,10 @@ private:
     void reserve(qint64 bytes);
     void writeAt(qint64 at, const uchar* bytes, qint64 length);
     void readAt(qint64 at, uchar* bytes, qint64 length) const;
-    // Rows up to and including y become written rows (background), held in memory.
-    void materialize(int y);
+    // Rows up to and including y become written rows, held in memory: background but for the
+    // span of row y at spanX, which the caller is about to write.
+    void materialize(int y, int spanX, int spanPixels);
+    void resizeWindow(size_t bytes);
     void flushWindow();
     void fillBackground(uchar* row, int from, int to) const;
     // Moves the rows that are in the file to a new row length.
@@ -75,5 +80,7 @@ private:
     // Rows [0, m_windowTop) are in the file, [m_windowTop, m_written) in m_window.
     int m_windowTop = 0;
     int m_written = 0;
-    std::vector<uchar> m_window;
+    std::unique_ptr<uchar[]> m_window;
+    size_t m_windowCapacity = 0;
+    size_t m_windowSize = 0;
 };

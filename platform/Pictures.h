@@ -21,4 +21,8 @@ public:
     // picture is needed. The file replaces `path` only once it is complete.
     static void saveBmp(const QString& path, int width, int height, const RowSource& row);
     static void saveBmp(const QString& path, const QImage& image);
+
+    // `pixels` 3-byte pixels of `in` with their first and third bytes swapped (RGB <-> BGR) into
+    // `out`, which may be `in`.
+    static void swapRedBlue(const uchar* in, uchar* out, qint64 pixels);
 };

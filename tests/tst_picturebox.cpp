@@ -140,6 +140,8 @@ private slots:
     void diskHeldSurfaceGrowsTallWithoutMemory();
     void fullDiskRefusesTheGrowthAndKeepsTheSurface();
     void canvasGoesToTheTemporaryFolderThenToMemory();
+    void swappingRedAndBlue_data();
+    void swappingRedAndBlue();
 };
 
 void TestPictureBox::startsAtDesignSizeInBackground() {
@@ -639,6 +641,31 @@ void TestPictureBox::canvasGoesToTheTemporaryFolderThenToMemory() {
         qunsetenv("TEMP");
     else
         qputenv("TEMP", savedTemp);
+}
+
+void TestPictureBox::swappingRedAndBlue_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("inPlace");
+    // Whole groups of four, every remainder, and one pixel alone.
+    for (const int pixels : {0, 1, 3, 4, 5, 7, 8, 13, 1000})
+        for (const bool inPlace : {false, true})
+            QTest::addRow("%d pixels%s", pixels, inPlace ? ", in place" : "") << pixels << inPlace;
+}
+
+void TestPictureBox::swappingRedAndBlue() {
+    QFETCH(int, pixels);
+    QFETCH(bool, inPlace);
+    std::vector<uchar> in(size_t(pixels) * 3 + 1);
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = uchar(i * 37 + 11);
+    std::vector<uchar> out = inPlace ? in : std::vector<uchar>(in.size(), 0xEE);
+    Pictures::swapRedBlue(inPlace ? out.data() : in.data(), out.data(), pixels);
+    for (int p = 0; p < pixels; ++p) {
+        QCOMPARE(out[size_t(3 * p)], in[size_t(3 * p + 2)]);
+        QCOMPARE(out[size_t(3 * p + 1)], in[size_t(3 * p + 1)]);
+        QCOMPARE(out[size_t(3 * p + 2)], in[size_t(3 * p)]);
+    }
+    QCOMPARE(out.back(), inPlace ? in.back() : uchar(0xEE)); // nothing past the pixels
 }
 
 QTEST_MAIN(TestPictureBox)
