@@ -43,10 +43,11 @@ public:
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
     bool AutoRedraw() const { return m_autoRedraw; }
 
-    // From the next clearing on, the content lives in an unnamed bitmap file in the folder of
-    // `savePath`, where the saves go; where that folder takes no such file, in the temporary
-    // folder, and where that takes none either, in memory as before. Growing the surface may then fail for
-    // want of disk space (PlatformError::DiskFull); the surface then keeps its earlier size and content.
+    // From now on (once memory holds nothing, that is after the next clearing) the content lives in
+    // an unnamed bitmap file in the folder of `savePath`, where the saves go; where that folder
+    // takes no such file, in the temporary folder, and where that takes none either, in memory as
+    // before. Growing may then fail for want of disk space (PlatformError::DiskFull); the surface
+    // then keeps its earlier size and content.
     void keepBeside(const QString& savePath);
     bool keptOnDisk() const { return m_file != nullptr; }
     // Bytes the surface's file takes on disk (0 while memory holds the content).
