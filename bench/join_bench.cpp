@@ -568,14 +568,14 @@ void Suite::print(const QString& csvPath) const {
         const QString bound = (target.strict ? QStringLiteral("< ") : QStringLiteral("<= ")) +
                               QString::number(target.bound, 'g', 4) + QLatin1String(target.unit);
         if (!figure) {
-            std::printf("  %-58s %14s  %-10s %s\n", target.goal, "-", qPrintable(bound), "not measured");
+            std::printf("  %-62s %14s  %-10s %s\n", target.goal, "-", qPrintable(bound), "not measured");
             continue;
         }
         const bool met = target.strict ? figure->value < target.bound : figure->value <= target.bound;
-        std::printf("  %-58s %14s  %-10s %s\n", target.goal,
+        std::printf("  %-62s %14s  %-10s %s\n", target.goal,
                     qPrintable(QString::number(figure->value, 'f', 2) + QLatin1String(target.unit)),
                     qPrintable(bound), met ? "met" : "NOT met");
-        if (!figure->detail.isEmpty()) std::printf("  %58s %s\n", "", qPrintable(figure->detail));
+        if (!figure->detail.isEmpty()) std::printf("  %62s %s\n", "", qPrintable(figure->detail));
     }
     if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
 }
