@@ -1,5 +1,6 @@
 #include "PngReader.h"
 
+#include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
 #include "PixelMath.h"
@@ -14,7 +15,7 @@ namespace nconvert {
 
 namespace {
 
-// Ancillary chunks (text, ICC, EXIF) are ignored, but libspng still buffers them: cap that.
+// Ancillary chunks (text, EXIF) are ignored, but libspng still buffers them: cap that.
 constexpr size_t kMaxChunkBytes = 16u << 20;
 constexpr size_t kMaxChunkCache = 64u << 20;
 
@@ -56,6 +57,9 @@ PngReader::PngReader(const InputFile& file, const Limits& limits) {
             m_bytesPerPixel = 3;
         }
         m_rowBytes = size_t(m_width) * m_bytesPerPixel;
+        const bool grey = ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE ||
+                          ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA;
+        setUpColour(file.name(), grey);
 
         if (m_interlaced) {
             const uint64_t total = uint64_t(m_rowBytes) * m_height;
@@ -85,6 +89,30 @@ PngReader::PngReader(const InputFile& file, const Limits& limits) {
 PngReader::~PngReader() {
     spng_ctx_free(m_ctx);
     std::fclose(m_stream);
+}
+
+// The colour chunks in the order PNG gives them precedence: an ICC profile, then the sRGB chunk
+// (no change needed), then gAMA with cHRM. Untagged pictures never reach Little CMS.
+void PngReader::setUpColour(const std::string& fileName, bool grey) {
+    const auto layout = m_format == SPNG_FMT_RGB8    ? ColourTransform::Layout::Rgb8
+                        : m_format == SPNG_FMT_RGBA8 ? ColourTransform::Layout::Rgba8
+                                                     : ColourTransform::Layout::Rgba16;
+    spng_iccp iccp{};
+    if (spng_get_iccp(m_ctx, &iccp) == 0) {
+        m_colour = ColourTransform::fromIcc(reinterpret_cast<const uint8_t*>(iccp.profile), iccp.profile_len,
+                                            layout, grey, fileName);
+        return;
+    }
+    uint8_t intent = 0;
+    if (spng_get_srgb(m_ctx, &intent) == 0) return;
+    uint32_t gama = 0;
+    if (spng_get_gama_int(m_ctx, &gama) != 0) return;
+    spng_chrm_int c{};
+    const bool hasChrm = spng_get_chrm_int(m_ctx, &c) == 0;
+    const ColourTransform::Chromaticities primaries{
+        c.white_point_x / 1e5, c.white_point_y / 1e5, c.red_x / 1e5,  c.red_y / 1e5,
+        c.green_x / 1e5,       c.green_y / 1e5,       c.blue_x / 1e5, c.blue_y / 1e5};
+    m_colour = ColourTransform::fromGamma(gama / 1e5, hasChrm ? &primaries : nullptr, layout, fileName);
 }
 
 void PngReader::check(int ret) const {
@@ -136,11 +164,15 @@ void PngReader::readRows(uint8_t* rgb, uint32_t count) {
     if (count > m_height - m_nextRow) throw ConvertError("read past the last PNG row");
     for (uint32_t i = 0; i < count; ++i, ++m_nextRow, rgb += size_t(m_width) * 3) {
         if (m_interlaced) {
-            toRgb(m_whole.get() + size_t(m_nextRow) * m_rowBytes, rgb);
+            uint8_t* row = m_whole.get() + size_t(m_nextRow) * m_rowBytes; // each row is read once
+            if (m_colour) m_colour->apply(row, m_width);
+            toRgb(row, rgb);
         } else if (m_format == SPNG_FMT_RGB8) {
             decodeRow(rgb); // already the output layout
+            if (m_colour) m_colour->apply(rgb, m_width);
         } else {
             decodeRow(m_row.data());
+            if (m_colour) m_colour->apply(m_row.data(), m_width); // colour first, then flatten
             toRgb(m_row.data(), rgb);
         }
     }

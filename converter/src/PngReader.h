@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct spng_ctx;
 
 namespace nconvert {
 
+class ColourTransform;
 class InputFile;
 
-// Decodes any PNG with libspng into 8-bit RGB rows: transparency is blended onto white and
-// 16-bit samples are rounded to the nearest 8-bit value. Non-interlaced files are decoded row by
+// Decodes any PNG with libspng into 8-bit sRGB rows: pictures tagged with an ICC profile or a
+// gamma (with chromaticities) are converted to sRGB first, then transparency is blended onto white
+// and 16-bit samples are rounded to the nearest 8-bit value. Non-interlaced files are decoded row by
 // row as they are read; Adam7 files need the whole picture, bounded by Limits::maxDecodedBytes.
 class PngReader : public RowSource {
 public:
@@ -29,6 +32,7 @@ public:
     void readRows(uint8_t* rgb, uint32_t count) override;
 
 private:
+    void setUpColour(const std::string& fileName, bool grey);
     void check(int ret) const;
     void decodeRow(uint8_t* out);
     void toRgb(const uint8_t* src, uint8_t* rgb) const;
@@ -43,7 +47,8 @@ private:
     uint32_t m_nextRow = 0;
     bool m_interlaced = false;
     std::vector<uint8_t> m_row;
-    std::unique_ptr<uint8_t[]> m_whole; // interlaced only; left uninitialised on purpose
+    std::unique_ptr<uint8_t[]> m_whole;        // interlaced only; left uninitialised on purpose
+    std::unique_ptr<ColourTransform> m_colour; // null for untagged and sRGB pictures
 };
 
 } // namespace nconvert
