@@ -197,7 +197,8 @@ void JpegReader::readRows(uint8_t* rgb, uint32_t count) {
     JpegState* s = m_state.get();
     if (!jpegReadLines(s, rgb, count, m_width * 3))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
-    if (m_colour) m_colour->apply(rgb, count * m_width); // rows are contiguous
+    for (uint32_t i = 0; m_colour && i < count; ++i)
+        m_colour->apply(rgb + size_t(i) * m_width * 3, m_width);
     m_nextRow += count;
     if (m_nextRow == m_height && !jpegFinish(s))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
