@@ -16,6 +16,7 @@
 #include <png.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 #include <zlib.h>
@@ -96,6 +97,8 @@ void writeJpeg(const std::string& path, uint32_t w, uint32_t h, const std::vecto
     std::fclose(f);
 }
 
+double g_cpuMs = 0; // CPU time (user + system) of the last run: steadier than wall time under load
+
 // Wall time of one nconvert run in milliseconds.
 double runOnce(const std::string& file) {
     const char* argv[] = {NCONVERT_PATH, "-out", "bmp", file.c_str(), nullptr};
@@ -104,7 +107,10 @@ double runOnce(const std::string& file) {
     if (posix_spawn(&pid, NCONVERT_PATH, nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         std::exit(1);
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    g_cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "nconvert failed on %s\n", file.c_str());
         std::exit(1);
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
         int rounds;
     };
     const Size sizes[] = {{"64x64", 64, 64, rounds}, {"1920x1080", 1920, 1080, std::max(5, rounds / 20)}};
-    std::printf("nconvert -out bmp, median wall time per picture (%s)\n", NCONVERT_PATH);
+    std::printf("nconvert -out bmp, medians per picture, wall time (%s)\n", NCONVERT_PATH);
     for (const Size& s : sizes) {
         const std::string base = dir + "/colour_bench_" + s.name;
         const std::string files[] = {base + "_untagged.png", base + "_gamma1.png", base + "_p3.png",
@@ -139,16 +145,20 @@ int main(int argc, char** argv) {
         writePng(files[2], s.w, s.h, Tag::Icc, icc);
         writeJpeg(files[3], s.w, s.h, nullptr);
         writeJpeg(files[4], s.w, s.h, &icc);
-        std::vector<double> times[5];
+        std::vector<double> times[5], cpu[5];
         for (int r = 0; r < s.rounds; ++r) // interleaved, so load changes hit every kind alike
-            for (int k = 0; k < 5; ++k)
+            for (int k = 0; k < 5; ++k) {
                 times[k].push_back(runOnce(files[k]));
+                cpu[k].push_back(g_cpuMs);
+            }
         const double png = median(times[0]), jpg = median(times[3]);
         std::printf("%-10s PNG untagged %7.3f ms | gAMA 1.0 %7.3f ms (+%.3f) | Display P3 %7.3f ms (+%.3f)\n",
                     s.name, png, median(times[1]), median(times[1]) - png, median(times[2]),
                     median(times[2]) - png);
         std::printf("%-10s JPEG untagged %6.3f ms | Display P3 %7.3f ms (+%.3f)\n", s.name, jpg,
                     median(times[4]), median(times[4]) - jpg);
+        std::printf("%-10s CPU: PNG %.3f | gAMA 1.0 %.3f | P3 %.3f | JPEG %.3f | JPEG P3 %.3f ms\n", s.name,
+                    median(cpu[0]), median(cpu[1]), median(cpu[2]), median(cpu[3]), median(cpu[4]));
         for (const std::string& f : files) {
             std::remove(f.c_str());
             std::remove((f.substr(0, f.rfind('.')) + ".bmp").c_str());
