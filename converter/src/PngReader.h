@@ -8,13 +8,14 @@
 #include <memory>
 #include <vector>
 
-struct spng_ctx;
+struct png_struct_def;
+struct png_info_def;
 
 namespace nconvert {
 
 class InputFile;
 
-// Decodes any PNG with libspng into 8-bit RGB rows: transparency is blended onto white and
+// Decodes any PNG with libpng into 8-bit RGB rows: transparency is blended onto white and
 // 16-bit samples are rounded to the nearest 8-bit value. Non-interlaced files are decoded row by
 // row as they are read; Adam7 files need the whole picture, bounded by Limits::maxDecodedBytes.
 class PngReader : public RowSource {
@@ -29,15 +30,18 @@ public:
     void readRows(uint8_t* rgb, uint32_t count) override;
 
 private:
-    void check(int ret) const;
+    void fail() const;
     void decodeRow(uint8_t* out);
     void toRgb(const uint8_t* src, uint8_t* rgb) const;
+    void release();
 
-    spng_ctx* m_ctx = nullptr;
+    // The libpng handles stay reachable after the header so that colour chunks can be read too.
+    png_struct_def* m_png = nullptr;
+    png_info_def* m_info = nullptr;
     FILE* m_stream = nullptr;
+    char m_error[160] = {};
     uint32_t m_width = 0;
     uint32_t m_height = 0;
-    int m_format = 0;
     size_t m_bytesPerPixel = 0;
     size_t m_rowBytes = 0;
     uint32_t m_nextRow = 0;
