@@ -159,7 +159,8 @@ std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, co
     cmsHPROFILE srgb = cms->createSrgbProfile();
     cmsHTRANSFORM t = nullptr;
     if (source && srgb)
-        t = cms->createTransform(source, rgbFormat(layout), srgb, rgbFormat(layout), INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+        t = cms->createTransform(source, rgbFormat(layout), srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
+                                 cmsFLAGS_NOCACHE);
     if (source) cms->closeProfile(source);
     if (srgb) cms->closeProfile(srgb);
     if (!t) {
@@ -196,7 +197,8 @@ std::unique_ptr<ColourTransform> ColourTransform::fromIcc(const uint8_t* profile
     cmsHPROFILE srgb = cms->createSrgbProfile();
     cmsHTRANSFORM t = nullptr;
     if (!problem && srgb && !isPlainSrgb(*cms, source, srgb)) {
-        t = cms->createTransform(source, inFormat, srgb, rgbFormat(layout), INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+        t = cms->createTransform(source, inFormat, srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
+                                 cmsFLAGS_NOCACHE);
         if (!t) problem = "unsupported ICC profile";
     }
     cms->closeProfile(source);
