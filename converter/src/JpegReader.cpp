@@ -1,11 +1,13 @@
 #include "JpegReader.h"
 
+#include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
 
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -84,6 +86,12 @@ bool jpegReadHeader(JpegState* s) {
     return jpeg_read_header(&s->info, TRUE) == JPEG_HEADER_OK;
 }
 
+// libjpeg-turbo joins the APP2 ICC segments in their sequence order and checks their numbering.
+bool jpegReadIcc(JpegState* s, JOCTET** data, unsigned int* size) {
+    if (setjmp(s->jump)) return false;
+    return jpeg_read_icc_profile(&s->info, data, size) != 0;
+}
+
 bool jpegStart(JpegState* s) {
     if (setjmp(s->jump)) return false;
     return jpeg_start_decompress(&s->info) != 0;
@@ -123,14 +131,14 @@ JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(ne
 
     m_stream = file.openStream();
     try {
-        start(limits);
+        start(file, limits);
     } catch (...) {
         release();
         throw;
     }
 }
 
-void JpegReader::start(const Limits& limits) {
+void JpegReader::start(const InputFile& file, const Limits& limits) {
     JpegState* s = m_state.get();
     auto fail = [&](const char* fallback) {
         throw ConvertError(std::string("corrupt JPEG: ") + (s->message[0] ? s->message : fallback));
@@ -138,6 +146,7 @@ void JpegReader::start(const Limits& limits) {
     if (!jpegOpen(s, m_stream)) fail("cannot start decoder");
     s->progress.progress_monitor = jpegProgress;
     s->info.progress = &s->progress;
+    jpeg_save_markers(&s->info, JPEG_APP0 + 2, 0xFFFF); // ICC profile segments
     if (!jpegReadHeader(s)) fail("no image");
 
     if (s->info.jpeg_color_space == JCS_CMYK || s->info.jpeg_color_space == JCS_YCCK)
@@ -149,6 +158,21 @@ void JpegReader::start(const Limits& limits) {
         uint64_t(s->info.image_width) * s->info.image_height * uint64_t(s->info.num_components) * 2;
     if (coefficientBytes > limits.maxDecodedBytes) throw ConvertError("JPEG too large to decode");
     s->info.mem->max_memory_to_use = long(std::min<uint64_t>(limits.maxDecodedBytes + (64u << 20), LONG_MAX));
+
+    JOCTET* icc = nullptr;
+    unsigned int iccSize = 0;
+    if (jpegReadIcc(s, &icc, &iccSize) && icc) {
+        m_colour = ColourTransform::fromIcc(icc, iccSize, ColourTransform::Layout::Rgb8,
+                                            s->info.jpeg_color_space == JCS_GRAYSCALE, file.name());
+    } else {
+        for (auto* m = s->info.marker_list; m; m = m->next)
+            if (m->marker == JPEG_APP0 + 2 && m->data_length >= 14 &&
+                std::memcmp(m->data, "ICC_PROFILE", 12) == 0) {
+                ColourTransform::warnIgnored(file.name(), "ICC profile segments out of order or missing");
+                break;
+            }
+    }
+    std::free(icc);
 
     s->info.out_color_space = JCS_RGB;
     if (!jpegStart(s)) fail("cannot decode");
@@ -173,6 +197,8 @@ void JpegReader::readRows(uint8_t* rgb, uint32_t count) {
     JpegState* s = m_state.get();
     if (!jpegReadLines(s, rgb, count, m_width * 3))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+    for (uint32_t i = 0; m_colour && i < count; ++i)
+        m_colour->apply(rgb + size_t(i) * m_width * 3, m_width);
     m_nextRow += count;
     if (m_nextRow == m_height && !jpegFinish(s))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
