@@ -3,6 +3,7 @@
 #include "DesignUnits.h"
 
 #include "FormJoinControls.h"
+#include "FormListCommands.h"
 #include "Main.h"
 #include "PictureButton.h"
 #include "PointerRules.h"
@@ -100,6 +101,7 @@ Form1::Form1(QWidget* parent)
     setTabOrderFromDesign();
     m_drag = std::make_unique<DragReorder>(*ListView1);
     connectHandlers();
+    listCommands = new FormListCommands(*this); // owned by the window
     Form_Load();
 }
 

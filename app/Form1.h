@@ -8,6 +8,7 @@
 #include <optional>
 
 class DragReorder;
+class FormListCommands;
 class ImageListView;
 class PictureBox;
 class QAbstractButton;
@@ -62,6 +63,8 @@ public:
     Splash* SplashWindow = nullptr;
 
     DragReorder& drag() { return *m_drag; }
+    // The list's context menu, row tooltips, paste and shortcuts.
+    FormListCommands* listCommands = nullptr;
 
     // The nine command buttons, in number order.
     QList<QAbstractButton*> commandButtons() const;

@@ -17,7 +17,9 @@
 #include <QUrl>
 
 const QString AddImages::OpenTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
-const QString AddImages::OpenFilter = QStringLiteral("PNG (*.png)|*.png|");
+// PNG stays first, and so selected; the converter reads the other kinds by their content.
+const QString AddImages::OpenFilter = QStringLiteral(
+    "PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp)|*.png;*.jpg;*.jpeg;*.bmp|");
 const QString AddImages::FolderPrompt = QStringLiteral("Please select folder:");
 
 namespace {
@@ -189,6 +191,10 @@ void AddImages::Drop(ImageListHost& host, QDropEvent* event) {
         return;
     }
     event->accept();
+    AddDroppedPaths(host, paths);
+}
+
+void AddImages::AddDroppedPaths(ImageListHost& host, const QStringList& paths) {
     // A drop reports nothing: a folder that fails part-way adds what could be read.
     NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.ListView1_OLEDragDrop"),
                         NumberedSteps::Mode::Quiet);

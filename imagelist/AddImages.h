@@ -23,6 +23,8 @@ public:
 
     // A drop on the list: files as they are, folders as every file of their tree, in drop order.
     static void Drop(ImageListHost& host, QDropEvent* event);
+    // What a drop of `paths` adds (also files pasted from the file manager).
+    static void AddDroppedPaths(ImageListHost& host, const QStringList& paths);
 
     // The local paths a drag carries, in its order; empty when it is not a list of local files.
     static QStringList droppedPaths(const QMimeData* data);

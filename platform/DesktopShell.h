@@ -7,4 +7,6 @@ class DesktopShell : public Shell {
 public:
     void openUrl(const QString& url) override;
     void openFolder(QWidget* owner, const QString& folder) override;
+    void openFile(QWidget* owner, const QString& path) override;
+    void showInFolder(QWidget* owner, const QString& path) override;
 };

@@ -2,7 +2,8 @@
 // pixel against them (read by Qt straight from the inputs, not through the program).
 //
 //     join_picture_tool make FOLDER
-//     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom   (every PNG of FOLDER, by name)
+//     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom [reversed]
+//         (every PNG of FOLDER, by name, or in reverse name order)
 #include "join/PictureBox.h"
 #include "support/PngFixture.h"
 
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -38,16 +40,19 @@ int main(int argc, char** argv) {
                 return fail(QStringLiteral("cannot write the inputs"));
         return 0;
     }
-    if (args.size() != 5 || args[1] != QLatin1String("check"))
-        return fail(QStringLiteral("usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom"));
+    const bool reversed = args.size() == 6 && args[5] == QLatin1String("reversed");
+    if ((args.size() != 5 && !reversed) || args[1] != QLatin1String("check"))
+        return fail(QStringLiteral(
+            "usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom [reversed]"));
 
     const bool vertical = args[4] == QLatin1String("top-to-bottom");
     QImageReader::setAllocationLimit(0);
     const QImage result = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
     if (result.isNull()) return fail(QStringLiteral("no result at ") + args[2]);
     // The inputs in the order the program lists a folder: by name, letter case ignored.
-    const QStringList files =
+    QStringList files =
         QDir(args[3]).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (reversed) std::reverse(files.begin(), files.end());
     QList<QImage> inputs;
     QSize canvas(0, 0);
     for (const QString& name : files) {

@@ -211,7 +211,8 @@ void TestAdding::openDialogRowsFollowTheAnswer() {
     QCOMPARE(sandbox.dialogs.openRequests.size(), 1);
     const Dialogs::OpenFileRequest& request = sandbox.dialogs.openRequests.first();
     QCOMPARE(request.title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
-    QCOMPARE(request.filter, QStringLiteral("PNG (*.png)|*.png|"));
+    QCOMPARE(request.filter, QStringLiteral("PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg "
+                                            "*.bmp)|*.png;*.jpg;*.jpeg;*.bmp|"));
     QCOMPARE(request.flags, 0x280201u);
     QVERIFY(sandbox.dialogs.messages.isEmpty());
     QCOMPARE(form.ListView1->currentPosition(), 0);
@@ -637,11 +638,13 @@ void TestAdding::desktopDialogTakesTypedNames() {
     touch(folder + Sep + QStringLiteral("c.jpg"));
     QString title;
     QStringList filters;
+    QString selectedFilter;
     bool multiple = false;
     const auto answerDialog = [&](QFileDialog* dialog) {
         QVERIFY(dialog);
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
         multiple = dialog->fileMode() == QFileDialog::ExistingFiles;
         if (typed.isEmpty()) return;
         dialog->setDirectory(folder);
@@ -667,7 +670,9 @@ void TestAdding::desktopDialogTakesTypedNames() {
     const QString answer =
         dialogs.openFiles(nullptr, {AddImages::OpenTitle, AddImages::OpenFilter, AddImages::OpenFlags});
     QCOMPARE(title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
-    QCOMPARE(filters, QStringList{QStringLiteral("PNG (*.png)")});
+    QCOMPARE(filters, (QStringList{QStringLiteral("PNG (*.png)"),
+                                   QStringLiteral("All supported pictures (*.png *.jpg *.jpeg *.bmp)")}));
+    QCOMPARE(selectedFilter, QStringLiteral("PNG (*.png)"));
     QVERIFY(multiple);
     QStringList expected;
     for (const QString& part : expectedParts)

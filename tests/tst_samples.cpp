@@ -45,6 +45,8 @@ public:
         ++calls;
         throw PlatformError(PlatformError::FileNotFound, folder);
     }
+    void openFile(QWidget*, const QString&) override { ++calls; }
+    void showInFolder(QWidget*, const QString&) override { ++calls; }
 };
 
 QString reportLocation(const QString& text) {

@@ -9,6 +9,10 @@ class RecordingShell : public Shell {
 public:
     QStringList urls;
     QStringList folders;
+    QStringList openedFiles;
+    QStringList shownInFolder;
     void openUrl(const QString& url) override { urls << url; }
     void openFolder(QWidget*, const QString& folder) override { folders << folder; }
+    void openFile(QWidget*, const QString& path) override { openedFiles << path; }
+    void showInFolder(QWidget*, const QString& path) override { shownInFolder << path; }
 };

@@ -1,0 +1,55 @@
+#include "app/FormListCommands.h"
+
+#include "app/Form1.h"
+#include "imagelist/ClipboardPaste.h"
+#include "imagelist/DragReorder.h"
+#include "imagelist/ImageListView.h"
+#include "imagelist/ListContextMenu.h"
+#include "imagelist/RowTooltips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QShortcut>
+
+FormListCommands::FormListCommands(Form1& form) : QObject(&form), m_form(form) {
+    menu = new ListContextMenu(*form.ListView1, &form, [this] { return joinRunning(); });
+    connect(menu, &ListContextMenu::aboutToOpen, &form, [&form] { form.drag().mouseUp(); });
+    tooltips = new RowTooltips(*form.ListView1);
+
+    // A shortcut clicks its button, so a disabled button (Start Joining during a join) ignores it.
+    const struct {
+        QPushButton* button;
+        QKeySequence keys;
+    } buttonKeys[] = {
+        {form.PushButton1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {form.PushButton3, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {form.PushButton5, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {form.PushButton2, QKeySequence(Qt::CTRL | Qt::Key_Return)},
+    };
+    for (const auto& entry : buttonKeys) {
+        QPushButton* button = entry.button;
+        connect(shortcut(entry.keys), &QShortcut::activated, button, [button] { button->click(); });
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(button->text(), entry.keys.toString(QKeySequence::NativeText)));
+    }
+    // The keypad's Enter as well as Return.
+    connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter)), &QShortcut::activated, form.PushButton2,
+            [&form] { form.PushButton2->click(); });
+    connect(shortcut(QKeySequence::Paste), &QShortcut::activated, this, &FormListCommands::Form_Paste);
+}
+
+QShortcut* FormListCommands::shortcut(const QKeySequence& keys) {
+    auto* result = new QShortcut(keys, &m_form);
+    result->setContext(Qt::WindowShortcut);
+    result->setAutoRepeat(true);
+    return result;
+}
+
+bool FormListCommands::joinRunning() const {
+    return !m_form.PushButton2->isEnabled();
+}
+
+void FormListCommands::Form_Paste() {
+    ClipboardPaste::Paste(m_form, QGuiApplication::clipboard()->mimeData(), joinRunning());
+}

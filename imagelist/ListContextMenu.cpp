@@ -1,0 +1,138 @@
+#include "imagelist/ListContextMenu.h"
+
+#include "core/FileHelpers.h"
+#include "core/NumberedSteps.h"
+#include "imagelist/ImageListView.h"
+#include "imagelist/ListEditing.h"
+#include "imagelist/ListOrdering.h"
+#include "platform/PlatformError.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+ListContextMenu::ListContextMenu(ImageListView& list, QWidget* owner, std::function<bool()> joinRunning)
+    : QObject(&list), m_list(list), m_owner(owner), m_joinRunning(std::move(joinRunning)),
+      m_menu(new QMenu(&list)) {
+    m_menu->setObjectName(QStringLiteral("ListView1Menu"));
+    sortByName = m_menu->addAction(QStringLiteral("Sort by &Name"), this, [this] { SortByName(); });
+    sortByDate =
+        m_menu->addAction(QStringLiteral("Sort by &Date Modified"), this, [this] { SortByDateModified(); });
+    reverseOrder = m_menu->addAction(QStringLiteral("&Reverse Order"), this, [this] { ReverseOrder(); });
+    m_menu->addSeparator();
+    remove = m_menu->addAction(QStringLiteral("Re&move"), this, [this] { RemoveRow(); });
+    remove->setShortcut(QKeySequence(Qt::Key_Delete)); // shown only: the list's own key handler removes
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    m_menu->addSeparator();
+    open = m_menu->addAction(QStringLiteral("&Open"), this, [this] { OpenRow(); });
+    showInFolder = m_menu->addAction(QStringLiteral("Show in &Folder"), this, [this] { ShowRowInFolder(); });
+
+    m_list.installEventFilter(this);
+    m_list.viewport()->installEventFilter(this);
+}
+
+bool ListContextMenu::reorderAllowed() const {
+    return !(m_joinRunning && m_joinRunning());
+}
+
+void ListContextMenu::updateActions() {
+    const bool reorder = reorderAllowed() && m_list.count() >= 2;
+    const bool row = m_list.currentPosition() != 0;
+    sortByName->setEnabled(reorder);
+    sortByDate->setEnabled(reorder);
+    reverseOrder->setEnabled(reorder);
+    remove->setEnabled(row);
+    open->setEnabled(row);
+    showInFolder->setEnabled(row);
+}
+
+void ListContextMenu::popup(const QPoint* viewportPosition) {
+    if (m_menu->isVisible()) return;
+    QPoint at;
+    if (viewportPosition) {
+        at = *viewportPosition;
+    } else {
+        const int current = m_list.currentPosition();
+        at = current ? m_list.visualItemRect(m_list.rowItem(current)).bottomLeft() : QPoint(0, 0);
+    }
+    emit aboutToOpen();
+    updateActions();
+    m_menu->popup(m_list.viewport()->mapToGlobal(at));
+}
+
+bool ListContextMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (menuEvent->reason() == QContextMenuEvent::Mouse) {
+            const QPoint at = watched == m_list.viewport()
+                                  ? menuEvent->pos()
+                                  : m_list.viewport()->mapFrom(&m_list, menuEvent->pos());
+            popup(&at);
+        } else {
+            popup(nullptr);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == &m_list) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        if (key->key() == Qt::Key_Menu || shiftF10) {
+            popup(nullptr);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ListContextMenu::SortByName() {
+    if (!reorderAllowed()) return false;
+    ListOrdering::SortByName(m_list);
+    return true;
+}
+
+bool ListContextMenu::SortByDateModified() {
+    if (!reorderAllowed()) return false;
+    ListOrdering::SortByDateModified(m_list);
+    return true;
+}
+
+bool ListContextMenu::ReverseOrder() {
+    if (!reorderAllowed()) return false;
+    ListOrdering::Reverse(m_list);
+    return true;
+}
+
+void ListContextMenu::RemoveRow() {
+    ListEditing::RemoveCurrentRow(m_list);
+}
+
+namespace {
+// The current row's file, for a command that hands it to the desktop; a row whose file is gone
+// gets the error report, not a silent nothing from the desktop.
+QString currentFile(const ImageListView& list) {
+    const int position = list.currentPosition();
+    if (position == 0) throw PlatformError(PlatformError::InvalidCall, QStringLiteral("no current row"));
+    const QString path = list.text(position);
+    if (!FileHelpers::FileThere(path)) throw PlatformError(PlatformError::FileNotFound, path);
+    return path;
+}
+} // namespace
+
+void ListContextMenu::OpenRow() {
+    if (m_list.currentPosition() == 0) return;
+    NumberedSteps steps(m_owner, QStringLiteral("Form1.mnuOpen_Click"));
+    QString path;
+    if (!steps(100, [&] { path = currentFile(m_list); })) return;
+    steps(102, [&] { Services::shell().openFile(m_owner, path); });
+}
+
+void ListContextMenu::ShowRowInFolder() {
+    if (m_list.currentPosition() == 0) return;
+    NumberedSteps steps(m_owner, QStringLiteral("Form1.mnuShowInFolder_Click"));
+    QString path;
+    if (!steps(100, [&] { path = currentFile(m_list); })) return;
+    steps(102, [&] { Services::shell().showInFolder(m_owner, path); });
+}

@@ -1,0 +1,91 @@
+#include "platform/PictureInfoReader.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+bool turnsSideways(QImageIOHandler::Transformations transformation) {
+    return transformation.testFlag(QImageIOHandler::TransformationRotate90);
+}
+} // namespace
+
+PictureInfoReader::PictureInfoReader(int side, QObject* parent) : QObject(parent), m_side(side) {
+    // One worker: hovering is one row at a time, and a second reader would only compete for the disk.
+    m_pool.setMaxThreadCount(1);
+}
+
+PictureInfoReader::~PictureInfoReader() {
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void PictureInfoReader::request(const QString& path, const PictureInfo& known) {
+    if (m_pending.contains(path)) return;
+    m_pending.insert(path, true);
+    const int side = m_side;
+    m_pool.start([this, path, side, known] {
+        const PictureInfo info = read(path, side, known);
+        // Queued to the reader's thread; dropped if the reader is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, path, info] { deliver(path, info); }, Qt::QueuedConnection);
+    });
+}
+
+void PictureInfoReader::deliver(const QString& path, const PictureInfo& info) {
+    m_pending.remove(path);
+    emit ready(path, info);
+}
+
+PictureInfo PictureInfoReader::read(const QString& path, int side, const PictureInfo& known) {
+    PictureInfo info;
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists()) {
+        info.problem = QStringLiteral("The file cannot be found.");
+        return info;
+    }
+    if (!file.isFile()) {
+        info.problem = QStringLiteral("This is not a file.");
+        return info;
+    }
+    info.found = true;
+    info.fileSize = file.size();
+    info.modified = file.lastModified();
+    if (known.readable && known.fileSize == info.fileSize && known.modified == info.modified) {
+        info.readable = true;
+        info.pixelSize = known.pixelSize;
+        info.thumbnail = known.thumbnail;
+        info.thumbnailPng = known.thumbnailPng;
+        return info;
+    }
+
+    // By content, as the converter reads it: a PNG named .jpg is still a picture.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid()) {
+        info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
+        return info;
+    }
+    const bool sideways = turnsSideways(reader.transformation());
+    info.pixelSize = sideways ? stored.transposed() : stored;
+    if (qint64(stored.width()) * stored.height() > PreviewPixelLimit) {
+        info.readable = true;
+        info.problem = QStringLiteral("No preview: the picture is too large.");
+        return info;
+    }
+    if (stored.width() > side || stored.height() > side)
+        reader.setScaledSize(stored.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
+        return info;
+    }
+    info.readable = true;
+    info.thumbnail = image;
+    QBuffer buffer(&info.thumbnailPng);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return info;
+}

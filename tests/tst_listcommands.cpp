@@ -1,0 +1,468 @@
+// The image list's desktop conveniences: natural order, the context menu's commands, row tooltips,
+// paste, the keyboard shortcuts, and what is refused while a join runs.
+#include "app/Form1.h"
+#include "app/FormListCommands.h"
+#include "imagelist/DragReorder.h"
+#include "imagelist/ImageListView.h"
+#include "imagelist/ListContextMenu.h"
+#include "imagelist/NaturalOrder.h"
+#include "imagelist/RowTooltips.h"
+#include "platform/PastedPictures.h"
+#include "platform/PictureInfoReader.h"
+#include "support/PngFixture.h"
+#include "support/TestSandbox.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolTip>
+#include <QtTest>
+
+namespace {
+const QChar Sep = QDir::separator();
+
+struct ShownForm {
+    explicit ShownForm(const QStringList& rows = {}) {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        active = QTest::qWaitForWindowActive(&form);
+        for (const QString& row : rows)
+            list->AppendImagePath(row);
+    }
+    TestSandbox sandbox;
+    Form1 form;
+    ImageListView* list = form.ListView1;
+    ListContextMenu* menu = form.listCommands->menu;
+    bool active = false;
+};
+
+QImage solid(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QString write(const QString& path, const QImage& image) {
+    if (!PngFixture::writeRgbPng(path, image)) qWarning("cannot write %s", qPrintable(path));
+    return QDir::toNativeSeparators(path);
+}
+
+void showTooltip(ImageListView* list, int position) {
+    const QPoint at = list->visualItemRect(list->rowItem(position)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+}
+} // namespace
+
+class TestListCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void naturalOrder_data();
+    void naturalOrder();
+    void naturalOrderSortsAList();
+    void menuOpensByMouseMenuKeyAndShiftF10();
+    void sortByNameIsNaturalAndKeepsTheCurrentRow();
+    void sortByDateModifiedPutsUnreadableFilesLast();
+    void reverseAndRemove();
+    void openAndShowInFolderGoThroughTheShell();
+    void openingAMissingFileIsReported();
+    void reorderingAndPasteAreRefusedWhileAJoinRuns();
+    void tooltipOfAGoodPicture();
+    void tooltipOfABrokenAndAMissingFile();
+    void pasteOfAFileList();
+    void pasteOfAPicture();
+    void textBoxKeepsItsOwnPaste();
+    void shortcutsRunTheirButtons();
+    void shortcutsShowInTheButtonsTooltips();
+    void secondFilterOffersEverySupportedPicture();
+};
+
+void TestListCommands::naturalOrder_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("digits of different lengths") << "img2"
+                                                 << "img10";
+    QTest::newRow("numbered pages") << "page-9.png"
+                                    << "page-12.png";
+    QTest::newRow("numbers longer than any integer") << "x99999999999999999999999"
+                                                     << "x100000000000000000000000";
+    QTest::newRow("case ignored in letters") << "apple"
+                                             << "Banana";
+    QTest::newRow("case ignored around numbers") << "IMG2"
+                                                 << "img10";
+    QTest::newRow("leading zeros count by value") << "img007"
+                                                  << "img10";
+    QTest::newRow("equal values: fewer zeros first") << "img7"
+                                                     << "img007";
+    QTest::newRow("equal but for case: upper case first") << "Img1"
+                                                          << "img1";
+    QTest::newRow("a prefix first") << "img"
+                                    << "img1";
+    QTest::newRow("zero before one") << "shot 0"
+                                     << "shot 1";
+    QTest::newRow("second number decides") << "v1.9"
+                                           << "v1.10";
+}
+
+void TestListCommands::naturalOrder() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QVERIFY(NaturalOrder::compare(before, after) < 0);
+    QVERIFY(NaturalOrder::compare(after, before) > 0);
+    QVERIFY(NaturalOrder::lessThan(before, after));
+    QCOMPARE(NaturalOrder::compare(before, before), 0);
+}
+
+void TestListCommands::naturalOrderSortsAList() {
+    QStringList names{"page-10", "Page-2", "page-1", "page-02", "page-100", "PAGE-3"};
+    std::sort(names.begin(), names.end(), NaturalOrder::lessThan);
+    QCOMPARE(names, (QStringList{"page-1", "Page-2", "page-02", "PAGE-3", "page-10", "page-100"}));
+}
+
+void TestListCommands::menuOpensByMouseMenuKeyAndShiftF10() {
+    ShownForm shown({"a", "b"});
+    QVERIFY(shown.active);
+    QSignalSpy opened(shown.menu, &ListContextMenu::aboutToOpen);
+    auto closeMenu = [&] {
+        QTRY_VERIFY(shown.menu->menu()->isVisible());
+        shown.menu->menu()->close();
+        QTRY_VERIFY(!shown.menu->menu()->isVisible());
+    };
+    const QPoint at = shown.list->visualItemRect(shown.list->rowItem(2)).center();
+    // The right button's press reaches the list, its release goes to the menu: the press must not
+    // leave a drag going that a later pointer movement would act on.
+    QTest::mousePress(shown.list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QVERIFY(shown.form.drag().DragButtonDown);
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, at, shown.list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(shown.list->viewport(), &mouse);
+    QVERIFY(!shown.form.drag().DragButtonDown);
+    QCOMPARE(shown.list->currentPosition(), 2); // the right-clicked row is the one the menu acts on
+    closeMenu();
+    shown.list->setFocus();
+    QTest::keyClick(shown.list, Qt::Key_Menu);
+    closeMenu();
+    QTest::keyClick(shown.list, Qt::Key_F10, Qt::ShiftModifier);
+    closeMenu();
+    QCOMPARE(opened.count(), 3);
+    // F10 alone is not the menu's key.
+    QTest::keyClick(shown.list, Qt::Key_F10);
+    QVERIFY(!shown.menu->menu()->isVisible());
+    QCOMPARE(opened.count(), 3);
+}
+
+void TestListCommands::sortByNameIsNaturalAndKeepsTheCurrentRow() {
+    ShownForm shown;
+    const QStringList rows{"/x/page-10.png", "/z/Page-2.png", "/y/page-1.png", "/a/page-1.png"};
+    for (const QString& row : rows)
+        shown.list->AppendImagePath(QDir::toNativeSeparators(row));
+    shown.list->selectRow(2);
+    shown.menu->popup(nullptr);
+    QVERIFY(shown.menu->sortByName->isEnabled());
+    shown.menu->sortByName->trigger();
+    shown.menu->menu()->close();
+    QStringList expected;
+    for (const char* row : {"/a/page-1.png", "/y/page-1.png", "/z/Page-2.png", "/x/page-10.png"})
+        expected << QDir::toNativeSeparators(QLatin1String(row));
+    QCOMPARE(shown.list->texts(), expected);
+    QCOMPARE(shown.list->currentPosition(), 3); // Page-2 stays the current row
+}
+
+void TestListCommands::sortByDateModifiedPutsUnreadableFilesLast() {
+    ShownForm shown;
+    QTemporaryDir dir;
+    const QDateTime base = QDateTime::currentDateTime().addDays(-10);
+    const QStringList names{"new.png", "old.png", "middle.png"};
+    const QList<int> ages{1, 5, 3};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path = write(dir.filePath(names[i]), solid(2, 2, qRgb(i, 0, 0)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(base.addDays(-ages[i]), QFileDevice::FileModificationTime));
+    }
+    shown.list->AppendImagePath(dir.filePath("gone.png"));
+    for (const QString& name : names)
+        shown.list->AppendImagePath(QDir::toNativeSeparators(dir.filePath(name)));
+    QVERIFY(shown.menu->SortByDateModified());
+    QStringList order;
+    for (const QString& text : shown.list->texts())
+        order << QFileInfo(text).fileName();
+    QCOMPARE(order, (QStringList{"old.png", "middle.png", "new.png", "gone.png"}));
+}
+
+void TestListCommands::reverseAndRemove() {
+    ShownForm shown({"A", "B", "C", "A"});
+    shown.list->selectRow(2);
+    QVERIFY(shown.menu->ReverseOrder());
+    QCOMPARE(shown.list->texts(), (QStringList{"A", "C", "B", "A"}));
+    QCOMPARE(shown.list->currentPosition(), 3);
+    shown.menu->popup(nullptr);
+    QVERIFY(shown.menu->remove->isEnabled());
+    shown.menu->remove->trigger();
+    shown.menu->menu()->close();
+    QCOMPARE(shown.list->texts(), (QStringList{"A", "C", "A"}));
+    // With no current row the row commands are off and do nothing.
+    shown.list->clearSelection();
+    shown.menu->popup(nullptr);
+    QVERIFY(!shown.menu->remove->isEnabled());
+    QVERIFY(!shown.menu->open->isEnabled());
+    QVERIFY(!shown.menu->showInFolder->isEnabled());
+    shown.menu->menu()->close();
+    shown.menu->RemoveRow();
+    QCOMPARE(shown.list->count(), 3);
+    // One row: nothing to order.
+    shown.list->clearRows();
+    shown.list->AppendImagePath("only");
+    shown.menu->popup(nullptr);
+    QVERIFY(!shown.menu->reverseOrder->isEnabled());
+    shown.menu->menu()->close();
+}
+
+void TestListCommands::openAndShowInFolderGoThroughTheShell() {
+    ShownForm shown;
+    QTemporaryDir dir;
+    const QString path = write(dir.filePath("p.png"), solid(3, 3, qRgb(1, 2, 3)));
+    shown.list->AppendImagePath(path);
+    shown.list->selectRow(1);
+    shown.menu->open->trigger();
+    shown.menu->showInFolder->trigger();
+    QCOMPARE(shown.sandbox.shell.openedFiles, QStringList{path});
+    QCOMPARE(shown.sandbox.shell.shownInFolder, QStringList{path});
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+}
+
+void TestListCommands::openingAMissingFileIsReported() {
+    ShownForm shown({QStringLiteral("/no/such/picture.png")});
+    shown.list->selectRow(1);
+    shown.menu->OpenRow();
+    shown.menu->ShowRowInFolder();
+    QVERIFY(shown.sandbox.shell.openedFiles.isEmpty());
+    QVERIFY(shown.sandbox.shell.shownInFolder.isEmpty());
+    QCOMPARE(shown.sandbox.dialogs.messages.size(), 2);
+    QCOMPARE(shown.sandbox.dialogs.messages[0].caption, QStringLiteral("Application Error"));
+    QVERIFY(
+        shown.sandbox.dialogs.messages[0].text.contains(QStringLiteral("Form1.mnuOpen_Click at line 100")));
+    QVERIFY(shown.sandbox.dialogs.messages[1].text.contains(
+        QStringLiteral("Form1.mnuShowInFolder_Click at line 100")));
+}
+
+void TestListCommands::reorderingAndPasteAreRefusedWhileAJoinRuns() {
+    QTemporaryDir temp;
+    QTemporaryDir inputs;
+    QTemporaryDir output;
+    qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
+    ShownForm shown;
+    shown.form.Text1->setText(QDir::toNativeSeparators(output.path()) + Sep);
+    shown.form.Option1->setChecked(true);
+    shown.form.Option6->setChecked(true);
+    const QString red = write(inputs.filePath("b10.png"), solid(4, 4, qRgb(255, 0, 0)));
+    const QString blue = write(inputs.filePath("b2.png"), solid(6, 4, qRgb(0, 0, 255)));
+    shown.list->AppendImagePath(red);
+    shown.list->AppendImagePath(blue);
+    auto* clip = new QMimeData;
+    clip->setUrls({QUrl::fromLocalFile(blue)});
+    QGuiApplication::clipboard()->setMimeData(clip);
+    QStringList during;
+    connect(shown.form.ProgressBar1, &QProgressBar::valueChanged, this, [&](int) {
+        shown.menu->popup(nullptr);
+        during << QStringLiteral("%1 %2 %3 %4")
+                      .arg(shown.menu->sortByName->isEnabled())
+                      .arg(shown.menu->SortByName())
+                      .arg(shown.menu->ReverseOrder())
+                      .arg(shown.menu->SortByDateModified());
+        shown.menu->menu()->close();
+        shown.form.listCommands->Form_Paste();
+        during << QString::number(shown.list->count());
+    });
+    shown.form.PushButton2->click();
+    qunsetenv("TEMP");
+    QCOMPARE(during, (QStringList{"0 0 0 0", "2", "0 0 0 0", "2"}));
+    QCOMPARE(shown.list->texts(), (QStringList{red, blue}));
+    // Joined in the list's order as it was when the join started.
+    const QImage result(output.filePath("joined.png"));
+    QCOMPARE(result.size(), QSize(10, 4));
+    QCOMPARE(result.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+    QCOMPARE(result.pixel(9, 0) & 0xFFFFFF, 0x0000FFu);
+    // Afterwards both work again.
+    QVERIFY(shown.menu->SortByName());
+    QCOMPARE(shown.list->texts(), (QStringList{blue, red}));
+    shown.form.listCommands->Form_Paste();
+    QCOMPARE(shown.list->count(), 3);
+}
+
+void TestListCommands::tooltipOfAGoodPicture() {
+    ShownForm shown;
+    QTemporaryDir dir;
+    const QString path = write(dir.filePath("wide.png"), solid(640, 200, qRgb(0, 128, 0)));
+    shown.list->AppendImagePath(path);
+    showTooltip(shown.list, 1);
+    // The answer comes from the worker later: the event itself never waits for the file.
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Reading...")));
+    RowTooltips* tips = shown.form.listCommands->tooltips;
+    QTRY_VERIFY(tips->knows(path));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("640 \u00d7 200 pixels")));
+    const QString text = QToolTip::text();
+    QVERIFY(text.contains(QStringLiteral("<img src=\"data:image/png;base64,")));
+    QVERIFY(text.contains(QStringLiteral("width=\"160\" height=\"50\"")));
+    QVERIFY(text.contains(QStringLiteral("(%1 bytes)").arg(QFileInfo(path).size())));
+    QVERIFY(text.contains(QStringLiteral("Modified ")));
+    QVERIFY(text.contains(QStringLiteral("Drag and drop files here.")));
+    // The preview itself: scaled to 160 pixels, the picture's colour.
+    const PictureInfo info = PictureInfoReader::read(path, RowTooltips::PreviewSide);
+    QCOMPARE(info.thumbnail.size(), QSize(160, 50));
+    QCOMPARE(info.thumbnail.pixel(80, 25) & 0xFFFFFF, 0x008000u);
+    // A second hover shows the kept answer at once.
+    QToolTip::hideText();
+    showTooltip(shown.list, 1);
+    QVERIFY(QToolTip::text().contains(QStringLiteral("640 \u00d7 200 pixels")));
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+}
+
+void TestListCommands::tooltipOfABrokenAndAMissingFile() {
+    ShownForm shown;
+    QTemporaryDir dir;
+    QFile broken(dir.filePath("broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG\r\n\x1a\nthis is not a picture");
+    broken.close();
+    shown.list->AppendImagePath(broken.fileName());
+    shown.list->AppendImagePath(dir.filePath("missing.png"));
+    RowTooltips* tips = shown.form.listCommands->tooltips;
+    showTooltip(shown.list, 1);
+    QTRY_VERIFY(tips->knows(broken.fileName()));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("The picture cannot be read")));
+    QVERIFY(!QToolTip::text().contains(QStringLiteral("<img")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("bytes)"))); // the file itself is there
+    showTooltip(shown.list, 2);
+    QTRY_VERIFY(tips->knows(dir.filePath("missing.png")));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("The file cannot be found.")));
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+}
+
+void TestListCommands::pasteOfAFileList() {
+    ShownForm shown({"earlier"});
+    QVERIFY(shown.active);
+    QTemporaryDir dir;
+    const QString file = write(dir.filePath("one.png"), solid(2, 2, qRgb(9, 9, 9)));
+    QDir().mkpath(dir.filePath("tree/sub"));
+    const QString inTree = write(dir.filePath("tree/sub/two.png"), solid(2, 2, qRgb(8, 8, 8)));
+    auto* clip = new QMimeData;
+    clip->setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(dir.filePath("tree"))});
+    QGuiApplication::clipboard()->setMimeData(clip);
+    shown.list->setFocus();
+    QTest::keyClick(&shown.form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.list->texts(), (QStringList{"earlier", file, inTree}));
+    // Text alone adds nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("/some/path.png"));
+    QTest::keyClick(&shown.form, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.list->count(), 3);
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+}
+
+void TestListCommands::pasteOfAPicture() {
+    ShownForm shown;
+    QVERIFY(shown.active);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            picture.setPixel(x, y, qRgb(x * 8, y * 12, 77));
+    QGuiApplication::clipboard()->setImage(picture);
+    shown.list->setFocus();
+    QTest::keyClick(shown.list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.list->count(), 1);
+    const QString path = shown.list->text(1);
+    QVERIFY2(path.startsWith(PastedPictures::folder()), qPrintable(path));
+    QVERIFY(path.contains(QStringLiteral("/pasted/")) || path.contains(QStringLiteral("\\pasted\\")));
+    QVERIFY(path.endsWith(QStringLiteral(".png")));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved, picture);
+    // A second paste in the same second gets a file of its own.
+    QTest::keyClick(shown.list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.list->count(), 2);
+    QVERIFY(shown.list->text(2) != path);
+    QVERIFY(QFile::exists(shown.list->text(2)));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::remove(shown.list->text(2)));
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+}
+
+void TestListCommands::textBoxKeepsItsOwnPaste() {
+    ShownForm shown;
+    QVERIFY(shown.active);
+    QTemporaryDir dir;
+    const QString file = write(dir.filePath("one.png"), solid(2, 2, qRgb(9, 9, 9)));
+    auto* clip = new QMimeData;
+    clip->setUrls({QUrl::fromLocalFile(file)});
+    clip->setText(QStringLiteral("typed/"));
+    QGuiApplication::clipboard()->setMimeData(clip);
+    shown.form.Text1->clear();
+    shown.form.Text1->setFocus();
+    QTest::keyClick(shown.form.Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.form.Text1->text(), QStringLiteral("typed/"));
+    QCOMPARE(shown.list->count(), 0);
+}
+
+void TestListCommands::shortcutsRunTheirButtons() {
+    ShownForm shown({"A", "B", "C"});
+    QVERIFY(shown.active);
+    shown.list->setFocus();
+    shown.list->selectRow(2);
+    QTest::keyClick(shown.list, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(shown.list->texts(), (QStringList{"B", "A", "C"}));
+    QTest::keyClick(shown.list, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(shown.list, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(shown.list->texts(), (QStringList{"A", "C", "B"}));
+    QCOMPARE(shown.list->currentPosition(), 3);
+    // The designed keys still work: arrows move the selection, Delete removes.
+    QTest::keyClick(shown.list, Qt::Key_Up);
+    QCOMPARE(shown.list->currentPosition(), 2);
+    QTest::keyClick(shown.list, Qt::Key_Delete);
+    QCOMPARE(shown.list->texts(), (QStringList{"A", "B"}));
+    // Ctrl+O opens the adding dialog (cancelled here).
+    QTest::keyClick(shown.list, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(shown.sandbox.dialogs.openRequests.size(), 1);
+    // Ctrl+Return starts joining: on an empty list that answers at once.
+    shown.list->clearRows();
+    QTest::keyClick(shown.list, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(shown.sandbox.dialogs.texts(), QStringList{QStringLiteral("No files added.")});
+    // A disabled Start Joining (a join under way) ignores it.
+    shown.form.PushButton2->setEnabled(false);
+    QTest::keyClick(shown.list, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(shown.sandbox.dialogs.messages.size(), 1);
+}
+
+void TestListCommands::shortcutsShowInTheButtonsTooltips() {
+    ShownForm shown;
+    QCOMPARE(shown.form.PushButton1->toolTip(), QStringLiteral("Add PNG File(s) (Ctrl+O)"));
+    QCOMPARE(shown.form.PushButton3->toolTip(), QStringLiteral("Move Up (Ctrl+Up)"));
+    QCOMPARE(shown.form.PushButton5->toolTip(), QStringLiteral("Move Down (Ctrl+Down)"));
+    QCOMPARE(shown.form.PushButton2->toolTip(), QStringLiteral("Start Joining (Ctrl+Return)"));
+    // The captions stay as designed.
+    QCOMPARE(shown.form.PushButton1->text(), QStringLiteral("Add PNG File(s)"));
+    QCOMPARE(shown.form.PushButton2->text(), QStringLiteral("Start Joining"));
+}
+
+void TestListCommands::secondFilterOffersEverySupportedPicture() {
+    ShownForm shown;
+    shown.form.PushButton1->click();
+    QCOMPARE(shown.sandbox.dialogs.openRequests.size(), 1);
+    const QStringList pieces = shown.sandbox.dialogs.openRequests[0].filter.split('|', Qt::SkipEmptyParts);
+    QCOMPARE(pieces, (QStringList{"PNG (*.png)", "*.png", "All supported pictures (*.png *.jpg *.jpeg *.bmp)",
+                                  "*.png;*.jpg;*.jpeg;*.bmp"}));
+    // The folder scan keeps PNG files only.
+    QTemporaryDir dir;
+    write(dir.filePath("a.png"), solid(2, 2, qRgb(1, 1, 1)));
+    QFile::copy(dir.filePath("a.png"), dir.filePath("b.jpg"));
+    QFile::copy(dir.filePath("a.png"), dir.filePath("c.bmp"));
+    shown.sandbox.dialogs.folderAnswers << QDir::toNativeSeparators(dir.path());
+    shown.form.PushButton4->click();
+    QCOMPARE(shown.list->texts(), QStringList{QDir::toNativeSeparators(dir.filePath("a.png"))});
+}
+
+QTEST_MAIN(TestListCommands)
+#include "tst_listcommands.moc"
