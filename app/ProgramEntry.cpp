@@ -1,13 +1,19 @@
+#include "CommandLine.h"
 #include "Form1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // A join, help or version needs no display: it is answered before any window system is touched.
+    if (CommandLine::isConsoleRun(argc, argv)) return CommandLine::runConsole(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalith"));
     QApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QApplication::setDesktopFileName(QStringLiteral("org.tarvelkin.Corvalith"));
+    const std::optional<QStringList> paths = CommandLine::windowPaths(QApplication::arguments());
+    if (!paths) return CommandLine::UsageError;
     Form1 form;
+    CommandLine::OpenItems(form, *paths);
     form.show();
     return app.exec();
 }

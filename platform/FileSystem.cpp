@@ -249,6 +249,17 @@ void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
         throw PlatformError(PlatformError::PathFileAccessError, path);
 }
 
+void FileSystem::createFolders(const QString& path) {
+    if (QFileInfo(path).isDir()) return;
+    if (QDir().mkpath(path)) return;
+    // Which part of the way is missing or closed decides the error.
+    QString above = QFileInfo(path).absolutePath();
+    while (!QFileInfo::exists(above) && above != QFileInfo(above).absolutePath())
+        above = QFileInfo(above).absolutePath();
+    if (!QFileInfo(above).isDir()) throw PlatformError(PlatformError::PathNotFound, path);
+    throw PlatformError(PlatformError::PermissionDenied, path);
+}
+
 void FileSystem::writeBytesAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -41,6 +41,8 @@ public:
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+    // Makes the folder at `path`, with any missing folders above it; nothing when it exists.
+    static void createFolders(const QString& path);
 
     // Writes `bytes` to a new file beside `path` and renames it over `path`, so that no one ever
     // sees a half-written file and a program still running from the old file is no obstacle. The

@@ -12,6 +12,7 @@ packages=(
     tigervnc-standalone-server novnc websockify iproute2 procps
     clang-format
     desktop-file-utils appstream dpkg-dev file imagemagick
+    man-db bsdextrautils
     "$@"
 )
 

@@ -30,6 +30,8 @@ trap 'rm -f "$expected" "$actual"' EXIT
     echo "share/metainfo/$id.metainfo.xml"
     for size in 32 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
     echo "share/doc/corvalith/copyright"
+    echo "share/man/man1/corvalith.1.gz"
+    echo "share/bash-completion/completions/corvalith"
 } | sort >"$expected"
 if [[ "$root" == / ]]; then
     dpkg-query -L corvalith | while read -r path; do
@@ -78,6 +80,53 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 grep -qx 'Type=Application' "$desktop" || fail "the menu entry is not an application"
 grep -qx 'Terminal=false' "$desktop" || fail "the menu entry would open a terminal"
 grep -q '^StartupWMClass=.' "$desktop" || fail "the menu entry names no window class for docks to match"
+
+# "Open with": the menu entry takes files and names the picture types the program reads.
+[[ "$exec_line" == "corvalith %F" ]] || fail "the menu entry runs '$exec_line', not 'corvalith %F'"
+grep -qx 'MimeType=image/png;image/bmp;image/jpeg;' "$desktop" ||
+    fail "the menu entry's MimeType is '$(sed -n 's/^MimeType=//p' "$desktop")'"
+
+# The command line's installed help: every option the program knows is in the manual page and in
+# the completion, and both work.
+help=$("$program" --help 2>&1) || fail "corvalith --help failed: $help"
+options=$(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
+[[ $(wc -l <<<"$options") -ge 8 ]] || fail "corvalith --help names too few options: $options"
+manual=$top/share/man/man1/corvalith.1.gz
+if ! gzip -t "$manual" 2>/dev/null; then
+    fail "the manual page is not gzip-compressed"
+else
+    warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+    [[ -z "$warnings" ]] || fail "the manual page has formatting warnings: $warnings"
+    page=$(MANWIDTH=80 man -l "$manual" 2>/dev/null | col -b)
+    for heading in NAME SYNOPSIS OPTIONS 'EXIT STATUS'; do
+        grep -qx "$heading" <<<"$page" || fail "the manual page has no $heading section"
+    done
+    for option in $options; do
+        grep -q -- "$option" <<<"$page" || fail "the manual page does not describe $option"
+    done
+fi
+completion=$top/share/bash-completion/completions/corvalith
+complete_words() { # the words the completion offers for a command line whose last word is being typed
+    bash --norc --noprofile -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _corvalith
+        printf "%s
+" "${COMPREPLY[@]}"' _ "$completion" "$@" 2>&1
+}
+offered=$(complete_words corvalith -- | sort -u)
+for option in $options; do
+    grep -qx -- "$option" <<<"$offered" || fail "the completion does not offer $option"
+done
+[[ "$(complete_words corvalith --join --sort '' | tr '\n' ' ')" == "none name natural mtime " ]] ||
+    fail "the completion of --sort offers: $(complete_words corvalith --join --sort '')"
+
+# A fresh install joins a folder from the command line, without any display.
+joined=$(mktemp -d)
+if ! out=$(cd "$joined" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TEMP="$joined" \
+    "$top/bin/corvalith" --join -q -o out/ "$top/$libdir/corvalith/Samples" 2>&1); then
+    fail "corvalith --join of the samples failed: $out"
+elif [[ "$out" != "out/joined.png" || ! -s "$joined/out/joined.png" ]]; then
+    fail "corvalith --join of the samples printed '$out'"
+fi
+rm -rf "$joined"
 
 metainfo=$top/share/metainfo/$id.metainfo.xml
 if ! out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1); then fail "appstreamcli validate: $out"; fi

@@ -4,6 +4,7 @@
 //     join_picture_tool make FOLDER
 //     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom [reversed]
 //         (every PNG of FOLDER, by name, or in reverse name order)
+//     join_picture_tool check-files RESULT left-to-right|top-to-bottom FILE...   (these, in this order)
 #include "join/PictureBox.h"
 #include "support/PngFixture.h"
 
@@ -40,23 +41,33 @@ int main(int argc, char** argv) {
                 return fail(QStringLiteral("cannot write the inputs"));
         return 0;
     }
+    QStringList files;
+    QString layout;
     const bool reversed = args.size() == 6 && args[5] == QLatin1String("reversed");
-    if ((args.size() != 5 && !reversed) || args[1] != QLatin1String("check"))
-        return fail(QStringLiteral(
-            "usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom [reversed]"));
+    if ((args.size() == 5 || reversed) && args[1] == QLatin1String("check")) {
+        // The inputs in the order the program lists a folder: by name, letter case ignored.
+        for (const QString& name :
+             QDir(args[3]).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+            files << QDir(args[3]).filePath(name);
+        if (reversed) std::reverse(files.begin(), files.end());
+        layout = args[4];
+    } else if (args.size() >= 5 && args[1] == QLatin1String("check-files")) {
+        files = args.mid(4);
+        layout = args[3];
+    } else {
+        return fail(QStringLiteral("usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom "
+                                   "[reversed] | check-files RESULT left-to-right|top-to-bottom FILE..."));
+    }
 
-    const bool vertical = args[4] == QLatin1String("top-to-bottom");
+    const bool vertical = layout == QLatin1String("top-to-bottom");
     QImageReader::setAllocationLimit(0);
     const QImage result = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
     if (result.isNull()) return fail(QStringLiteral("no result at ") + args[2]);
-    // The inputs in the order the program lists a folder: by name, letter case ignored.
-    QStringList files =
-        QDir(args[3]).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    if (reversed) std::reverse(files.begin(), files.end());
     QList<QImage> inputs;
     QSize canvas(0, 0);
-    for (const QString& name : files) {
-        inputs << QImage(QDir(args[3]).filePath(name)).convertToFormat(QImage::Format_RGB32);
+    for (const QString& file : files) {
+        inputs << QImage(file).convertToFormat(QImage::Format_RGB32);
+        if (inputs.last().isNull()) return fail(QStringLiteral("cannot read the input ") + file);
         const QSize s = inputs.last().size();
         canvas = vertical ? QSize(qMax(canvas.width(), s.width()), canvas.height() + s.height())
                           : QSize(canvas.width() + s.width(), qMax(canvas.height(), s.height()));

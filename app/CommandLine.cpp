@@ -1,0 +1,275 @@
+#include "app/CommandLine.h"
+
+#include "app/ConsoleJoin.h"
+#include "app/Form1.h"
+#include "imagelist/FolderScan.h"
+#include "imagelist/ImageListView.h"
+#include "platform/Console.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <map>
+
+#ifndef CORVALITH_VERSION
+#define CORVALITH_VERSION "0"
+#endif
+
+namespace {
+QString switchTo(bool& field, bool value) {
+    field = value;
+    return {};
+}
+
+QString name(const QString& option) {
+    return (option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option;
+}
+
+const QStringList sortNames{QStringLiteral("none"), QStringLiteral("name"), QStringLiteral("natural"),
+                            QStringLiteral("mtime")};
+} // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
+    static const std::vector<Option> options{
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("FOLDER"),
+         QStringLiteral("where joined.png (or the part files joined-1.png, ...) go; made when missing "
+                        "(default: the current folder)"),
+         [](Request& r, const QString& value) {
+             if (value.isEmpty()) return QStringLiteral("--output needs a folder");
+             r.outputFolder = value;
+             return QString();
+         }},
+        {{QStringLiteral("vertical")},
+         {},
+         QStringLiteral("top to bottom"),
+         [](Request& r, const QString&) { return switchTo(r.vertical, true); }},
+        {{QStringLiteral("horizontal")},
+         {},
+         QStringLiteral("left to right (the default)"),
+         [](Request& r, const QString&) { return switchTo(r.vertical, false); }},
+        {{QStringLiteral("reduce")},
+         QStringLiteral("PERCENT"),
+         QStringLiteral(
+             "every picture reduced to PERCENT per cent of its size, 1 to 100 (default: full size)"),
+         [](Request& r, const QString& value) {
+             static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+             const int percent = digits.match(value).hasMatch() ? value.toInt() : 0;
+             if (percent < 1 || percent > 100)
+                 return QStringLiteral("--reduce takes a whole per cent from 1 to 100, not '%1'").arg(value);
+             r.reducePercent = percent;
+             return QString();
+         }},
+        {{QStringLiteral("files-from")},
+         QStringLiteral("FILE"),
+         QStringLiteral("also join the paths listed in FILE, one a line, after those named; - reads "
+                        "standard input"),
+         [](Request& r, const QString& value) {
+             if (value.isEmpty()) return QStringLiteral("--files-from needs a file, or - for standard input");
+             r.fileLists << value;
+             return QString();
+         }},
+        {{QStringLiteral("sort")},
+         QStringLiteral("ORDER"),
+         QStringLiteral("the order of the pictures: none (as given, the default), name (by path, letter "
+                        "case ignored), natural (as name, but numbers by value: img2 before img10) or mtime "
+                        "(oldest first)"),
+         [](Request& r, const QString& value) {
+             const qsizetype index = sortNames.indexOf(value);
+             if (index < 0)
+                 return QStringLiteral("--sort takes none, name, natural or mtime, not '%1'").arg(value);
+             r.sort = Sort(index);
+             return QString();
+         }},
+        {{QStringLiteral("q"), QStringLiteral("quiet")},
+         {},
+         QStringLiteral("no progress bar (shown on standard error when it is a terminal)"),
+         [](Request& r, const QString&) { return switchTo(r.quiet, true); }},
+    };
+    return options;
+}
+
+std::optional<CommandLine::Request> CommandLine::parse(const QStringList& arguments, QString* error) {
+    QCommandLineParser parser;
+    const QCommandLineOption join(QStringLiteral("join"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({join, help, version});
+    const std::vector<Option>& options = joinOptions();
+    for (const Option& option : options)
+        parser.addOption(option.valueName.isEmpty()
+                             ? QCommandLineOption(option.names)
+                             : QCommandLineOption(option.names, option.description, option.valueName));
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    Request request;
+    if (parser.isSet(help)) {
+        request.action = Action::Help;
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.action = Action::Version;
+        return request;
+    }
+    // In the order given, so that of --vertical and --horizontal the last one counts.
+    std::map<size_t, qsizetype> taken;
+    QString firstJoinOption;
+    for (const QString& given : parser.optionNames()) {
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const Option& o) { return o.names.contains(given); });
+        if (option == options.end()) continue;
+        const size_t index = size_t(option - options.begin());
+        const QString value = option->valueName.isEmpty()
+                                  ? QString()
+                                  : parser.values(option->names.first()).value(taken[index]++);
+        if (const QString problem = option->apply(request, value); !problem.isEmpty()) {
+            *error = problem;
+            return std::nullopt;
+        }
+        if (firstJoinOption.isEmpty()) firstJoinOption = name(given);
+    }
+    request.paths = parser.positionalArguments();
+    if (!parser.isSet(join)) {
+        if (!firstJoinOption.isEmpty()) {
+            *error = QStringLiteral("%1 works only with --join").arg(firstJoinOption);
+            return std::nullopt;
+        }
+        request.action = Action::Window;
+        return request;
+    }
+    request.action = Action::Join;
+    if (request.paths.contains(QStringLiteral("-"))) {
+        *error = QStringLiteral("'-' names no picture; --files-from - reads paths from standard input");
+        return std::nullopt;
+    }
+    if (request.paths.isEmpty() && request.fileLists.isEmpty()) {
+        *error = QStringLiteral("--join needs the files or folders to join");
+        return std::nullopt;
+    }
+    return request;
+}
+
+bool CommandLine::isConsoleRun(int argc, char** argv) {
+    // Our long options, and our one-letter ones (alone or run together); Qt's own options, such as
+    // -platform or -style, still belong to a window run.
+    static const QRegularExpression ours(QStringLiteral("^(--.+|-(?:[hvq]+|[hvq]*o.*))$"));
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--")) return false;
+        if (ours.match(argument).hasMatch()) return true;
+    }
+    return false;
+}
+
+int CommandLine::runConsole(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));
+    QString error;
+    const std::optional<Request> request = parse(QCoreApplication::arguments(), &error);
+    if (!request) {
+        reportUsageError(error);
+        return UsageError;
+    }
+    switch (request->action) {
+    case Action::Help:
+        Console::printOut(helpText());
+        return AllJoined;
+    case Action::Version:
+        Console::printOut(versionText());
+        return AllJoined;
+    case Action::Join:
+        return ConsoleJoin::Run(*request);
+    case Action::Window:
+        break;
+    }
+    reportUsageError(QStringLiteral("nothing to do"));
+    return UsageError;
+}
+
+std::optional<QStringList> CommandLine::windowPaths(const QStringList& arguments) {
+    QString error;
+    const std::optional<Request> request = parse(arguments, &error);
+    if (request && request->action != Action::Window) error = QStringLiteral("--join, -h and -v stand first");
+    if (!error.isEmpty()) {
+        reportUsageError(error);
+        return std::nullopt;
+    }
+    return request->paths;
+}
+
+void CommandLine::OpenItems(Form1& form, const QStringList& paths) {
+    QStringList full;
+    for (const QString& path : paths)
+        full << QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    for (const QString& path : FolderScan::Expand(full))
+        form.ListView1->AppendImagePath(path);
+}
+
+QString CommandLine::helpText() {
+    QStringList lines{
+        QStringLiteral("Usage: corvalith [FILE|FOLDER...]"),
+        QStringLiteral("       corvalith --join [OPTIONS] FILE|FOLDER..."),
+        QString(),
+        QStringLiteral("Without --join, opens the window with the files in its list, in the given"),
+        QStringLiteral("order; a folder adds the PNG files of its tree as \"Add All PNG File(s) In"),
+        QStringLiteral("Folder\" does."),
+        QString(),
+        QStringLiteral("With --join, joins them without a window, as Start Joining does, into joined.png"),
+        QStringLiteral("and prints the path of every file written. Each input that failed is named on"),
+        QStringLiteral("standard error. Exit status: 0 all joined, 1 a result written but something"),
+        QStringLiteral("failed, 2 usage error (nothing written), 3 no result written."),
+        QString(),
+        QStringLiteral("Options of --join:"),
+    };
+    QList<QPair<QString, QString>> rows;
+    for (const Option& option : joinOptions()) {
+        QStringList names;
+        for (const QString& n : option.names)
+            names << name(n);
+        QString left = names.join(QStringLiteral(", "));
+        if (!option.valueName.isEmpty()) left += QLatin1Char(' ') + option.valueName;
+        if (option.names.first().size() > 1) left.prepend(QStringLiteral("    "));
+        rows.append({left, option.description});
+    }
+    rows.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
+    rows.append({QStringLiteral("-v, --version"), QStringLiteral("show the version")});
+    constexpr int column = 26;
+    constexpr int width = 80;
+    for (const auto& [left, description] : std::as_const(rows)) {
+        // Descriptions wrapped at word boundaries in a column of their own.
+        // At least two blanks between an option and its description.
+        QString line = QStringLiteral("  ") + left;
+        if (line.size() > column - 2) {
+            lines << line;
+            line.clear();
+        }
+        line = line.leftJustified(column);
+        for (const QString& word : description.split(QLatin1Char(' '))) {
+            if (line.size() + 1 + word.size() > width && line.size() > column) {
+                lines << line;
+                line = QString(column, QLatin1Char(' '));
+            }
+            if (line.size() > column) line += QLatin1Char(' ');
+            line += word;
+        }
+        lines << line;
+    }
+    lines << QString() << QStringLiteral("See corvalith(1) for more.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CommandLine::versionText() {
+    return QStringLiteral("corvalith ") + QStringLiteral(CORVALITH_VERSION);
+}
+
+void CommandLine::reportUsageError(const QString& error) {
+    Console::printError(QStringLiteral("corvalith: ") + error);
+    Console::printError(QStringLiteral("Try 'corvalith --help' for more information."));
+}

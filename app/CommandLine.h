@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Form1;
+
+// The program's command line. Without options it names files and folders for the window's list; with
+// --join it joins them without any window (ConsoleJoin); -h and -v answer and end.
+//
+// The join's options are one table: an option is added with a row there and a field in Request.
+class CommandLine {
+public:
+    enum class Action { Window, Join, Help, Version };
+    enum class Sort { None, Name, Natural, ModificationTime };
+
+    // What one command line asks for. The defaults are the design's, never the window's settings.
+    struct Request {
+        Action action = Action::Window;
+        QStringList paths;     // the files and folders named, in their order
+        QStringList fileLists; // --files-from, in their order ("-": standard input)
+        QString outputFolder;  // empty: the current folder
+        bool vertical = false;
+        int reducePercent = 0; // 0: full size
+        Sort sort = Sort::None;
+        bool quiet = false;
+    };
+
+    // One option of a join. `apply` takes the option's value (empty for a switch) and answers an
+    // error text, or an empty one when the value is good.
+    struct Option {
+        QStringList names; // one-letter names first
+        QString valueName; // empty for a switch
+        QString description;
+        std::function<QString(Request&, const QString& value)> apply;
+    };
+    static const std::vector<Option>& joinOptions();
+
+    // Exit statuses of a run from the command line.
+    enum Status { AllJoined = 0, SomeInputsFailed = 1, UsageError = 2, NothingWritten = 3 };
+
+    // Reads `arguments` (the program's name first). Answers nothing and sets `error` for a usage error.
+    static std::optional<Request> parse(const QStringList& arguments, QString* error);
+
+    // Whether this command line is answered without a window (--join, help, version), decided before
+    // any application object exists: such a run must not need a display.
+    static bool isConsoleRun(int argc, char** argv);
+    // The whole run without a window; answers the exit status.
+    static int runConsole(int argc, char** argv);
+
+    // For a window run: the files and folders the command line names, or nothing after a usage error
+    // (reported on standard error; the program then ends with UsageError).
+    static std::optional<QStringList> windowPaths(const QStringList& arguments);
+    // Appends to the window's list every named file, and the PNG files of every named folder as
+    // "Add All PNG File(s) In Folder" finds them, in the given order, each as a full path.
+    static void OpenItems(Form1& form, const QStringList& paths);
+
+    static QString helpText();
+    static QString versionText();
+    static void reportUsageError(const QString& error);
+};

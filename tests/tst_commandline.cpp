@@ -1,0 +1,680 @@
+// The command line: reading the arguments, the natural order, the rows a window run starts with, and
+// real runs of the built program joining without a window (results, failures, exit statuses, no
+// display, saved settings left alone).
+#include "app/CommandLine.h"
+#include "app/ConsoleJoin.h"
+#include "app/Form1.h"
+#include "core/NumberedSteps.h"
+#include "imagelist/ImageListView.h"
+#include "imagelist/NaturalOrder.h"
+#include "join/PictureBox.h"
+#include "platform/ConsoleDialogs.h"
+#include "support/PngFixture.h"
+#include "support/TestSandbox.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#ifndef CORVALITH_PROGRAM
+#error "CORVALITH_PROGRAM must name the built program"
+#endif
+
+namespace {
+
+using Env = std::function<void(QProcessEnvironment&)>;
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+    QStringList errLines() const { return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+// A throwaway place for one run: the working folder, a home and config folder of its own, and TEMP.
+class Place {
+public:
+    Place() {
+        QVERIFY(dir.isValid());
+        for (const char* sub : {"cwd", "home", "config", "temp"})
+            QDir().mkpath(path(QLatin1String(sub)));
+    }
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+
+    // Runs the program in cwd. Without `env` the run has no display of any kind.
+    Result run(const QStringList& arguments, const QByteArray& input = {}, const Env& env = {}) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        environment.insert(QStringLiteral("TEMP"), path(QStringLiteral("temp")));
+        if (env) env(environment);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(path(QStringLiteral("cwd")));
+        process.start(QStringLiteral(CORVALITH_PROGRAM), arguments);
+        Result result;
+        if (!process.waitForStarted(30000)) return result;
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    // Every file below `relative`, as paths relative to it, sorted.
+    QStringList filesBelow(const QString& relative) const {
+        QStringList files;
+        QDirIterator it(path(relative), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(path(relative)).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+
+    QTemporaryDir dir;
+};
+
+QImage picture(int width, int height, uint32_t seed) {
+    return PngFixture::pattern(width, height, seed).convertToFormat(QImage::Format_RGB32);
+}
+
+// Writes `image` as a PNG at `path` (folders made) and answers it.
+QImage writePicture(const QString& path, const QImage& image) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!PngFixture::writeRgbPng(path, image)) qWarning("cannot write %s", qPrintable(path));
+    return image;
+}
+
+// The pictures placed as the join places them, on the canvas background.
+QImage composed(const QList<QImage>& pictures, bool vertical) {
+    QSize size(0, 0);
+    for (const QImage& p : pictures)
+        size = vertical ? QSize(qMax(size.width(), p.width()), size.height() + p.height())
+                        : QSize(size.width() + p.width(), qMax(size.height(), p.height()));
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(PictureBox::BackColor);
+    int at = 0;
+    for (const QImage& p : pictures) {
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                canvas.setPixel(vertical ? x : at + x, vertical ? at + y : y, p.pixel(x, y));
+        at += vertical ? p.height() : p.width();
+    }
+    return canvas;
+}
+
+// Empty when the PNG at `path` is `expected` pixel for pixel, else the first difference.
+QString samePicture(const QString& path, const QImage& expected) {
+    const QImage result = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (result.isNull()) return QStringLiteral("no picture at ") + path;
+    if (result.size() != expected.size())
+        return QStringLiteral("%1 x %2, expected %3 x %4")
+            .arg(result.width())
+            .arg(result.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x)
+            if ((result.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+                return QStringLiteral("pixel (%1,%2) differs").arg(x).arg(y);
+    return QString();
+}
+
+QByteArray fileState(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "missing";
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex() + ' ' +
+           QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void isConsoleRun_data();
+    void isConsoleRun();
+    void naturalOrder_data();
+    void naturalOrder();
+    void sortOrders();
+    void sortByModificationTime();
+    void readReport();
+    void consoleDialogsShowNothing();
+    void openItemsFillsTheList();
+
+    void joinsPixelExact_data();
+    void joinsPixelExact();
+    void reducedSize();
+    void partFilesAreNamed();
+    void filesFromStandardInput();
+    void sortNatural();
+    void brokenInput();
+    void badUsageWritesNothing_data();
+    void badUsageWritesNothing();
+    void unwritableOutputFolder_data();
+    void unwritableOutputFolder();
+    void runsWithoutDisplay_data();
+    void runsWithoutDisplay();
+    void savedSettingsNeitherUsedNorChanged();
+    void helpAndVersion();
+    void progressOnlyOnATerminal();
+};
+
+void TestCommandLine::parse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // a part of the usage error; empty when the line is good
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("reduce");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<QStringList>("lists");
+
+    using A = CommandLine::Action;
+    using S = CommandLine::Sort;
+    const QStringList none;
+    QTest::newRow("window with files")
+        << QStringList{"a.png", "dir"} << "" << int(A::Window) << QStringList{"a.png", "dir"} << "" << false
+        << 0 << int(S::None) << false << none;
+    QTest::newRow("join, design defaults")
+        << QStringList{"--join", "a.png"} << "" << int(A::Join) << QStringList{"a.png"} << "" << false << 0
+        << int(S::None) << false << none;
+    QTest::newRow("every option") << QStringList{"--join",       "-o",           "out",    "--vertical",
+                                                 "--reduce",     "50",           "--sort", "natural",
+                                                 "-q",           "--files-from", "-",      "a.png",
+                                                 "--files-from", "list.txt"}
+                                  << "" << int(A::Join) << QStringList{"a.png"} << "out" << true << 50
+                                  << int(S::Natural) << true << QStringList{"-", "list.txt"};
+    QTest::newRow("the last direction counts")
+        << QStringList{"--join", "--vertical", "--horizontal", "a"} << "" << int(A::Join) << QStringList{"a"}
+        << "" << false << 0 << int(S::None) << false << none;
+    QTest::newRow("short options run together")
+        << QStringList{"--join", "-qoout", "a"} << "" << int(A::Join) << QStringList{"a"} << "out" << false
+        << 0 << int(S::None) << true << none;
+    QTest::newRow("value after =") << QStringList{"--join", "--reduce=1", "--sort=mtime", "--output=o", "a"}
+                                   << "" << int(A::Join) << QStringList{"a"} << "o" << false << 1
+                                   << int(S::ModificationTime) << false << none;
+    QTest::newRow("after -- only paths")
+        << QStringList{"--join", "--", "--vertical", "-q"} << "" << int(A::Join)
+        << QStringList{"--vertical", "-q"} << "" << false << 0 << int(S::None) << false << none;
+    QTest::newRow("sort by name") << QStringList{"--join", "--sort", "name", "a"} << "" << int(A::Join)
+                                  << QStringList{"a"} << "" << false << 0 << int(S::Name) << false << none;
+    QTest::newRow("help") << QStringList{"--join", "--help"} << "" << int(A::Help) << none << "" << false << 0
+                          << int(S::None) << false << none;
+    QTest::newRow("version") << QStringList{"-v"} << "" << int(A::Version) << none << "" << false << 0
+                             << int(S::None) << false << none;
+
+    auto bad = [&](const char* name, const QStringList& arguments, const char* error) {
+        QTest::newRow(name) << arguments << error << 0 << none << "" << false << 0 << 0 << false << none;
+    };
+    bad("unknown option", {"--join", "--bogus", "a"}, "Unknown option 'bogus'");
+    bad("reduce 0", {"--join", "--reduce", "0", "a"}, "1 to 100, not '0'");
+    bad("reduce 101", {"--join", "--reduce", "101", "a"}, "1 to 100, not '101'");
+    bad("reduce not a number", {"--join", "--reduce", "5x", "a"}, "not '5x'");
+    bad("reduce negative", {"--join", "--reduce=-5", "a"}, "not '-5'");
+    bad("unknown order", {"--join", "--sort", "random", "a"}, "not 'random'");
+    bad("join option without --join", {"--vertical", "a"}, "--vertical works only with --join");
+    bad("nothing to join", {"--join"}, "needs the files or folders");
+    bad("dash as a picture", {"--join", "-"}, "--files-from -");
+    bad("output without folder", {"--join", "a", "-o"}, "Missing value after '-o'");
+}
+
+void TestCommandLine::parse() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QString problem;
+    const std::optional<CommandLine::Request> request =
+        CommandLine::parse(QStringList{QStringLiteral("corvalith")} + arguments, &problem);
+    if (!error.isEmpty()) {
+        QVERIFY(!request);
+        QVERIFY2(problem.contains(error), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(request, qPrintable(problem));
+    QTEST(int(request->action), "action");
+    QTEST(request->paths, "paths");
+    QTEST(request->outputFolder, "output");
+    QTEST(request->vertical, "vertical");
+    QTEST(request->reducePercent, "reduce");
+    QTEST(int(request->sort), "sort");
+    QTEST(request->quiet, "quiet");
+    QTEST(request->fileLists, "lists");
+}
+
+void TestCommandLine::isConsoleRun_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("console");
+    QTest::newRow("files only") << QStringList{"a.png", "folder"} << false;
+    QTest::newRow("join") << QStringList{"a.png", "--join"} << true;
+    QTest::newRow("help") << QStringList{"-h"} << true;
+    QTest::newRow("version") << QStringList{"--version"} << true;
+    QTest::newRow("quiet") << QStringList{"-q", "a"} << true;
+    QTest::newRow("output run together") << QStringList{"-qoout", "a"} << true;
+    QTest::newRow("a join option alone") << QStringList{"--vertical", "a"} << true;
+    QTest::newRow("Qt's platform option") << QStringList{"-platform", "offscreen", "a.png"} << false;
+    QTest::newRow("Qt's window title option") << QStringList{"-qwindowtitle", "x", "a.png"} << false;
+    QTest::newRow("Qt's style option") << QStringList{"-style", "fusion"} << false;
+    QTest::newRow("options end at --") << QStringList{"--", "--join"} << false;
+}
+
+void TestCommandLine::isConsoleRun() {
+    QFETCH(QStringList, arguments);
+    QList<QByteArray> bytes{"corvalith"};
+    for (const QString& argument : arguments)
+        bytes << argument.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QTEST(CommandLine::isConsoleRun(int(bytes.size()), argv.data()), "console");
+}
+
+void TestCommandLine::naturalOrder_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order");
+    QTest::newRow("numbers by value") << "img2.png"
+                                      << "img10.png" << -1;
+    QTest::newRow("case ignored") << "IMG2.png"
+                                  << "img10.png" << -1;
+    QTest::newRow("letters ignore case") << "apple"
+                                         << "Banana" << -1;
+    QTest::newRow("shorter first") << "file"
+                                   << "file1" << -1;
+    QTest::newRow("number before later text") << "x9y"
+                                              << "x10a" << -1;
+    QTest::newRow("beyond 64 bits") << "n123456789012345678901234"
+                                    << "n99" << 1;
+    QTest::newRow("leading zeros: same value, fewer zeros first") << "img02"
+                                                                  << "img2" << 1;
+    QTest::newRow("same but for case: letter by letter") << "A1"
+                                                         << "a1" << -1;
+    QTest::newRow("equal") << "shot 7.png"
+                           << "shot 7.png" << 0;
+    QTest::newRow("paths: folder first") << "a/img10.png"
+                                         << "b/img2.png" << -1;
+    QTest::newRow("digits before letters") << "1a"
+                                           << "a1" << -1;
+}
+
+void TestCommandLine::naturalOrder() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    const int forward = NaturalOrder::compare(a, b);
+    const int backward = NaturalOrder::compare(b, a);
+    QCOMPARE((forward > 0) - (forward < 0), order);
+    QCOMPARE((backward > 0) - (backward < 0), -order);
+    QCOMPARE(NaturalOrder::lessThan(a, b), order < 0);
+}
+
+void TestCommandLine::sortOrders() {
+    const QStringList given{"s/img10.png", "s/IMG2.png", "s/img1.png", "r/z.png", "s/Img2.png"};
+    QStringList items = given;
+    ConsoleJoin::Sort(items, CommandLine::Sort::None);
+    QCOMPARE(items, given);
+    ConsoleJoin::Sort(items, CommandLine::Sort::Name);
+    QCOMPARE(items, (QStringList{"r/z.png", "s/img1.png", "s/img10.png", "s/IMG2.png", "s/Img2.png"}));
+    items = given;
+    ConsoleJoin::Sort(items, CommandLine::Sort::Natural);
+    QCOMPARE(items, (QStringList{"r/z.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png"}));
+}
+
+void TestCommandLine::sortByModificationTime() {
+    QTemporaryDir dir;
+    const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-1);
+    QStringList items;
+    for (const auto& [name, age] : {std::pair{"new.png", 1}, {"old.png", 300}, {"middle.png", 20}}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(base.addSecs(-age), QFileDevice::FileModificationTime));
+        items << path;
+    }
+    items.insert(1, dir.filePath(QStringLiteral("missing.png")));
+    ConsoleJoin::Sort(items, CommandLine::Sort::ModificationTime);
+    QStringList names;
+    for (const QString& item : items)
+        names << QFileInfo(item).fileName();
+    QCOMPARE(names, (QStringList{"old.png", "middle.png", "new.png", "missing.png"}));
+}
+
+void TestCommandLine::readReport() {
+    const QString text = NumberedSteps::reportText(QStringLiteral("File not found (/tmp/x: y.bmp)"),
+                                                   QStringLiteral("modJoinImages.JoinImages"), 198);
+    const ConsoleJoin::Report report = ConsoleJoin::ReadReport(text);
+    QCOMPARE(report.description, QStringLiteral("File not found (/tmp/x: y.bmp)"));
+    QCOMPARE(report.line, 198);
+    const ConsoleJoin::Report other = ConsoleJoin::ReadReport(QStringLiteral("No files added.\r\nreally"));
+    QCOMPARE(other.line, -1);
+    QCOMPARE(other.description, QStringLiteral("No files added. really"));
+}
+
+void TestCommandLine::consoleDialogsShowNothing() {
+    QStringList heard;
+    ConsoleDialogs dialogs(
+        [&](const QString& caption, const QString& text) { heard << caption + '|' + text; });
+    QCOMPARE(dialogs.messageBox(nullptr, QStringLiteral("Done."), QStringLiteral("Corvalith"),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::None),
+             Dialogs::Answer::Ok);
+    // A question gets the cautious answer: nobody is there to agree.
+    QCOMPARE(dialogs.messageBox(nullptr, QStringLiteral("Open?"), QStringLiteral("Corvalith"),
+                                Dialogs::Buttons::YesNo, Dialogs::Icon::None),
+             Dialogs::Answer::No);
+    QCOMPARE(heard, (QStringList{"Corvalith|Done.", "Corvalith|Open?"}));
+    QCOMPARE(dialogs.openFiles(nullptr, {}), QString());
+    QCOMPARE(dialogs.browseForFolder(nullptr, QStringLiteral("Please select folder:")), QString());
+    QCOMPARE(ConsoleDialogs::oneLine(QStringLiteral("a\r\nb\r\rc ")), QStringLiteral("a b c"));
+}
+
+void TestCommandLine::openItemsFillsTheList() {
+    TestSandbox sandbox;
+    const QString root = sandbox.makeFolder(QStringLiteral("shots"));
+    for (const char* name :
+         {"shots/b.png", "shots/A.PNG", "shots/~temp.png", "shots/c.jpg", "shots/sub/d.png", "single.jpg"}) {
+        QFile file(sandbox.path(QLatin1String(name)));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(sandbox.path(QString())));
+    Form1 form;
+    // A relative file, a folder, a missing file: in that order, each a full path.
+    CommandLine::OpenItems(
+        form, {QStringLiteral("single.jpg"), QStringLiteral("shots/"), QStringLiteral("gone.png")});
+    QDir::setCurrent(before);
+    QStringList rows;
+    for (int i = 1; i <= form.ListView1->count(); ++i)
+        rows << form.ListView1->text(i);
+    const QString top = QDir(sandbox.path(QString())).canonicalPath();
+    QCOMPARE(rows, (QStringList{top + "/single.jpg", top + "/shots/A.PNG", top + "/shots/b.png",
+                                top + "/shots/sub/d.png", top + "/gone.png"}));
+    Q_UNUSED(root);
+}
+
+void TestCommandLine::joinsPixelExact_data() {
+    QTest::addColumn<QStringList>("direction");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("left to right by default") << QStringList{} << false;
+    QTest::newRow("--horizontal") << QStringList{"--horizontal"} << false;
+    QTest::newRow("--vertical") << QStringList{"--vertical"} << true;
+}
+
+void TestCommandLine::joinsPixelExact() {
+    QFETCH(QStringList, direction);
+    QFETCH(bool, vertical);
+    Place place;
+    const QImage a = writePicture(place.path("cwd/shots/a.png"), picture(40, 30, 1));
+    const QImage b = writePicture(place.path("cwd/shots/b.png"), picture(25, 50, 2));
+    const QImage c = writePicture(place.path("cwd/c.png"), picture(33, 20, 3));
+    // A file, then a folder as the folder scan gives it.
+    const Result result =
+        place.run(QStringList{"--join", "-o", "out"} + direction + QStringList{"c.png", "shots"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QStringLiteral("out/joined.png\n"));
+    QCOMPARE(result.status, 0);
+    const QString problem = samePicture(place.path("cwd/out/joined.png"), composed({c, a, b}, vertical));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // Nothing else in the output folder, nothing left in the temporary folder.
+    QCOMPARE(place.filesBelow("cwd/out"), QStringList{"joined.png"});
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+void TestCommandLine::reducedSize() {
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(101, 33, 4));
+    writePicture(place.path("cwd/b.png"), picture(10, 60, 5));
+    const Result result = place.run({"--join", "--reduce", "50", "a.png", "b.png"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("joined.png\n"));
+    // 101 x 33 at half is 50 x 16 (ties to even), 10 x 60 is 5 x 30.
+    QCOMPARE(QImage(place.path("cwd/joined.png")).size(), QSize(55, 30));
+}
+
+void TestCommandLine::partFilesAreNamed() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/in/a.png"), picture(9000, 3, 91));
+    const QImage b = writePicture(place.path("cwd/in/b.png"), picture(9000, 5, 92));
+    const QImage c = writePicture(place.path("cwd/in/c.png"), picture(100, 4, 93));
+    // A part file of an earlier join that this one does not write is not reported as written.
+    QDir().mkpath(place.path("cwd/out"));
+    QFile stale(place.path("cwd/out/joined-7.png"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    const Result result = place.run({"--join", "-o", "out", "in"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("out/joined-1.png\nout/joined-2.png\n"));
+    QString problem = samePicture(place.path("cwd/out/joined-1.png"), composed({a}, false));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = samePicture(place.path("cwd/out/joined-2.png"), composed({b, c}, false));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(!QFile::exists(place.path("cwd/out/joined.png")));
+}
+
+void TestCommandLine::filesFromStandardInput() {
+    Place place;
+    QList<QImage> pictures;
+    QByteArray list;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("in/p%1 x.png").arg(3 - i);
+        pictures << writePicture(place.path("cwd/" + name),
+                                 picture(10 + 7 * i, 12 + 5 * i, uint32_t(10 + i)));
+        // One path a line, a blank line and a Windows line end among them.
+        list += name.toLocal8Bit() + (i == 1 ? "\r\n\n" : "\n");
+    }
+    const Result result = place.run({"--join", "--vertical", "--files-from", "-", "-o", "o"}, list);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("o/joined.png\n"));
+    const QString problem = samePicture(place.path("cwd/o/joined.png"), composed(pictures, true));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestCommandLine::sortNatural() {
+    Place place;
+    const QImage one = writePicture(place.path("cwd/s/IMG1.png"), picture(11, 10, 21));
+    const QImage two = writePicture(place.path("cwd/s/img2.png"), picture(12, 14, 22));
+    const QImage ten = writePicture(place.path("cwd/s/img10.png"), picture(13, 9, 23));
+    const QImage twenty = writePicture(place.path("cwd/s/Img20.png"), picture(14, 16, 24));
+    const Result result = place.run({"--join", "--sort", "natural", "s/img10.png", "s"});
+    QCOMPARE(result.status, 0);
+    const QString problem =
+        samePicture(place.path("cwd/joined.png"), composed({one, two, ten, ten, twenty}, false));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestCommandLine::brokenInput() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), picture(20, 20, 31));
+    const QImage c = writePicture(place.path("cwd/c.png"), picture(15, 25, 33));
+    QFile broken(place.path("cwd/b broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG\r\n\x1a\nnot really a picture");
+    broken.close();
+    const Result result = place.run({"--join", "a.png", "b broken.png", "missing.png", "c.png"});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QStringLiteral("joined.png\n"));
+    // One line for each failed input, naming it as given, with a reason.
+    const QStringList lines = result.errLines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("corvalith: b broken.png: ")) && lines[0].size() > 30,
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("corvalith: missing.png: cannot be read: File not found")),
+             qPrintable(lines[1]));
+    const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, c}, false));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+void TestCommandLine::badUsageWritesNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown option") << QStringList{"--join", "-o", "out", "--bogus", "a.png"}
+                                    << "Unknown option";
+    QTest::newRow("reduce out of range")
+        << QStringList{"--join", "-o", "out", "--reduce", "0", "a.png"} << "--reduce";
+    QTest::newRow("unknown order") << QStringList{"--join", "-o", "out", "--sort", "size", "a.png"}
+                                   << "--sort";
+    QTest::newRow("option without --join") << QStringList{"-o", "out", "a.png"} << "works only with --join";
+    QTest::newRow("no inputs") << QStringList{"--join", "-o", "out"} << "needs the files";
+    QTest::newRow("list that cannot be read")
+        << QStringList{"--join", "-o", "out", "--files-from", "nolist.txt", "a.png"}
+        << "cannot read the list nolist.txt";
+    QTest::newRow("list that is a folder")
+        << QStringList{"--join", "-o", "out", "--files-from", ".", "a.png"}
+        << "cannot read the list .: Path/File access error (. is a folder)";
+}
+
+void TestCommandLine::badUsageWritesNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(8, 8, 41));
+    const Result result = place.run(arguments);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("corvalith --help")), qPrintable(result.err));
+    QCOMPARE(place.filesBelow("cwd"), QStringList{"a.png"}); // not even the output folder
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+void TestCommandLine::unwritableOutputFolder_data() {
+    // Places no one can write, not even the super-user these tests may run as.
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("below a regular file") << "a.png/out"
+                                          << "no output folder can be made there";
+    QTest::newRow("the kernel's /proc") << "/proc"
+                                        << "the result could not be written";
+    QTest::newRow("a new folder in /proc") << "/proc/corvalith-out"
+                                           << "no output folder can be made there";
+}
+
+void TestCommandLine::unwritableOutputFolder() {
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(8, 8, 51));
+    const Result result = place.run({"--join", "-o", output, "a.png"});
+    QCOMPARE(result.status, 3);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(place.filesBelow("cwd"), QStringList{"a.png"});
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+void TestCommandLine::runsWithoutDisplay_data() {
+    QTest::addColumn<QString>("display"); // empty: not set at all
+    QTest::newRow("DISPLAY and WAYLAND_DISPLAY unset") << "";
+    QTest::newRow("DISPLAY naming no server") << ":65000";
+}
+
+void TestCommandLine::runsWithoutDisplay() {
+    QFETCH(QString, display);
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), picture(9, 7, 61));
+    const Result result = place.run({"--join", "a.png", "a.png"}, {}, [&](QProcessEnvironment& env) {
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        QVERIFY(!env.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
+                !env.contains(QStringLiteral("WAYLAND_DISPLAY")));
+    });
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, a}, false));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestCommandLine::savedSettingsNeitherUsedNorChanged() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), picture(20, 10, 71));
+    const QImage b = writePicture(place.path("cwd/b.png"), picture(10, 20, 72));
+    // The window would join top to bottom at 10 % into "elsewhere".
+    QDir().mkpath(place.path("elsewhere"));
+    const QString settings = place.path("config/Tarvelkin.ini");
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("[Corvalith]\nOption1=0\nOption2=1\nOption6=0\nOption7=1\nSlider2=10\nText1=%1/\n")
+            .arg(place.path("elsewhere"))
+            .toUtf8());
+    file.close();
+    const QByteArray before = fileState(settings);
+    const Result result = place.run({"--join", "a.png", "b.png"});
+    QCOMPARE(result.status, 0);
+    const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, b}, false));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(place.filesBelow("elsewhere"), QStringList{});
+    QCOMPARE(fileState(settings), before);
+    QCOMPARE(place.filesBelow("config"), QStringList{"Tarvelkin.ini"});
+}
+
+void TestCommandLine::helpAndVersion() {
+    Place place;
+    const Result help = place.run({"--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QString());
+    for (const CommandLine::Option& option : CommandLine::joinOptions())
+        QVERIFY2(help.out.contains(QStringLiteral("--") + option.names.last()),
+                 qPrintable(option.names.last()));
+    const Result version = place.run({"-v"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, CommandLine::versionText() + QLatin1Char('\n'));
+    QVERIFY(
+        version.out.contains(QRegularExpression(QStringLiteral("^corvalith [0-9]+\\.[0-9]+\\.[0-9]+\n$"))));
+}
+
+void TestCommandLine::progressOnlyOnATerminal() {
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty()) QSKIP("script(1) is needed to give the program a terminal");
+    Place place;
+    for (int i = 0; i < 4; ++i)
+        writePicture(place.path(QStringLiteral("cwd/in/%1.png").arg(i)), picture(6, 6, uint32_t(80 + i)));
+    // script runs the program on a terminal of its own and copies what it shows.
+    const auto onTerminal = [&](const QString& extra) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TEMP"), place.path("temp"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(place.path("cwd"));
+        process.start(
+            script,
+            {"-qec", QStringLiteral("'%1' --join %2 -o out in").arg(QStringLiteral(CORVALITH_PROGRAM), extra),
+             "/dev/null"});
+        process.waitForFinished(120000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    };
+    const QString shown = onTerminal(QString());
+    QVERIFY2(shown.contains(QStringLiteral("\r[")) && shown.contains(QStringLiteral("100% 4/4")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("out/joined.png")), qPrintable(shown));
+    const QString quiet = onTerminal(QStringLiteral("-q"));
+    QVERIFY2(!quiet.contains(QStringLiteral("\r[")) && quiet.contains(QStringLiteral("out/joined.png")),
+             qPrintable(quiet));
+    // Not a terminal: no progress either (every other run here has pipes).
+    const Result piped = place.run({"--join", "-o", "out2", "in"});
+    QCOMPARE(piped.err, QString());
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
