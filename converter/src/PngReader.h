@@ -27,11 +27,13 @@ public:
     uint32_t width() const override { return m_width; }
     uint32_t height() const override { return m_height; }
     void readRows(uint8_t* rgb, uint32_t count) override;
+    void readRowsRgba(uint8_t* rgba, uint32_t count) override;
 
 private:
     void check(int ret) const;
     void decodeRow(uint8_t* out);
     void toRgb(const uint8_t* src, uint8_t* rgb) const;
+    void toRgba(const uint8_t* src, uint8_t* rgba) const;
 
     spng_ctx* m_ctx = nullptr;
     FILE* m_stream = nullptr;
