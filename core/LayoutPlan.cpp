@@ -89,12 +89,17 @@ QSize LayoutPlan::targetSize(QSize size, int commonSide, bool vertical, std::opt
 
 LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
                                const LayoutOptions& options) {
+    return compute(sizes, vertical, QList<std::optional<float>>(sizes.size(), reduction), options);
+}
+
+LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
+                               const QList<std::optional<float>>& reductions, const LayoutOptions& options) {
     LayoutPlan plan;
     const int common = commonSide(sizes, vertical, options);
     QList<QSize> target;
     target.reserve(sizes.size());
-    for (QSize s : sizes)
-        target << targetSize(s, common, vertical, reduction);
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        target << targetSize(sizes[i], common, vertical, reductions.value(i));
     plan.placements.resize(target.size());
     if (target.isEmpty()) return plan;
 

@@ -47,6 +47,9 @@ public:
     // position would pass the 32-bit range.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
                               const LayoutOptions& options);
+    // The same with each picture's own reduction, as a join reads the slider at every image.
+    static LayoutPlan compute(const QList<QSize>& sizes, bool vertical,
+                              const QList<std::optional<float>>& reductions, const LayoutOptions& options);
 
     // A picture's target size: the common size, then the reduction.
     static QSize targetSize(QSize size, int commonSide, bool vertical, std::optional<float> reduction);

@@ -8,14 +8,17 @@
 #include "../platform/PlatformError.h"
 #include "ConverterStaging.h"
 #include "JoinControls.h"
+#include "LayoutComposition.h"
 #include "PictureBox.h"
 #include "ShellExe.h"
+#include "core/LayoutPlan.h"
 
 #include <QImage>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -42,10 +45,11 @@ bool ordinaryFileThere(const QString& path) {
 
 // Has the converter turn `source` into a file of `format` next to it. The result of a conversion to
 // bitmap is judged by the load that follows; a result the user keeps is checked here.
-void convert(const QString& source, const char* format, bool mustSucceed) {
+// `alpha` keeps transparency through the conversion, for joins on a transparent background only.
+void convert(const QString& source, const char* format, bool mustSucceed, bool alpha = false) {
     const QString commandLine = ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
-                                QStringLiteral(" -out ") + QLatin1String(format) + QLatin1Char(' ') +
-                                ShellExe::QuoteArgument(source);
+                                (alpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
+                                QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
     const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden);
     if (mustSucceed && result != 0)
         throw PlatformError(PlatformError::PathFileAccessError,
@@ -72,13 +76,7 @@ float modJoinImages::ReductionFactor(int sliderValue) {
 }
 
 int modJoinImages::ReducedSide(int side, float factor) {
-    const long double product = static_cast<long double>(side) * static_cast<long double>(factor);
-    if (!(product < static_cast<long double>(std::numeric_limits<int>::max()) + 0.5L))
-        throw PlatformError(PlatformError::Overflow);
-    if (product < -0.5L) throw PlatformError(PlatformError::InvalidCall);
-    // The default rounding mode rounds half to even.
-    const long long rounded = std::llrint(product);
-    return rounded < 1 ? 1 : static_cast<int>(rounded);
+    return LayoutPlan::ReducedSide(side, factor);
 }
 
 QString modJoinImages::FullSizeBitmapPath(const QString& copyPath) {
@@ -111,6 +109,13 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     PictureBox& newpic = form.newpic();
     PictureBox& creator = form.Creator();
     const QChar separator = FileSystem::separator();
+    // The designed layout places each picture as its pass loads it. Any other layout may place a
+    // picture by those after it, so its pictures are kept and placed after the last pass; only it
+    // carries transparency, when its background is transparent.
+    std::unique_ptr<LayoutComposition> composition;
+    if (const LayoutOptions layout = form.layoutOptions(); !layout.isDesign())
+        composition = std::make_unique<LayoutComposition>(layout, vertical);
+    const bool keepAlpha = composition && composition->options().transparent;
 
     QByteArray converter;
     steps(100, [&] { converter = ConverterStaging::LoadResource(); });
@@ -147,6 +152,7 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     // A left-to-right join whose strips passed the width limit ends in numbered parts.
     bool inParts = false;
     steps(134, [&] { partCounter = 0; });
+    if (composition) steps(136, [&] { composition->open(Environment::tempFolder()); });
 
     // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (lines line .. line+6).
     auto writeOutput = [&](int line, const QString& bitmap) {
@@ -156,7 +162,7 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
             steps(line + 4, [&] {
                 if (!converterStaged)
                     throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
-                convert(bitmap, "png", true);
+                convert(bitmap, "png", true, keepAlpha);
             });
             steps(line + 6, [&] {
                 if (fileThere(bitmap)) FileSystem::removeFile(bitmap);
@@ -202,12 +208,18 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
             if (fileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
         });
         step(170, [&] {
-            if (converterStaged) convert(copyPath, "bmp", false);
+            if (converterStaged) convert(copyPath, "bmp", false, keepAlpha);
         });
 
         float factor = 0;
         steps(172, [&] { factor = ReductionFactor(form.sliderValue()); });
-        if (ok && steps.test(174, [&] { return form.reducedSizeSelected(); })) {
+        if (composition) {
+            // Placed once every picture is known; the pass only loads it, and keeps it for then.
+            std::optional<float> reduction;
+            if (ok && steps.test(174, [&] { return form.reducedSizeSelected(); })) reduction = factor;
+            step(198, [&] { picture = Pictures::load(fullBitmap); });
+            step(200, [&] { composition->keep(n, fullBitmap, picture.size(), reduction); });
+        } else if (ok && steps.test(174, [&] { return form.reducedSizeSelected(); })) {
             steps(176, [&] { newpic.Cls(); });
             steps(178, [&] { newpic.setAutoRedraw(true); });
             QString reducedBitmap;
@@ -230,7 +242,9 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
         const int pictureHeight = picture.height();
         int width = 0;
         int height = 0;
-        if (vertical) {
+        if (composition) {
+            // Placed after the last pass.
+        } else if (vertical) {
             step(206, [&] { height = AddToRunningSize(runningHeight, pictureHeight); });
             width = std::max(runningWidth, pictureWidth);
             step(210, [&] { canvas.resize(width, height); });
@@ -276,8 +290,10 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
             });
     }
 
-    // A canvas that received no picture is no result.
-    if (stripHoldsPictures) {
+    if (composition) {
+        composition->compose(steps, canvas, intermediateBitmapPath, base, extension, writeOutput);
+        composition->removeKept(steps);
+    } else if (stripHoldsPictures) { // a canvas that received no picture is no result
         if (!inParts) {
             writeOutput(250, intermediateBitmapPath);
         } else {

@@ -21,4 +21,9 @@ public:
     // picture is needed. The file replaces `path` only once it is complete.
     static void saveBmp(const QString& path, int width, int height, const RowSource& row);
     static void saveBmp(const QString& path, const QImage& image);
+
+    // Writes a 32-bit bitmap that keeps transparency: rows of `width` R G B A quadruplets (alpha not
+    // premultiplied) into a BITMAPV5HEADER bitmap with an alpha mask, bottom-up. Used only where the
+    // result is to stay transparent; everything else is 24-bit.
+    static void saveBmpWithAlpha(const QString& path, int width, int height, const RowSource& rgbaRow);
 };
