@@ -3,6 +3,8 @@
 //
 //     join_picture_tool make FOLDER
 //     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom   (every PNG of FOLDER, by name)
+//     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom GAP start|center|end
+//         (the same with GAP pixels between neighbours, aligned across the direction)
 #include "join/PictureBox.h"
 #include "support/PngFixture.h"
 
@@ -38,10 +40,13 @@ int main(int argc, char** argv) {
                 return fail(QStringLiteral("cannot write the inputs"));
         return 0;
     }
-    if (args.size() != 5 || args[1] != QLatin1String("check"))
-        return fail(QStringLiteral("usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom"));
+    if ((args.size() != 5 && args.size() != 7) || args[1] != QLatin1String("check"))
+        return fail(QStringLiteral(
+            "usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom [GAP start|center|end]"));
 
     const bool vertical = args[4] == QLatin1String("top-to-bottom");
+    const int gap = args.size() == 7 ? args[5].toInt() : 0;
+    const QString align = args.size() == 7 ? args[6] : QStringLiteral("start");
     QImageReader::setAllocationLimit(0);
     const QImage result = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
     if (result.isNull()) return fail(QStringLiteral("no result at ") + args[2]);
@@ -53,8 +58,9 @@ int main(int argc, char** argv) {
     for (const QString& name : files) {
         inputs << QImage(QDir(args[3]).filePath(name)).convertToFormat(QImage::Format_RGB32);
         const QSize s = inputs.last().size();
-        canvas = vertical ? QSize(qMax(canvas.width(), s.width()), canvas.height() + s.height())
-                          : QSize(canvas.width() + s.width(), qMax(canvas.height(), s.height()));
+        const int between = inputs.size() > 1 ? gap : 0;
+        canvas = vertical ? QSize(qMax(canvas.width(), s.width()), canvas.height() + between + s.height())
+                          : QSize(canvas.width() + between + s.width(), qMax(canvas.height(), s.height()));
     }
     if (result.size() != canvas)
         return fail(QStringLiteral("result is %1 x %2, expected %3 x %4")
@@ -67,10 +73,16 @@ int main(int argc, char** argv) {
     expected.fill(PictureBox::BackColor);
     int at = 0;
     for (const QImage& input : inputs) {
+        // Across the direction: at the start, in the middle (rounded down) or at the end.
+        const int room = vertical ? canvas.width() - input.width() : canvas.height() - input.height();
+        const int across = align == QLatin1String("center") ? room / 2
+                           : align == QLatin1String("end")  ? room
+                                                            : 0;
         for (int y = 0; y < input.height(); ++y)
             for (int x = 0; x < input.width(); ++x)
-                expected.setPixel(vertical ? x : at + x, vertical ? at + y : y, input.pixel(x, y));
-        at += vertical ? input.height() : input.width();
+                expected.setPixel(vertical ? across + x : at + x, vertical ? at + y : across + y,
+                                  input.pixel(x, y));
+        at += (vertical ? input.height() : input.width()) + gap;
     }
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
