@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ void LayoutPreview::setPictureCount(int count) {
     m_sizes = QList<QSize>(count);
     m_read = QList<bool>(count, false);
     m_thumbnails = QList<QImage>(count);
+    m_averages = QList<QColor>(count);
     m_sizesRead = m_unreadable = m_thumbnailsRead = 0;
     replan();
 }
@@ -48,7 +50,13 @@ void LayoutPreview::setSizes(int first, const QList<QSize>& sizes) {
         ++m_sizesRead;
         if (!sizes[i].isValid()) ++m_unreadable;
     }
-    replan();
+    // Batches that arrive together are placed together, once, at the next turn of the event loop.
+    if (!m_replanPending) {
+        m_replanPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_replanPending) replan();
+        });
+    }
 }
 
 void LayoutPreview::setThumbnails(int first, const QList<QImage>& thumbnails) {
@@ -57,6 +65,10 @@ void LayoutPreview::setThumbnails(int first, const QList<QImage>& thumbnails) {
         if (index < 0 || index >= m_thumbnails.size()) continue;
         if (m_thumbnails[index].isNull() && !thumbnails[i].isNull()) ++m_thumbnailsRead;
         m_thumbnails[index] = thumbnails[i];
+        // A picture drawn a few pixels small shows as its average colour: much cheaper to draw.
+        if (!thumbnails[i].isNull())
+            m_averages[index] =
+                thumbnails[i].scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     }
     update();
 }
@@ -70,6 +82,7 @@ void LayoutPreview::setArrangement(bool vertical, std::optional<float> reduction
 }
 
 void LayoutPreview::replan() {
+    m_replanPending = false;
     QList<QSize> known;
     m_planned.clear();
     for (int i = 0; i < m_sizes.size(); ++i) {
@@ -148,6 +161,8 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
         const QImage& thumbnail = m_thumbnails[m_planned[at]];
         if (thumbnail.isNull())
             painter.fillRect(target, tile);
+        else if (target.width() * target.height() < 16 && m_averages[m_planned[at]].alpha() == 255)
+            painter.fillRect(target, m_averages[m_planned[at]]);
         else {
             // The join flattens a picture's own transparency onto white unless the result keeps it.
             if (!m_options.transparent) painter.fillRect(target, Qt::white);

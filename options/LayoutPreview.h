@@ -3,6 +3,7 @@
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -48,6 +49,7 @@ private:
     QList<QSize> m_sizes; // invalid: not read yet, or unreadable
     QList<bool> m_read;
     QList<QImage> m_thumbnails;
+    QList<QColor> m_averages; // of each thumbnail
     int m_sizesRead = 0;
     int m_unreadable = 0;
     int m_thumbnailsRead = 0;
@@ -57,6 +59,7 @@ private:
 
     LayoutPlan m_plan;
     bool m_planFailed = false;
+    bool m_replanPending = false;
     QList<int> m_planned; // the picture index of each placement
     // The drawing: a scale, and each file's left edge in widget pixels.
     double m_scale = 1.0;

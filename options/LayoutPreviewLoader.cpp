@@ -3,6 +3,7 @@
 #include "platform/PictureProbe.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QThread>
 
 namespace {
@@ -41,10 +42,15 @@ void LayoutPreviewLoader::run(const QStringList& paths, int thumbnailSide) {
     // Signals emitted here reach receivers on the user-interface thread as queued calls.
     QElapsedTimer clock;
     clock.start();
+    // A file listed more than once is read once.
+    QHash<QString, QSize> seenSizes;
+    QHash<QString, QImage> seenThumbnails;
     QList<QSize> sizes;
     int first = 0;
     for (int i = 0; i < paths.size() && !m_stop; ++i) {
-        sizes << PictureProbe::size(paths[i]);
+        auto known = seenSizes.constFind(paths[i]);
+        if (known == seenSizes.cend()) known = seenSizes.insert(paths[i], PictureProbe::size(paths[i]));
+        sizes << *known;
         if (sizes.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds ||
             i + 1 == paths.size()) {
             emit sizesRead(first, sizes);
@@ -56,7 +62,10 @@ void LayoutPreviewLoader::run(const QStringList& paths, int thumbnailSide) {
     QList<QImage> thumbnails;
     first = 0;
     for (int i = 0; i < paths.size() && !m_stop; ++i) {
-        thumbnails << PictureProbe::thumbnail(paths[i], thumbnailSide);
+        auto known = seenThumbnails.constFind(paths[i]);
+        if (known == seenThumbnails.cend())
+            known = seenThumbnails.insert(paths[i], PictureProbe::thumbnail(paths[i], thumbnailSide));
+        thumbnails << *known; // shared, not copied
         if (thumbnails.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds ||
             i + 1 == paths.size()) {
             emit thumbnailsRead(first, thumbnails);

@@ -299,7 +299,7 @@ void TestLayoutDialog::previewUsesTheReduction() {
     LayoutDialog* dialog = openDialog(form);
     QTRY_VERIFY(allRead(dialog));
     // 101x33 -> 50x16 and 25x25 -> 12x12, ties to even.
-    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 62 × 16 pixels, 1 file (joined.png)"));
+    QTRY_COMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 62 × 16 pixels, 1 file (joined.png)"));
 }
 
 void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
@@ -317,9 +317,10 @@ void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
     LayoutDialog* dialog = openDialog(form);
     QTRY_VERIFY(allRead(dialog));
     QCOMPARE(dialog->preview->unreadable(), 2);
-    QCOMPARE(dialog->resultLabel->text(),
-             QStringLiteral("Result: 80 × 10 pixels, 1 file (joined.png)  (2 of the files cannot be read as "
-                            "pictures and are left out)"));
+    QTRY_COMPARE(
+        dialog->resultLabel->text(),
+        QStringLiteral("Result: 80 × 10 pixels, 1 file (joined.png)  (2 of the files cannot be read as "
+                       "pictures and are left out)"));
 }
 
 void TestLayoutDialog::tenThousandRowsAreReadInTheBackground() {
@@ -344,7 +345,7 @@ void TestLayoutDialog::tenThousandRowsAreReadInTheBackground() {
     QTRY_VERIFY_WITH_TIMEOUT(allRead(dialog), 60000);
     QVERIFY(ticks > 0);
     // 10 px wide each: 1638 pictures make 16380 px, the 1639th passes the limit; 10000 = 6 * 1638 + 172.
-    QCOMPARE(dialog->preview->plan().files.size(), 7);
+    QTRY_COMPARE(dialog->preview->plan().files.size(), 7);
     QVERIFY(dialog->preview->plan().numbered);
     QCOMPARE(dialog->preview->plan().files.first(), QSize(16380, 6));
     QCOMPARE(dialog->preview->plan().files.last(), QSize(1720, 6));
