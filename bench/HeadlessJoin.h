@@ -34,7 +34,6 @@ public:
                       Icon icon) override;
     QString openFiles(QWidget*, const OpenFileRequest&) override { return {}; }
     QString browseForFolder(QWidget*, const QString&) override { return {}; }
-    std::optional<QColor> chooseColour(QWidget*, const QColor&, const QString&) override { return {}; }
 
 private:
     QStringList m_items;

@@ -35,7 +35,6 @@ public:
     }
     QString openFiles(QWidget*, const OpenFileRequest&) override { return {}; }
     QString browseForFolder(QWidget*, const QString&) override { return folder; }
-    std::optional<QColor> chooseColour(QWidget*, const QColor&, const QString&) override { return {}; }
 };
 
 class NeverHomePage : public RandomSource {

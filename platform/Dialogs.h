@@ -32,7 +32,12 @@ public:
     // Returns the chosen folder's path, or empty when cancelled.
     virtual QString browseForFolder(QWidget* owner, const QString& prompt) = 0;
 
-    // Returns the chosen colour (opaque), or nothing when cancelled.
-    virtual std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial,
-                                               const QString& title) = 0;
+    // Returns the chosen colour (opaque), or nothing when cancelled. Where no colour picker can be
+    // shown, every request is cancelled.
+    virtual std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial, const QString& title) {
+        (void)owner;
+        (void)initial;
+        (void)title;
+        return std::nullopt;
+    }
 };
