@@ -29,6 +29,8 @@ public:
     int sizesRead() const { return m_sizesRead; }
     int unreadable() const { return m_unreadable; }
     int thumbnailsRead() const { return m_thumbnailsRead; }
+    // Every size has arrived and the plan includes them all.
+    bool settled() const { return m_sizesRead == pictureCount() && !m_replanPending; }
     // The plan of the pictures whose sizes are known, and whether it could be made at all.
     const LayoutPlan& plan() const { return m_plan; }
     bool planFailed() const { return m_planFailed; }

@@ -43,7 +43,7 @@ LayoutDialog* openDialog(Form1& form) {
 }
 
 bool allRead(const LayoutDialog* dialog) {
-    return dialog->preview->sizesRead() == dialog->preview->pictureCount();
+    return dialog->preview->settled();
 }
 
 } // namespace
