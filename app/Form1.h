@@ -1,6 +1,7 @@
 #pragma once
 
-#include "../core/LayoutOptions.h"
+#include "core/LayoutOptions.h"
+#include "imagelist/ImageListHost.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -25,7 +26,7 @@ class SkinFramework;
 class Splash;
 
 // The main window. Controls keep their design names; handlers are named control_event.
-class Form1 : public QWidget {
+class Form1 : public QWidget, public ImageListHost {
     Q_OBJECT
 public:
     enum class Pointer { Default, Busy, Custom };
@@ -73,6 +74,11 @@ public:
     // The window's mouse pointer. The busy pointer marks a running long command.
     Pointer MousePointer() const { return m_pointer; }
     void setMousePointer(Pointer pointer);
+
+    // What the adding commands use of the window.
+    ImageListView& imageList() override { return *ListView1; }
+    QWidget* hostWindow() override { return this; }
+    void setBusyPointer(bool busy) override { setMousePointer(busy ? Pointer::Busy : Pointer::Default); }
     // The custom pointer picture (the hand), when start-up found one.
     std::optional<QCursor> MouseIcon;
 

@@ -1,7 +1,7 @@
 #include "FormJoinControls.h"
 
-#include "../imagelist/ImageListView.h"
 #include "Form1.h"
+#include "imagelist/ImageListView.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../join/JoinControls.h"
+#include "join/JoinControls.h"
 
 class Form1;
 

@@ -1,12 +1,13 @@
 #include "Main.h"
 
-#include "../platform/Environment.h"
-#include "../platform/FileSystem.h"
-#include "../platform/RandomSource.h"
-#include "../platform/Services.h"
-#include "../platform/Shell.h"
 #include "Form1.h"
 #include "SkinFramework.h"
+#include "core/FileHelpers.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -35,12 +36,7 @@ void Main::CenterForm(QWidget* window) {
 }
 
 bool Main::FileExists(const QString& path) {
-    try {
-        FileSystem::modificationTime(path);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return FileHelpers::FileExists(path);
 }
 
 QString Main::HomePageAddress() {
@@ -91,5 +87,5 @@ bool Main::InDevelopmentMode() {
 }
 
 void Main::WriteBytesToFile(const QByteArray& bytes, const QString& path) {
-    FileSystem::writeBytesAtomically(path, bytes);
+    FileHelpers::WriteBytesToFile(bytes, path);
 }

@@ -1,6 +1,6 @@
 #include "SkinFramework.h"
 
-#include "../platform/PlatformError.h"
+#include "platform/PlatformError.h"
 
 #include <QFile>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "Splash.h"
 
-#include "../options/OptionStore.h"
-#include "../options/SettingsKeys.h"
-#include "../platform/Environment.h"
-#include "../platform/FileSystem.h"
 #include "Form1.h"
 #include "LineControl.h"
 #include "Main.h"
+#include "options/OptionStore.h"
+#include "options/SettingsKeys.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 #include "AddImages.h"
 
-#include "../app/Form1.h"
-#include "../app/NumberedSteps.h"
-#include "../platform/Dialogs.h"
-#include "../platform/EventLoop.h"
-#include "../platform/FileSystem.h"
-#include "../platform/PlatformError.h"
-#include "../platform/Services.h"
 #include "FolderTools.h"
+#include "ImageListHost.h"
 #include "ImageListView.h"
+#include "core/NumberedSteps.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
+#include "platform/Services.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -26,7 +26,8 @@ namespace {
 // was shown at the start, is still shown: nobody waits for the rows of a closed window.
 class ScanGuard {
 public:
-    explicit ScanGuard(Form1& form) : m_form(&form), m_shown(form.isVisible()) {}
+    explicit ScanGuard(ImageListHost& host)
+        : m_form(host.hostWindow()), m_shown(m_form && m_form->isVisible()) {}
     bool formGone() const { return m_form.isNull(); }
     bool carryOn() const { return m_form && (!m_shown || m_form->isVisible()); }
     std::function<bool()> predicate() const {
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    QPointer<Form1> m_form;
+    QPointer<QWidget> m_form;
     bool m_shown;
 };
 
@@ -49,13 +50,9 @@ QString part(const QStringList& parts, qsizetype index) {
 // A folder whose tree a drop adds; a hidden or system folder, and a path that cannot be examined
 // (gone since the drag began), count as files and are added as they are.
 bool isDroppedFolder(const QString& path) {
-    try {
-        const int attributes = FileSystem::attributes(path);
-        return (attributes & FileSystem::Directory) &&
-               !(attributes & (FileSystem::Hidden | FileSystem::System));
-    } catch (const PlatformError&) {
-        return false;
-    }
+    const std::optional<int> attributes = FileSystem::attributesIfPresent(path);
+    return attributes && (*attributes & FileSystem::Directory) &&
+           !(*attributes & (FileSystem::Hidden | FileSystem::System));
 }
 
 // We only read the dropped files: the drag is taken as a copy (or a link), never as a move, which
@@ -78,22 +75,22 @@ void refuse(QDropEvent* event) {
 }
 } // namespace
 
-void AddImages::AddPngFiles(Form1& form) {
-    NumberedSteps steps(&form, QStringLiteral("Form1.PushButton1_Click"));
+void AddImages::AddPngFiles(ImageListHost& host) {
+    NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.PushButton1_Click"));
     Dialogs::OpenFileRequest request;
     QString fileName;
     steps(100, [&] { fileName.clear(); });
     steps(102, [&] { request.flags = OpenFlags; });
     steps(104, [&] { request.title = OpenTitle; });
     steps(106, [&] { request.filter = OpenFilter; });
-    steps(108, [&] { fileName = Services::dialogs().openFiles(&form, request); });
+    steps(108, [&] { fileName = Services::dialogs().openFiles(host.hostWindow(), request); });
     if (steps.test(110, [&] { return fileName.isEmpty(); })) return;
     QStringList parts;
     steps(112, [&] { parts = fileName.split(QChar(0)); });
     if (steps.test(114, [&] { return parts.size() == 1; })) {
         QString path;
         steps(116, [&] { path = part(parts, 0); });
-        steps(118, [&] { form.ListView1->AppendImagePath(path); });
+        steps(118, [&] { host.imageList().AppendImagePath(path); });
         return; // 120
     }
     qsizetype last = 0;
@@ -104,12 +101,12 @@ void AddImages::AddPngFiles(Form1& form) {
         steps(124, [&] { name = part(parts, i); });
         steps(126, [&] { path = part(parts, 0); });
         steps(128, [&] { path = FolderTools::CombineFolderAndName(path, name); });
-        steps(132, [&] { form.ListView1->AppendImagePath(path); });
+        steps(132, [&] { host.imageList().AppendImagePath(path); });
     } // 134
 }
 
-void AddImages::AddPngFilesInFolder(Form1& form) {
-    NumberedSteps steps(&form, QStringLiteral("Form1.PushButton4_Click"));
+void AddImages::AddPngFilesInFolder(ImageListHost& host) {
+    NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.PushButton4_Click"));
     QString fileType;
     QString pattern;
     steps(100, [&] {
@@ -118,13 +115,13 @@ void AddImages::AddPngFilesInFolder(Form1& form) {
     });
     if (steps.test(102, [&] { return fileType.isEmpty(); })) return;
     QString chosen;
-    steps(104, [&] { chosen = FolderTools::BrowseForFolder(&form, FolderPrompt); });
+    steps(104, [&] { chosen = FolderTools::BrowseForFolder(host.hostWindow(), FolderPrompt); });
     if (steps.test(106, [&] { return chosen.isEmpty(); })) return;
 
-    ScanGuard guard(form);
+    ScanGuard guard(host);
     steps(108, [&] {
         ++runningScans;
-        form.setMousePointer(Form1::Pointer::Busy);
+        host.setBusyPointer(true);
     });
     QStringList folders;
     steps(110, [&] { folders = QStringList{chosen + FileSystem::separator()}; });
@@ -139,7 +136,7 @@ void AddImages::AddPngFilesInFolder(Form1& form) {
             if (steps.test(122, [&] { return name.startsWith(QLatin1Char('~')); })) continue;
             QString path;
             steps(124, [&] { path = FolderTools::CombineFolderAndName(folder, name); });
-            steps(126, [&] { form.ListView1->AppendImagePath(path); });
+            steps(126, [&] { host.imageList().AppendImagePath(path); });
             // Each row shows as soon as it is found, and the window stays usable meanwhile.
             EventLoop::DoEvents();
             if (!guard.carryOn()) break;
@@ -148,7 +145,7 @@ void AddImages::AddPngFilesInFolder(Form1& form) {
     --runningScans;
     if (guard.formGone()) return;
     steps(130, [&] {
-        if (runningScans == 0) form.setMousePointer(Form1::Pointer::Default);
+        if (runningScans == 0) host.setBusyPointer(false);
     });
 }
 
@@ -175,7 +172,7 @@ void AddImages::DragOver(QDragMoveEvent* event) {
     event->accept();
 }
 
-void AddImages::Drop(Form1& form, QDropEvent* event) {
+void AddImages::Drop(ImageListHost& host, QDropEvent* event) {
     const QStringList paths = droppedPaths(event->mimeData());
     if (paths.isEmpty() || !chooseCopy(event)) {
         refuse(event);
@@ -183,12 +180,13 @@ void AddImages::Drop(Form1& form, QDropEvent* event) {
     }
     event->accept();
     // A drop reports nothing: a folder that fails part-way adds what could be read.
-    NumberedSteps steps(&form, QStringLiteral("Form1.ListView1_OLEDragDrop"), NumberedSteps::Mode::Quiet);
-    ScanGuard guard(form);
+    NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.ListView1_OLEDragDrop"),
+                        NumberedSteps::Mode::Quiet);
+    ScanGuard guard(host);
     for (const QString& path : paths) {
         if (!guard.carryOn()) return;
         if (!isDroppedFolder(path)) {
-            form.ListView1->AppendImagePath(path);
+            host.imageList().AppendImagePath(path);
             continue;
         }
         QStringList folders{path + FileSystem::separator()};
@@ -200,7 +198,7 @@ void AddImages::Drop(Form1& form, QDropEvent* event) {
             steps(2, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
             for (const QString& name : std::as_const(names)) {
                 if (name.startsWith(QLatin1Char('~'))) continue;
-                form.ListView1->AppendImagePath(folder + FileSystem::separator() + name);
+                host.imageList().AppendImagePath(folder + FileSystem::separator() + name);
                 EventLoop::DoEvents();
                 if (!guard.carryOn()) return;
             }

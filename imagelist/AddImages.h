@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-class Form1;
+class ImageListHost;
 class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
@@ -12,17 +12,17 @@ class QMimeData;
 class AddImages {
 public:
     // Add PNG File(s): every file picked or typed in the open-file dialog, in the dialog's order.
-    static void AddPngFiles(Form1& form);
+    static void AddPngFiles(ImageListHost& host);
 
     // Add All PNG File(s) In Folder: every *.png of a chosen folder and its subfolders, level by
     // level; names starting with "~" are left out.
-    static void AddPngFilesInFolder(Form1& form);
+    static void AddPngFilesInFolder(ImageListHost& host);
 
     // A drag over the list: a list of local files is taken as a copy, anything else is refused.
     static void DragOver(QDragMoveEvent* event);
 
     // A drop on the list: files as they are, folders as every file of their tree, in drop order.
-    static void Drop(Form1& form, QDropEvent* event);
+    static void Drop(ImageListHost& host, QDropEvent* event);
 
     // The local paths a drag carries, in its order; empty when it is not a list of local files.
     static QStringList droppedPaths(const QMimeData* data);

@@ -1,9 +1,9 @@
 #include "FolderTools.h"
 
-#include "../platform/Dialogs.h"
-#include "../platform/EventLoop.h"
-#include "../platform/FileSystem.h"
-#include "../platform/Services.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Services.h"
 
 #include <QSet>
 

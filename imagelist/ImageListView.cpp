@@ -1,6 +1,6 @@
 #include "ImageListView.h"
 
-#include "../platform/PlatformError.h"
+#include "platform/PlatformError.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

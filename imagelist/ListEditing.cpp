@@ -1,8 +1,8 @@
 #include "ListEditing.h"
 
-#include "../app/NumberedSteps.h"
-#include "../platform/PlatformError.h"
 #include "ImageListView.h"
+#include "core/NumberedSteps.h"
+#include "platform/PlatformError.h"
 
 namespace {
 int requireCurrent(const ImageListView& list) {

@@ -1,10 +1,10 @@
 #include "ConverterStaging.h"
 
-#include "../app/Main.h"
-#include "../platform/Environment.h"
-#include "../platform/FileSystem.h"
-#include "../platform/PlatformError.h"
-#include "../platform/Resources.h"
+#include "core/FileHelpers.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
+#include "platform/Resources.h"
 
 QString ConverterStaging::StagedPath() {
     return Environment::tempFolder() + FileSystem::separator() + QStringLiteral("nconvert") +
@@ -18,11 +18,11 @@ QByteArray ConverterStaging::LoadResource() {
 void ConverterStaging::Stage(const QByteArray& bytes) {
     const QString path = StagedPath();
     if (bytes.isEmpty()) throw PlatformError(PlatformError::InvalidCall, path);
-    Main::WriteBytesToFile(bytes, path);
+    FileHelpers::WriteBytesToFile(bytes, path);
 }
 
 bool ConverterStaging::StagedFileExists() {
-    return Main::FileExists(StagedPath());
+    return FileHelpers::FileExists(StagedPath());
 }
 
 void ConverterStaging::RemoveStaged() {

@@ -1,8 +1,8 @@
 #include "LayoutComposition.h"
 
 #include "PictureBox.h"
-#include "app/NumberedSteps.h"
 #include "core/LayoutPlan.h"
+#include "core/NumberedSteps.h"
 #include "modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"

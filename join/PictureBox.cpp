@@ -1,7 +1,7 @@
 #include "PictureBox.h"
 
-#include "../platform/Pictures.h"
-#include "../platform/PlatformError.h"
+#include "platform/Pictures.h"
+#include "platform/PlatformError.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "ShellExe.h"
 
-#include "../platform/PlatformError.h"
-#include "../platform/ProcessLauncher.h"
+#include "platform/PlatformError.h"
+#include "platform/ProcessLauncher.h"
 
 namespace {
 

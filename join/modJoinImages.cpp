@@ -1,17 +1,17 @@
 #include "modJoinImages.h"
 
-#include "../app/Main.h"
-#include "../app/NumberedSteps.h"
-#include "../platform/Environment.h"
-#include "../platform/FileSystem.h"
-#include "../platform/Pictures.h"
-#include "../platform/PlatformError.h"
 #include "ConverterStaging.h"
 #include "JoinControls.h"
 #include "LayoutComposition.h"
 #include "PictureBox.h"
 #include "ShellExe.h"
+#include "core/FileHelpers.h"
 #include "core/LayoutPlan.h"
+#include "core/NumberedSteps.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/Pictures.h"
+#include "platform/PlatformError.h"
 
 #include <QImage>
 
@@ -23,25 +23,6 @@
 namespace {
 
 constexpr int kHidden = 0;
-
-// A regular file (not a folder) at `path`.
-bool fileThere(const QString& path) {
-    try {
-        return !(FileSystem::attributes(path) & FileSystem::Directory);
-    } catch (const PlatformError&) {
-        return false;
-    }
-}
-
-// As a listing of ordinary files sees it: hidden and system files count as absent.
-bool ordinaryFileThere(const QString& path) {
-    try {
-        return !(FileSystem::attributes(path) &
-                 (FileSystem::Directory | FileSystem::Hidden | FileSystem::System));
-    } catch (const PlatformError&) {
-        return false;
-    }
-}
 
 // Has the converter turn `source` into a file of `format` next to it. The result of a conversion to
 // bitmap is judged by the load that follows; a result the user keeps is checked here.
@@ -123,11 +104,12 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     const bool converterStaged = steps(102, [&] { ConverterStaging::Stage(converter); });
     converter = QByteArray();
 
-    if (steps.test(104,
-                   [&] { return ordinaryFileThere(form.outputFolderText() + QStringLiteral("joined.png")); }))
+    if (steps.test(104, [&] {
+            return FileHelpers::OrdinaryFileThere(form.outputFolderText() + QStringLiteral("joined.png"));
+        }))
         steps(106, [&] {
             const QString earlier = form.outputFolderText() + QStringLiteral("joined.png");
-            if (fileThere(earlier)) FileSystem::removeFile(earlier);
+            if (FileHelpers::FileThere(earlier)) FileSystem::removeFile(earlier);
         });
 
     QString base;
@@ -158,14 +140,14 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
     auto writeOutput = [&](int line, const QString& bitmap) {
         // A bitmap that was not written now must not be converted in its place.
         const bool saved = steps(line, [&] { canvas.SavePicture(bitmap); });
-        if (saved && steps.test(line + 2, [&] { return fileThere(bitmap); })) {
+        if (saved && steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) {
             steps(line + 4, [&] {
                 if (!converterStaged)
                     throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
                 convert(bitmap, "png", true, keepAlpha);
             });
             steps(line + 6, [&] {
-                if (fileThere(bitmap)) FileSystem::removeFile(bitmap);
+                if (FileHelpers::FileThere(bitmap)) FileSystem::removeFile(bitmap);
             });
         }
     };
@@ -198,14 +180,14 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
             try {
                 FileSystem::copyFile(itemPath, copyPath);
             } catch (...) {
-                if (fileThere(copyPath)) FileSystem::removeFile(copyPath);
+                if (FileHelpers::FileThere(copyPath)) FileSystem::removeFile(copyPath);
                 throw;
             }
         });
         step(158, [&] { fullBitmap = FullSizeBitmapPath(copyPath); });
         // A bitmap left by an earlier join must not pass for this image's conversion.
         step(168, [&] {
-            if (fileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
+            if (FileHelpers::FileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
         });
         step(170, [&] {
             if (converterStaged) convert(copyPath, "bmp", false, keepAlpha);
@@ -284,9 +266,9 @@ void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBi
         }
         picture = QImage();
 
-        if (steps.test(242, [&] { return !fullBitmap.isEmpty() && fileThere(fullBitmap); }))
+        if (steps.test(242, [&] { return !fullBitmap.isEmpty() && FileHelpers::FileThere(fullBitmap); }))
             steps(244, [&] {
-                if (fileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
+                if (FileHelpers::FileThere(fullBitmap)) FileSystem::removeFile(fullBitmap);
             });
     }
 

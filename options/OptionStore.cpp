@@ -1,7 +1,7 @@
 #include "OptionStore.h"
 
-#include "../platform/SettingsStore.h"
 #include "SettingsKeys.h"
+#include "platform/SettingsStore.h"
 
 QString OptionStore::read(QLatin1StringView key, const QString& defaultValue) {
     return SettingsStore::GetSetting(SettingsKeys::AppName, SettingsKeys::Section, key, defaultValue);

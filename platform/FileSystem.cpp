@@ -135,6 +135,14 @@ int FileSystem::attributes(const QString& path) {
     return result;
 }
 
+std::optional<int> FileSystem::attributesIfPresent(const QString& path) noexcept {
+    try {
+        return attributes(path);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 QString FileSystem::realPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath());
 }

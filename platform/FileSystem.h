@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // File system services. Listings come in case-insensitive name order, so that "the first file"
 // and scan orders are the same on every run and every file system. Failures throw PlatformError.
 class FileSystem {
@@ -30,6 +32,9 @@ public:
     static QStringList listPath(const QString& pathWithPattern, int attributes);
 
     static int attributes(const QString& path);
+    // The same without throwing: nothing when there is no entry at `path` or it cannot be examined.
+    // The one "is anything there" probe of the program.
+    static std::optional<int> attributesIfPresent(const QString& path) noexcept;
     // The path with every link and "." or ".." resolved; empty when it does not exist.
     static QString realPath(const QString& path);
     static QDateTime modificationTime(const QString& path);

@@ -1,7 +1,7 @@
 // Adding images: the open-file dialog, whole folder trees, drops from the file manager, and the
 // folder tools behind them.
 #include "app/Form1.h"
-#include "app/NumberedSteps.h"
+#include "core/NumberedSteps.h"
 #include "imagelist/AddImages.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"

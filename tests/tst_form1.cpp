@@ -1,8 +1,8 @@
 // The main window: its controls as designed, and the start-up sequence.
 #include "app/Form1.h"
 #include "app/Main.h"
-#include "app/NumberedSteps.h"
 #include "app/SkinFramework.h"
+#include "core/NumberedSteps.h"
 #include "imagelist/ImageListView.h"
 #include "join/PictureBox.h"
 #include "platform/PlatformError.h"

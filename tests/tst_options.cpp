@@ -1,6 +1,6 @@
 // The join options: restore at start, a write at every change, and the output-folder choice.
 #include "app/Form1.h"
-#include "app/NumberedSteps.h"
+#include "core/NumberedSteps.h"
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
 #include "platform/Environment.h"

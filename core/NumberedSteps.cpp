@@ -1,8 +1,8 @@
 #include "NumberedSteps.h"
 
-#include "../platform/Dialogs.h"
-#include "../platform/PlatformError.h"
-#include "../platform/Services.h"
+#include "platform/Dialogs.h"
+#include "platform/PlatformError.h"
+#include "platform/Services.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "PointerRules.h"
 
-#include "../app/Form1.h"
+#include "Form1.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

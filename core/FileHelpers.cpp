@@ -1,0 +1,21 @@
+#include "FileHelpers.h"
+
+#include "platform/FileSystem.h"
+
+bool FileHelpers::FileExists(const QString& path) {
+    return FileSystem::attributesIfPresent(path).has_value();
+}
+
+bool FileHelpers::FileThere(const QString& path) {
+    const std::optional<int> attributes = FileSystem::attributesIfPresent(path);
+    return attributes && !(*attributes & FileSystem::Directory);
+}
+
+bool FileHelpers::OrdinaryFileThere(const QString& path) {
+    const std::optional<int> attributes = FileSystem::attributesIfPresent(path);
+    return attributes && !(*attributes & (FileSystem::Directory | FileSystem::Hidden | FileSystem::System));
+}
+
+void FileHelpers::WriteBytesToFile(const QByteArray& bytes, const QString& path) {
+    FileSystem::writeBytesAtomically(path, bytes);
+}
