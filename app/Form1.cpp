@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include "DesignUnits.h"
+
 #include "FormJoinControls.h"
 #include "Main.h"
 #include "PictureButton.h"
@@ -39,19 +41,12 @@
 #include <cmath>
 
 namespace {
-QFont designFont(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                         int width, int height) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Form1::tw(left), Form1::tw(top), Form1::tw(width), Form1::tw(height));
-    button->setFont(designFont(11.25));
+    button->setFont(DesignUnits::font(11.25));
     button->setAccessibleName(caption);
     return button;
 }
@@ -93,7 +88,7 @@ void keepTabStopOnSelectedOption(QRadioButton* first, QRadioButton* second) {
 } // namespace
 
 int Form1::tw(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return DesignUnits::tw(twips);
 }
 
 Form1::Form1(QWidget* parent)
@@ -117,7 +112,7 @@ Form1::~Form1() {
 
 void Form1::buildControls() {
     setFixedSize(tw(8040), tw(9075));
-    setFont(designFont(9));
+    setFont(DesignUnits::font(9));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -145,7 +140,7 @@ void Form1::buildControls() {
     PushButton3->setIcon(QIcon(QStringLiteral(":/buttons/move-up.png")));
     PushButton5->setIcon(QIcon(QStringLiteral(":/buttons/move-down.png")));
     for (QPushButton* button : {PushButton3, PushButton5}) {
-        button->setFont(designFont(11.25));
+        button->setFont(DesignUnits::font(11.25));
         button->setAccessibleName(button->text());
     }
 

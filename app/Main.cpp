@@ -71,11 +71,12 @@ void Main::ApplySkin(Form1& form) {
     }
 
     SkinFramework& skin = *form.SkinFramework1;
-    skin.call(2, {path, QString()});
-    skin.setMember(1, skin.member(1).toInt() | 1);
-    skin.setMember(5, true);
-    skin.setMember(10, true);
-    skin.call(3, {QVariant::fromValue<QObject*>(&form)});
+    skin.call(SkinFramework::LoadSkin, {path, QString()});
+    skin.setMember(SkinFramework::Options,
+                   skin.member(SkinFramework::Options).toInt() | SkinFramework::ColourOwnControls);
+    skin.setMember(SkinFramework::FramesAndBackground, true);
+    skin.setMember(SkinFramework::Controls, true);
+    skin.call(SkinFramework::ApplySkin, {QVariant::fromValue<QObject*>(&form)});
 }
 
 bool Main::InDevelopmentMode() {

@@ -9,11 +9,11 @@ SkinFramework::SkinFramework(QObject* parent) : QObject(parent) {}
 
 QVariant SkinFramework::member(int id) const {
     switch (id) {
-    case 1:
+    case Options:
         return m_options;
-    case 5:
+    case FramesAndBackground:
         return m_frames;
-    case 10:
+    case Controls:
         return m_controls;
     default:
         throw PlatformError(PlatformError::InvalidCall, QStringLiteral("member %1").arg(id));
@@ -22,13 +22,13 @@ QVariant SkinFramework::member(int id) const {
 
 void SkinFramework::setMember(int id, const QVariant& value) {
     switch (id) {
-    case 1:
+    case Options:
         m_options = value.toInt();
         break;
-    case 5:
+    case FramesAndBackground:
         m_frames = value.toBool();
         break;
-    case 10:
+    case Controls:
         m_controls = value.toBool();
         break;
     default:
@@ -42,14 +42,14 @@ void SkinFramework::call(int id, const QVariantList& arguments) {
     for (const QVariant& argument : arguments)
         shown << (argument.canConvert<QString>() ? argument.toString() : QStringLiteral("window"));
     m_log << QStringLiteral("%1(%2)").arg(id).arg(shown.join(QLatin1Char(',')));
-    if (id == 2) {
+    if (id == LoadSkin) {
         QFile file(arguments.value(0).toString());
         if (!file.open(QIODevice::ReadOnly))
             throw PlatformError(PlatformError::FileNotFound, file.fileName());
         m_styleSheet = QString::fromUtf8(file.readAll());
         return;
     }
-    if (id == 3) {
+    if (id == ApplySkin) {
         auto* window = qobject_cast<QWidget*>(arguments.value(0).value<QObject*>());
         if (!window) throw PlatformError(PlatformError::InvalidCall, QStringLiteral("no window"));
         window->setStyleSheet(m_styleSheet);

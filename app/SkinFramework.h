@@ -15,6 +15,15 @@ class QWidget;
 class SkinFramework : public QObject {
     Q_OBJECT
 public:
+    enum Member {
+        Options = 1,   // option bits; bit 0 lets the skin colour the window's own controls
+        LoadSkin = 2,  // (path, name)
+        ApplySkin = 3, // (window)
+        FramesAndBackground = 5,
+        Controls = 10,
+    };
+    static constexpr int ColourOwnControls = 1;
+
     explicit SkinFramework(QObject* parent = nullptr);
 
     QVariant member(int id) const;

@@ -39,6 +39,20 @@ private:
     bool m_shown;
 };
 
+// Adds the listed names of one folder through `add`, leaving out names that start with "~". Each
+// row shows as soon as it is found, and the window stays usable meanwhile. False when the scan
+// must stop.
+bool appendListed(const QStringList& names, const ScanGuard& guard,
+                  const std::function<void(const QString& name)>& add) {
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1Char('~'))) continue;
+        add(name);
+        EventLoop::DoEvents();
+        if (!guard.carryOn()) return false;
+    }
+    return true;
+}
+
 // Scans may nest (a second click while one runs); the pointer stays busy until the last ends.
 int runningScans = 0;
 
@@ -132,15 +146,11 @@ void AddImages::AddPngFilesInFolder(ImageListHost& host) {
         QStringList names;
         steps(116, [&] { folder = entry.chopped(1); });
         steps(118, [&] { names = FolderTools::ListFolderFiles(folder, pattern); });
-        for (const QString& name : std::as_const(names)) { // 120
-            if (steps.test(122, [&] { return name.startsWith(QLatin1Char('~')); })) continue;
+        appendListed(names, guard, [&](const QString& name) { // 120-128
             QString path;
             steps(124, [&] { path = FolderTools::CombineFolderAndName(folder, name); });
             steps(126, [&] { host.imageList().AppendImagePath(path); });
-            // Each row shows as soon as it is found, and the window stays usable meanwhile.
-            EventLoop::DoEvents();
-            if (!guard.carryOn()) break;
-        } // 128
+        });
     }
     --runningScans;
     if (guard.formGone()) return;
@@ -196,12 +206,10 @@ void AddImages::Drop(ImageListHost& host, QDropEvent* event) {
             const QString folder = entry.chopped(1);
             QStringList names;
             steps(2, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
-            for (const QString& name : std::as_const(names)) {
-                if (name.startsWith(QLatin1Char('~'))) continue;
+            const bool carriedOn = appendListed(names, guard, [&](const QString& name) {
                 host.imageList().AppendImagePath(folder + FileSystem::separator() + name);
-                EventLoop::DoEvents();
-                if (!guard.carryOn()) return;
-            }
+            });
+            if (!carriedOn) return;
         }
     }
 }

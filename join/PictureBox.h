@@ -35,11 +35,6 @@ public:
     QString name() const { return m_name; }
     QRect designRect() const { return m_designRect; }
 
-    // Design properties the join sets before drawing.
-    void setScaleModePixels() { m_pixelScale = true; }
-    bool scaleModeIsPixels() const { return m_pixelScale; }
-    void setBorderStyle(int style) { m_borderStyle = style; }
-    int BorderStyle() const { return m_borderStyle; }
     // Keep-drawing: only while it is on does drawing stay on the surface (it is never shown, so
     // drawing with it off leaves nothing).
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
@@ -87,8 +82,6 @@ private:
 
     QString m_name;
     QRect m_designRect;
-    bool m_pixelScale = false;
-    int m_borderStyle = 1;
     bool m_autoRedraw = false;
     int m_width;
     int m_height;
