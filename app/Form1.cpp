@@ -23,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -295,7 +296,8 @@ void Form1::Form_Load() {
         const QString cursorPath = Main::ProgramFile(QStringLiteral("/HAND-M.CUR"));
         if (!Main::FileExists(cursorPath)) return;
         const QPixmap picture(cursorPath);
-        if (!picture.isNull()) MouseIcon = QCursor(picture, 0, 0);
+        const QPoint hotspot = Pictures::cursorHotspot(cursorPath);
+        if (!picture.isNull()) MouseIcon = QCursor(picture, hotspot.x(), hotspot.y());
     });
     steps(4, [&] { Main::OpenHomePageByChance(); });
     steps(5, [&] { SplashWindow->SplashShow(); });
@@ -400,13 +402,16 @@ void Form1::PushButton2_Click() {
     steps(102, [&] { PushButton2->setEnabled(false); });
     steps(104, [&] { setMousePointer(Pointer::Busy); });
     QString intermediateBitmap;
-    steps(106, [&] { intermediateBitmap = Text1->text() + QStringLiteral("joined.bmp"); });
+    steps(106, [&] {
+        intermediateBitmap = modJoinImages::OutputPrefix(Text1->text()) + QStringLiteral("joined.bmp");
+    });
     FormJoinControls controls(*this);
     if (steps.test(108, [&] { return Option2->isChecked(); })) {
         steps(110, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, true); });
     } else if (steps.test(112, [&] { return Option1->isChecked(); })) {
         steps(114, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, false); });
     }
+    if (m_closing) return; // the window is gone: nothing to announce, nothing to restore
     steps(122, [&] { tell(QStringLiteral("Done.")); });
     steps(124, [&] { setMousePointer(Pointer::Default); });
     steps(126, [&] { PushButton2->setEnabled(true); });
@@ -517,9 +522,9 @@ void Form1::ListView1_MouseUp() {
     m_drag->mouseUp();
 }
 
-void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF screenPosition) {
+void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF) {
     if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
-    m_drag->mouseMove(position, screenPosition.y());
+    m_drag->mouseMove(position);
 }
 
 void Form1::CommandButton_MouseMove() {
@@ -531,7 +536,9 @@ void Form1::Background_MouseMove() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program at once; every option was saved when it changed.
+    // Closing the main window ends the program at once; every option was saved when it changed. A
+    // join or scan running meanwhile sees the window closing and ends without a result.
+    m_closing = true;
     event->accept();
     QCoreApplication::exit(0);
 }

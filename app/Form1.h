@@ -73,6 +73,8 @@ public:
 
     // The window's mouse pointer. The busy pointer marks a running long command.
     Pointer MousePointer() const { return m_pointer; }
+    // True once the window was closed: a running command ends without another word.
+    bool Closing() const { return m_closing; }
     void setMousePointer(Pointer pointer);
 
     // What the adding commands use of the window.
@@ -132,5 +134,6 @@ private:
     void writeSizeGroup();
 
     Pointer m_pointer = Pointer::Default;
+    bool m_closing = false;
     std::unique_ptr<DragReorder> m_drag;
 };

@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "imagelist/ImageListView.h"
+#include "join/modJoinImages.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -32,8 +33,12 @@ bool FormJoinControls::reducedSizeSelected() const {
     return m_form.Option7->isChecked();
 }
 
+bool FormJoinControls::stopRequested() const {
+    return m_form.Closing();
+}
+
 QString FormJoinControls::outputFolderText() const {
-    return m_form.Text1->text();
+    return modJoinImages::OutputPrefix(m_form.Text1->text());
 }
 
 void FormJoinControls::setProgress(double percent) {

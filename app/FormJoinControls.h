@@ -17,6 +17,7 @@ public:
     void setProgress(double percent) override;
     void processEvents() override;
     LayoutOptions layoutOptions() const override;
+    bool stopRequested() const override;
     PictureBox& pictFinal() override;
     PictureBox& newpic() override;
     PictureBox& Creator() override;

@@ -3,6 +3,7 @@
 #include "DesignUnits.h"
 #include "LineControl.h"
 #include "Main.h"
+#include "core/NumberedSteps.h"
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
 #include "platform/Environment.h"
@@ -130,6 +131,10 @@ void Splash::WaitSeconds(double seconds) {
 }
 
 void Splash::Check1_Click() {
-    OptionStore::write(SettingsKeys::ShowAgain,
-                       Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    // Like every other option write: a settings file that cannot be written is no reason to stop.
+    NumberedSteps steps(this, QStringLiteral("Splash.Check1_Click"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] {
+        OptionStore::write(SettingsKeys::ShowAgain,
+                           Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 }

@@ -23,6 +23,8 @@ public:
     bool test(int line, const std::function<bool()>& condition);
 
     int failures() const { return m_failures; }
+    // From now on failing steps are skipped without a message, as in a quiet handler.
+    void silence() { m_mode = Mode::Quiet; }
 
     // The report's text for a failure description at a step of a handler.
     static QString reportText(const QString& description, const QString& location, int line);

@@ -34,7 +34,7 @@ void DragReorder::mouseUp() {
     m_list.viewport()->setCursor(Qt::ArrowCursor);
 }
 
-void DragReorder::mouseMove(const QPointF& position, double screenY) {
+void DragReorder::mouseMove(const QPointF& position) {
     if (!DragButtonDown) return;
     const int hit = m_list.rowAt(position.toPoint());
     QTreeWidgetItem* dragged = DraggedRow();
@@ -49,9 +49,14 @@ void DragReorder::mouseMove(const QPointF& position, double screenY) {
     m_list.selectRow(hit);
     setDraggedRow(m_list.rowItem(hit));
 
-    if (screenY < ScrollUpBelowY) {
-        if (hit >= 2) m_list.scrollToRow(hit - 1);
-    } else if (screenY > ScrollDownAboveY) {
-        if (hit + 1 <= m_list.count()) m_list.scrollToRow(hit + 1);
+    // On the first or last row that shows whole, the list scrolls on by one row.
+    const QRect view = m_list.viewport()->rect();
+    auto hidden = [&](int position) {
+        return !view.contains(m_list.visualItemRect(m_list.rowItem(position)));
+    };
+    if (hit >= 2 && hidden(hit - 1)) {
+        m_list.scrollToRow(hit - 1);
+    } else if (hit + 1 <= m_list.count() && hidden(hit + 1)) {
+        m_list.scrollToRow(hit + 1);
     }
 }

@@ -20,13 +20,10 @@ public:
     void itemClick(QTreeWidgetItem* item, const QString& dragIconPath);
     void mouseDown();
     void mouseUp();
-    // The pointer moved to `position` in the list's viewport; `screenY` is its distance in pixels
-    // from the top of the screen, which decides the auto-scroll.
-    void mouseMove(const QPointF& position, double screenY);
-
-    // Above this screen row the list scrolls towards its top, below the other towards its bottom.
-    static constexpr int ScrollUpBelowY = 305;
-    static constexpr int ScrollDownAboveY = 364;
+    // The pointer moved to `position` in the list's viewport. On the list's top row the list scrolls
+    // towards its top, on its bottom row towards its bottom: measured against the list's own edges,
+    // wherever the window is on the screen.
+    void mouseMove(const QPointF& position);
 
 private:
     void setDraggedRow(QTreeWidgetItem* item);

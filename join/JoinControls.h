@@ -23,6 +23,9 @@ public:
     virtual void processEvents() = 0;
     // The layout beyond direction and size, read once when the join starts; the design by default.
     virtual LayoutOptions layoutOptions() const { return LayoutOptions(); }
+    // True once the user has closed the window: the join then ends at once, quietly and without
+    // a result.
+    virtual bool stopRequested() const { return false; }
 
     virtual PictureBox& pictFinal() = 0; // the canvas
     virtual PictureBox& newpic() = 0;    // the reduced copy

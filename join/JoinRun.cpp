@@ -55,9 +55,12 @@ void JoinRun::run() {
     prepareCanvas();
     int count = 0;
     m_steps(138, [&] { count = m_form.itemCount(); });
-    for (int n = 1; n <= count; ++n)
+    for (int n = 1; n <= count && !stopped(); ++n)
         joinPicture(n);
-    writeResult();
+    if (!stopped())
+        writeResult();
+    else
+        discardResult();
     cleanUp();
 }
 
@@ -68,7 +71,8 @@ void JoinRun::convert(const QString& source, const char* format, bool mustSuccee
     const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden);
     if (mustSucceed && result != 0)
         throw PlatformError(PlatformError::PathFileAccessError,
-                            QStringLiteral("the converter could not write a %1 file from %2 (result %3)")
+                            QStringLiteral("the converter could not write a %1 file from %2 (result %3); "
+                                           "the joined picture is kept as %2")
                                 .arg(QLatin1String(format), source)
                                 .arg(result));
 }
@@ -104,6 +108,7 @@ void JoinRun::joinPicture(int n) {
         m_form.setProgress(double(n) / double(now) * 100.0);
     });
     m_steps(146, [&] { m_form.processEvents(); });
+    if (stopped()) return;
 
     QString fullBitmap;
     QImage picture = loadPicture(n, &fullBitmap);
@@ -132,8 +137,11 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         }
     });
     step(158, [&] { *fullBitmap = modJoinImages::FullSizeBitmapPath(copyPath); });
-    // A bitmap left by an earlier join must not pass for this image's conversion.
-    step(168, [&] { removeIfThere(*fullBitmap); });
+    // A bitmap left by an earlier join must not pass for this image's conversion. A bitmap item's
+    // copy has the bitmap's own name: it is the picture to convert, not a stale one.
+    step(168, [&] {
+        if (*fullBitmap != copyPath) removeIfThere(*fullBitmap);
+    });
     step(170, [&] {
         if (m_converterStaged) convert(copyPath, "bmp", false, m_keepAlpha);
     });
@@ -229,22 +237,40 @@ void JoinRun::startNextStrip() {
     m_stripHoldsPictures = false;
 }
 
+bool JoinRun::stopped() {
+    if (!m_form.stopRequested()) return false;
+    m_steps.silence();
+    return true;
+}
+
+void JoinRun::discardResult() {
+    for (const QString& file : std::as_const(m_written))
+        m_steps(0, [&] { removeIfThere(file); });
+}
+
 void JoinRun::writeOutput(int line, const QString& bitmap) {
+    if (stopped()) return;
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
     if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
-    m_steps(line + 4, [&] {
+    const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         convert(bitmap, "png", true, m_keepAlpha);
     });
-    m_steps(line + 6, [&] { removeIfThere(bitmap); });
+    // The bitmap holds the whole composed picture: without its PNG it is the user's only copy of
+    // the work, and the report has named it.
+    if (converted) {
+        m_written << modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + QStringLiteral("png");
+        m_steps(line + 6, [&] { removeIfThere(bitmap); });
+    }
 }
 
 void JoinRun::writeResult() {
     if (m_composition) {
-        m_composition->compose(m_steps, m_canvas, m_intermediateBitmapPath, m_base, m_extension,
-                               [this](int line, const QString& bitmap) { writeOutput(line, bitmap); });
-        m_composition->removeKept(m_steps);
+        m_composition->compose(
+            m_steps, m_canvas, m_intermediateBitmapPath, m_base, m_extension,
+            [this](int line, const QString& bitmap) { writeOutput(line, bitmap); },
+            [this] { return stopped(); });
         return;
     }
     // A canvas that received no picture is no result.
@@ -259,6 +285,8 @@ void JoinRun::writeResult() {
 }
 
 void JoinRun::cleanUp() {
+    // A join that ended early still takes its kept pictures away.
+    if (m_composition) m_composition->removeKept(m_steps);
     m_steps(266, [&] { m_canvas.setAutoRedraw(false); });
     m_steps(268, [&] { m_canvas.Cls(); });
     if (m_steps.test(270, [&] { return ConverterStaging::StagedFileExists(); }))

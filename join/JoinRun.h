@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,6 +36,10 @@ private:
     // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (lines line .. line+6).
     void writeOutput(int line, const QString& bitmap);
     void cleanUp(); // lines 266-272
+    // True once the user closed the window; from then on nothing is reported.
+    bool stopped();
+    // A stopped join leaves no result: the part files it wrote are removed.
+    void discardResult();
 
     // Has the converter turn `source` into a file of `format` next to it. The result of a conversion
     // to bitmap is judged by the load that follows; a result the user keeps is checked here.
@@ -63,4 +68,5 @@ private:
     // carries transparency, when its background is transparent.
     std::unique_ptr<LayoutComposition> m_composition;
     bool m_keepAlpha = false;
+    QStringList m_written; // the result files this join wrote
 };

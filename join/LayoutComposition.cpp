@@ -29,7 +29,8 @@ void LayoutComposition::keep(int n, const QString& bitmap, QSize size, std::opti
 void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
                                 const QString& intermediateBitmapPath, const QString& base,
                                 const QString& extension,
-                                const std::function<void(int, const QString&)>& writeOutput) {
+                                const std::function<void(int, const QString&)>& writeOutput,
+                                const std::function<bool()>& stopRequested) {
     QList<QSize> sizes;
     QList<std::optional<float>> reductions;
     for (const Kept& k : m_kept) {
@@ -40,7 +41,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
     if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options); })) return;
 
     canvas.setBackground(m_options.transparent ? 0x00000000u : m_options.background, m_options.transparent);
-    for (int file = 0; file < plan.files.size(); ++file) {
+    for (int file = 0; file < plan.files.size() && !stopRequested(); ++file) {
         const QSize size = plan.files[file];
         const bool prepared = steps(302, [&] {
             canvas.setAutoRedraw(true);
@@ -51,6 +52,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         for (int i = 0; i < m_kept.size(); ++i) {
             const LayoutPlan::Placement& at = plan.placements[i];
             if (at.file != file) continue;
+            if (stopRequested()) break;
             QImage picture;
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
             steps(306, [&] {

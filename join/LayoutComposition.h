@@ -38,9 +38,11 @@ public:
     // result. Failures are reported in `steps` at their lines (300 plan, 302 canvas, 304 load,
     // 306 draw); a picture that cannot be loaded again is left out. The canvas is left cleared,
     // back at the designed background.
+    // `stopRequested` ends the composition between two pictures when the join is to end at once.
     void compose(NumberedSteps& steps, PictureBox& canvas, const QString& intermediateBitmapPath,
                  const QString& base, const QString& extension,
-                 const std::function<void(int line, const QString& bitmap)>& writeOutput);
+                 const std::function<void(int line, const QString& bitmap)>& writeOutput,
+                 const std::function<bool()>& stopRequested);
 
     // Deletes the kept pictures (line 308) and their folder (line 310).
     void removeKept(NumberedSteps& steps);

@@ -41,6 +41,12 @@ QString modJoinImages::ReducedBitmapPath(const QString& tempFolder, int n,
            QLatin1Char('.') + fullSizeBitmapPath.right(3);
 }
 
+QString modJoinImages::OutputPrefix(const QString& text) {
+    if (text.isEmpty() || text.endsWith(FileSystem::separator())) return text;
+    const std::optional<int> attributes = FileSystem::attributesIfPresent(text);
+    return attributes && (*attributes & FileSystem::Directory) ? text + FileSystem::separator() : text;
+}
+
 void modJoinImages::SplitOutputPath(const QString& path, QString* base, QString* extension) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) throw PlatformError(PlatformError::InvalidCall, path);

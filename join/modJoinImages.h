@@ -34,6 +34,11 @@ public:
     // {temp}/001.bmp ... 999.bmp, 000.bmp for the thousandth image.
     static QString ReducedBitmapPath(const QString& tempFolder, int n, const QString& fullSizeBitmapPath);
 
+    // The text of the output-folder box as the start of the result's path. The text is a plain
+    // prefix ("/home/me/out/shot-" gives "/home/me/out/shot-joined.png"), but a typed folder that
+    // exists and lacks its trailing separator means that folder: its results go inside it.
+    static QString OutputPrefix(const QString& outputFolderText);
+
     // The intermediate bitmap path split at its last ".": base and extension. Throws PlatformError
     // (invalid call) for a path without a ".".
     static void SplitOutputPath(const QString& path, QString* base, QString* extension);

@@ -168,9 +168,15 @@ void FileSystem::copyFile(const QString& source, const QString& destination) {
 #ifdef Q_OS_UNIX
     // The join's working copies need no flush to disk, which QFile::copy waits for on every file
     // (a disk round trip per image); the kernel moves the bytes without passing them through here.
-    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (from < 0) throw PlatformError(PlatformError::PermissionDenied, source);
+    // Only ordinary files are copied. A pipe, socket or device named like a picture must never be
+    // opened for a blocking read: a pipe with no writer would hold the window forever. So the type
+    // is checked before the open, and again on what was opened (it may have been swapped between).
+    const QByteArray fromName = QFile::encodeName(source);
     struct stat st {};
+    if (::stat(fromName.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw PlatformError(PlatformError::PermissionDenied, source);
+    const int from = ::open(fromName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (from < 0) throw PlatformError(PlatformError::PermissionDenied, source);
     if (::fstat(from, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(from);
         throw PlatformError(PlatformError::PermissionDenied, source);

@@ -268,3 +268,15 @@ void Pictures::saveBmp(const QString& path, const QImage& image) {
         image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
     saveBmp(path, rgb.width(), rgb.height(), [&rgb](int y) { return rgb.constScanLine(y); });
 }
+
+QPoint Pictures::cursorHotspot(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QPoint();
+    // ICONDIR (reserved 0, type 2 for cursors, count) then the first ICONDIRENTRY, whose planes and
+    // bit-count fields hold the hotspot's x and y in a cursor file.
+    const QByteArray header = file.read(6 + 16);
+    if (header.size() < 22) return QPoint();
+    auto word = [&](int at) { return int(uchar(header[at])) | int(uchar(header[at + 1])) << 8; };
+    if (word(0) != 0 || word(2) != 2 || word(4) < 1) return QPoint();
+    return QPoint(word(6 + 4), word(6 + 6));
+}

@@ -9,6 +9,7 @@ packages=(
     libpng-dev libspng-dev zlib1g-dev libdeflate-dev libjpeg62-turbo-dev
     fonts-liberation
     xvfb xauth x11-utils xdotool
+    tigervnc-standalone-server novnc websockify iproute2 procps
     clang-format
     desktop-file-utils appstream dpkg-dev file imagemagick
     "$@"

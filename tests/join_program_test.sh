@@ -25,12 +25,9 @@ mkdir -p "$work/out" "$work/temp" "$work/config"
 printf '[Corvalith]\nShowAgain=1\nOption1=1\nOption2=0\nOption6=1\nOption7=0\nText1=%s/\n' "$work/out" \
     >"$work/config/Tarvelkin.ini"
 
-# Xvfb picks a free display itself: other X servers may run on this machine at the same time.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=:$(head -n1 "$work/display")
+source "$(dirname "$0")/../scripts/xserver.sh"
+start_xserver "$work" Xvfb -screen 0 1280x1024x24 -nolisten tcp
+xvfb_pid=$xserver_pid
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 

@@ -25,12 +25,9 @@ program=${1:?usage: program_window_test.sh [--skinned] [--screenshot FILE] [--se
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Xvfb picks a free display itself and names it once it is ready: other test runs may have servers up.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=:$(head -n 1 "$work/display")
+source "$(dirname "$0")/../scripts/xserver.sh"
+start_xserver "$work" Xvfb -screen 0 1280x1024x24 -nolisten tcp
+xvfb_pid=$xserver_pid
 
 # A private home: the program's settings and temporary files stay in the throwaway folder.
 mkdir -p "$work/config"

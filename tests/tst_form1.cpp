@@ -8,6 +8,7 @@
 #include "platform/PlatformError.h"
 #include "support/TestSandbox.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -33,6 +34,7 @@ private slots:
     void skinColoursWindowFramesAndOptions();
     void brokenSkinFileStillShowsTheWindow();
     void handCursorIsLoadedWhenPresent();
+    void handCursorPointsWithItsStoredHotspot();
     void homePageOpensOnlyForSeven_data();
     void homePageOpensOnlyForSeven();
     void fileExistsAnswersFalseOnAnyFailure();
@@ -240,6 +242,29 @@ void TestForm1::handCursorIsLoadedWhenPresent() {
     QCOMPARE(form.MouseIcon->pixmap().size(), QSize(32, 32));
     // Loading the picture does not change the pointer itself.
     QCOMPARE(form.MousePointer(), Form1::Pointer::Default);
+}
+
+void TestForm1::handCursorPointsWithItsStoredHotspot() {
+    TestSandbox sandbox;
+    // A cursor file: an icon file whose type is 2 and whose entry carries the hotspot (7, 3).
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30, 255));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(picture.save(&buffer, "ICO"));
+    QByteArray bytes = buffer.data();
+    bytes[2] = 2;
+    bytes[10] = 7;
+    bytes[11] = 0;
+    bytes[12] = 3;
+    bytes[13] = 0;
+    QFile file(sandbox.programFolder() + QStringLiteral("/HAND-M.CUR"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    Form1 form;
+    QVERIFY(form.MouseIcon.has_value());
+    QCOMPARE(form.MouseIcon->hotSpot(), QPoint(7, 3));
 }
 
 void TestForm1::homePageOpensOnlyForSeven_data() {

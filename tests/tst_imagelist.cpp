@@ -65,8 +65,8 @@ private slots:
     void dragNeedsAClickedRowAndAPressedButton();
     void dragMovesTheLastDraggedRowAgain();
     void removedDraggedRowCountsAsNone();
-    void autoScrollFollowsTheScreenPosition_data();
-    void autoScrollFollowsTheScreenPosition();
+    void autoScrollFollowsTheListsEdges_data();
+    void autoScrollFollowsTheListsEdges();
 };
 
 void TestImageList::appendKeepsEveryPathUnchanged() {
@@ -233,20 +233,24 @@ void TestImageList::removedDraggedRowCountsAsNone() {
     QCOMPARE(list->texts().join(QLatin1Char(',')), QStringLiteral("A,C"));
 }
 
-void TestImageList::autoScrollFollowsTheScreenPosition_data() {
-    QTest::addColumn<int>("screenY");
-    QTest::addColumn<bool>("rowAtTop");       // row 30 at the view's top edge (29 hidden), else at its bottom
+void TestImageList::autoScrollFollowsTheListsEdges_data() {
+    QTest::addColumn<int>("screenY");         // where the pointer is on the screen: it must not matter
+    QTest::addColumn<int>("placement");       // row 30 at the view's top edge, its bottom edge, or centre
     QTest::addColumn<int>("expectedVisible"); // hidden row that must come into view; 0: no scrolling
-    QTest::newRow("high on the screen scrolls up") << 304 << true << 29;
-    QTest::newRow("305 does not scroll up") << 305 << true << 0;
-    QTest::newRow("364 does not scroll down") << 364 << false << 0;
-    QTest::newRow("low on the screen scrolls down") << 365 << false << 31;
-    QTest::newRow("low on the screen never scrolls up") << 400 << true << 0;
+    const int top = QAbstractItemView::PositionAtTop;
+    const int bottom = QAbstractItemView::PositionAtBottom;
+    const int centre = QAbstractItemView::PositionAtCenter;
+    QTest::newRow("top row scrolls up") << 340 << top << 29;
+    QTest::newRow("top row scrolls up low on the screen") << 900 << top << 29;
+    QTest::newRow("bottom row scrolls down") << 340 << bottom << 31;
+    QTest::newRow("bottom row scrolls down high on the screen") << 40 << bottom << 31;
+    QTest::newRow("middle rows do not scroll") << 40 << centre << 0;
+    QTest::newRow("middle rows do not scroll, low") << 900 << centre << 0;
 }
 
-void TestImageList::autoScrollFollowsTheScreenPosition() {
+void TestImageList::autoScrollFollowsTheListsEdges() {
     QFETCH(int, screenY);
-    QFETCH(bool, rowAtTop);
+    QFETCH(int, placement);
     QFETCH(int, expectedVisible);
     TestSandbox sandbox;
     Form1 form;
@@ -258,10 +262,9 @@ void TestImageList::autoScrollFollowsTheScreenPosition() {
     list->scrollToItem(list->rowItem(50), QAbstractItemView::PositionAtCenter);
     clickRow(list, 50); // the dragged text
     press(list, rowCentre(list, 50));
-    list->scrollToItem(list->rowItem(30),
-                       rowAtTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::PositionAtBottom);
+    list->scrollToItem(list->rowItem(30), QAbstractItemView::ScrollHint(placement));
     const QRect view = list->viewport()->rect();
-    QVERIFY(!view.contains(list->visualItemRect(list->rowItem(rowAtTop ? 29 : 31))));
+    if (expectedVisible != 0) QVERIFY(!view.contains(list->visualItemRect(list->rowItem(expectedVisible))));
     const int before = list->verticalScrollBar()->value();
     moveTo(list, rowCentre(list, 30), screenY);
     QCOMPARE(list->text(30), QStringLiteral("row 50"));

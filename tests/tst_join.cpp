@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -159,6 +160,7 @@ private slots:
     void workingCopiesAreExactAndReplaceEarlierOnes();
     void copyFailuresNameTheirCause_data();
     void copyFailuresNameTheirCause();
+    void specialFilesAreReportedNotWaitedFor();
     void missingFileIsReportedAndLeftOut_data();
     void missingFileIsReportedAndLeftOut();
     void brokenImageNeverBorrowsAnotherPicture_data();
@@ -170,6 +172,11 @@ private slots:
     void earlierResultIsRemovedBeforeTheFirstImage();
     void unwritableOutputFolderIsReportedAtTheSaveLine();
     void resultTheConverterCannotWriteIsReported();
+    void bitmapRowsAreJoinedLikeAnyOther();
+    void typedFolderWithoutSeparatorMeansThatFolder_data();
+    void typedFolderWithoutSeparatorMeansThatFolder();
+    void closingTheWindowEndsTheJoinQuietly_data();
+    void closingTheWindowEndsTheJoinQuietly();
     void temporaryFilesAfterAJoin();
     void outputPathNaming_data();
     void outputPathNaming();
@@ -467,6 +474,32 @@ void TestJoin::copyFailuresNameTheirCause() {
              QStringList());
 }
 
+// A pipe with no writer, or a device that never ends, named like a picture: the copy must not wait
+// on it. Each is one failed copy at its line, and the pictures around it are joined.
+void TestJoin::specialFilesAreReportedNotWaitedFor() {
+    JoinRig rig;
+    const QImage a = pattern(5, 4, 1);
+    const QImage b = pattern(3, 6, 2);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString fifo = rig.inputs.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(fifo));
+    const QString device = rig.inputs.filePath(QStringLiteral("zero.png"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
+    rig.add(QStringLiteral("b.png"), b);
+
+    rig.join(false);
+
+    QCOMPARE(rig.reportLines(), QStringList({QStringLiteral("156"), QStringLiteral("156")}));
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(8, 6));
+    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+    QCOMPARE(holds(result, QPoint(5, 0), b), QString());
+    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("pipe.png"))));
+    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("zero.png"))));
+}
+
 void TestJoin::missingFileIsReportedAndLeftOut_data() {
     QTest::addColumn<bool>("reduced");
     QTest::addColumn<bool>("staleCopies");
@@ -696,7 +729,94 @@ void TestJoin::resultTheConverterCannotWriteIsReported() {
     QVERIFY(rig.reports().first().contains(QStringLiteral("the converter could not write")));
     QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
     QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
-    QVERIFY(!QFile::exists(rig.outputFile(QStringLiteral("joined.bmp"))));
+    // The composed picture is not thrown away with its failed conversion: the report names it.
+    const QString kept = rig.outputFolder() + QStringLiteral("joined.bmp");
+    QVERIFY(rig.sandbox.dialogs.messages.first().text.contains(QStringLiteral("kept as ") + kept));
+    QCOMPARE(QImage(kept).convertToFormat(QImage::Format_RGB32), solid(4, 4, qRgb(1, 2, 3)));
+}
+
+void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
+    JoinRig rig;
+    const QImage a = pattern(5, 4, 3);
+    const QImage b = pattern(3, 6, 4);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString bmp = rig.inputs.filePath(QStringLiteral("b.bmp"));
+    QVERIFY(b.save(bmp, "BMP"));
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(bmp));
+    for (bool reduced : {false, true}) {
+        rig.form->Option7->setChecked(reduced);
+        rig.form->Slider2->setValue(100);
+        rig.join(false);
+        QCOMPARE(rig.reports(), QStringList());
+        const QImage result = rig.result();
+        QCOMPARE(result.size(), QSize(8, 6));
+        QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+        QCOMPARE(holds(result, QPoint(5, 0), b), QString());
+        QVERIFY(QFile::exists(bmp)); // the user's own file is untouched
+    }
+}
+
+void TestJoin::typedFolderWithoutSeparatorMeansThatFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("existing folder") << "out"
+                                     << "out/joined.png";
+    QTest::newRow("with its separator") << "out/"
+                                        << "out/joined.png";
+    QTest::newRow("a prefix in a folder") << "out/shot-"
+                                          << "out/shot-joined.png";
+    QTest::newRow("no such folder: a prefix") << "outx"
+                                              << "outxjoined.png";
+}
+
+void TestJoin::typedFolderWithoutSeparatorMeansThatFolder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    JoinRig rig;
+    QVERIFY(QDir(rig.output.path()).mkpath(QStringLiteral("out")));
+    // A result of the same name beside the folder is not the one to replace.
+    QFile beside(rig.outputFile(QStringLiteral("outjoined.png")));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.write("not ours");
+    beside.close();
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(9, 8, 7)));
+    rig.form->Text1->setText(QDir::toNativeSeparators(rig.output.filePath(typed)));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(QImage(rig.outputFile(expected)).convertToFormat(QImage::Format_RGB32),
+             solid(4, 4, qRgb(9, 8, 7)));
+    if (expected != QStringLiteral("outjoined.png")) {
+        QVERIFY(beside.open(QIODevice::ReadOnly));
+        QCOMPARE(beside.readAll(), QByteArray("not ours"));
+    }
+}
+
+// Closing the window mid-join ends the join at once: no box, no result, no part file, no converter.
+void TestJoin::closingTheWindowEndsTheJoinQuietly_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("closeAt"); // the image whose turn closes the window
+    QTest::newRow("across, after a part was written") << false << 3;
+    QTest::newRow("down, at the first image") << true << 1;
+}
+
+void TestJoin::closingTheWindowEndsTheJoinQuietly() {
+    QFETCH(bool, vertical);
+    QFETCH(int, closeAt);
+    JoinRig rig;
+    rig.form->show();
+    for (int i = 0; i < 5; ++i)
+        rig.add(QStringLiteral("w%1.png").arg(i), pattern(9000, 3, uint32_t(i)));
+    rig.add(QStringLiteral("missing-later.png"), pattern(3, 3, 9));
+    QFile::remove(rig.inputs.filePath(QStringLiteral("missing-later.png"))); // would be reported
+    RecordingControls controls(*rig.form);
+    controls.onProgress = [&](double) {
+        if (controls.progress.size() == closeAt) rig.form->close();
+    };
+    rig.join(controls, vertical);
+    QCOMPARE(controls.progress.size(), closeAt); // no image after the close was started
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
 }
 
 void TestJoin::temporaryFilesAfterAJoin() {

@@ -162,6 +162,8 @@ private slots:
     void progressAndWorkingFilesAsInTheDesign();
     void theNextDesignedJoinIsUntouched();
     void canvasKeepsTransparencyOnlyWhileAsked();
+    void closingTheWindowEndsALaidOutJoinQuietly_data();
+    void closingTheWindowEndsALaidOutJoinQuietly();
 };
 
 // A layout that places every picture as the design does (pixels chosen with no side yet) still goes
@@ -596,6 +598,52 @@ void TestLayoutJoin::canvasKeepsTransparencyOnlyWhileAsked() {
     QCOMPARE(canvas.image().pixel(3, 3), PictureBox::BackColor);
     canvas.SavePicture(bitmap);
     QCOMPARE(QFileInfo(bitmap).size(), qint64(54 + 212 * 140)); // 24-bit rows padded to 4 bytes
+}
+
+// Closing the window ends a laid-out join as it ends a designed one: no box, no result, and neither
+// the converter nor the kept pictures left behind, whether the pictures were still being converted
+// or already being placed.
+void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly_data() {
+    QTest::addColumn<int>("closeAt"); // progress reports before the close; 4: while placing
+    QTest::newRow("during the passes") << 2;
+    QTest::newRow("while placing") << 4;
+}
+
+void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly() {
+    QFETCH(int, closeAt);
+    Rig rig;
+    rig.form->show();
+    rig.form->Layout.wrapAfter = 1;
+    rig.form->Layout.transparent = true;
+    for (int i = 0; i < 4; ++i)
+        rig.add(QStringLiteral("p%1.png").arg(i), pattern(30, 10, uint32_t(i + 1)));
+    class Closing : public FormJoinControls {
+    public:
+        Closing(Form1& form, int at) : FormJoinControls(form), m_at(at) {}
+        int reports = 0;
+        void setProgress(double percent) override {
+            FormJoinControls::setProgress(percent);
+            if (++reports == m_at && m_at < 4) m_form.close();
+        }
+        bool stopRequested() const override {
+            // At 4 the last pass has run: the close comes once the placing has begun (the first
+            // question after the passes decides whether to place at all).
+            if (m_at == 4 && reports == 4 && ++m_asked == 3) m_form.close();
+            return FormJoinControls::stopRequested();
+        }
+
+    private:
+        Form1& m_form{*static_cast<Form1*>(reportOwner())};
+        mutable int m_asked = 0;
+        int m_at;
+    } controls(*rig.form, closeAt);
+    modJoinImages::JoinImages(controls, rig.outputFolder() + QStringLiteral("joined.bmp"), false);
+    QCOMPARE(controls.reports, closeAt);
+    QVERIFY(rig.form->Closing());
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    for (const QString& name : rig.tempNames())
+        QVERIFY2(name.endsWith(QLatin1String(".png")), qPrintable(name + QLatin1String(" was left behind")));
 }
 
 QTEST_MAIN(TestLayoutJoin)

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/Splash.h"
 #include "options/SettingsKeys.h"
+#include "platform/SettingsStore.h"
 #include "support/TestSandbox.h"
 
 #include <QCheckBox>
@@ -112,6 +113,7 @@ private slots:
     void onlyTheFirstFileCounts_data();
     void onlyTheFirstFileCounts();
     void tickAndUntickWriteAtOnce();
+    void tickWithAnUnwritableSettingsFileIsQuiet();
     void tickHidesTheNextStart();
     void startUpShowsTheSplashBeforeTheMainWindow();
     void mainWindowSkinLeavesTheSplashWhite();
@@ -392,6 +394,21 @@ void TestSplash::tickAndUntickWriteAtOnce() {
     QVERIFY(laterStillUp);
     QVERIFY(!splash.isVisible());
     QCOMPARE(TestSandbox::setting(SettingsKeys::ShowAgain), QStringLiteral("1"));
+}
+
+void TestSplash::tickWithAnUnwritableSettingsFileIsQuiet() {
+    TestSandbox sandbox;
+    TestSandbox::clearSettings();
+    // A folder where the settings file should be: no write can succeed, not even as root.
+    const QString file = SettingsStore::fileFor(SettingsKeys::AppName);
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    Splash splash;
+    splash.Check1->click();
+    splash.Check1->click();
+    QVERIFY(!splash.Check1->isChecked());
+    QVERIFY(sandbox.dialogs.messages.isEmpty());
+    QVERIFY(QDir().rmdir(file));
 }
 
 void TestSplash::tickHidesTheNextStart() {

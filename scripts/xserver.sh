@@ -1,0 +1,47 @@
+# Sourced by the tests and by serve-headless.sh, which start an X server of their own.
+#
+# Two X servers that look for a free display at the same moment can both try the same number, and
+# the loser may take the winner's lock file for a stale one and remove it: the test then talks to a
+# display that is no longer its own. So each test takes a display number under a lock of ours, held
+# (by the server, which inherits the descriptor) until the server is gone, and asks for exactly it.
+#
+# start_xserver WORK SERVER [ARGS...]   starts SERVER :N ARGS... and sets display (":N") and
+#                                       xserver_pid; WORK is the test's private folder.
+start_xserver() {
+    local work=$1 server=$2
+    shift 2
+    local lock_dir=${TMPDIR:-/tmp}/corvalith-x-displays
+    mkdir -p "$lock_dir"
+    local n fd
+    for n in $(seq 20 400); do
+        exec {fd}>"$lock_dir/$n.lock"
+        if ! flock -n "$fd"; then
+            exec {fd}>&-
+            continue
+        fi
+        # A display someone else (outside these tests) already uses is not ours to take.
+        if [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; then
+            exec {fd}>&-
+            continue
+        fi
+        rm -f "$work/display"
+        "$server" ":$n" -displayfd 3 "$@" 3>"$work/display" >"$work/xserver.log" 2>&1 &
+        xserver_pid=$!
+        exec {fd}>&-
+        local _
+        for _ in $(seq 200); do
+            [[ -s "$work/display" ]] && break
+            kill -0 "$xserver_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [[ -s "$work/display" ]]; then
+            display=:$n
+            return 0
+        fi
+        kill "$xserver_pid" 2>/dev/null || true
+        wait "$xserver_pid" 2>/dev/null || true
+    done
+    echo "no X server could be started" >&2
+    cat "$work/xserver.log" >&2 2>/dev/null || true
+    return 1
+}
