@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -68,6 +69,7 @@ struct Workload {
     int height = 0;
     int repetitions = 1;
     bool opaque = true; // inputs without transparency: every tool's pixels must agree
+    int parts = 0;      // a left-to-right join past the width limit: joined-1.png ... joined-N.png
     double megapixels() const { return double(width) * height / 1e6; }
     qint64 canvasBytes() const { return qint64(width) * height * 3; }
 };
@@ -147,8 +149,12 @@ private:
     QString m_vips;
     std::vector<Workload> m_workloads;
     std::vector<Workload> m_growth; // Corvalith alone, screenshots top to bottom
+    std::vector<Workload> m_strips; // Corvalith alone, photos left to right in one strip and in many
     std::vector<Row> m_rows;
     std::vector<Row> m_growthRows;
+    std::vector<Row> m_stripRows;
+
+    friend struct TargetCheck;
     std::map<QString, QString> m_samePixels;
     double m_loadBefore = 0;
     double m_loadAfter = 0;
@@ -192,6 +198,14 @@ void Suite::prepare() {
     for (int n : counts)
         m_growth.push_back({QStringLiteral("growth-%1").arg(n), QString(), shots.mid(0, n), true, 1920,
                             1080 * n, n <= 10 ? reps : 1, true});
+    // Eight photos fill a strip (15360 of 16383 pixels); the ninth starts the next one.
+    for (int strips : {1, m_quick ? 3 : 6}) {
+        QStringList files;
+        for (int i = 0; i < 8 * strips; ++i)
+            files << photos[i % photos.size()];
+        m_strips.push_back({QStringLiteral("strips-%1").arg(strips), QString(), files, false, 8 * 1920, 1080,
+                            1, true, strips > 1 ? strips : 0});
+    }
 }
 
 QString Suite::outputPath(const Workload& w, const QString& tool) const {
@@ -243,7 +257,16 @@ Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
     row.peak = r.peakBytes();
     row.largestProcess = r.largestProcessBytes;
     row.sampledTree = r.sampledTreeBytes;
-    const std::optional<QSize> size = pngSize(output);
+    std::optional<QSize> size = pngSize(output);
+    qint64 partBytes = 0;
+    for (int k = 1; k <= w.parts; ++k) {
+        const QString part = QFileInfo(output).absolutePath() + QStringLiteral("/joined-%1.png").arg(k);
+        const std::optional<QSize> partSize = pngSize(part);
+        size = partSize && partSize->height() == w.height ? std::optional<QSize>(QSize(w.width, w.height))
+                                                          : std::nullopt;
+        if (!size) break;
+        partBytes += QFileInfo(part).size();
+    }
     if (!r.ok()) {
         row.note = QStringLiteral("exit %1: %2").arg(r.exitCode).arg(firstLine(r.stderrText));
     } else if (!size || *size != QSize(w.width, w.height)) {
@@ -251,7 +274,7 @@ Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
                         : QStringLiteral("no PNG written");
     } else {
         row.ok = true;
-        row.pngBytes = QFileInfo(output).size();
+        row.pngBytes = w.parts > 0 ? partBytes : QFileInfo(output).size();
     }
     if (tool == QLatin1String("Corvalith")) {
         const QString text = r.stdoutText;
@@ -338,6 +361,11 @@ void Suite::runAll() {
         m_growthRows.push_back(runs[runs.size() / 2]);
         QDir(m_work + QStringLiteral("/out/") + w.id).removeRecursively();
     }
+    std::printf("Strips: Corvalith, photos left to right\n");
+    for (const Workload& w : m_strips) {
+        m_stripRows.push_back(runTool(w, QStringLiteral("Corvalith"), 0));
+        QDir(m_work + QStringLiteral("/out/") + w.id).removeRecursively();
+    }
     m_loadAfter = loadAverage();
 }
 
@@ -346,6 +374,121 @@ const Row* Suite::find(const QString& workload, const QString& tool) const {
         if (row.workload == workload && row.tool == tool) return &row;
     return nullptr;
 }
+
+// ---- the targets, as data ----
+
+// What a target measures; every figure must stay within the target's bound.
+enum class Measure {
+    WallRatio,      // Corvalith's wall time / the other tool's, on one workload
+    PeakMB,         // Corvalith's peak memory of the whole process tree, MB
+    PeakRatio,      // Corvalith's peak / the other tool's
+    PngRatio,       // Corvalith's PNG bytes / the other tool's
+    GrowthCostFlat, // join ms per MP, largest / smallest over the growth series
+    GrowthPeakFlat, // peak memory, largest / smallest over the growth series
+    StripPeakFlat,  // peak memory of the join of most strips / of the one-strip join
+};
+
+struct Target {
+    const char* goal;
+    Measure measure;
+    const char* workload; // the workload measured (ratios and peaks)
+    const char* other;    // the tool compared with
+    double bound;
+    bool strict; // the figure must stay below the bound, not merely at it
+    const char* unit;
+};
+
+const Target kTargets[] = {
+    {"W4 peak memory at most 256 MB", Measure::PeakMB, "4", nullptr, 256, false, " MB"},
+    {"W4 peak memory below libvips' (ours / theirs)", Measure::PeakRatio, "4", "libvips", 1, true, "x"},
+    {"peak memory flat from 10 to 600 MP (max / min)", Measure::GrowthPeakFlat, nullptr, nullptr, 1.25, false,
+     "x"},
+    {"strips: peak memory flat in the number of strips (most / one)", Measure::StripPeakFlat, nullptr,
+     nullptr, 1.15, false, "x"},
+    {"W1 faster than libvips (our wall / theirs)", Measure::WallRatio, "1", "libvips", 1, true, "x"},
+    {"W2 faster than libvips (our wall / theirs)", Measure::WallRatio, "2", "libvips", 1, true, "x"},
+    {"W4 faster than libvips (our wall / theirs)", Measure::WallRatio, "4", "libvips", 1, true, "x"},
+    {"W3 at or under ImageMagick's time (our wall / theirs)", Measure::WallRatio, "3", "ImageMagick", 1,
+     false, "x"},
+    {"cost per MP flat from 10 to 600 MP (join ms/MP max / min)", Measure::GrowthCostFlat, nullptr, nullptr,
+     1.3, false, "x"},
+    {"W1 at least 5x faster than ImageMagick (our wall / theirs)", Measure::WallRatio, "1", "ImageMagick",
+     0.2, false, "x"},
+    {"W1 PNG at most 1.05x ImageMagick's", Measure::PngRatio, "1", "ImageMagick", 1.05, false, "x"},
+    {"W1 PNG at most 0.5x libvips'", Measure::PngRatio, "1", "libvips", 0.5, false, "x"},
+};
+
+struct Figure {
+    double value;
+    QString detail;
+};
+
+// Largest / smallest of the figures of the rows that succeeded; nothing with fewer than two.
+std::optional<Figure> spread(const std::vector<Row>& rows, const std::function<double(const Row&)>& figure,
+                             const char* what) {
+    std::vector<double> values;
+    QStringList shown;
+    for (const Row& row : rows) {
+        if (!row.ok) continue;
+        values.push_back(figure(row));
+        shown << QString::number(values.back(), 'f', values.back() < 10 ? 2 : 0);
+    }
+    if (values.size() < 2) return std::nullopt;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return Figure{*high / *low,
+                  QStringLiteral("%1: %2").arg(QLatin1String(what), shown.join(QStringLiteral(", ")))};
+}
+
+struct TargetCheck {
+    static std::optional<Figure> measure(const Suite& suite, const Target& target) {
+        const Row* ours = target.workload
+                              ? suite.find(QLatin1String(target.workload), QStringLiteral("Corvalith"))
+                              : nullptr;
+        const Row* theirs = target.workload && target.other
+                                ? suite.find(QLatin1String(target.workload), QLatin1String(target.other))
+                                : nullptr;
+        const bool pair = ours && ours->ok && theirs && theirs->ok;
+        switch (target.measure) {
+        case Measure::WallRatio:
+            if (!pair) return std::nullopt;
+            return Figure{ours->wall / theirs->wall,
+                          QStringLiteral("%1 s against %2 s (cpu %3 s against %4 s)")
+                              .arg(ours->wall, 0, 'f', 2)
+                              .arg(theirs->wall, 0, 'f', 2)
+                              .arg(ours->cpu, 0, 'f', 2)
+                              .arg(theirs->cpu, 0, 'f', 2)};
+        case Measure::PeakMB:
+            if (!ours || !ours->ok) return std::nullopt;
+            return Figure{double(ours->peak) / 1e6, QString()};
+        case Measure::PeakRatio:
+            // A tool that failed still had a peak until it failed.
+            if (!ours || !ours->ok || !theirs || theirs->peak <= 0) return std::nullopt;
+            return Figure{double(ours->peak) / double(theirs->peak),
+                          QStringLiteral("%1 MB against %2 MB")
+                              .arg(double(ours->peak) / 1e6, 0, 'f', 0)
+                              .arg(double(theirs->peak) / 1e6, 0, 'f', 0)};
+        case Measure::PngRatio:
+            if (!pair) return std::nullopt;
+            return Figure{double(ours->pngBytes) / double(theirs->pngBytes), QString()};
+        case Measure::GrowthCostFlat:
+            return spread(
+                suite.m_growthRows, [](const Row& r) { return r.joinSeconds * 1000 / r.megapixels; },
+                "ms/MP");
+        case Measure::GrowthPeakFlat:
+            return spread(
+                suite.m_growthRows, [](const Row& r) { return double(r.peak) / 1e6; }, "MB");
+        case Measure::StripPeakFlat:
+            if (suite.m_stripRows.size() < 2 || !suite.m_stripRows.front().ok || !suite.m_stripRows.back().ok)
+                return std::nullopt;
+            return Figure{double(suite.m_stripRows.back().peak) / double(suite.m_stripRows.front().peak),
+                          QStringLiteral("%1 MB with %2 strips, %3 MB with one")
+                              .arg(double(suite.m_stripRows.back().peak) / 1e6, 0, 'f', 0)
+                              .arg(suite.m_stripRows.back().workload.section(QLatin1Char('-'), 1))
+                              .arg(double(suite.m_stripRows.front().peak) / 1e6, 0, 'f', 0)};
+        }
+        return std::nullopt;
+    }
+};
 
 QString ratio(double value, double reference) {
     return value > 0 && reference > 0 ? QString::number(value / reference, 'f', 2) : QStringLiteral("-");
@@ -393,73 +536,47 @@ void Suite::print(const QString& csvPath) const {
     std::printf("(x Corv: the tool's figure divided by Corvalith's; above 1 means Corvalith is faster or "
                 "smaller.)\n");
 
-    std::printf("\nCost growth (Corvalith, screenshots top to bottom):\n%10s %8s %8s %10s %12s\n",
-                "megapixels", "wall s", "join s", "wall ms/MP", "join ms/MP");
-    double lowest = 1e9, highest = 0;
+    std::printf("\nCost growth (Corvalith, screenshots top to bottom):\n%10s %8s %8s %10s %12s %8s\n",
+                "megapixels", "wall s", "join s", "wall ms/MP", "join ms/MP", "peak MB");
     for (const Row& row : m_growthRows) {
         const double perMp = row.joinSeconds * 1000 / row.megapixels;
-        std::printf("%10.1f %8.2f %8.2f %10.2f %12.2f  %s\n", row.megapixels, row.wall, row.joinSeconds,
-                    row.wall * 1000 / row.megapixels, perMp, row.ok ? "" : "FAILED");
+        std::printf("%10.1f %8.2f %8.2f %10.2f %12.2f %8.0f  %s\n", row.megapixels, row.wall, row.joinSeconds,
+                    row.wall * 1000 / row.megapixels, perMp, double(row.peak) / 1e6, row.ok ? "" : "FAILED");
         if (writeCsv)
             out << "growth,"
                 << "Corvalith," << (row.ok ? 1 : 0) << ',' << row.wall << ",-," << row.cpu << ','
                 << double(row.peak) / 1e6 << ',' << double(row.largestProcess) / 1e6 << ','
                 << double(row.sampledTree) / 1e6 << ',' << row.pngBytes << ",-," << row.megapixels << ','
                 << row.joinSeconds << ",-,\"\"\n";
-        if (row.ok) lowest = std::min(lowest, perMp), highest = std::max(highest, perMp);
     }
 
-    // Where each target stands.
-    std::printf("\nTargets:\n");
-    auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
-    const Row* c1 = find(QStringLiteral("1"), QStringLiteral("Corvalith"));
-    const Row* m1 = find(QStringLiteral("1"), QStringLiteral("ImageMagick"));
-    const Row* v1 = find(QStringLiteral("1"), QStringLiteral("libvips"));
-    // Speed targets are judged on wall time; the CPU-time ratio beside it does not depend on how
-    // busy the machine is.
-    auto faster = [&](const char* what, const Row* ours, const Row* theirs, double factor) {
-        if (!ours || !ours->ok || !theirs || !theirs->ok) return;
-        std::printf("  %-2s %-40s wall %5.2fx (cpu %5.2fx)  %s\n", qPrintable(ours->workload), what,
-                    theirs->wall / ours->wall, theirs->cpu / ours->cpu,
-                    verdict(theirs->wall >= factor * ours->wall));
-    };
-    auto smaller = [&](const char* what, const Row* ours, const Row* theirs, double bound) {
-        if (!ours || !ours->ok || !theirs || !theirs->ok) return;
-        std::printf("  %-2s %-40s      %5.3fx               %s\n", qPrintable(ours->workload), what,
-                    double(ours->pngBytes) / double(theirs->pngBytes),
-                    verdict(double(ours->pngBytes) <= bound * double(theirs->pngBytes)));
-    };
-    faster(">= 5x faster than ImageMagick:", c1, m1, 5);
-    smaller("PNG <= 1.05x ImageMagick's:", c1, m1, 1.05);
-    faster("no slower than libvips:", c1, v1, 1);
-    smaller("PNG <= 0.5x libvips':", c1, v1, 0.5);
-    const Row* c2 = find(QStringLiteral("2"), QStringLiteral("Corvalith"));
-    const Row* v2 = find(QStringLiteral("2"), QStringLiteral("libvips"));
-    const Row* m2 = find(QStringLiteral("2"), QStringLiteral("ImageMagick"));
-    faster("no slower than libvips:", c2, v2, 1);
-    if (m2) std::printf("  2  ImageMagick: %s\n", m2->ok ? "joined it" : qPrintable(m2->note));
-    const Row* c3 = find(QStringLiteral("3"), QStringLiteral("Corvalith"));
-    if (c3 && c3->ok) {
-        const double images = double(m_workloads[2].files.size());
-        const double perImage = c3->joinSeconds * 1000 / images;
-        std::printf(
-            "  3  per image (join wall / images) < 3 ms:    %5.2f ms (process cpu / images %.2f ms)  %s\n",
-            perImage, c3->cpu * 1000 / images, verdict(perImage < 3));
-        std::printf("  3  %.0f icons well under a second:            %5.2f s (whole process %.2f s)  %s\n",
-                    images, c3->joinSeconds, c3->wall, verdict(c3->wall < 1));
+    std::printf("\nStrips (Corvalith, photos left to right, 8 to a strip):\n%10s %8s %8s\n", "strips",
+                "wall s", "peak MB");
+    for (const Row& row : m_stripRows) {
+        std::printf("%10s %8.2f %8.0f  %s\n", qPrintable(row.workload.section(QLatin1Char('-'), 1)), row.wall,
+                    double(row.peak) / 1e6, row.ok ? "" : qPrintable(row.note));
+        if (writeCsv)
+            out << row.workload << ",Corvalith," << (row.ok ? 1 : 0) << ',' << row.wall << ",-," << row.cpu
+                << ',' << double(row.peak) / 1e6 << ',' << double(row.largestProcess) / 1e6 << ','
+                << double(row.sampledTree) / 1e6 << ',' << row.pngBytes << ",-," << row.megapixels << ','
+                << row.joinSeconds << ",-,\"\"\n";
     }
-    const Row* c4 = find(QStringLiteral("4"), QStringLiteral("Corvalith"));
-    if (c4) {
-        const Workload& w4 = m_workloads[3];
-        std::printf("  4  completes:                               %s  %s\n", c4->ok ? "yes" : "no",
-                    verdict(c4->ok));
-        std::printf("  4  peak memory < 2x canvas (%.0f MB):      %5.2fx (%.0f MB)  %s\n",
-                    2 * double(w4.canvasBytes()) / 1e6, double(c4->peak) / double(w4.canvasBytes()),
-                    double(c4->peak) / 1e6, verdict(c4->peak < 2 * w4.canvasBytes()));
+
+    std::printf("\nTargets (figure, bound, verdict):\n");
+    for (const Target& target : kTargets) {
+        const std::optional<Figure> figure = TargetCheck::measure(*this, target);
+        const QString bound = (target.strict ? QStringLiteral("< ") : QStringLiteral("<= ")) +
+                              QString::number(target.bound, 'g', 4) + QLatin1String(target.unit);
+        if (!figure) {
+            std::printf("  %-62s %14s  %-10s %s\n", target.goal, "-", qPrintable(bound), "not measured");
+            continue;
+        }
+        const bool met = target.strict ? figure->value < target.bound : figure->value <= target.bound;
+        std::printf("  %-62s %14s  %-10s %s\n", target.goal,
+                    qPrintable(QString::number(figure->value, 'f', 2) + QLatin1String(target.unit)),
+                    qPrintable(bound), met ? "met" : "NOT met");
+        if (!figure->detail.isEmpty()) std::printf("  %62s %s\n", "", qPrintable(figure->detail));
     }
-    if (highest > 0)
-        std::printf("  growth: join ms/MP from %.2f to %.2f (max/min %.2f), roughly flat (<= 1.5): %s\n",
-                    lowest, highest, highest / lowest, verdict(highest / lowest <= 1.5));
     if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
 }
 

@@ -94,6 +94,8 @@ void JoinRun::prepareCanvas() {
     // no border, so lines 110, 122 and 126 have nothing left to do.
     m_steps(120, [&] { modJoinImages::SplitOutputPath(m_intermediateBitmapPath, &m_base, &m_extension); });
     m_steps(124, [&] { m_canvas.setAutoRedraw(true); });
+    // The canvas grows on disk beside its saves, so that a join's memory does not grow with it.
+    m_canvas.keepBeside(m_intermediateBitmapPath);
     m_steps(128, [&] { m_canvas.Cls(); });
     m_steps(130, [&] { m_canvas.resize(33, m_canvas.ScaleHeight()); });
     m_steps(132, [&] { m_canvas.resize(m_canvas.ScaleWidth(), 33); });

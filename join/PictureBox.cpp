@@ -1,9 +1,14 @@
 #include "PictureBox.h"
 
+#include "platform/BitmapFile.h"
+#include "platform/Environment.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -13,6 +18,101 @@ PictureBox::PictureBox(const QString& name, const QRect& designRect)
 }
 
 PictureBox::~PictureBox() = default;
+
+namespace {
+// `count` pixels of an RGB888 or RGB32 row as the file's BGR triplets.
+void toBgr(const uchar* in, bool rgb32, int count, uchar* out) {
+    if (rgb32) {
+        const auto* px = reinterpret_cast<const QRgb*>(in);
+        for (int i = 0; i < count; ++i) {
+            out[3 * i] = uchar(qBlue(px[i]));
+            out[3 * i + 1] = uchar(qGreen(px[i]));
+            out[3 * i + 2] = uchar(qRed(px[i]));
+        }
+    } else {
+        Pictures::swapRedBlue(in, out, count);
+    }
+}
+} // namespace
+
+void PictureBox::keepBeside(const QString& savePath) {
+    m_storageFolder = QFileInfo(savePath).absolutePath();
+    m_fileRefused = false;
+}
+
+qint64 PictureBox::fileBytes() const {
+    return m_file ? m_file->fileBytes() : 0;
+}
+
+bool PictureBox::useFile() {
+    if (m_file) return true;
+    // Transparency is kept in memory only: the file holds 24-bit rows.
+    if (m_storageFolder.isEmpty() || m_fileRefused || m_bytes != 3) return false;
+    for (const Band& band : m_bands)
+        if (band.pixels) return false; // memory holds content until the next clearing
+    // Beside the saves a save is a rename. A folder that takes no such file (missing, read-only, a
+    // file system without unnamed files such as FAT) passes the content to the temporary folder,
+    // and a save copies it; failing that memory holds it. The save reports what is wrong.
+    const std::array<uchar, 3> backgroundBgr = {uchar(qBlue(m_background)), uchar(qGreen(m_background)),
+                                                uchar(qRed(m_background))};
+    for (int place = 0; place < 2 && !m_file; ++place) {
+        try {
+            const QString folder = place == 0 ? m_storageFolder : Environment::tempFolder();
+            m_file = std::make_unique<BitmapFile>(folder, backgroundBgr);
+        } catch (const PlatformError&) {
+        }
+    }
+    if (!m_file) {
+        m_fileRefused = true;
+        return false;
+    }
+    try {
+        m_file->setGeometry(m_width, m_height, m_width);
+    } catch (...) {
+        m_file.reset();
+        throw;
+    }
+    m_filePublished = false;
+    return true;
+}
+
+void PictureBox::detachFile() {
+    if (!m_filePublished) return;
+    m_file->detach();
+    m_filePublished = false;
+}
+
+void PictureBox::resizeFile(int width, int height) {
+    detachFile();
+    int pixels = m_file->rowPixels();
+    // Widening moves every row written so far; geometric growth keeps a canvas that widens
+    // picture by picture linear in its pixels. A save trims the rows to the surface's width.
+    if (width > pixels)
+        pixels = int(std::max<qint64>(
+            width, std::min<qint64>(qint64(pixels) * 3 / 2, std::numeric_limits<int>::max() / 3)));
+    // Pixels cut off on the right go back to background, as they would in memory.
+    m_file->setGeometry(pixels, height, width < m_width ? width : pixels);
+    m_width = width;
+    m_height = height;
+}
+
+void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, int sy) {
+    detachFile();
+    const bool rgb32 = source.format() == QImage::Format_RGB32;
+    const int bytesPerPixel = rgb32 ? 4 : 3;
+    std::vector<uchar> span;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const uchar* in = source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel;
+        // Straight into the rows held in memory; rows already in the file take a write each.
+        if (uchar* out = m_file->spanForWriting(y, target.x(), target.width())) {
+            toBgr(in, rgb32, target.width(), out);
+            continue;
+        }
+        span.resize(size_t(target.width()) * 3);
+        toBgr(in, rgb32, target.width(), span.data());
+        m_file->writeSpan(y, target.x(), span.data(), target.width());
+    }
+}
 
 void PictureBox::fillBackground(uchar* out, qint64 pixels) const {
     const uchar colour[4] = {uchar(qRed(m_background)), uchar(qGreen(m_background)),
@@ -31,10 +131,14 @@ void PictureBox::Cls() {
     std::vector<Band>(m_bands.size()).swap(m_bands);
     m_background = m_nextBackground;
     m_bytes = m_nextBytes;
+    m_file.reset();
+    m_fileRefused = false;
+    m_filePublished = false;
 }
 
 void PictureBox::resize(int width, int height) {
     if (width < 0 || height < 0) throw PlatformError(PlatformError::InvalidCall);
+    if (useFile()) return resizeFile(width, height);
     // Storage outside the surface always holds background, so growing needs no work and shrinking
     // paints the cut-off part back to background.
     if (width < m_width) {
@@ -113,6 +217,7 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
     }
     const bool rgb32 = source->format() == QImage::Format_RGB32;
     const int sx = target.x() - x;
+    if (useFile()) return paintFile(*source, target, sx, y);
     const int count = target.width();
     for (int row = target.top(); row <= target.bottom(); ++row) {
         Band& band = m_bands[size_t(row / BandRows)];
@@ -153,6 +258,12 @@ const uchar* PictureBox::rowFor(int y, std::vector<uchar>& scratch) const {
 }
 
 void PictureBox::SavePicture(const QString& path) const {
+    if (m_file) {
+        if (m_width <= 0 || m_height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
+        m_file->publish(path, m_width);
+        m_filePublished = true;
+        return;
+    }
     std::vector<uchar> scratch(size_t(m_width) * m_bytes);
     if (m_bytes == 4)
         Pictures::saveBmpWithAlpha(path, m_width, m_height, [&](int y) { return rowFor(y, scratch); });
@@ -168,6 +279,14 @@ void PictureBox::LoadPicture(const QString& path) {
 
 QImage PictureBox::image() const {
     QImage result(m_width, m_height, m_bytes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (m_file) {
+        std::vector<uchar> row(size_t(m_width) * 3);
+        for (int y = 0; y < m_height; ++y) {
+            m_file->readSpan(y, row.data(), m_width);
+            toBgr(row.data(), false, m_width, result.scanLine(y)); // the swap is its own inverse
+        }
+        return result;
+    }
     std::vector<uchar> scratch(size_t(m_width) * m_bytes);
     for (int y = 0; y < m_height; ++y)
         std::memcpy(result.scanLine(y), rowFor(y, scratch), size_t(m_width) * m_bytes);
@@ -175,7 +294,7 @@ QImage PictureBox::image() const {
 }
 
 qint64 PictureBox::storageBytes() const {
-    qint64 bytes = 0;
+    qint64 bytes = m_file ? m_file->memoryBytes() : 0;
     for (const Band& band : m_bands)
         if (band.pixels) bytes += qint64(band.capacity) * m_bytes * BandRows;
     return bytes;

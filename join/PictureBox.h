@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class BitmapFile;
+
 // An off-screen drawing surface of the main window. It lies outside the visible area and is never
 // seen; the join composes pictures on it. It works in pixels, 3 bytes each (R G B), or 4 (R G B A, not
 // premultiplied) while it keeps transparency for a join on a transparent background.
@@ -15,6 +17,10 @@
 // wide as drawing has needed (geometric growth), so that a canvas growing by one picture at a time
 // costs time proportional to the pixels drawn, and memory close to 3 bytes per pixel of the result.
 // Pixels that no band holds are background.
+//
+// A surface told to keep its content on disk (keepBeside) holds it instead in a bitmap file being
+// composed in the folder of its saves: its memory then stays flat however large it grows, and a
+// save is little more than giving that file its name.
 class PictureBox {
 public:
     // The light grey of the system menu colour, fixed so that results do not depend on the theme.
@@ -40,6 +46,16 @@ public:
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
     bool AutoRedraw() const { return m_autoRedraw; }
 
+    // From now on (once memory holds nothing, that is after the next clearing) the content lives in
+    // an unnamed bitmap file in the folder of `savePath`, where the saves go; where that folder
+    // takes no such file, in the temporary folder, and where that takes none either, in memory as
+    // before. Growing may then fail for want of disk space (PlatformError::DiskFull); the surface
+    // then keeps its earlier size and content.
+    void keepBeside(const QString& savePath);
+    bool keptOnDisk() const { return m_file != nullptr; }
+    // Bytes the surface's file takes on disk (0 while memory holds the content).
+    qint64 fileBytes() const;
+
     // Interior size in pixels.
     int ScaleWidth() const { return m_width; }
     int ScaleHeight() const { return m_height; }
@@ -64,7 +80,7 @@ public:
 
     // The content as an RGB888 image, RGBA8888 while keeping transparency (for checks; a full copy).
     QImage image() const;
-    // Bytes the surface's bands hold now.
+    // Bytes the surface holds in memory now.
     qint64 storageBytes() const;
 
     static constexpr int BandRows = 64;
@@ -80,6 +96,12 @@ private:
     const uchar* rowFor(int y, std::vector<uchar>& scratch) const;
     void fillBackground(uchar* out, qint64 pixels) const;
 
+    // The file-held surface; stored pixels right of the surface are background.
+    bool useFile();
+    void resizeFile(int width, int height);
+    void paintFile(const QImage& source, const QRect& target, int sx, int sy);
+    void detachFile();
+
     QString m_name;
     QRect m_designRect;
     bool m_autoRedraw = false;
@@ -91,4 +113,9 @@ private:
     int m_bytes = 3; // per pixel
     QRgb m_nextBackground = BackColor;
     int m_nextBytes = 3;
+    QString m_storageFolder;
+    std::unique_ptr<BitmapFile> m_file;
+    bool m_fileRefused = false;
+    // A save publishes the file; the content stays the same.
+    mutable bool m_filePublished = false;
 };

@@ -77,12 +77,7 @@ QImage readBmp24(QFile& file, const QString& path) {
         if (file.read(reinterpret_cast<char*>(row.data()), want) != want)
             invalid(path, "the bitmap is truncated");
         const int y = int(signedHeight < 0 ? i : height - 1 - i);
-        uchar* out = image.scanLine(y);
-        for (qint64 x = 0; x < width; ++x) {
-            out[3 * x] = row[size_t(3 * x + 2)];
-            out[3 * x + 1] = row[size_t(3 * x + 1)];
-            out[3 * x + 2] = row[size_t(3 * x)];
-        }
+        Pictures::swapRedBlue(row.data(), image.scanLine(y), width);
     }
     return image;
 }
@@ -162,6 +157,31 @@ private:
 };
 
 } // namespace
+
+void Pictures::swapRedBlue(const uchar* in, uchar* out, qint64 pixels) {
+    // Four pixels at a time as three 32-bit words: several times faster than byte by byte, and
+    // every picture of a join passes here twice (the converter's bitmap, then the canvas).
+    qint64 i = 0;
+    for (; i + 4 <= pixels; i += 4) {
+        quint32 a, b, c;
+        std::memcpy(&a, in + 3 * i, 4);
+        std::memcpy(&b, in + 3 * i + 4, 4);
+        std::memcpy(&c, in + 3 * i + 8, 4);
+        // Bytes of a: X0 Y0 Z0 X1; b: Y1 Z1 X2 Y2; c: Z2 X3 Y3 Z3 (lowest first).
+        const quint32 oa = (a >> 16 & 0xFF) | (a & 0xFF00) | (a & 0xFF) << 16 | (b >> 8 & 0xFF) << 24;
+        const quint32 ob = (b & 0xFF) | (a >> 24) << 8 | (c & 0xFF) << 16 | (b & 0xFF000000);
+        const quint32 oc = (b >> 16 & 0xFF) | (c >> 24) << 8 | (c & 0xFF0000) | (c >> 8 & 0xFF) << 24;
+        std::memcpy(out + 3 * i, &oa, 4);
+        std::memcpy(out + 3 * i + 4, &ob, 4);
+        std::memcpy(out + 3 * i + 8, &oc, 4);
+    }
+    for (; i < pixels; ++i) {
+        const uchar first = in[3 * i];
+        out[3 * i + 1] = in[3 * i + 1];
+        out[3 * i] = in[3 * i + 2];
+        out[3 * i + 2] = first;
+    }
+}
 
 QImage Pictures::load(const QString& path) {
     if (!QFileInfo(path).isFile()) throw PlatformError(PlatformError::FileNotFound, path);

@@ -22,6 +22,8 @@ QString PlatformError::standardDescription(int number) {
         return QStringLiteral("Division by zero");
     case FileNotFound:
         return QStringLiteral("File not found");
+    case DiskFull:
+        return QStringLiteral("Disk full");
     case FileAlreadyOpen:
         return QStringLiteral("File already open");
     case PermissionDenied:

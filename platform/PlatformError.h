@@ -13,6 +13,7 @@ public:
         SubscriptOutOfRange = 9,
         DivisionByZero = 11,
         FileNotFound = 53,
+        DiskFull = 61,
         FileAlreadyOpen = 55,
         PermissionDenied = 70,
         PathFileAccessError = 75,

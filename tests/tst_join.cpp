@@ -8,6 +8,7 @@
 #include "join/modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
+#include "support/FileSizeCap.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +37,16 @@ const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinIma
 QImage solid(int w, int h, QRgb colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
+    return image;
+}
+
+// Pixels that no compression shrinks: its PNG is larger than its bitmap.
+QImage noise(int w, int h, uint32_t seed) {
+    QImage image(w, h, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
     return image;
 }
 
@@ -177,6 +189,7 @@ private slots:
     void typedFolderWithoutSeparatorMeansThatFolder();
     void closingTheWindowEndsTheJoinQuietly_data();
     void closingTheWindowEndsTheJoinQuietly();
+    void fullOutputFolderIsReportedAndLosesNothing();
     void temporaryFilesAfterAJoin();
     void outputPathNaming_data();
     void outputPathNaming();
@@ -817,6 +830,61 @@ void TestJoin::closingTheWindowEndsTheJoinQuietly() {
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
     QCOMPARE(rig.outputNames(), QStringList());
     QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
+}
+
+// The output folder runs out of room while the canvas grows: the picture that does not fit is
+// reported as "Disk full" where the canvas grows, the result that cannot be written where it is
+// converted. The join leaves no PNG and no working file, keeps the composed picture as the bitmap
+// the report names, and every input as it was.
+void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
+    JoinRig rig;
+    QStringList inputs;
+    for (uint32_t i = 0; i < 3; ++i)
+        inputs << rig.add(QStringLiteral("n%1.png").arg(i), noise(64, 64, i + 1));
+    QList<QByteArray> before;
+    for (const QString& input : inputs) {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before << file.readAll();
+    }
+    // Room for the canvas of two pictures (a 64 x 128 bitmap) and nothing larger, from the first
+    // picture on (the converter staged before it is larger).
+    const qint64 twoPictures = 54 + 64 * 3 * 128;
+    std::unique_ptr<FileSizeCap> cap;
+    RecordingControls controls(*rig.form);
+    controls.onProgress = [&](double) {
+        if (!cap) cap = std::make_unique<FileSizeCap>(rlim_t(twoPictures));
+    };
+    rig.join(controls, true);
+    cap.reset();
+
+    QCOMPARE(rig.reportLines(), (QStringList{QStringLiteral("210"), QStringLiteral("254")}));
+    QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Disk full")),
+             qPrintable(rig.reports().first()));
+    QVERIFY(rig.reports().last().contains(QStringLiteral("the converter could not write")));
+    QCOMPARE(QDir(rig.output.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("joined.bmp")});
+    QVERIFY(rig.reports().last().contains(QStringLiteral("kept as ") + rig.outputFolder() +
+                                          QStringLiteral("joined.bmp")));
+    const QImage kept =
+        QImage(rig.outputFile(QStringLiteral("joined.bmp"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(kept.size(), QSize(64, 128));
+    QCOMPARE(holds(kept, QPoint(0, 64), noise(64, 64, 2)), QString());
+    QVERIFY(QFile::remove(rig.outputFile(QStringLiteral("joined.bmp"))));
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        QFile file(inputs[i]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before[i]);
+    }
+    QCOMPARE(rig.form->pictFinal->fileBytes(), 0);
+
+    // With room again the same list joins whole.
+    rig.sandbox.dialogs.messages.clear();
+    rig.join(true);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.result().size(), QSize(64, 192));
+    QCOMPARE(holds(rig.result(), QPoint(0, 128), noise(64, 64, 3)), QString());
 }
 
 void TestJoin::temporaryFilesAfterAJoin() {

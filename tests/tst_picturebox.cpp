@@ -1,7 +1,9 @@
 // The off-screen drawing surfaces and the picture files they load and save.
 #include "join/PictureBox.h"
+#include "platform/BitmapFile.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
+#include "support/FileSizeCap.h"
 #include "support/PngFixture.h"
 
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 const QRgb grey = PictureBox::BackColor;
@@ -27,6 +31,84 @@ QString regionIs(const QImage& image, const QRect& rect, QRgb colour) {
             if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
                 return QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(image.pixel(x, y) & 0xFFFFFF, 6, 16);
     return QString();
+}
+// Where two pictures of the same size first differ; empty when they do not.
+QString firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QStringLiteral("sizes differ");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1,%2): %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y) & 0xFFFFFF, 6, 16)
+                    .arg(b.pixel(x, y) & 0xFFFFFF, 6, 16);
+    return QString();
+}
+
+// Files of every kind in `folder`, hidden ones included.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+using Script = std::function<void(PictureBox&)>;
+
+// Sequences of what the join does to a surface, applied alike in memory and on disk.
+const std::vector<std::pair<const char*, Script>>& scripts() {
+    static const std::vector<std::pair<const char*, Script>> all = {
+        {"top to bottom, narrow under wide",
+         [](PictureBox& box) {
+             box.resize(1000, 64);
+             box.PaintPicture(PngFixture::pattern(1000, 64, 1), 0, 0);
+             box.resize(1000, 64 + 640);
+             box.PaintPicture(PngFixture::pattern(10, 640, 2), 0, 64);
+         }},
+        {"top to bottom, wider pictures later",
+         [](PictureBox& box) {
+             box.resize(50, 30);
+             box.PaintPicture(PngFixture::pattern(50, 30, 3), 0, 0);
+             box.resize(81, 70);
+             box.PaintPicture(PngFixture::pattern(81, 40, 4).convertToFormat(QImage::Format_RGB888), 0, 30);
+             box.resize(203, 100);
+             box.PaintPicture(PngFixture::pattern(203, 30, 5), 0, 70);
+         }},
+        {"left to right, column by column",
+         [](PictureBox& box) {
+             int width = 0;
+             for (int i = 0; i < 300; ++i) {
+                 width += 7;
+                 box.resize(width, 40);
+                 box.PaintPicture(solid(7, i % 3 == 0 ? 40 : 29, qRgb(i % 256, 255 - i % 256, 77)), width - 7,
+                                  0);
+             }
+         }},
+        {"shrunk, grown and painted over",
+         [](PictureBox& box) {
+             box.resize(100, 100);
+             box.PaintPicture(PngFixture::pattern(100, 100, 6), 0, 0);
+             box.resize(40, 30);
+             box.resize(100, 100);
+             box.PaintPicture(PngFixture::pattern(30, 50, 7), 60, 60);
+             box.PaintPicture(PngFixture::pattern(10, 10, 8), 45, 5);
+         }},
+        {"clipped and stretched",
+         [](PictureBox& box) {
+             box.resize(20, 20);
+             box.PaintPicture(PngFixture::pattern(10, 10, 9), -9, -9);
+             box.PaintPicture(PngFixture::pattern(10, 10, 10), 15, 15);
+             box.PaintPicture(PngFixture::pattern(40, 20, 11), 2, 4, 5, 3);
+         }},
+        {"cleared and grown again",
+         [](PictureBox& box) {
+             box.resize(64, 64);
+             box.PaintPicture(PngFixture::pattern(64, 64, 12), 0, 0);
+             box.Cls();
+             box.resize(33, 33);
+             box.resize(70, 20);
+             box.PaintPicture(PngFixture::pattern(20, 20, 13), 50, 0);
+         }},
+    };
+    return all;
 }
 } // namespace
 
@@ -51,6 +133,15 @@ private slots:
     void saveIntoMissingFolderFailsAndWritesNothing();
     void saveReplacesAnEarlierFileAndLeavesNothingElse();
     void failedSaveLeavesNoTemporaryFile();
+    void diskHeldSurfaceShowsWhatMemoryShows_data();
+    void diskHeldSurfaceShowsWhatMemoryShows();
+    void diskHeldSurfaceHasNoNameUntilSavedAndSavesInPlace();
+    void diskHeldSurfaceSavesIntoAnotherFolder();
+    void diskHeldSurfaceGrowsTallWithoutMemory();
+    void fullDiskRefusesTheGrowthAndKeepsTheSurface();
+    void canvasGoesToTheTemporaryFolderThenToMemory();
+    void swappingRedAndBlue_data();
+    void swappingRedAndBlue();
 };
 
 void TestPictureBox::startsAtDesignSizeInBackground() {
@@ -341,6 +432,240 @@ void TestPictureBox::failedSaveLeavesNoTemporaryFile() {
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{QStringLiteral("joined.bmp")});
+}
+
+void TestPictureBox::diskHeldSurfaceShowsWhatMemoryShows_data() {
+    QTest::addColumn<int>("script");
+    for (size_t i = 0; i < scripts().size(); ++i)
+        QTest::newRow(scripts()[i].first) << int(i);
+}
+
+void TestPictureBox::diskHeldSurfaceShowsWhatMemoryShows() {
+    QFETCH(int, script);
+    QTemporaryDir dir;
+    PictureBox memory(QStringLiteral("memory"), QRect(0, 0, 33, 33));
+    PictureBox disk(QStringLiteral("disk"), QRect(0, 0, 33, 33));
+    disk.keepBeside(dir.filePath(QStringLiteral("joined.bmp")));
+    for (PictureBox* box : {&memory, &disk}) {
+        box->setAutoRedraw(true);
+        box->Cls();
+        scripts()[size_t(script)].second(*box);
+    }
+    QVERIFY(disk.keptOnDisk());
+    QVERIFY(!memory.keptOnDisk());
+    QVERIFY(disk.storageBytes() <= BitmapFile::WindowBytes);
+    QVERIFY(disk.fileBytes() >= qint64(disk.ScaleWidth()) * 3);
+    QCOMPARE(disk.ScaleWidth(), memory.ScaleWidth());
+    QCOMPARE(disk.ScaleHeight(), memory.ScaleHeight());
+    QCOMPARE(firstDifference(disk.image(), memory.image()), QString());
+
+    // Both saves read back as the same picture.
+    const QString fromDisk = dir.filePath(QStringLiteral("joined.bmp"));
+    const QString fromMemory = dir.filePath(QStringLiteral("memory.bmp"));
+    disk.SavePicture(fromDisk);
+    memory.SavePicture(fromMemory);
+    QCOMPARE(Pictures::load(fromDisk), Pictures::load(fromMemory));
+    QCOMPARE(QImage(fromDisk).convertToFormat(QImage::Format_RGB888), memory.image());
+    QCOMPARE(QFileInfo(fromDisk).size(),
+             54 + (qint64(memory.ScaleWidth()) * 3 + 3) / 4 * 4 * memory.ScaleHeight());
+}
+
+// While it grows the file has no name, so nothing shows in the folder; a save names it there and
+// writes only the header. What the surface shows afterwards no longer changes the saved file.
+void TestPictureBox::diskHeldSurfaceHasNoNameUntilSavedAndSavesInPlace() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("joined.bmp"));
+    PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+    box.keepBeside(path);
+    box.setAutoRedraw(true);
+    box.Cls();
+    box.resize(300, 200);
+    const QImage first = PngFixture::pattern(300, 200, 21);
+    box.PaintPicture(first, 0, 0);
+    QVERIFY(box.keptOnDisk());
+    QVERIFY(box.fileBytes() >= 300 * 200 * 3);
+    QCOMPARE(entries(dir.path()), QStringList());
+
+    Pictures::saveBmp(path, solid(5, 5, qRgb(1, 1, 1))); // an earlier file of the name is replaced
+    box.SavePicture(path);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("joined.bmp")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(54);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    const auto u = [&](int at) { return quint8(header.at(at)); };
+    QCOMPARE(qint32(u(22) | u(23) << 8 | u(24) << 16 | u(25) << 24), -200); // top-down
+    QCOMPARE(qint32(u(2) | u(3) << 8 | u(4) << 16 | u(5) << 24), 54 + 900 * 200);
+    file.close();
+    QCOMPARE(Pictures::load(path), first.convertToFormat(QImage::Format_RGB888));
+
+    // Drawing on after the save leaves the saved file as it was.
+    box.resize(300, 260);
+    box.PaintPicture(solid(300, 260, qRgb(3, 4, 5)), 0, 0);
+    QCOMPARE(Pictures::load(path), first.convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(regionIs(box.image(), QRect(0, 0, 300, 260), qRgb(3, 4, 5)), QString());
+    const QString second = dir.filePath(QStringLiteral("joined-2.bmp"));
+    box.SavePicture(second);
+    QCOMPARE(regionIs(Pictures::load(second), QRect(0, 0, 300, 260), qRgb(3, 4, 5)), QString());
+
+    // Clearing gives the disk space back and leaves the saved files alone.
+    box.Cls();
+    QCOMPARE(box.fileBytes(), 0);
+    QCOMPARE(entries(dir.path()),
+             (QStringList{QStringLiteral("joined-2.bmp"), QStringLiteral("joined.bmp")}));
+    QVERIFY(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
+}
+
+// A save elsewhere (another folder, or another file system when there is one at hand) copies.
+void TestPictureBox::diskHeldSurfaceSavesIntoAnotherFolder() {
+    QTemporaryDir home;
+    QTemporaryDir elsewhere(
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/pbXXXXXX") : QString());
+    QVERIFY(elsewhere.isValid());
+    PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+    box.keepBeside(home.filePath(QStringLiteral("joined.bmp")));
+    box.setAutoRedraw(true);
+    box.Cls();
+    box.resize(77, 5);
+    box.PaintPicture(PngFixture::pattern(70, 5, 31), 0, 0);
+    const QString path = elsewhere.filePath(QStringLiteral("out.bmp"));
+    box.SavePicture(path);
+    QCOMPARE(Pictures::load(path), box.image());
+    QCOMPARE(entries(home.path()), QStringList());
+    QCOMPARE(entries(elsewhere.path()), QStringList{QStringLiteral("out.bmp")});
+    try {
+        box.SavePicture(home.filePath(QStringLiteral("no/such/x.bmp")));
+        QFAIL("saved into a missing folder");
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), int(PlatformError::PathNotFound));
+    }
+}
+
+// A very tall canvas costs disk, not memory (beyond the rows kept at hand); its last row lands at
+// the end of the file.
+void TestPictureBox::diskHeldSurfaceGrowsTallWithoutMemory() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("joined.bmp"));
+    PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+    box.keepBeside(path);
+    box.setAutoRedraw(true);
+    box.Cls();
+    const int height = 8'000'000; // 96 MB of rows
+    box.resize(2, 1);
+    box.PaintPicture(solid(2, 1, qRgb(10, 20, 30)), 0, 0);
+    box.resize(3, height);
+    box.PaintPicture(solid(3, 1, qRgb(40, 50, 60)), 0, height - 1);
+    QVERIFY2(box.storageBytes() <= BitmapFile::WindowBytes, qPrintable(QString::number(box.storageBytes())));
+    QVERIFY(box.fileBytes() >= qint64(height) * 12);
+    box.SavePicture(path);
+    QFile file(path);
+    QCOMPARE(file.size(), 54 + qint64(height) * 12);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(54));
+    QCOMPARE(file.read(12), QByteArray("\x1e\x14\x0a\x1e\x14\x0a\xf0\xf0\xf0\0\0\0", 12));
+    QVERIFY(file.seek(54 + 12 * 1'000'000));
+    QCOMPARE(file.read(12), QByteArray("\xf0\xf0\xf0\xf0\xf0\xf0\xf0\xf0\xf0\0\0\0", 12));
+    QVERIFY(file.seek(54 + qint64(height - 1) * 12));
+    QCOMPARE(file.read(12), QByteArray("\x3c\x32\x28\x3c\x32\x28\x3c\x32\x28\0\0\0", 12));
+}
+
+// Growth that the disk cannot hold fails there, as "Disk full", and the surface keeps its size and
+// content, so a later save still writes what was placed. Once there is room again it grows.
+void TestPictureBox::fullDiskRefusesTheGrowthAndKeepsTheSurface() {
+    QTemporaryDir dir;
+    PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+    box.keepBeside(dir.filePath(QStringLiteral("joined.bmp")));
+    box.setAutoRedraw(true);
+    box.Cls();
+    box.resize(100, 100);
+    const QImage picture = PngFixture::pattern(100, 100, 41);
+    box.PaintPicture(picture, 0, 0);
+    {
+        const FileSizeCap cap(100'000);
+        for (const QSize size : {QSize(100, 1000), QSize(1000, 100)}) {
+            try {
+                box.resize(size.width(), size.height());
+                QFAIL("grew past a full disk");
+            } catch (const PlatformError& error) {
+                QCOMPARE(error.number(), int(PlatformError::DiskFull));
+                QVERIFY(error.description().startsWith(QStringLiteral("Disk full")));
+            }
+            QCOMPARE(box.ScaleWidth(), 100);
+            QCOMPARE(box.ScaleHeight(), 100);
+            QCOMPARE(box.image(), picture.convertToFormat(QImage::Format_RGB888));
+        }
+        box.SavePicture(dir.filePath(QStringLiteral("joined.bmp")));
+        QCOMPARE(Pictures::load(dir.filePath(QStringLiteral("joined.bmp"))),
+                 picture.convertToFormat(QImage::Format_RGB888));
+    }
+    box.resize(100, 1000);
+    box.PaintPicture(solid(100, 900, qRgb(7, 7, 7)), 0, 100);
+    QCOMPARE(regionIs(box.image(), QRect(0, 100, 100, 900), qRgb(7, 7, 7)), QString());
+}
+
+// Where the folder of the saves takes no file (here it is missing), the temporary folder holds the
+// canvas, and where that takes none either, memory does. The save reports the missing folder.
+void TestPictureBox::canvasGoesToTheTemporaryFolderThenToMemory() {
+    QTemporaryDir dir;
+    QTemporaryDir temp;
+    const QString path = dir.filePath(QStringLiteral("missing/joined.bmp"));
+    const QByteArray savedTemp = qgetenv("TEMP");
+    for (const bool tempTakesFiles : {true, false}) {
+        qputenv("TEMP",
+                QFile::encodeName(tempTakesFiles ? temp.path() : dir.filePath(QStringLiteral("no-temp"))));
+        PictureBox box(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+        box.keepBeside(path);
+        box.setAutoRedraw(true);
+        box.Cls();
+        box.resize(40, 40);
+        box.PaintPicture(solid(40, 40, qRgb(1, 2, 3)), 0, 0);
+        QCOMPARE(box.keptOnDisk(), tempTakesFiles);
+        QCOMPARE(box.fileBytes() >= 40 * 40 * 3, tempTakesFiles);
+        QCOMPARE(regionIs(box.image(), QRect(0, 0, 40, 40), qRgb(1, 2, 3)), QString());
+        try {
+            box.SavePicture(path);
+            QFAIL("saved into a missing folder");
+        } catch (const PlatformError& error) {
+            QCOMPARE(error.number(), int(PlatformError::PathNotFound));
+        }
+        QCOMPARE(entries(dir.path()), QStringList());
+        QCOMPARE(entries(temp.path()), QStringList());
+        // A save into a folder that exists copies the canvas there.
+        box.SavePicture(dir.filePath(QStringLiteral("joined.bmp")));
+        QCOMPARE(regionIs(Pictures::load(dir.filePath(QStringLiteral("joined.bmp"))), QRect(0, 0, 40, 40),
+                          qRgb(1, 2, 3)),
+                 QString());
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("joined.bmp"))));
+    }
+    if (savedTemp.isNull())
+        qunsetenv("TEMP");
+    else
+        qputenv("TEMP", savedTemp);
+}
+
+void TestPictureBox::swappingRedAndBlue_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("inPlace");
+    // Whole groups of four, every remainder, and one pixel alone.
+    for (const int pixels : {0, 1, 3, 4, 5, 7, 8, 13, 1000})
+        for (const bool inPlace : {false, true})
+            QTest::addRow("%d pixels%s", pixels, inPlace ? ", in place" : "") << pixels << inPlace;
+}
+
+void TestPictureBox::swappingRedAndBlue() {
+    QFETCH(int, pixels);
+    QFETCH(bool, inPlace);
+    std::vector<uchar> in(size_t(pixels) * 3 + 1);
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = uchar(i * 37 + 11);
+    std::vector<uchar> out = inPlace ? in : std::vector<uchar>(in.size(), 0xEE);
+    Pictures::swapRedBlue(inPlace ? out.data() : in.data(), out.data(), pixels);
+    for (int p = 0; p < pixels; ++p) {
+        QCOMPARE(out[size_t(3 * p)], in[size_t(3 * p + 2)]);
+        QCOMPARE(out[size_t(3 * p + 1)], in[size_t(3 * p + 1)]);
+        QCOMPARE(out[size_t(3 * p + 2)], in[size_t(3 * p)]);
+    }
+    QCOMPARE(out.back(), inPlace ? in.back() : uchar(0xEE)); // nothing past the pixels
 }
 
 QTEST_MAIN(TestPictureBox)
