@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server: loads the sample files (our test pictures in a copy of
 # the program folder), opens Layout… with its own button, sets a gap and the middle alignment from the
-# keyboard, closes the dialog, joins, and checks joined.png pixel by pixel and the stored options.
+# keyboard (each stored at once), closes the dialog, joins, and checks joined.png pixel by pixel.
 set -euo pipefail
 usage="usage: layout_program_test.sh PROGRAM PICTURE_TOOL"
 program=${1:?$usage}
@@ -68,7 +68,8 @@ click() { # x y, in the main window's pixels
 }
 
 main=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do # a loaded machine may take a while to start it
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
     main=$(windows Corvalith | head -n1)
     [[ -n "$main" ]] && break
     sleep 0.1
@@ -81,14 +82,34 @@ answer "$box" Escape # No: do not open the samples folder
 
 click 436 320 # Layout…, right of the direction options
 dialog=$(wait_for_window Layout)
+stored() { # key=value: waits until the settings file holds it
+    for _ in $(seq 100); do
+        grep -qx "$1" "$work/config/Tarvelkin.ini" && return 0
+        sleep 0.1
+    done
+    fail "$1 was not stored"
+}
 xdotool windowfocus --sync "$dialog"
-xdotool key --clearmodifiers alt+g ctrl+a # the gap
+xdotool key --clearmodifiers alt+g # the gap
+xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 12
-xdotool key --clearmodifiers alt+a Down # the alignment: middle
-sleep 0.3
-grep -q '^Gap=12$' "$work/config/Tarvelkin.ini" || fail "the gap was not stored at once"
-grep -q '^Align=center$' "$work/config/Tarvelkin.ini" || fail "the alignment was not stored at once"
-answer "$dialog" Return # Close, the default button
+stored Gap=12
+xdotool key --clearmodifiers alt+a # the alignment
+sleep 0.2
+xdotool key --clearmodifiers Down # middle
+stored Align=center
+# Escape closes the dialog (every change is already stored); a second one if a list had opened.
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || break
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break 2
+        sleep 0.1
+    done
+done
+wait_gone "$dialog"
+grep -qx 'Gap=12' "$work/config/Tarvelkin.ini" && grep -qx 'Align=center' "$work/config/Tarvelkin.ini" ||
+    fail "closing the dialog changed the stored options"
 
 click 268 548 # Start Joining
 box=$(wait_for_window Corvalith)
