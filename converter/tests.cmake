@@ -25,4 +25,18 @@ if(TARGET Qt6::Test AND TARGET Qt6::Gui AND TARGET nconvert)
     add_dependencies(tst_converter nconvert)
     add_test(NAME converter COMMAND tst_converter)
     set_tests_properties(converter PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+
+    # Colour-tagged pictures: the test makes its profiles and expected values with Little CMS.
+    if(NOT TARGET PkgConfig::NCONVERT_TEST_LCMS)
+        pkg_check_modules(NCONVERT_TEST_LCMS REQUIRED IMPORTED_TARGET GLOBAL lcms2 zlib)
+    endif()
+    add_executable(tst_colour ${NCONVERT_TESTS_DIR}/tst_colour.cpp)
+    set_target_properties(tst_colour PROPERTIES AUTOMOC ON)
+    target_link_libraries(tst_colour PRIVATE Qt6::Test Qt6::Gui PkgConfig::NCONVERT_TEST_PNG
+                                             PkgConfig::NCONVERT_TEST_LCMS)
+    target_compile_options(tst_colour PRIVATE -Wall -Wextra -Werror)
+    target_compile_definitions(tst_colour PRIVATE NCONVERT_PATH="$<TARGET_FILE:nconvert>")
+    add_dependencies(tst_colour nconvert)
+    add_test(NAME converter_colour COMMAND tst_colour)
+    set_tests_properties(converter_colour PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endif()

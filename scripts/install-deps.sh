@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libpng-dev libspng-dev zlib1g-dev libdeflate-dev libjpeg62-turbo-dev
+    libpng-dev zlib1g-dev libdeflate-dev libjpeg62-turbo-dev liblcms2-dev liblcms2-2
     fonts-liberation
     xvfb xauth x11-utils xdotool
     tigervnc-standalone-server novnc websockify iproute2 procps

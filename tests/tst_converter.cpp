@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QtTest>
 
 #include <cmath>
@@ -187,6 +189,8 @@ private slots:
     void bmpReading();
     void roundTrips_data();
     void roundTrips();
+    void jpegOrientation_data();
+    void jpegOrientation();
     void jpegDecoding_data();
     void jpegDecoding();
     void corruptInputs_data();
@@ -394,6 +398,84 @@ void TestConverter::roundTrips() {
     QCOMPARE(bmp.size(), 54 + (rgb.width() * 3 + 3) / 4 * 4 * rgb.height());
     const QImage viaBmp(base + ".bmp", "bmp");
     QVERIFY2(describe(viaBmp, rgb).isEmpty(), qPrintable(describe(viaBmp, rgb)));
+}
+
+namespace {
+// A JPEG with an APP1 Exif segment, right after its start marker, whose first directory holds the
+// Orientation tag, in the TIFF byte order asked for.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation, bool littleEndian) {
+    QByteArray tiff;
+    auto u16 = [&](int v) {
+        if (littleEndian)
+            tiff += char(v & 0xFF), tiff += char(v >> 8 & 0xFF);
+        else
+            tiff += char(v >> 8 & 0xFF), tiff += char(v & 0xFF);
+    };
+    auto u32 = [&](quint32 v) {
+        if (littleEndian)
+            u16(int(v & 0xFFFF)), u16(int(v >> 16));
+        else
+            u16(int(v >> 16)), u16(int(v & 0xFFFF));
+    };
+    tiff += littleEndian ? "II" : "MM";
+    u16(42);
+    u32(8); // the first directory follows the header
+    u16(2); // two entries: a tag before ours, then the Orientation
+    u16(0x010F), u16(2), u32(4), tiff += QByteArray("Cam\0", 4); // Make, ASCII, in the entry
+    u16(0x0112), u16(3), u32(1), u16(orientation), u16(0);
+    u32(0);
+    QByteArray segment = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char((segment.size() + 2) >> 8), app1 += char((segment.size() + 2) & 0xFF);
+    return jpeg.left(2) + app1 + segment + jpeg.mid(2);
+}
+} // namespace
+
+void TestConverter::jpegOrientation_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("littleEndian");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        QTest::addRow("%d, Intel order", orientation) << orientation << true;
+        QTest::addRow("%d, Motorola order", orientation) << orientation << false;
+    }
+}
+
+// A photo taken with the camera turned comes out as viewers show it: the stored picture turned and
+// mirrored as its Orientation tag says.
+void TestConverter::jpegOrientation() {
+    QFETCH(int, orientation);
+    QFETCH(bool, littleEndian);
+    const QByteArray plain = jpegBytes(smooth(40, 24), 95);
+    const QString plainPath = m_dir.filePath(QStringLiteral("upright.jpg"));
+    QVERIFY(writeBytes(plainPath, plain));
+    QCOMPARE(convert("bmp", plainPath).exitCode, 0);
+    const QImage stored = QImage(plainPath.chopped(3) + "bmp", "bmp").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(stored.size(), QSize(40, 24));
+
+    const QString path =
+        m_dir.filePath(QStringLiteral("turned-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(writeBytes(path, withOrientation(plain, orientation, littleEndian)));
+    QCOMPARE(convert("bmp", path).exitCode, 0);
+    const QImage decoded = QImage(path.chopped(3) + "bmp", "bmp").convertToFormat(QImage::Format_RGB32);
+
+    const QImage clockwise = stored.transformed(QTransform().rotate(90));
+    const QImage anticlockwise = stored.transformed(QTransform().rotate(270));
+    const QImage expected[] = {
+        stored,
+        stored.mirrored(true, false),
+        stored.mirrored(true, true),
+        stored.mirrored(false, true),
+        clockwise.mirrored(true, false),
+        clockwise,
+        anticlockwise.mirrored(true, false),
+        anticlockwise,
+    };
+    QCOMPARE(decoded, expected[orientation - 1]);
+    // Qt's own reader, told to apply the tag, agrees within decoder rounding.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QString mismatch = describe(decoded, reader.read().convertToFormat(QImage::Format_RGB32), 3);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestConverter::jpegDecoding_data() {

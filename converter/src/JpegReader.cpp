@@ -1,11 +1,13 @@
 #include "JpegReader.h"
 
+#include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
 
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -71,6 +73,42 @@ extern "C" void jpegProgress(j_common_ptr info) {
     }
 }
 
+// The Orientation tag (0x0112) of an APP1 Exif segment's first image directory; 1 (upright) when
+// there is none or the segment is damaged. Every offset is checked against the segment's length.
+int exifOrientation(const uint8_t* data, size_t size) {
+    if (size < 14 || std::memcmp(data, "Exif\0\0", 6) != 0) return 1;
+    const uint8_t* tiff = data + 6;
+    const size_t length = size - 6;
+    bool little;
+    if (tiff[0] == 'I' && tiff[1] == 'I')
+        little = true;
+    else if (tiff[0] == 'M' && tiff[1] == 'M')
+        little = false;
+    else
+        return 1;
+    auto u16 = [&](size_t at) -> uint32_t {
+        return little ? uint32_t(tiff[at]) | uint32_t(tiff[at + 1]) << 8
+                      : uint32_t(tiff[at]) << 8 | tiff[at + 1];
+    };
+    auto u32 = [&](size_t at) -> uint32_t {
+        return little ? u16(at) | u16(at + 2) << 16 : u16(at) << 16 | u16(at + 2);
+    };
+    if (u16(2) != 42) return 1;
+    const uint32_t directory = u32(4);
+    if (directory > length || length - directory < 2) return 1;
+    const uint32_t entries = u16(directory);
+    for (uint32_t i = 0; i < entries; ++i) {
+        const size_t entry = size_t(directory) + 2 + size_t(i) * 12;
+        if (entry + 12 > length) return 1;
+        if (u16(entry) != 0x0112) continue;
+        // A SHORT count 1 holds its value in the entry itself.
+        if (u16(entry + 2) != 3 || u32(entry + 4) != 1) return 1;
+        const uint32_t value = u16(entry + 8);
+        return value >= 1 && value <= 8 ? int(value) : 1;
+    }
+    return 1;
+}
+
 bool jpegOpen(JpegState* s, FILE* stream) {
     if (setjmp(s->jump)) return false;
     jpeg_create_decompress(&s->info);
@@ -82,6 +120,12 @@ bool jpegOpen(JpegState* s, FILE* stream) {
 bool jpegReadHeader(JpegState* s) {
     if (setjmp(s->jump)) return false;
     return jpeg_read_header(&s->info, TRUE) == JPEG_HEADER_OK;
+}
+
+// libjpeg-turbo joins the APP2 ICC segments in their sequence order and checks their numbering.
+bool jpegReadIcc(JpegState* s, JOCTET** data, unsigned int* size) {
+    if (setjmp(s->jump)) return false;
+    return jpeg_read_icc_profile(&s->info, data, size) != 0;
 }
 
 bool jpegStart(JpegState* s) {
@@ -123,14 +167,14 @@ JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(ne
 
     m_stream = file.openStream();
     try {
-        start(limits);
+        start(file, limits);
     } catch (...) {
         release();
         throw;
     }
 }
 
-void JpegReader::start(const Limits& limits) {
+void JpegReader::start(const InputFile& file, const Limits& limits) {
     JpegState* s = m_state.get();
     auto fail = [&](const char* fallback) {
         throw ConvertError(std::string("corrupt JPEG: ") + (s->message[0] ? s->message : fallback));
@@ -138,6 +182,8 @@ void JpegReader::start(const Limits& limits) {
     if (!jpegOpen(s, m_stream)) fail("cannot start decoder");
     s->progress.progress_monitor = jpegProgress;
     s->info.progress = &s->progress;
+    jpeg_save_markers(&s->info, JPEG_APP0 + 2, 0xFFFF); // ICC profile segments
+    jpeg_save_markers(&s->info, JPEG_APP0 + 1, 0xFFFF); // Exif
     if (!jpegReadHeader(s)) fail("no image");
 
     if (s->info.jpeg_color_space == JCS_CMYK || s->info.jpeg_color_space == JCS_YCCK)
@@ -150,11 +196,40 @@ void JpegReader::start(const Limits& limits) {
     if (coefficientBytes > limits.maxDecodedBytes) throw ConvertError("JPEG too large to decode");
     s->info.mem->max_memory_to_use = long(std::min<uint64_t>(limits.maxDecodedBytes + (64u << 20), LONG_MAX));
 
+    JOCTET* icc = nullptr;
+    unsigned int iccSize = 0;
+    if (jpegReadIcc(s, &icc, &iccSize) && icc) {
+        m_colour = ColourTransform::fromIcc(icc, iccSize, ColourTransform::Layout::Rgb8,
+                                            s->info.jpeg_color_space == JCS_GRAYSCALE, file.name());
+    } else {
+        for (auto* m = s->info.marker_list; m; m = m->next)
+            if (m->marker == JPEG_APP0 + 2 && m->data_length >= 14 &&
+                std::memcmp(m->data, "ICC_PROFILE", 12) == 0) {
+                ColourTransform::warnIgnored(file.name(), "ICC profile segments out of order or missing");
+                break;
+            }
+    }
+    std::free(icc);
+
     s->info.out_color_space = JCS_RGB;
     if (!jpegStart(s)) fail("cannot decode");
     if (s->info.output_components != 3) throw ConvertError("unsupported JPEG colour format");
-    m_width = s->info.output_width;
-    m_height = s->info.output_height;
+    m_decodedWidth = s->info.output_width;
+    m_decodedHeight = s->info.output_height;
+    for (auto* m = s->info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0) {
+            m_orientation = exifOrientation(m->data, m->data_length);
+            break;
+        }
+    const bool swapsSides = m_orientation >= 5;
+    m_width = swapsSides ? m_decodedHeight : m_decodedWidth;
+    m_height = swapsSides ? m_decodedWidth : m_decodedHeight;
+    if (m_orientation != 1) {
+        const uint64_t bytes = uint64_t(m_decodedWidth) * m_decodedHeight * 3;
+        if (bytes > limits.maxDecodedBytes) throw ConvertError("JPEG too large to turn upright");
+        m_whole.resize(size_t(bytes));
+        decodeRows(m_whole.data(), m_decodedHeight);
+    }
 }
 
 JpegReader::~JpegReader() {
@@ -169,12 +244,62 @@ void JpegReader::release() {
 }
 
 void JpegReader::readRows(uint8_t* rgb, uint32_t count) {
+    if (m_orientation == 1) return decodeRows(rgb, count);
     if (count > m_height - m_nextRow) throw ConvertError("read past the last JPEG row");
+    const uint32_t w = m_decodedWidth;
+    const uint32_t h = m_decodedHeight;
+    for (uint32_t i = 0; i < count; ++i, ++m_nextRow) {
+        const uint32_t y = m_nextRow;
+        uint8_t* out = rgb + size_t(i) * m_width * 3;
+        for (uint32_t x = 0; x < m_width; ++x) {
+            // Where the output pixel (x, y) lies in the stored picture.
+            uint32_t sx = x;
+            uint32_t sy = y;
+            switch (m_orientation) {
+            case 2:
+                sx = w - 1 - x;
+                break; // mirrored left to right
+            case 3:
+                sx = w - 1 - x;
+                sy = h - 1 - y;
+                break; // turned half round
+            case 4:
+                sy = h - 1 - y;
+                break; // mirrored top to bottom
+            case 5:
+                sx = y;
+                sy = x;
+                break; // mirrored along the main diagonal
+            case 6:
+                sx = y;
+                sy = h - 1 - x;
+                break; // to be turned a quarter clockwise
+            case 7:
+                sx = w - 1 - y;
+                sy = h - 1 - x;
+                break; // mirrored along the other diagonal
+            case 8:
+                sx = w - 1 - y;
+                sy = x;
+                break; // to be turned a quarter anticlockwise
+            default:
+                break;
+            }
+            std::memcpy(out + size_t(x) * 3, m_whole.data() + (size_t(sy) * w + sx) * 3, 3);
+        }
+    }
+    if (m_nextRow == m_height) std::vector<uint8_t>().swap(m_whole);
+}
+
+void JpegReader::decodeRows(uint8_t* rgb, uint32_t count) {
+    if (count > m_decodedHeight - m_decodedRow) throw ConvertError("read past the last JPEG row");
     JpegState* s = m_state.get();
-    if (!jpegReadLines(s, rgb, count, m_width * 3))
+    if (!jpegReadLines(s, rgb, count, m_decodedWidth * 3))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
-    m_nextRow += count;
-    if (m_nextRow == m_height && !jpegFinish(s))
+    for (uint32_t i = 0; m_colour && i < count; ++i)
+        m_colour->apply(rgb + size_t(i) * m_decodedWidth * 3, m_decodedWidth);
+    m_decodedRow += count;
+    if (m_decodedRow == m_decodedHeight && !jpegFinish(s))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
 }
 

@@ -1,112 +1,195 @@
 #include "PngReader.h"
 
+#include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
 #include "PixelMath.h"
 
+#include <csetjmp>
 #include <cstring>
 #include <new>
-#include <spng.h>
+#include <png.h>
 #include <string>
-#include <unistd.h>
 
 namespace nconvert {
 
 namespace {
 
-// Ancillary chunks (text, ICC, EXIF) are ignored, but libspng still buffers them: cap that.
+// Ancillary chunks (text, ICC, EXIF) are not used for the pixels, but libpng may buffer them: cap that.
 constexpr size_t kMaxChunkBytes = 16u << 20;
-constexpr size_t kMaxChunkCache = 64u << 20;
+constexpr uint32_t kMaxChunkCache = 1000;
+
+// libpng reports errors by longjmp; every libpng call below runs inside a setjmp frame that holds
+// no C++ objects, so nothing with a destructor is skipped.
+void onError(png_structp png, png_const_charp message) {
+    auto* messages = static_cast<PngReader::Messages*>(png_get_error_ptr(png));
+    std::snprintf(messages->error, sizeof messages->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// libpng drops a damaged or mismatched iCCP chunk with a warning: keep the first one.
+void onWarning(png_structp png, png_const_charp message) {
+    auto* messages = static_cast<PngReader::Messages*>(png_get_error_ptr(png));
+    if (messages->iccWarning[0] == '\0' && std::strncmp(message, "iCCP", 4) == 0)
+        std::snprintf(messages->iccWarning, sizeof messages->iccWarning, "%s", message);
+}
+
+// Returns false when libpng reported an error (its text is in the error buffer).
+bool readHeader(png_structp png, png_infop info, FILE* stream, const Limits& limits, size_t& rowBytes,
+                size_t& bytesPerPixel, int& passes, bool& interlaced, bool& grey) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    if (limits.ignoreChecksums) {
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    }
+    png_set_user_limits(png, limits.maxDimension, limits.maxDimension);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxChunkCache);
+    png_init_io(png, stream);
+    png_read_info(png, info);
+
+    const int colorType = png_get_color_type(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    const bool hasTrns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    grey = !(colorType & PNG_COLOR_MASK_COLOR);
+
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (hasTrns) png_set_tRNS_to_alpha(png);
+    if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    const bool hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) || hasTrns;
+    if (bitDepth == 16) {
+        if (!hasAlpha) png_set_add_alpha(png, 0xffff, PNG_FILLER_AFTER);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        png_set_swap(png); // host-endian samples
+#endif
+        bytesPerPixel = 8;
+    } else {
+        bytesPerPixel = hasAlpha ? 4 : 3;
+    }
+    passes = interlaced ? png_set_interlace_handling(png) : 1;
+    png_read_update_info(png, info);
+    rowBytes = png_get_rowbytes(png, info);
+    return true;
+}
+
+bool readRow(png_structp png, uint8_t* out) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_row(png, out, nullptr);
+    return true;
+}
+
+// Adam7 revisits rows: each pass merges its pixels into the rows gathered so far.
+bool readPasses(png_structp png, uint8_t* whole, size_t rowBytes, uint32_t height, int passes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int pass = 0; pass < passes; ++pass)
+        for (uint32_t y = 0; y < height; ++y)
+            png_read_row(png, whole + size_t(y) * rowBytes, nullptr);
+    return true;
+}
 
 } // namespace
 
 PngReader::PngReader(const InputFile& file, const Limits& limits) {
-    m_ctx = spng_ctx_new(limits.ignoreChecksums ? SPNG_CTX_IGNORE_ADLER32 : 0);
-    if (!m_ctx) throw std::bad_alloc();
-    try {
-        m_stream = file.openStream();
-    } catch (...) {
-        spng_ctx_free(m_ctx);
-        throw;
+    m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &m_messages, onError, onWarning);
+    if (!m_png) throw std::bad_alloc();
+    m_info = png_create_info_struct(m_png);
+    if (!m_info) {
+        release();
+        throw std::bad_alloc();
     }
     try {
-        if (limits.ignoreChecksums) check(spng_set_crc_action(m_ctx, SPNG_CRC_USE, SPNG_CRC_USE));
-        check(spng_set_image_limits(m_ctx, limits.maxDimension, limits.maxDimension));
-        check(spng_set_chunk_limits(m_ctx, kMaxChunkBytes, kMaxChunkCache));
-        check(spng_set_png_file(m_ctx, m_stream));
+        m_stream = file.openStream();
+        int passes = 1;
+        bool grey = false;
+        if (!readHeader(m_png, m_info, m_stream, limits, m_rowBytes, m_bytesPerPixel, passes, m_interlaced,
+                        grey))
+            fail();
+        m_width = png_get_image_width(m_png, m_info);
+        m_height = png_get_image_height(m_png, m_info);
+        if (m_rowBytes != size_t(m_width) * m_bytesPerPixel)
+            throw ConvertError("corrupt PNG: unexpected row layout");
 
-        spng_ihdr ihdr{};
-        check(spng_get_ihdr(m_ctx, &ihdr));
-        m_width = ihdr.width;
-        m_height = ihdr.height;
-        m_interlaced = ihdr.interlace_method != 0;
-
-        spng_trns trns{};
-        const bool hasTrns = spng_get_trns(m_ctx, &trns) == 0;
-        const bool hasAlpha = ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
-                              ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA || hasTrns;
-        if (ihdr.bit_depth == 16) {
-            m_format = SPNG_FMT_RGBA16;
-            m_bytesPerPixel = 8;
-        } else if (hasAlpha) {
-            m_format = SPNG_FMT_RGBA8;
-            m_bytesPerPixel = 4;
-        } else {
-            m_format = SPNG_FMT_RGB8;
-            m_bytesPerPixel = 3;
-        }
-        m_rowBytes = size_t(m_width) * m_bytesPerPixel;
+        setUpColour(file.name(), grey);
 
         if (m_interlaced) {
             const uint64_t total = uint64_t(m_rowBytes) * m_height;
             if (total > limits.maxDecodedBytes) throw ConvertError("interlaced PNG too large to decode");
             m_whole.reset(new uint8_t[total]);
+            if (!readPasses(m_png, m_whole.get(), m_rowBytes, m_height, passes)) fail();
         }
         m_row.resize(m_rowBytes);
-        check(spng_decode_image(m_ctx, nullptr, 0, m_format, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
-
-        if (m_interlaced) { // Adam7 revisits rows, so gather every pass before handing out rows
-            int ret = 0;
-            do {
-                spng_row_info info{};
-                ret = spng_get_row_info(m_ctx, &info);
-                if (ret != 0) break;
-                ret = spng_decode_row(m_ctx, m_whole.get() + size_t(info.row_num) * m_rowBytes, m_rowBytes);
-            } while (ret == 0);
-            if (ret != SPNG_EOI) check(ret);
-        }
     } catch (...) {
-        spng_ctx_free(m_ctx);
-        std::fclose(m_stream);
+        release();
         throw;
     }
 }
 
 PngReader::~PngReader() {
-    spng_ctx_free(m_ctx);
-    std::fclose(m_stream);
+    release();
 }
 
-void PngReader::check(int ret) const {
-    if (ret == 0) return;
-    if (ret == SPNG_EMEM) throw std::bad_alloc();
-    if (ret == SPNG_EUSER_WIDTH || ret == SPNG_EUSER_HEIGHT) throw ConvertError("PNG dimensions too large");
-    if (ret == SPNG_EIO || ret == SPNG_EOF) throw ConvertError("truncated PNG");
-    throw ConvertError(std::string("corrupt PNG: ") + spng_strerror(ret));
+void PngReader::release() {
+    png_destroy_read_struct(&m_png, m_info ? &m_info : nullptr, nullptr);
+    if (m_stream) std::fclose(m_stream);
+    m_stream = nullptr;
+}
+
+// The colour chunks in the order PNG gives them precedence: an ICC profile, then the sRGB chunk
+// (no change needed), then gAMA with cHRM. Untagged pictures never reach Little CMS.
+void PngReader::setUpColour(const std::string& fileName, bool grey) {
+    const auto layout = m_bytesPerPixel == 3   ? ColourTransform::Layout::Rgb8
+                        : m_bytesPerPixel == 4 ? ColourTransform::Layout::Rgba8
+                                               : ColourTransform::Layout::Rgba16;
+    if (png_get_valid(m_png, m_info, PNG_INFO_iCCP)) {
+        png_charp name = nullptr;
+        int compression = 0;
+        png_bytep profile = nullptr;
+        png_uint_32 size = 0;
+        if (png_get_iCCP(m_png, m_info, &name, &compression, &profile, &size))
+            m_colour = ColourTransform::fromIcc(profile, size, layout, grey, fileName);
+        return;
+    }
+    if (m_messages.iccWarning[0]) { // a profile was there, but libpng found it damaged or unusable
+        ColourTransform::warnIgnored(fileName, m_messages.iccWarning);
+        return;
+    }
+    if (png_get_valid(m_png, m_info, PNG_INFO_sRGB)) return;
+    png_fixed_point gamma = 0;
+    if (!png_get_gAMA_fixed(m_png, m_info, &gamma)) return;
+    png_fixed_point c[8] = {};
+    const bool hasChrm =
+        png_get_cHRM_fixed(m_png, m_info, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7]) != 0;
+    const ColourTransform::Chromaticities primaries{c[0] / 1e5, c[1] / 1e5, c[2] / 1e5, c[3] / 1e5,
+                                                    c[4] / 1e5, c[5] / 1e5, c[6] / 1e5, c[7] / 1e5};
+    m_colour = ColourTransform::fromGamma(gamma / 1e5, hasChrm ? &primaries : nullptr, layout, fileName);
+}
+
+void PngReader::fail() const {
+    const std::string message(m_messages.error);
+    if (message.find("Read Error") != std::string::npos ||
+        message.find("Not enough image data") != std::string::npos)
+        throw ConvertError("truncated PNG");
+    if (message.find("exceeds user limit") != std::string::npos)
+        throw ConvertError("PNG dimensions too large");
+    if (message.find("Out of Memory") != std::string::npos ||
+        message.find("out of memory") != std::string::npos)
+        throw std::bad_alloc();
+    throw ConvertError("corrupt PNG: " + (message.empty() ? std::string("unknown error") : message));
 }
 
 void PngReader::decodeRow(uint8_t* out) {
-    const int ret = spng_decode_row(m_ctx, out, m_rowBytes);
-    // libspng reports the end of the image together with the last row.
-    if (ret == SPNG_EOI && m_nextRow + 1 == m_height) return;
-    check(ret == SPNG_EOI ? SPNG_EOF : ret);
+    if (!readRow(m_png, out)) fail();
 }
 
 void PngReader::toRgb(const uint8_t* src, uint8_t* rgb) const {
     const uint32_t w = m_width;
-    if (m_format == SPNG_FMT_RGB8) {
+    if (m_bytesPerPixel == 3) {
         std::memcpy(rgb, src, size_t(w) * 3);
-    } else if (m_format == SPNG_FMT_RGBA8) {
+    } else if (m_bytesPerPixel == 4) {
         for (uint32_t x = 0; x < w; ++x, src += 4, rgb += 3) {
             const uint32_t a = src[3];
             if (a == 255) {
@@ -134,7 +217,7 @@ void PngReader::toRgb(const uint8_t* src, uint8_t* rgb) const {
 
 void PngReader::toRgba(const uint8_t* src, uint8_t* rgba) const {
     const uint32_t w = m_width;
-    if (m_format == SPNG_FMT_RGBA8) {
+    if (m_bytesPerPixel == 4) {
         std::memcpy(rgba, src, size_t(w) * 4);
     } else {
         for (uint32_t x = 0; x < w; ++x, src += 8, rgba += 4) {
@@ -147,15 +230,16 @@ void PngReader::toRgba(const uint8_t* src, uint8_t* rgba) const {
 }
 
 void PngReader::readRowsRgba(uint8_t* rgba, uint32_t count) {
-    if (m_format == SPNG_FMT_RGB8) return RowSource::readRowsRgba(rgba, count);
+    if (m_bytesPerPixel == 3) return RowSource::readRowsRgba(rgba, count);
     if (count > m_height - m_nextRow) throw ConvertError("read past the last PNG row");
     for (uint32_t i = 0; i < count; ++i, ++m_nextRow, rgba += size_t(m_width) * 4) {
-        if (m_interlaced) {
-            toRgba(m_whole.get() + size_t(m_nextRow) * m_rowBytes, rgba);
-        } else {
-            decodeRow(m_row.data());
-            toRgba(m_row.data(), rgba);
-        }
+        uint8_t* row = m_row.data();
+        if (m_interlaced)
+            row = m_whole.get() + size_t(m_nextRow) * m_rowBytes; // each row is read once
+        else
+            decodeRow(row);
+        if (m_colour) m_colour->apply(row, m_width); // colour first; the alpha is kept as it is
+        toRgba(row, rgba);
     }
 }
 
@@ -163,11 +247,15 @@ void PngReader::readRows(uint8_t* rgb, uint32_t count) {
     if (count > m_height - m_nextRow) throw ConvertError("read past the last PNG row");
     for (uint32_t i = 0; i < count; ++i, ++m_nextRow, rgb += size_t(m_width) * 3) {
         if (m_interlaced) {
-            toRgb(m_whole.get() + size_t(m_nextRow) * m_rowBytes, rgb);
-        } else if (m_format == SPNG_FMT_RGB8) {
+            uint8_t* row = m_whole.get() + size_t(m_nextRow) * m_rowBytes; // each row is read once
+            if (m_colour) m_colour->apply(row, m_width);
+            toRgb(row, rgb);
+        } else if (m_bytesPerPixel == 3) {
             decodeRow(rgb); // already the output layout
+            if (m_colour) m_colour->apply(rgb, m_width);
         } else {
             decodeRow(m_row.data());
+            if (m_colour) m_colour->apply(m_row.data(), m_width); // colour first, then flatten
             toRgb(m_row.data(), rgb);
         }
     }

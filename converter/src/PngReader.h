@@ -6,16 +6,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
-struct spng_ctx;
+struct png_struct_def;
+struct png_info_def;
 
 namespace nconvert {
 
+class ColourTransform;
 class InputFile;
 
-// Decodes any PNG with libspng into 8-bit RGB rows: transparency is blended onto white and
-// 16-bit samples are rounded to the nearest 8-bit value. Non-interlaced files are decoded row by
+// Decodes any PNG with libpng into 8-bit sRGB rows: pictures tagged with an ICC profile or a
+// gamma (with chromaticities) are converted to sRGB first, then transparency is blended onto white
+// and 16-bit samples are rounded to the nearest 8-bit value. Non-interlaced files are decoded row by
 // row as they are read; Adam7 files need the whole picture, bounded by Limits::maxDecodedBytes.
 class PngReader : public RowSource {
 public:
@@ -29,23 +33,35 @@ public:
     void readRows(uint8_t* rgb, uint32_t count) override;
     void readRowsRgba(uint8_t* rgba, uint32_t count) override;
 
+    // What libpng's callbacks report: the error that stopped decoding, and the first warning about
+    // an ICC profile it dropped (so the converter can say why the profile is ignored).
+    struct Messages {
+        char error[160] = {};
+        char iccWarning[160] = {};
+    };
+
 private:
-    void check(int ret) const;
+    void setUpColour(const std::string& fileName, bool grey);
+    void fail() const;
     void decodeRow(uint8_t* out);
     void toRgb(const uint8_t* src, uint8_t* rgb) const;
     void toRgba(const uint8_t* src, uint8_t* rgba) const;
+    void release();
 
-    spng_ctx* m_ctx = nullptr;
+    // The libpng handles stay reachable after the header so that colour chunks can be read too.
+    png_struct_def* m_png = nullptr;
+    png_info_def* m_info = nullptr;
     FILE* m_stream = nullptr;
+    Messages m_messages;
     uint32_t m_width = 0;
     uint32_t m_height = 0;
-    int m_format = 0;
     size_t m_bytesPerPixel = 0;
     size_t m_rowBytes = 0;
     uint32_t m_nextRow = 0;
     bool m_interlaced = false;
     std::vector<uint8_t> m_row;
-    std::unique_ptr<uint8_t[]> m_whole; // interlaced only; left uninitialised on purpose
+    std::unique_ptr<uint8_t[]> m_whole;        // interlaced only; left uninitialised on purpose
+    std::unique_ptr<ColourTransform> m_colour; // null for untagged and sRGB pictures
 };
 
 } // namespace nconvert

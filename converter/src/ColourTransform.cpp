@@ -1,0 +1,219 @@
+#include "ColourTransform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <dlfcn.h>
+#include <lcms2.h>
+
+namespace nconvert {
+
+namespace {
+
+// The few Little CMS entry points used, looked up once. Their types come from lcms2.h, so a
+// mismatch with the library's interface fails to compile rather than to run.
+struct LittleCms {
+    decltype(&cmsOpenProfileFromMem) openProfileFromMem = nullptr;
+    decltype(&cmsCloseProfile) closeProfile = nullptr;
+    decltype(&cmsCreate_sRGBProfile) createSrgbProfile = nullptr;
+    decltype(&cmsCreateRGBProfile) createRgbProfile = nullptr;
+    decltype(&cmsBuildGamma) buildGamma = nullptr;
+    decltype(&cmsFreeToneCurve) freeToneCurve = nullptr;
+    decltype(&cmsGetColorSpace) getColorSpace = nullptr;
+    decltype(&cmsGetDeviceClass) getDeviceClass = nullptr;
+    decltype(&cmsIsTag) isTag = nullptr;
+    decltype(&cmsReadTag) readTag = nullptr;
+    decltype(&cmsEvalToneCurveFloat) evalToneCurve = nullptr;
+    decltype(&cmsCreateTransform) createTransform = nullptr;
+    decltype(&cmsDoTransform) doTransform = nullptr;
+    decltype(&cmsDeleteTransform) deleteTransform = nullptr;
+    bool loaded = false;
+};
+
+template <typename F> bool lookUp(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+// Null when the library is missing; the converter then treats tagged pictures as untagged.
+const LittleCms* littleCms() {
+    static LittleCms cms;
+    static bool tried = false;
+    if (tried) return cms.loaded ? &cms : nullptr;
+    tried = true;
+    void* lib = dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    cms.loaded =
+        lookUp(lib, "cmsOpenProfileFromMem", cms.openProfileFromMem) &&
+        lookUp(lib, "cmsCloseProfile", cms.closeProfile) &&
+        lookUp(lib, "cmsCreate_sRGBProfile", cms.createSrgbProfile) &&
+        lookUp(lib, "cmsCreateRGBProfile", cms.createRgbProfile) &&
+        lookUp(lib, "cmsBuildGamma", cms.buildGamma) && lookUp(lib, "cmsFreeToneCurve", cms.freeToneCurve) &&
+        lookUp(lib, "cmsGetColorSpace", cms.getColorSpace) &&
+        lookUp(lib, "cmsGetDeviceClass", cms.getDeviceClass) && lookUp(lib, "cmsIsTag", cms.isTag) &&
+        lookUp(lib, "cmsReadTag", cms.readTag) && lookUp(lib, "cmsEvalToneCurveFloat", cms.evalToneCurve) &&
+        lookUp(lib, "cmsCreateTransform", cms.createTransform) &&
+        lookUp(lib, "cmsDoTransform", cms.doTransform) &&
+        lookUp(lib, "cmsDeleteTransform", cms.deleteTransform);
+    return cms.loaded ? &cms : nullptr;
+}
+
+const char* const kNoLibrary = "Little CMS (liblcms2.so.2) cannot be loaded";
+
+// sRGB's own primaries and white, and PNG's recommended gAMA for sRGB (1/2.2).
+constexpr ColourTransform::Chromaticities kSrgb{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+constexpr double kSrgbFileGamma = 1.0 / 2.2;
+
+// Writers tag sRGB pictures with gAMA 1/2.2 (and often sRGB's cHRM): those are meant as sRGB, and
+// converting them through a pure 2.2 curve would shift dark values that every viewer shows as sRGB.
+bool meansSrgb(double fileGamma, const ColourTransform::Chromaticities* c) {
+    if (std::fabs(fileGamma / kSrgbFileGamma - 1.0) > 0.01) return false;
+    if (!c) return true;
+    const double a[] = {c->whiteX, c->whiteY, c->redX, c->redY, c->greenX, c->greenY, c->blueX, c->blueY};
+    const double b[] = {kSrgb.whiteX, kSrgb.whiteY, kSrgb.redX,  kSrgb.redY,
+                        kSrgb.greenX, kSrgb.greenY, kSrgb.blueX, kSrgb.blueY};
+    for (int i = 0; i < 8; ++i)
+        if (std::fabs(a[i] - b[i]) > 0.01) return false;
+    return true;
+}
+
+cmsUInt32Number rgbFormat(ColourTransform::Layout layout) {
+    switch (layout) {
+    case ColourTransform::Layout::Rgb8:
+        return TYPE_RGB_8;
+    case ColourTransform::Layout::Rgba8:
+        return TYPE_RGBA_8;
+    case ColourTransform::Layout::Rgba16:
+        break;
+    }
+    return TYPE_RGBA_16;
+}
+
+// A grey profile reads the first of the repeated grey samples and skips the rest of the pixel.
+cmsUInt32Number greyFormat(ColourTransform::Layout layout) {
+    switch (layout) {
+    case ColourTransform::Layout::Rgb8:
+        return COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | EXTRA_SH(2) | BYTES_SH(1);
+    case ColourTransform::Layout::Rgba8:
+        return COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | EXTRA_SH(3) | BYTES_SH(1);
+    case ColourTransform::Layout::Rgba16:
+        break;
+    }
+    return COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | EXTRA_SH(3) | BYTES_SH(2);
+}
+
+// An RGB matrix/curves profile whose colorants and curves are sRGB's (within what 8-bit output
+// can tell apart) converts to itself: camera JPEGs embed such profiles, and they keep their bytes.
+bool isPlainSrgb(const LittleCms& cms, cmsHPROFILE profile, cmsHPROFILE srgb) {
+    if (cms.getColorSpace(profile) != cmsSigRgbData) return false;
+    for (cmsTagSignature lut : {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag, cmsSigDToB0Tag})
+        if (cms.isTag(profile, lut)) return false;
+    for (cmsTagSignature colorant : {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag}) {
+        const auto* a = static_cast<const cmsCIEXYZ*>(cms.readTag(profile, colorant));
+        const auto* b = static_cast<const cmsCIEXYZ*>(cms.readTag(srgb, colorant));
+        if (!a || !b || std::fabs(a->X - b->X) > 0.002 || std::fabs(a->Y - b->Y) > 0.002 ||
+            std::fabs(a->Z - b->Z) > 0.002)
+            return false;
+    }
+    for (cmsTagSignature trc : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
+        const auto* a = static_cast<const cmsToneCurve*>(cms.readTag(profile, trc));
+        const auto* b = static_cast<const cmsToneCurve*>(cms.readTag(srgb, trc));
+        if (!a || !b) return false;
+        for (int i = 0; i <= 256; ++i) {
+            const float v = float(i) / 256.0f;
+            if (std::fabs(cms.evalToneCurve(a, v) - cms.evalToneCurve(b, v)) > 0.5f / 255.0f) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void ColourTransform::warnIgnored(const std::string& fileName, const char* reason) {
+    std::fprintf(stderr, "nconvert: %s: warning: colour profile ignored: %s\n", fileName.c_str(), reason);
+}
+
+std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, const Chromaticities* primaries,
+                                                            Layout layout, const std::string& fileName) {
+    if (meansSrgb(fileGamma, primaries)) return nullptr;
+    // Beyond these the chunk is nonsense (PNG allows any positive value, viewers do not).
+    if (!(fileGamma >= 0.01 && fileGamma <= 100.0)) {
+        warnIgnored(fileName, "gamma out of range");
+        return nullptr;
+    }
+    const LittleCms* cms = littleCms();
+    if (!cms) {
+        warnIgnored(fileName, kNoLibrary);
+        return nullptr;
+    }
+    const Chromaticities& c = primaries ? *primaries : kSrgb;
+    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
+    const cmsCIExyYTRIPLE rgb{{c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
+    cmsToneCurve* curve = cms->buildGamma(nullptr, 1.0 / fileGamma);
+    if (!curve) {
+        warnIgnored(fileName, "gamma cannot be used");
+        return nullptr;
+    }
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE source = cms->createRgbProfile(&white, &rgb, curves);
+    cms->freeToneCurve(curve);
+    cmsHPROFILE srgb = cms->createSrgbProfile();
+    cmsHTRANSFORM t = nullptr;
+    if (source && srgb)
+        t = cms->createTransform(source, rgbFormat(layout), srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
+                                 cmsFLAGS_NOCACHE);
+    if (source) cms->closeProfile(source);
+    if (srgb) cms->closeProfile(srgb);
+    if (!t) {
+        warnIgnored(fileName, "chromaticities cannot be used");
+        return nullptr;
+    }
+    return std::unique_ptr<ColourTransform>(new ColourTransform(t));
+}
+
+std::unique_ptr<ColourTransform> ColourTransform::fromIcc(const uint8_t* profile, size_t size, Layout layout,
+                                                          bool greyPicture, const std::string& fileName) {
+    const LittleCms* cms = littleCms();
+    if (!cms) {
+        warnIgnored(fileName, kNoLibrary);
+        return nullptr;
+    }
+    cmsHPROFILE source =
+        size <= UINT32_MAX ? cms->openProfileFromMem(profile, cmsUInt32Number(size)) : nullptr;
+    if (!source) {
+        warnIgnored(fileName, "damaged ICC profile");
+        return nullptr;
+    }
+    const char* problem = nullptr;
+    cmsUInt32Number inFormat = rgbFormat(layout);
+    const cmsColorSpaceSignature space = cms->getColorSpace(source);
+    const cmsProfileClassSignature kind = cms->getDeviceClass(source);
+    if (kind == cmsSigLinkClass || kind == cmsSigAbstractClass || kind == cmsSigNamedColorClass)
+        problem = "not an image profile";
+    else if (space == cmsSigGrayData && greyPicture)
+        inFormat = greyFormat(layout);
+    else if (space != cmsSigRgbData)
+        problem = "colour space does not match the picture";
+
+    cmsHPROFILE srgb = cms->createSrgbProfile();
+    cmsHTRANSFORM t = nullptr;
+    if (!problem && srgb && !isPlainSrgb(*cms, source, srgb)) {
+        t = cms->createTransform(source, inFormat, srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
+                                 cmsFLAGS_NOCACHE);
+        if (!t) problem = "unsupported ICC profile";
+    }
+    cms->closeProfile(source);
+    if (srgb) cms->closeProfile(srgb);
+    if (problem) warnIgnored(fileName, problem);
+    return t ? std::unique_ptr<ColourTransform>(new ColourTransform(t)) : nullptr;
+}
+
+ColourTransform::~ColourTransform() {
+    littleCms()->deleteTransform(m_transform);
+}
+
+void ColourTransform::apply(void* pixels, uint32_t count) const {
+    // Without cmsFLAGS_COPY_ALPHA, the output's alpha (and skipped grey copies) stay as they are.
+    littleCms()->doTransform(m_transform, pixels, pixels, count);
+}
+
+} // namespace nconvert

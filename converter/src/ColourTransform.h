@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace nconvert {
+
+// Converts decoded rows of a colour-tagged picture to sRGB, in place, before alpha is flattened.
+// Little CMS is opened with dlopen the first time a tagged picture needs it, so untagged pictures
+// (and those tagged plain sRGB) neither load it nor pay for it at start-up.
+//
+// The factories return null when the pixels need no change (sRGB, or a gamma that is sRGB's own)
+// and when the description cannot be used: then one warning line goes to stderr and the picture
+// converts as untagged, so a bad profile never loses a picture.
+class ColourTransform {
+public:
+    // The decoded sample layouts the readers hand over. Alpha and unused channels pass unchanged.
+    enum class Layout { Rgb8, Rgba8, Rgba16 };
+
+    // CIE xy chromaticities of a PNG cHRM chunk.
+    struct Chromaticities {
+        double whiteX, whiteY, redX, redY, greenX, greenY, blueX, blueY;
+    };
+
+    // `fileGamma` as a PNG gAMA chunk states it (0.45455 for 1/2.2); `primaries` may be null.
+    static std::unique_ptr<ColourTransform> fromGamma(double fileGamma, const Chromaticities* primaries,
+                                                      Layout layout, const std::string& fileName);
+    // An ICC profile; a grey profile is accepted only for a grey picture (its samples repeated in R, G, B).
+    static std::unique_ptr<ColourTransform> fromIcc(const uint8_t* profile, size_t size, Layout layout,
+                                                    bool greyPicture, const std::string& fileName);
+
+    ~ColourTransform();
+    ColourTransform(const ColourTransform&) = delete;
+    ColourTransform& operator=(const ColourTransform&) = delete;
+
+    // Converts `count` pixels of the layout given at creation, in place.
+    void apply(void* pixels, uint32_t count) const;
+
+    // Prints the one warning line for a colour description that is ignored.
+    static void warnIgnored(const std::string& fileName, const char* reason);
+
+private:
+    explicit ColourTransform(void* transform) : m_transform(transform) {}
+
+    void* m_transform; // cmsHTRANSFORM
+};
+
+} // namespace nconvert

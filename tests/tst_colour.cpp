@@ -1,0 +1,436 @@
+// Colour-tagged pictures through the real nconvert executable: PNG gamma, chromaticities and ICC
+// profiles and JPEG ICC profiles are converted to sRGB; sRGB-tagged and untagged pictures keep their
+// bytes; damaged profiles are ignored with one warning. Profiles are made here with Little CMS, and
+// expected values come from closed-form sRGB maths or from an unoptimised floating-point Little
+// CMS transform, not from the converter's 8- and 16-bit path.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <lcms2.h>
+#include <png.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QByteArray stdErr;
+};
+
+RunResult convertToPng(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", path});
+    RunResult r;
+    if (!p.waitForFinished(60000)) return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.stdErr = p.readAllStandardError();
+    return r;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+double srgbEncode(double linear) {
+    linear = std::clamp(linear, 0.0, 1.0);
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+}
+
+QByteArray be32(uint32_t v) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char(v >> (24 - 8 * i));
+    return b;
+}
+
+// Colour chunks as raw bytes, so damaged profiles reach the file unchecked by the PNG writer.
+struct Chunk {
+    const char* type;
+    QByteArray data;
+};
+
+Chunk gamaChunk(uint32_t gamma) {
+    return {"gAMA", be32(gamma)};
+}
+
+Chunk iccpChunk(const QByteArray& profile) {
+    uLongf size = compressBound(uLong(profile.size()));
+    QByteArray packed(int(size), '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+              reinterpret_cast<const Bytef*>(profile.constData()), uLong(profile.size()), 9);
+    return {"iCCP", QByteArray("test", 5) + QByteArray(1, '\0') + packed.left(int(size))};
+}
+
+// `samples` row-major, 1 to 4 per pixel by colour type; 8- or 16-bit.
+bool writePng(const QString& path, int w, int h, int colourType, int depth,
+              const std::vector<uint16_t>& samples, const std::vector<Chunk>& chunks) {
+    FILE* f = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), depth, colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (const Chunk& c : chunks)
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>(c.type),
+                        reinterpret_cast<png_const_bytep>(c.data.constData()), size_t(c.data.size()));
+    const int channels = colourType == 0 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+    std::vector<uint8_t> row(size_t(w) * channels * (depth / 8));
+    for (int y = 0; y < h; ++y) {
+        for (int i = 0; i < w * channels; ++i) {
+            const uint16_t v = samples[size_t(y) * w * channels + i];
+            if (depth == 16)
+                row[2 * i] = uint8_t(v >> 8), row[2 * i + 1] = uint8_t(v);
+            else
+                row[i] = uint8_t(v);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+QByteArray saveProfile(cmsHPROFILE profile) {
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+// Display P3: DCI-P3 primaries, D65 white, the sRGB tone curve.
+cmsHPROFILE displayP3() {
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
+    const cmsFloat64Number params[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, params);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    return p;
+}
+
+// An 8-bit RGB picture of 256 x 4 pixels in which every channel takes every value, and strong
+// colours that Display P3 holds and sRGB does not.
+std::vector<uint16_t> rgbRamp(int* w, int* h) {
+    *w = 256, *h = 4;
+    std::vector<uint16_t> s;
+    for (int y = 0; y < *h; ++y)
+        for (int x = 0; x < *w; ++x) {
+            s.push_back(uint16_t(x));
+            s.push_back(uint16_t((x * 7 + y * 50) & 255));
+            s.push_back(uint16_t((255 - x + y * 30) & 255));
+        }
+    return s;
+}
+
+// Expected sRGB bytes of 8-bit RGB samples from an unoptimised double-precision transform.
+std::vector<int> throughProfile(const QByteArray& profile, const std::vector<int>& rgb) {
+    cmsHPROFILE in = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+    cmsHPROFILE out = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM t =
+        cmsCreateTransform(in, TYPE_RGB_DBL, out, TYPE_RGB_DBL, INTENT_PERCEPTUAL, cmsFLAGS_NOOPTIMIZE);
+    std::vector<double> values(rgb.begin(), rgb.end());
+    for (double& v : values)
+        v /= 255.0;
+    cmsDoTransform(t, values.data(), values.data(), cmsUInt32Number(values.size() / 3));
+    cmsDeleteTransform(t);
+    cmsCloseProfile(in);
+    cmsCloseProfile(out);
+    std::vector<int> result;
+    for (double v : values)
+        result.push_back(int(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)));
+    return result;
+}
+
+// The output's samples as R, G, B ints, row-major.
+std::vector<int> outputSamples(const QString& png) {
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    std::vector<int> s;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            s.insert(s.end(), {qRed(p), qGreen(p), qBlue(p)});
+        }
+    return s;
+}
+
+QString firstDifference(const std::vector<int>& got, const std::vector<int>& want, int tolerance) {
+    if (got.size() != want.size())
+        return QStringLiteral("%1 samples, expected %2").arg(got.size()).arg(want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        if (std::abs(got[i] - want[i]) > tolerance)
+            return QStringLiteral("sample %1 (pixel %2): %3, expected %4")
+                .arg(i)
+                .arg(i / 3)
+                .arg(got[i])
+                .arg(want[i]);
+    return {};
+}
+
+// Splices an ICC profile into a JPEG after its first segment, as APP2 segments split at `splitAt`;
+// `reversed` stores the second part first (readers must follow the sequence numbers).
+QByteArray withIccSegments(const QByteArray& jpeg, const QByteArray& profile, int splitAt, bool reversed) {
+    auto segment = [&](int seq, const QByteArray& part) {
+        QByteArray body = QByteArray("ICC_PROFILE", 12) + char(seq) + char(2) + part;
+        const int length = body.size() + 2;
+        return QByteArray("\xFF\xE2", 2) + char(length >> 8) + char(length & 0xff) + body;
+    };
+    const QByteArray first = segment(1, profile.left(splitAt));
+    const QByteArray second = segment(2, profile.mid(splitAt));
+    const int app0End = 4 + (uint8_t(jpeg[4]) << 8 | uint8_t(jpeg[5]));
+    return jpeg.left(app0End) + (reversed ? second + first : first + second) + jpeg.mid(app0End);
+}
+
+QByteArray damaged(QByteArray profile, const QString& how) {
+    if (how == "bad signature") profile.replace(36, 4, "xxxx");
+    if (how == "truncated") profile.truncate(160);
+    if (how == "tags past the end") {
+        // Every tag offset points far beyond the profile.
+        const int count = uint8_t(profile[131]);
+        for (int i = 0; i < count; ++i)
+            profile.replace(132 + 12 * i + 4, 4, be32(0x7ffffff0u));
+    }
+    return profile;
+}
+
+} // namespace
+
+class TestColour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gammaPngs_data();
+    void gammaPngs();
+    void displayP3Png_data();
+    void displayP3Png();
+    void srgbTaggedKeepBytes_data();
+    void srgbTaggedKeepBytes();
+    void damagedProfiles_data();
+    void damagedProfiles();
+    void jpegProfileInTwoSegments_data();
+    void jpegProfileInTwoSegments();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestColour::gammaPngs_data() {
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<uint32_t>("gama");
+    QTest::addColumn<double>("decodingExponent");
+    QTest::newRow("linear RGB 8-bit") << 2 << 8 << 100000u << 1.0;
+    QTest::newRow("gamma 1.8 RGB 8-bit") << 2 << 8 << 55556u << 1.8;
+    QTest::newRow("linear grey 8-bit") << 0 << 8 << 100000u << 1.0;
+    QTest::newRow("linear RGB 16-bit") << 2 << 16 << 100000u << 1.0;
+    QTest::newRow("linear RGBA 8-bit") << 6 << 8 << 100000u << 1.0;
+    QTest::newRow("gamma 1.8 RGBA 16-bit") << 6 << 16 << 55556u << 1.8;
+}
+
+// sample^exponent is the light; sRGB-encode it, then flatten onto white in sRGB.
+void TestColour::gammaPngs() {
+    QFETCH(int, colourType);
+    QFETCH(int, depth);
+    QFETCH(uint32_t, gama);
+    QFETCH(double, decodingExponent);
+    const int channels = colourType == 0 ? 1 : colourType == 2 ? 3 : 4;
+    const double maxValue = depth == 16 ? 65535.0 : 255.0;
+    const int w = 256, h = 3;
+    std::vector<uint16_t> samples;
+    std::vector<int> expected;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t v[4] = {uint32_t(x), uint32_t((x * 5 + y * 70) & 255),
+                                   uint32_t((255 - x + y * 9) & 255),
+                                   uint32_t(y == 0 ? 255 : (x * 3 + y * 40) & 255)};
+            uint16_t s[4];
+            for (int c = 0; c < 4; ++c)
+                s[c] = uint16_t(depth == 16 ? v[c] * 257 + (c == 3 ? 0 : y) : v[c]);
+            samples.insert(samples.end(), s, s + channels);
+            const double alpha = colourType == 6 ? s[3] / maxValue : 1.0;
+            for (int c = 0; c < 3; ++c) {
+                const double sample = s[colourType == 0 ? 0 : c] / maxValue;
+                const double encoded = srgbEncode(std::pow(sample, decodingExponent));
+                expected.push_back(int(std::lround(255.0 * (encoded * alpha + (1.0 - alpha)))));
+            }
+        }
+    const QString path = m_dir.filePath(QStringLiteral("gamma-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(writePng(path, w, h, colourType, depth, samples, {gamaChunk(gama)}));
+    const RunResult r = convertToPng(path);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    const QString diff = firstDifference(outputSamples(path), expected, 1);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestColour::displayP3Png_data() {
+    QTest::addColumn<bool>("viaGamaToo");
+    QTest::newRow("iCCP alone") << false;
+    // An ICC profile takes precedence over a gamma in the same file.
+    QTest::newRow("iCCP with a linear gAMA") << true;
+}
+
+void TestColour::displayP3Png() {
+    QFETCH(bool, viaGamaToo);
+    const QByteArray p3 = saveProfile(displayP3());
+    int w = 0, h = 0;
+    const std::vector<uint16_t> samples = rgbRamp(&w, &h);
+    std::vector<Chunk> chunks{iccpChunk(p3)};
+    if (viaGamaToo) chunks.push_back(gamaChunk(100000));
+    const QString path = m_dir.filePath(QStringLiteral("p3-%1.png").arg(viaGamaToo));
+    QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
+    const RunResult r = convertToPng(path);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    const std::vector<int> expected = throughProfile(p3, std::vector<int>(samples.begin(), samples.end()));
+    QVERIFY(expected != std::vector<int>(samples.begin(), samples.end())); // P3 is not sRGB
+    const QString diff = firstDifference(outputSamples(path), expected, 1);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestColour::srgbTaggedKeepBytes_data() {
+    QTest::addColumn<int>("tag");
+    QTest::newRow("sRGB chunk") << 0;
+    QTest::newRow("gAMA 1/2.2") << 1;
+    QTest::newRow("gAMA 1/2.2 with sRGB cHRM") << 2;
+    QTest::newRow("iCCP Little CMS sRGB") << 3;
+    QTest::newRow("sRGB chunk over a linear gAMA") << 4;
+}
+
+// Tagged as sRGB means the same as untagged: the output is the untagged file's, byte for byte.
+void TestColour::srgbTaggedKeepBytes() {
+    QFETCH(int, tag);
+    int w = 0, h = 0;
+    const std::vector<uint16_t> samples = rgbRamp(&w, &h);
+    QByteArray chrm;
+    for (uint32_t v : {31270u, 32900u, 64000u, 33000u, 30000u, 60000u, 15000u, 6000u})
+        chrm += be32(v);
+    std::vector<Chunk> chunks;
+    if (tag == 0) chunks = {{"sRGB", QByteArray(1, '\0')}};
+    if (tag == 1) chunks = {gamaChunk(45455)};
+    if (tag == 2) chunks = {gamaChunk(45455), {"cHRM", chrm}};
+    if (tag == 3) chunks = {iccpChunk(saveProfile(cmsCreate_sRGBProfile()))};
+    if (tag == 4) chunks = {{"sRGB", QByteArray(1, '\0')}, gamaChunk(100000)};
+    const QString untagged = m_dir.filePath(QStringLiteral("plain-%1.png").arg(tag));
+    const QString tagged = m_dir.filePath(QStringLiteral("srgb-%1.png").arg(tag));
+    QVERIFY(writePng(untagged, w, h, 2, 8, samples, {}));
+    QVERIFY(writePng(tagged, w, h, 2, 8, samples, chunks));
+    QVERIFY(readAll(untagged) != readAll(tagged));
+    for (const QString& path : {untagged, tagged}) {
+        const RunResult r = convertToPng(path);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.stdErr, QByteArray());
+    }
+    const QByteArray out = readAll(untagged);
+    QVERIFY(!out.isEmpty());
+    QVERIFY(out == readAll(tagged));
+}
+
+void TestColour::damagedProfiles_data() {
+    QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<QString>("damage");
+    for (bool jpeg : {false, true})
+        for (const char* damage : {"bad signature", "truncated", "tags past the end"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(jpeg ? "JPEG" : "PNG", damage)))
+                << jpeg << QString::fromLatin1(damage);
+    QTest::newRow("JPEG, a segment missing") << true << QStringLiteral("segment missing");
+}
+
+// A damaged profile costs one warning line, never the picture: it converts as untagged.
+void TestColour::damagedProfiles() {
+    QFETCH(bool, jpeg);
+    QFETCH(QString, damage);
+    const QByteArray bad = damaged(saveProfile(displayP3()), damage);
+    const QString tag = QString::number(QTest::currentDataTag()[0]) + QString::number(qHash(damage));
+    const QString untagged = m_dir.filePath("untagged-" + tag + (jpeg ? ".jpg" : ".png"));
+    const QString tagged = m_dir.filePath("damaged-" + tag + (jpeg ? ".jpg" : ".png"));
+    if (jpeg) {
+        QImage image(64, 16, QImage::Format_RGB32);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 64; ++x)
+                image.setPixel(x, y, qRgb(x * 4, y * 16, 200 - x));
+        QFile f(untagged);
+        QVERIFY(image.save(untagged, "JPEG", 95));
+        QByteArray withProfile = withIccSegments(readAll(untagged), bad, bad.size() / 2, false);
+        if (damage == "segment missing") { // drop the second segment
+            const int second = withProfile.indexOf("\xFF\xE2", withProfile.indexOf("ICC_PROFILE") + 1);
+            const int length = uint8_t(withProfile[second + 2]) << 8 | uint8_t(withProfile[second + 3]);
+            withProfile.remove(second, length + 2);
+        }
+        QVERIFY(writeBytes(tagged, withProfile));
+    } else {
+        int w = 0, h = 0;
+        const std::vector<uint16_t> samples = rgbRamp(&w, &h);
+        QVERIFY(writePng(untagged, w, h, 2, 8, samples, {}));
+        QVERIFY(writePng(tagged, w, h, 2, 8, samples, {iccpChunk(bad)}));
+    }
+    const RunResult plain = convertToPng(untagged);
+    QCOMPARE(plain.exitCode, 0);
+    const RunResult r = convertToPng(tagged);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr.count('\n'), 1);
+    QVERIFY2(r.stdErr.startsWith(QFile::encodeName(tagged).prepend("nconvert: ")), r.stdErr.constData());
+    QVERIFY2(r.stdErr.contains("colour profile ignored"), r.stdErr.constData());
+    const QString outTagged = tagged.left(tagged.lastIndexOf('.')) + ".png";
+    const QString outPlain = untagged.left(untagged.lastIndexOf('.')) + ".png";
+    QVERIFY(!readAll(outPlain).isEmpty());
+    QVERIFY(readAll(outPlain) == readAll(outTagged));
+}
+
+void TestColour::jpegProfileInTwoSegments_data() {
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("segments in order") << false;
+    QTest::newRow("second segment stored first") << true;
+}
+
+// The JPEG's colours, decoded without the profile, then taken through it in double precision.
+void TestColour::jpegProfileInTwoSegments() {
+    QFETCH(bool, reversed);
+    const QByteArray p3 = saveProfile(displayP3());
+    QImage image(64, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb(x * 4, 255 - y * 16, (x * y) & 255));
+    const QString plain = m_dir.filePath(QStringLiteral("jpeg-plain-%1.jpg").arg(reversed));
+    const QString tagged = m_dir.filePath(QStringLiteral("jpeg-p3-%1.jpg").arg(reversed));
+    QVERIFY(image.save(plain, "JPEG", 95));
+    QVERIFY(writeBytes(tagged, withIccSegments(readAll(plain), p3, p3.size() / 3, reversed)));
+    for (const QString& path : {plain, tagged}) {
+        const RunResult r = convertToPng(path);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.stdErr, QByteArray());
+    }
+    const std::vector<int> decoded =
+        outputSamples(m_dir.filePath(QStringLiteral("jpeg-plain-%1.png").arg(reversed)));
+    QVERIFY(!decoded.empty());
+    const std::vector<int> expected = throughProfile(p3, decoded);
+    QVERIFY(expected != decoded);
+    const QString diff = firstDifference(
+        outputSamples(m_dir.filePath(QStringLiteral("jpeg-p3-%1.png").arg(reversed))), expected, 1);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+QTEST_GUILESS_MAIN(TestColour)
+#include "tst_colour.moc"
