@@ -17,6 +17,8 @@
 #include "imagelist/ListEditing.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
+#include "options/LayoutDialog.h"
+#include "options/LayoutSettings.h"
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
 #include "platform/Dialogs.h"
@@ -157,6 +159,12 @@ void Form1::buildControls() {
         makeOption(Frame2, "Option1", QStringLiteral("Left and right (horizontal)"), 240, 300, 3495, 255);
     Option2 = makeOption(Frame2, "Option2", QStringLiteral("Up and down (vertical)"), 240, 650, 2295, 255);
     Option1->setChecked(true);
+    // In the free part of the frame, right of the direction options, lined up with the frame's right
+    // inner edge as the options are with its left.
+    PushButton10 = makeButton(Frame2, "PushButton10", QStringLiteral("Layout…"), 5280, 330, 2280, 405);
+    PushButton10->setAccessibleName(QStringLiteral("Layout options"));
+    PushButton10->setAccessibleDescription(
+        QStringLiteral("Alignment, gaps, margin, background, common size and wrapping, with a preview"));
 
     Frame1 = makeFrame(this, "Frame1", QStringLiteral("Join Images As.."), 120, 5400, 7800, 1635);
     Option6 = makeOption(Frame1, "Option6", QStringLiteral("Full-sized"), 240, 300, 1335, 255);
@@ -202,9 +210,9 @@ void Form1::buildControls() {
 }
 
 void Form1::setTabOrderFromDesign() {
-    const QList<QWidget*> order{ListView1,   Option2,     Option1,     PushButton3, PushButton5, Option6,
-                                Option7,     Slider2,     PushButton1, PushButton4, PushButton2, PushButton6,
-                                PushButton7, PushButton8, Text1,       PushButton9};
+    const QList<QWidget*> order{ListView1,   Option2,     Option1,     PushButton10, PushButton3, PushButton5,
+                                Option6,     Option7,     Slider2,     PushButton1,  PushButton4, PushButton2,
+                                PushButton6, PushButton7, PushButton8, Text1,        PushButton9};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
     keepTabStopOnSelectedOption(Option1, Option2);
@@ -221,6 +229,7 @@ void Form1::connectHandlers() {
     connect(PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
+    connect(PushButton10, &QPushButton::clicked, this, &Form1::PushButton10_Click);
     new PointerRules(*this); // owned by the window
     // An option button reports a click when it becomes selected, by the user or in code; being
     // cleared by its partner is not a click of its own.
@@ -250,7 +259,7 @@ void Form1::connectHandlers() {
 
 QList<QAbstractButton*> Form1::commandButtons() const {
     return {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
-            PushButton6, PushButton7, PushButton8, PushButton9};
+            PushButton6, PushButton7, PushButton8, PushButton9, PushButton10};
 }
 
 void Form1::setMousePointer(Pointer pointer) {
@@ -331,6 +340,7 @@ void Form1::RestoreOptions() {
             Slider2->setValue(*position);
     });
     steps(6, [&] { Text1->setText(OptionStore::read(SettingsKeys::Text1, defaultOutputFolder())); });
+    steps(7, [&] { Layout = LayoutSettings::load(); });
 }
 
 void Form1::writeLayoutGroup() {
@@ -466,6 +476,32 @@ void Form1::PushButton9_Click() {
     } else {
         steps(108, [&] { Text1->setText(folder); });
     }
+}
+
+void Form1::PushButton10_Click() {
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton10_Click"));
+    QStringList paths;
+    steps(100, [&] { paths = ListView1->texts(); });
+    // The preview shows the join as Start Joining would make it now; with neither direction
+    // selected (no join at all) it shows left to right.
+    bool vertical = false;
+    std::optional<float> reduction;
+    steps(102, [&] {
+        vertical = Option2->isChecked();
+        if (Option7->isChecked()) reduction = modJoinImages::ReductionFactor(Slider2->value());
+    });
+    steps(104, [&] {
+        auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &LayoutDialog::optionsChanged, this, &Form1::Layout_Change);
+        dialog->open();
+    });
+}
+
+void Form1::Layout_Change(const LayoutOptions& options) {
+    Layout = options;
+    NumberedSteps steps(this, QStringLiteral("Form1.Layout_Change"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { LayoutSettings::save(Layout); });
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {

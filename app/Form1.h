@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/LayoutOptions.h"
 #include "imagelist/ImageListHost.h"
+
 #include <QCursor>
 #include <QWidget>
 
@@ -36,15 +38,16 @@ public:
     // Design pixels from twips (15 twips to the pixel at 96 dots per inch).
     static int tw(int twips);
 
-    QPushButton* PushButton1 = nullptr; // Add PNG File(s)
-    QPushButton* PushButton2 = nullptr; // Start Joining
-    QPushButton* PushButton3 = nullptr; // Move Up
-    QPushButton* PushButton4 = nullptr; // Add All PNG File(s) In Folder
-    QPushButton* PushButton5 = nullptr; // Move Down
-    QPushButton* PushButton6 = nullptr; // Clear List
-    QPushButton* PushButton7 = nullptr; // Load Sample/Example Files
-    QPushButton* PushButton8 = nullptr; // Help
-    QPushButton* PushButton9 = nullptr; // ... (output folder)
+    QPushButton* PushButton1 = nullptr;  // Add PNG File(s)
+    QPushButton* PushButton2 = nullptr;  // Start Joining
+    QPushButton* PushButton3 = nullptr;  // Move Up
+    QPushButton* PushButton4 = nullptr;  // Add All PNG File(s) In Folder
+    QPushButton* PushButton5 = nullptr;  // Move Down
+    QPushButton* PushButton6 = nullptr;  // Clear List
+    QPushButton* PushButton7 = nullptr;  // Load Sample/Example Files
+    QPushButton* PushButton8 = nullptr;  // Help
+    QPushButton* PushButton9 = nullptr;  // ... (output folder)
+    QPushButton* PushButton10 = nullptr; // Layout… (in Frame2, beside the direction)
     ImageListView* ListView1 = nullptr;
     QGroupBox* Frame1 = nullptr; // Join Images As..
     QGroupBox* Frame2 = nullptr; // Picture Formation
@@ -59,6 +62,8 @@ public:
     PictureBox* pictFinal = nullptr;
     PictureBox* newpic = nullptr;
     PictureBox* Creator = nullptr;
+    // The layout beyond direction and size; the designed layout unless the user changed it.
+    LayoutOptions Layout;
     SkinFramework* SkinFramework1 = nullptr;
     Splash* SplashWindow = nullptr;
 
@@ -66,7 +71,7 @@ public:
     // The list's context menu, row tooltips, paste and shortcuts.
     FormListCommands* listCommands = nullptr;
 
-    // The nine command buttons, in number order.
+    // The command buttons, in number order: the nine of the design and Layout….
     QList<QAbstractButton*> commandButtons() const;
 
     // The window's mouse pointer. The busy pointer marks a running long command.
@@ -100,6 +105,8 @@ public slots:
     void PushButton7_Click();
     void PushButton8_Click();
     void PushButton9_Click();
+    void PushButton10_Click();
+    void Layout_Change(const LayoutOptions& options);
     void Option1_Click();
     void Option2_Click();
     void Option6_Click();

@@ -21,6 +21,10 @@ QString FormJoinControls::itemText(int position) const {
     return m_form.ListView1->text(position);
 }
 
+LayoutOptions FormJoinControls::layoutOptions() const {
+    return m_form.Layout;
+}
+
 int FormJoinControls::sliderValue() const {
     return m_form.Slider2->value();
 }

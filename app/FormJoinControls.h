@@ -16,6 +16,7 @@ public:
     QString outputFolderText() const override;
     void setProgress(double percent) override;
     void processEvents() override;
+    LayoutOptions layoutOptions() const override;
     bool stopRequested() const override;
     PictureBox& pictFinal() override;
     PictureBox& newpic() override;

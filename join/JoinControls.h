@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LayoutOptions.h"
+
 #include <QString>
 
 class PictureBox;
@@ -19,6 +21,8 @@ public:
     virtual QString outputFolderText() const = 0; // Text1
     virtual void setProgress(double percent) = 0; // ProgressBar1
     virtual void processEvents() = 0;
+    // The layout beyond direction and size, read once when the join starts; the design by default.
+    virtual LayoutOptions layoutOptions() const { return LayoutOptions(); }
     // True once the user has closed the window: the join then ends at once, quietly and without
     // a result.
     virtual bool stopRequested() const { return false; }

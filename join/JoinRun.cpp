@@ -2,6 +2,7 @@
 
 #include "ConverterStaging.h"
 #include "JoinControls.h"
+#include "LayoutComposition.h"
 #include "PictureBox.h"
 #include "ShellExe.h"
 #include "core/FileHelpers.h"
@@ -39,7 +40,14 @@ void removeIfThere(const QString& path) {
 
 JoinRun::JoinRun(JoinControls& form, const QString& intermediateBitmapPath, bool vertical)
     : m_form(form), m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")),
-      m_canvas(form.pictFinal()), m_intermediateBitmapPath(intermediateBitmapPath), m_vertical(vertical) {}
+      m_canvas(form.pictFinal()), m_intermediateBitmapPath(intermediateBitmapPath), m_vertical(vertical) {
+    // Read once: a join keeps the layout it started with.
+    if (const LayoutOptions layout = form.layoutOptions(); !layout.isDesign())
+        m_composition = std::make_unique<LayoutComposition>(layout, vertical);
+    m_keepAlpha = m_composition && m_composition->options().transparent;
+}
+
+JoinRun::~JoinRun() = default;
 
 void JoinRun::run() {
     stageConverter();
@@ -56,10 +64,10 @@ void JoinRun::run() {
     cleanUp();
 }
 
-void JoinRun::convert(const QString& source, const char* format, bool mustSucceed) {
+void JoinRun::convert(const QString& source, const char* format, bool mustSucceed, bool alpha) {
     const QString commandLine = ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
-                                QStringLiteral(" -out ") + QLatin1String(format) + QLatin1Char(' ') +
-                                ShellExe::QuoteArgument(source);
+                                (alpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
+                                QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
     const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden);
     if (mustSucceed && result != 0)
         throw PlatformError(PlatformError::PathFileAccessError,
@@ -92,6 +100,7 @@ void JoinRun::prepareCanvas() {
     m_steps(130, [&] { m_canvas.resize(33, m_canvas.ScaleHeight()); });
     m_steps(132, [&] { m_canvas.resize(m_canvas.ScaleWidth(), 33); });
     m_steps(134, [&] { m_partCounter = 0; });
+    if (m_composition) m_steps(136, [&] { m_composition->open(Environment::tempFolder()); });
 }
 
 void JoinRun::joinPicture(int n) {
@@ -136,12 +145,20 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         if (*fullBitmap != copyPath) removeIfThere(*fullBitmap);
     });
     step(170, [&] {
-        if (m_converterStaged) convert(copyPath, "bmp", false);
+        if (m_converterStaged) convert(copyPath, "bmp", false, m_keepAlpha);
     });
 
     float factor = 0;
     m_steps(172, [&] { factor = modJoinImages::ReductionFactor(m_form.sliderValue()); });
     QImage picture;
+    if (m_composition) {
+        // Placed once every picture is known: the pass only loads the picture and keeps it for then.
+        std::optional<float> reduction;
+        if (step.ok() && m_steps.test(174, [&] { return m_form.reducedSizeSelected(); })) reduction = factor;
+        step(198, [&] { picture = Pictures::load(*fullBitmap); });
+        step(200, [&] { m_composition->keep(n, *fullBitmap, picture.size(), reduction); });
+        return QImage();
+    }
     if (step.ok() && m_steps.test(174, [&] { return m_form.reducedSizeSelected(); })) {
         bool ok = true;
         picture = loadReduced(n, *fullBitmap, factor, &ok);
@@ -240,7 +257,7 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
-        convert(bitmap, "png", true);
+        convert(bitmap, "png", true, m_keepAlpha);
     });
     // The bitmap holds the whole composed picture: without its PNG it is the user's only copy of
     // the work, and the report has named it.
@@ -251,6 +268,13 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
 }
 
 void JoinRun::writeResult() {
+    if (m_composition) {
+        m_composition->compose(
+            m_steps, m_canvas, m_intermediateBitmapPath, m_base, m_extension,
+            [this](int line, const QString& bitmap) { writeOutput(line, bitmap); },
+            [this] { return stopped(); });
+        return;
+    }
     // A canvas that received no picture is no result.
     if (!m_stripHoldsPictures) return;
     if (!m_inParts) {
@@ -263,6 +287,8 @@ void JoinRun::writeResult() {
 }
 
 void JoinRun::cleanUp() {
+    // A join that ended early still takes its kept pictures away.
+    if (m_composition) m_composition->removeKept(m_steps);
     m_steps(266, [&] { m_canvas.setAutoRedraw(false); });
     m_steps(268, [&] { m_canvas.Cls(); });
     if (m_steps.test(270, [&] { return ConverterStaging::StagedFileExists(); }))

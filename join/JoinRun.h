@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class JoinControls;
+class LayoutComposition;
 class PictureBox;
 
 // One join from start to end, a method per stage. Every stage runs as numbered steps of the error
@@ -14,6 +17,7 @@ class PictureBox;
 class JoinRun {
 public:
     JoinRun(JoinControls& form, const QString& intermediateBitmapPath, bool vertical);
+    ~JoinRun();
     void run();
 
 private:
@@ -39,7 +43,8 @@ private:
 
     // Has the converter turn `source` into a file of `format` next to it. The result of a conversion
     // to bitmap is judged by the load that follows; a result the user keeps is checked here.
-    static void convert(const QString& source, const char* format, bool mustSucceed);
+    // `alpha` keeps transparency through the conversion, for joins on a transparent background only.
+    static void convert(const QString& source, const char* format, bool mustSucceed, bool alpha);
 
     JoinControls& m_form;
     NumberedSteps m_steps;
@@ -58,5 +63,10 @@ private:
     bool m_stripHoldsPictures = false;
     // A left-to-right join whose strips passed the width limit ends in numbered parts.
     bool m_inParts = false;
+    // The designed layout places each picture as its pass loads it. Any other layout may place a
+    // picture by those after it, so its pictures are kept and placed after the last pass; only it
+    // carries transparency, when its background is transparent.
+    std::unique_ptr<LayoutComposition> m_composition;
+    bool m_keepAlpha = false;
     QStringList m_written; // the result files this join wrote
 };

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -19,10 +20,6 @@ PictureBox::PictureBox(const QString& name, const QRect& designRect)
 PictureBox::~PictureBox() = default;
 
 namespace {
-constexpr std::array<uchar, 3> kBackgroundBgr = {uchar(qBlue(PictureBox::BackColor)),
-                                                 uchar(qGreen(PictureBox::BackColor)),
-                                                 uchar(qRed(PictureBox::BackColor))};
-
 // `count` pixels of an RGB888 or RGB32 row as the file's BGR triplets.
 void toBgr(const uchar* in, bool rgb32, int count, uchar* out) {
     if (rgb32) {
@@ -49,16 +46,19 @@ qint64 PictureBox::fileBytes() const {
 
 bool PictureBox::useFile() {
     if (m_file) return true;
-    if (m_storageFolder.isEmpty() || m_fileRefused) return false;
+    // Transparency is kept in memory only: the file holds 24-bit rows.
+    if (m_storageFolder.isEmpty() || m_fileRefused || m_bytes != 3) return false;
     for (const Band& band : m_bands)
         if (band.pixels) return false; // memory holds content until the next clearing
     // Beside the saves a save is a rename. A folder that takes no such file (missing, read-only, a
     // file system without unnamed files such as FAT) passes the content to the temporary folder,
     // and a save copies it; failing that memory holds it. The save reports what is wrong.
+    const std::array<uchar, 3> backgroundBgr = {uchar(qBlue(m_background)), uchar(qGreen(m_background)),
+                                                uchar(qRed(m_background))};
     for (int place = 0; place < 2 && !m_file; ++place) {
         try {
             const QString folder = place == 0 ? m_storageFolder : Environment::tempFolder();
-            m_file = std::make_unique<BitmapFile>(folder, kBackgroundBgr);
+            m_file = std::make_unique<BitmapFile>(folder, backgroundBgr);
         } catch (const PlatformError&) {
         }
     }
@@ -114,16 +114,23 @@ void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, in
     }
 }
 
-void PictureBox::fillBackground(uchar* rgb, qint64 pixels) {
-    for (qint64 i = 0; i < pixels; ++i) {
-        rgb[3 * i] = uchar(qRed(BackColor));
-        rgb[3 * i + 1] = uchar(qGreen(BackColor));
-        rgb[3 * i + 2] = uchar(qBlue(BackColor));
-    }
+void PictureBox::fillBackground(uchar* out, qint64 pixels) const {
+    const uchar colour[4] = {uchar(qRed(m_background)), uchar(qGreen(m_background)),
+                             uchar(qBlue(m_background)), uchar(qAlpha(m_background))};
+    for (qint64 i = 0; i < pixels; ++i)
+        for (int b = 0; b < m_bytes; ++b)
+            out[m_bytes * i + b] = colour[b];
+}
+
+void PictureBox::setBackground(QRgb colour, bool withAlpha) {
+    m_nextBackground = withAlpha ? colour : (colour | 0xFF000000u);
+    m_nextBytes = withAlpha ? 4 : 3;
 }
 
 void PictureBox::Cls() {
     std::vector<Band>(m_bands.size()).swap(m_bands);
+    m_background = m_nextBackground;
+    m_bytes = m_nextBytes;
     m_file.reset();
     m_fileRefused = false;
     m_filePublished = false;
@@ -138,7 +145,7 @@ void PictureBox::resize(int width, int height) {
         for (Band& band : m_bands) {
             if (!band.pixels || band.capacity <= width) continue;
             for (int r = 0; r < BandRows; ++r)
-                fillBackground(band.pixels.get() + (qint64(r) * band.capacity + width) * 3,
+                fillBackground(band.pixels.get() + (qint64(r) * band.capacity + width) * m_bytes,
                                band.capacity - width);
         }
     }
@@ -149,7 +156,7 @@ void PictureBox::resize(int width, int height) {
             Band& last = m_bands.back();
             if (last.pixels) {
                 const int firstCut = height % BandRows;
-                fillBackground(last.pixels.get() + qint64(firstCut) * last.capacity * 3,
+                fillBackground(last.pixels.get() + qint64(firstCut) * last.capacity * m_bytes,
                                qint64(BandRows - firstCut) * last.capacity);
             }
         }
@@ -163,14 +170,15 @@ void PictureBox::widenBand(Band& band, int width) {
     if (band.capacity >= width) return;
     // Geometric growth keeps a canvas that widens picture by picture linear in the pixels drawn.
     const int grown =
-        int(std::min<qint64>(qint64(band.capacity) * 3 / 2, std::numeric_limits<int>::max() / 3));
+        int(std::min<qint64>(qint64(band.capacity) * 3 / 2, std::numeric_limits<int>::max() / m_bytes));
     const int capacity = std::max(width, grown);
-    auto pixels = std::make_unique_for_overwrite<uchar[]>(size_t(qint64(capacity) * 3 * BandRows));
+    auto pixels = std::make_unique_for_overwrite<uchar[]>(size_t(qint64(capacity) * m_bytes * BandRows));
     for (int r = 0; r < BandRows; ++r) {
-        uchar* out = pixels.get() + qint64(r) * capacity * 3;
+        uchar* out = pixels.get() + qint64(r) * capacity * m_bytes;
         if (band.pixels)
-            std::memcpy(out, band.pixels.get() + qint64(r) * band.capacity * 3, size_t(band.capacity) * 3);
-        fillBackground(out + qint64(band.capacity) * 3, capacity - band.capacity);
+            std::memcpy(out, band.pixels.get() + qint64(r) * band.capacity * m_bytes,
+                        size_t(band.capacity) * m_bytes);
+        fillBackground(out + qint64(band.capacity) * m_bytes, capacity - band.capacity);
     }
     band.pixels = std::move(pixels);
     band.capacity = capacity;
@@ -182,6 +190,23 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
     const QRect target =
         QRect(x, y, picture.width(), picture.height()).intersected(QRect(0, 0, m_width, m_height));
     if (target.isEmpty()) return;
+
+    if (m_bytes == 4) {
+        // Transparency kept: the picture's own alpha replaces what is under it (pictures never
+        // overlap, and the background there is what the picture is placed on).
+        const QImage rgba = picture.format() == QImage::Format_RGBA8888
+                                ? picture
+                                : picture.convertToFormat(QImage::Format_RGBA8888);
+        if (rgba.isNull()) throw std::bad_alloc();
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            Band& band = m_bands[size_t(row / BandRows)];
+            widenBand(band, target.right() + 1);
+            uchar* out = band.pixels.get() + (qint64(row % BandRows) * band.capacity + target.x()) * 4;
+            std::memcpy(out, rgba.constScanLine(row - y) + qint64(target.x() - x) * 4,
+                        size_t(target.width()) * 4);
+        }
+        return;
+    }
 
     QImage converted;
     const QImage* source = &picture;
@@ -224,11 +249,11 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y, int width, in
 const uchar* PictureBox::rowFor(int y, std::vector<uchar>& scratch) const {
     const Band& band = m_bands[size_t(y / BandRows)];
     const uchar* stored =
-        band.pixels ? band.pixels.get() + qint64(y % BandRows) * band.capacity * 3 : nullptr;
+        band.pixels ? band.pixels.get() + qint64(y % BandRows) * band.capacity * m_bytes : nullptr;
     if (stored && band.capacity >= m_width) return stored;
-    const int held = stored ? band.capacity : 0;
-    if (held > 0) std::memcpy(scratch.data(), stored, size_t(held) * 3);
-    fillBackground(scratch.data() + qint64(held) * 3, m_width - held);
+    const int held = stored ? std::min(band.capacity, m_width) : 0;
+    if (held > 0) std::memcpy(scratch.data(), stored, size_t(held) * m_bytes);
+    fillBackground(scratch.data() + qint64(held) * m_bytes, m_width - held);
     return scratch.data();
 }
 
@@ -239,8 +264,11 @@ void PictureBox::SavePicture(const QString& path) const {
         m_filePublished = true;
         return;
     }
-    std::vector<uchar> scratch(size_t(m_width) * 3);
-    Pictures::saveBmp(path, m_width, m_height, [&](int y) { return rowFor(y, scratch); });
+    std::vector<uchar> scratch(size_t(m_width) * m_bytes);
+    if (m_bytes == 4)
+        Pictures::saveBmpWithAlpha(path, m_width, m_height, [&](int y) { return rowFor(y, scratch); });
+    else
+        Pictures::saveBmp(path, m_width, m_height, [&](int y) { return rowFor(y, scratch); });
 }
 
 void PictureBox::LoadPicture(const QString& path) {
@@ -250,7 +278,7 @@ void PictureBox::LoadPicture(const QString& path) {
 }
 
 QImage PictureBox::image() const {
-    QImage result(m_width, m_height, QImage::Format_RGB888);
+    QImage result(m_width, m_height, m_bytes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (m_file) {
         std::vector<uchar> row(size_t(m_width) * 3);
         for (int y = 0; y < m_height; ++y) {
@@ -259,15 +287,15 @@ QImage PictureBox::image() const {
         }
         return result;
     }
-    std::vector<uchar> scratch(size_t(m_width) * 3);
+    std::vector<uchar> scratch(size_t(m_width) * m_bytes);
     for (int y = 0; y < m_height; ++y)
-        std::memcpy(result.scanLine(y), rowFor(y, scratch), size_t(m_width) * 3);
+        std::memcpy(result.scanLine(y), rowFor(y, scratch), size_t(m_width) * m_bytes);
     return result;
 }
 
 qint64 PictureBox::storageBytes() const {
     qint64 bytes = m_file ? m_file->memoryBytes() : 0;
     for (const Band& band : m_bands)
-        if (band.pixels) bytes += qint64(band.capacity) * 3 * BandRows;
+        if (band.pixels) bytes += qint64(band.capacity) * m_bytes * BandRows;
     return bytes;
 }

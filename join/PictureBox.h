@@ -10,7 +10,8 @@
 class BitmapFile;
 
 // An off-screen drawing surface of the main window. It lies outside the visible area and is never
-// seen; the join composes pictures on it. It works in pixels, 3 bytes each.
+// seen; the join composes pictures on it. It works in pixels, 3 bytes each (R G B), or 4 (R G B A, not
+// premultiplied) while it keeps transparency for a join on a transparent background.
 //
 // The surface is kept in bands of rows, each allocated only once something is drawn into it and only as
 // wide as drawing has needed (geometric growth), so that a canvas growing by one picture at a time
@@ -24,6 +25,13 @@ class PictureBox {
 public:
     // The light grey of the system menu colour, fixed so that results do not depend on the theme.
     static constexpr QRgb BackColor = 0xFFF0F0F0;
+
+    // The colour of areas no picture covers (BackColor unless a layout chose another), and whether
+    // the surface keeps transparency (then a background of alpha 0 is transparent). Both apply from
+    // the next Cls on; a join sets them before it prepares the canvas and sets them back after.
+    void setBackground(QRgb colour, bool withAlpha);
+    QRgb background() const { return m_background; }
+    bool keepsAlpha() const { return m_bytes == 4; }
 
     PictureBox(const QString& name, const QRect& designRect);
     ~PictureBox();
@@ -61,7 +69,8 @@ public:
     void PaintPicture(const QImage& picture, int x, int y);
     void PaintPicture(const QImage& picture, int x, int y, int width, int height);
 
-    // Writes the surface's content at its size as a 24-bit bitmap file.
+    // Writes the surface's content at its size as a 24-bit bitmap file (32-bit with alpha while the
+    // surface keeps transparency).
     void SavePicture(const QString& path) const;
 
     // Loads a picture file as the surface's picture and sizes the surface to it. A failed load leaves
@@ -69,7 +78,7 @@ public:
     void LoadPicture(const QString& path);
     const QImage& Picture() const { return m_picture; }
 
-    // The content as an RGB888 image (for checks; a full copy).
+    // The content as an RGB888 image, RGBA8888 while keeping transparency (for checks; a full copy).
     QImage image() const;
     // Bytes the surface holds in memory now.
     qint64 storageBytes() const;
@@ -78,14 +87,14 @@ public:
 
 private:
     struct Band {
-        std::unique_ptr<uchar[]> pixels; // BandRows rows of `capacity` RGB triplets
+        std::unique_ptr<uchar[]> pixels; // BandRows rows of `capacity` pixels
         int capacity = 0;
     };
 
     void widenBand(Band& band, int width);
     // Row y as width RGB triplets; `scratch` supplies background where the band holds nothing.
     const uchar* rowFor(int y, std::vector<uchar>& scratch) const;
-    static void fillBackground(uchar* rgb, qint64 pixels);
+    void fillBackground(uchar* out, qint64 pixels) const;
 
     // The file-held surface; stored pixels right of the surface are background.
     bool useFile();
@@ -100,6 +109,10 @@ private:
     int m_height;
     std::vector<Band> m_bands;
     QImage m_picture;
+    QRgb m_background = BackColor;
+    int m_bytes = 3; // per pixel
+    QRgb m_nextBackground = BackColor;
+    int m_nextBytes = 3;
     QString m_storageFolder;
     std::unique_ptr<BitmapFile> m_file;
     bool m_fileRefused = false;

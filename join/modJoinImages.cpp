@@ -1,6 +1,7 @@
 #include "modJoinImages.h"
 
 #include "JoinRun.h"
+#include "core/LayoutPlan.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 
@@ -23,13 +24,8 @@ float modJoinImages::ReductionFactor(int sliderValue) {
 }
 
 int modJoinImages::ReducedSide(int side, float factor) {
-    const long double product = static_cast<long double>(side) * static_cast<long double>(factor);
-    if (!(product < static_cast<long double>(std::numeric_limits<int>::max()) + 0.5L))
-        throw PlatformError(PlatformError::Overflow);
-    if (product < -0.5L) throw PlatformError(PlatformError::InvalidCall);
-    // The default rounding mode rounds half to even.
-    const long long rounded = std::llrint(product);
-    return rounded < 1 ? 1 : static_cast<int>(rounded);
+    // One rounding rule for the designed reduction and for every laid-out join.
+    return LayoutPlan::ReducedSide(side, factor);
 }
 
 QString modJoinImages::FullSizeBitmapPath(const QString& copyPath) {

@@ -14,4 +14,13 @@ struct SettingsKeys {
     static constexpr QLatin1StringView Slider2{"Slider2"};     // reduction in per cent
     static constexpr QLatin1StringView Text1{"Text1"};         // output folder text
     static constexpr QLatin1StringView ShowAgain{"ShowAgain"}; // "1" hides the splash
+
+    // The layout beyond the design (LayoutOptions gives each one's words and range).
+    static constexpr QLatin1StringView Align{"Align"};                       // start|center|end
+    static constexpr QLatin1StringView Gap{"Gap"};                           // pixels between pictures
+    static constexpr QLatin1StringView Margin{"Margin"};                     // pixels around the result
+    static constexpr QLatin1StringView Background{"Background"};             // #RRGGBB|transparent
+    static constexpr QLatin1StringView CommonSize{"CommonSize"};             // none|smallest|largest|pixels
+    static constexpr QLatin1StringView CommonSizePixels{"CommonSizePixels"}; // the side for "pixels"
+    static constexpr QLatin1StringView WrapAfter{"WrapAfter"};               // pictures per row; 0: one strip
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -28,4 +31,13 @@ public:
 
     // Returns the chosen folder's path, or empty when cancelled.
     virtual QString browseForFolder(QWidget* owner, const QString& prompt) = 0;
+
+    // Returns the chosen colour (opaque), or nothing when cancelled. Where no colour picker can be
+    // shown, every request is cancelled.
+    virtual std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial, const QString& title) {
+        (void)owner;
+        (void)initial;
+        (void)title;
+        return std::nullopt;
+    }
 };

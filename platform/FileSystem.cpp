@@ -238,6 +238,28 @@ void FileSystem::removeFile(const QString& path) {
     if (!file.remove()) throw PlatformError(PlatformError::PermissionDenied, path);
 }
 
+void FileSystem::moveFile(const QString& source, const QString& destination) {
+    if (!QFileInfo::exists(source)) throw PlatformError(PlatformError::FileNotFound, source);
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0)
+        throw PlatformError(PlatformError::PathFileAccessError, destination);
+}
+
+QString FileSystem::createUniqueFolder(const QString& parent, const QString& prefix) {
+    const QByteArray templ = QFile::encodeName(parent + separator() + prefix + QStringLiteral("XXXXXX"));
+    std::vector<char> name(templ.constData(), templ.constData() + templ.size() + 1);
+    if (!::mkdtemp(name.data())) {
+        if (!QFileInfo(parent).isDir()) throw PlatformError(PlatformError::PathNotFound, parent);
+        throw PlatformError(PlatformError::PermissionDenied, parent);
+    }
+    return QFile::decodeName(name.data());
+}
+
+void FileSystem::removeFolder(const QString& path) {
+    if (::rmdir(QFile::encodeName(path).constData()) != 0)
+        throw PlatformError(
+            errno == ENOENT ? PlatformError::PathNotFound : PlatformError::PathFileAccessError, path);
+}
+
 void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -38,6 +38,12 @@ public:
     // The path with every link and "." or ".." resolved; empty when it does not exist.
     static QString realPath(const QString& path);
     static QDateTime modificationTime(const QString& path);
+    // Renames within one file system, replacing `destination`.
+    static void moveFile(const QString& source, const QString& destination);
+    // A new, empty folder inside `parent` with a name no other caller gets; its path.
+    static QString createUniqueFolder(const QString& parent, const QString& prefix);
+    // Removes an empty folder.
+    static void removeFolder(const QString& path);
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);

@@ -237,6 +237,52 @@ void Pictures::saveBmp(const QString& path, int width, int height, const RowSour
     file.commit();
 }
 
+void Pictures::saveBmpWithAlpha(const QString& path, int width, int height, const RowSource& rgbaRow) {
+    constexpr int kV5HeaderSize = 124;
+    if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
+    const qint64 stride = qint64(width) * 4;
+    const qint64 dataSize = stride * height;
+    const qint64 fileSize = kFileHeaderSize + kV5HeaderSize + dataSize;
+    const bool fits = fileSize <= qint64(std::numeric_limits<quint32>::max());
+
+    std::array<uchar, kFileHeaderSize + kV5HeaderSize> h{};
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(h.data() + 2, fits ? quint32(fileSize) : 0);
+    put32(h.data() + 10, kFileHeaderSize + kV5HeaderSize);
+    uchar* info = h.data() + kFileHeaderSize;
+    put32(info, kV5HeaderSize);
+    put32(info + 4, quint32(width));
+    put32(info + 8, quint32(height));
+    put16(info + 12, 1);
+    put16(info + 14, 32);
+    put32(info + 16, 3); // BI_BITFIELDS
+    put32(info + 20, fits ? quint32(dataSize) : 0);
+    put32(info + 24, kPixelsPerMetre);
+    put32(info + 28, kPixelsPerMetre);
+    put32(info + 40, 0x00ff0000u); // red
+    put32(info + 44, 0x0000ff00u); // green
+    put32(info + 48, 0x000000ffu); // blue
+    put32(info + 52, 0xff000000u); // alpha
+    put32(info + 56, 0x73524742u); // LCS_sRGB
+    put32(info + 108, 4);          // LCS_GM_IMAGES
+
+    ReplacingFile file(path);
+    file.write(h.data(), h.size());
+    std::vector<uchar> out(size_t(stride), 0);
+    for (int y = height - 1; y >= 0; --y) {
+        const uchar* rgba = rgbaRow(y);
+        for (int x = 0; x < width; ++x) {
+            out[size_t(4 * x)] = rgba[4 * x + 2];
+            out[size_t(4 * x + 1)] = rgba[4 * x + 1];
+            out[size_t(4 * x + 2)] = rgba[4 * x];
+            out[size_t(4 * x + 3)] = rgba[4 * x + 3];
+        }
+        file.write(out.data(), size_t(stride));
+    }
+    file.commit();
+}
+
 void Pictures::saveBmp(const QString& path, const QImage& image) {
     const QImage rgb =
         image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);

@@ -23,6 +23,10 @@ public:
     static void saveBmp(const QString& path, int width, int height, const RowSource& row);
     static void saveBmp(const QString& path, const QImage& image);
 
+    // Writes a 32-bit bitmap that keeps transparency: rows of `width` R G B A quadruplets (alpha not
+    // premultiplied) into a BITMAPV5HEADER bitmap with an alpha mask, bottom-up. Used only where the
+    // result is to stay transparent; everything else is 24-bit.
+    static void saveBmpWithAlpha(const QString& path, int width, int height, const RowSource& rgbaRow);
     // The hotspot a cursor file (.cur) stores for its first picture: the point of the picture that
     // is the pointer's tip. (0, 0) for a file that is not a cursor or cannot be read.
     static QPoint cursorHotspot(const QString& path);

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -156,4 +157,10 @@ QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt) {
     const QString folder =
         QFileDialog::getExistingDirectory(owner, prompt, QString(), QFileDialog::ShowDirsOnly);
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget* owner, const QColor& initial, const QString& title) {
+    const QColor colour = QColorDialog::getColor(initial, owner, title);
+    if (!colour.isValid()) return std::nullopt;
+    return colour.toRgb();
 }

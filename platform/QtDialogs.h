@@ -9,4 +9,5 @@ public:
                       Icon icon) override;
     QString openFiles(QWidget* owner, const OpenFileRequest& request) override;
     QString browseForFolder(QWidget* owner, const QString& prompt) override;
+    std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial, const QString& title) override;
 };

@@ -4,6 +4,8 @@
 //     join_picture_tool make FOLDER
 //     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom [reversed]
 //         (every PNG of FOLDER, by name, or in reverse name order)
+//     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom GAP start|center|end
+//         (by name, with GAP pixels between neighbours, aligned across the direction)
 //     join_picture_tool check-files RESULT left-to-right|top-to-bottom FILE...   (these, in this order)
 #include "join/PictureBox.h"
 #include "support/PngFixture.h"
@@ -43,20 +45,28 @@ int main(int argc, char** argv) {
     }
     QStringList files;
     QString layout;
+    int gap = 0;
+    QString align = QStringLiteral("start");
     const bool reversed = args.size() == 6 && args[5] == QLatin1String("reversed");
-    if ((args.size() == 5 || reversed) && args[1] == QLatin1String("check")) {
+    const bool laidOut = args.size() == 7;
+    if ((args.size() == 5 || reversed || laidOut) && args[1] == QLatin1String("check")) {
         // The inputs in the order the program lists a folder: by name, letter case ignored.
         for (const QString& name :
              QDir(args[3]).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
             files << QDir(args[3]).filePath(name);
         if (reversed) std::reverse(files.begin(), files.end());
         layout = args[4];
+        if (laidOut) {
+            gap = args[5].toInt();
+            align = args[6];
+        }
     } else if (args.size() >= 5 && args[1] == QLatin1String("check-files")) {
         files = args.mid(4);
         layout = args[3];
     } else {
         return fail(QStringLiteral("usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom "
-                                   "[reversed] | check-files RESULT left-to-right|top-to-bottom FILE..."));
+                                   "[reversed | GAP start|center|end] | check-files RESULT "
+                                   "left-to-right|top-to-bottom FILE..."));
     }
 
     const bool vertical = layout == QLatin1String("top-to-bottom");
@@ -69,8 +79,9 @@ int main(int argc, char** argv) {
         inputs << QImage(file).convertToFormat(QImage::Format_RGB32);
         if (inputs.last().isNull()) return fail(QStringLiteral("cannot read the input ") + file);
         const QSize s = inputs.last().size();
-        canvas = vertical ? QSize(qMax(canvas.width(), s.width()), canvas.height() + s.height())
-                          : QSize(canvas.width() + s.width(), qMax(canvas.height(), s.height()));
+        const int between = inputs.size() > 1 ? gap : 0;
+        canvas = vertical ? QSize(qMax(canvas.width(), s.width()), canvas.height() + between + s.height())
+                          : QSize(canvas.width() + between + s.width(), qMax(canvas.height(), s.height()));
     }
     if (result.size() != canvas)
         return fail(QStringLiteral("result is %1 x %2, expected %3 x %4")
@@ -83,10 +94,16 @@ int main(int argc, char** argv) {
     expected.fill(PictureBox::BackColor);
     int at = 0;
     for (const QImage& input : inputs) {
+        // Across the direction: at the start, in the middle (rounded down) or at the end.
+        const int room = vertical ? canvas.width() - input.width() : canvas.height() - input.height();
+        const int across = align == QLatin1String("center") ? room / 2
+                           : align == QLatin1String("end")  ? room
+                                                            : 0;
         for (int y = 0; y < input.height(); ++y)
             for (int x = 0; x < input.width(); ++x)
-                expected.setPixel(vertical ? x : at + x, vertical ? at + y : y, input.pixel(x, y));
-        at += vertical ? input.height() : input.width();
+                expected.setPixel(vertical ? across + x : at + x, vertical ? at + y : across + y,
+                                  input.pixel(x, y));
+        at += (vertical ? input.height() : input.width()) + gap;
     }
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)

@@ -160,11 +160,12 @@ void TestAccessibility::tabFollowsTheDesignOrder_data() {
     QTest::addColumn<QStringList>("stops");
     auto stops = [](const char* layout, const char* size) {
         return QStringList{
-            QStringLiteral("ListView1"),   QLatin1String(layout),         QStringLiteral("PushButton3"),
-            QStringLiteral("PushButton5"), QLatin1String(size),           QStringLiteral("Slider2"),
-            QStringLiteral("PushButton1"), QStringLiteral("PushButton4"), QStringLiteral("PushButton2"),
-            QStringLiteral("PushButton6"), QStringLiteral("PushButton7"), QStringLiteral("PushButton8"),
-            QStringLiteral("Text1"),       QStringLiteral("PushButton9"), QStringLiteral("ListView1")};
+            QStringLiteral("ListView1"),   QLatin1String(layout),         QStringLiteral("PushButton10"),
+            QStringLiteral("PushButton3"), QStringLiteral("PushButton5"), QLatin1String(size),
+            QStringLiteral("Slider2"),     QStringLiteral("PushButton1"), QStringLiteral("PushButton4"),
+            QStringLiteral("PushButton2"), QStringLiteral("PushButton6"), QStringLiteral("PushButton7"),
+            QStringLiteral("PushButton8"), QStringLiteral("Text1"),       QStringLiteral("PushButton9"),
+            QStringLiteral("ListView1")};
     };
     // Tab stops at the selected option of each pair only.
     QTest::newRow("horizontal, full size") << false << false << stops("Option1", "Option6");
@@ -187,8 +188,8 @@ void TestAccessibility::shiftTabWalksBack() {
     TestSandbox sandbox;
     Form1 form;
     QVERIFY(showActive(form));
-    const QStringList forward = tabWalk(form.ListView1, 14);
-    QStringList backward = tabWalk(form.ListView1, 14, Qt::ShiftModifier);
+    const QStringList forward = tabWalk(form.ListView1, 15);
+    QStringList backward = tabWalk(form.ListView1, 15, Qt::ShiftModifier);
     std::reverse(backward.begin(), backward.end());
     QCOMPARE(backward, forward);
 }
@@ -196,7 +197,7 @@ void TestAccessibility::shiftTabWalksBack() {
 void TestAccessibility::spaceOperatesEveryCommand_data() {
     QTest::addColumn<QString>("button");
     for (const char* name : {"PushButton1", "PushButton2", "PushButton3", "PushButton4", "PushButton5",
-                             "PushButton6", "PushButton7", "PushButton8", "PushButton9"})
+                             "PushButton6", "PushButton7", "PushButton8", "PushButton9", "PushButton10"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -228,7 +229,8 @@ void TestAccessibility::listIsEditedFromTheKeyboard() {
     QTest::keyClick(form.ListView1, Qt::Key_Down);
     QTest::keyClick(form.ListView1, Qt::Key_Down);
     QCOMPARE(form.ListView1->currentPosition(), 2);
-    pressTab();
+    pressTab(); // the direction option
+    pressTab(); // Layout…
     pressTab();
     QCOMPARE(QApplication::focusWidget(), form.PushButton3);
     QTest::keyClick(form.PushButton3, Qt::Key_Space);
@@ -237,6 +239,7 @@ void TestAccessibility::listIsEditedFromTheKeyboard() {
     QCOMPARE(QApplication::focusWidget(), form.ListView1);
 
     // Move Down, reached the same way.
+    pressTab();
     pressTab();
     pressTab();
     pressTab();

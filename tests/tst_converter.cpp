@@ -204,6 +204,9 @@ private slots:
     void wideStrip();
     void tallCanvasStreamsWithSmallMemory();
     void interruptedRunLeavesNothing();
+    void alphaIsKeptOnRequest_data();
+    void alphaIsKeptOnRequest();
+    void alphaBitmapBecomesAnRgbaPng();
 
 private:
     QTemporaryDir m_dir;
@@ -649,6 +652,9 @@ void TestConverter::badCommandLines_data() {
     QTest::newRow("unknown option") << QStringList{"-in", "bmp", "x.png"};
     QTest::newRow("extra argument") << QStringList{"-out", "bmp", "x.png", "y.png"};
     QTest::newRow("file does not exist") << QStringList{"-out", "bmp", "does-not-exist.png"};
+    QTest::newRow("alpha after the format") << QStringList{"-out", "bmp", "-alpha", "x.png"};
+    QTest::newRow("alpha twice") << QStringList{"-alpha", "-alpha", "-out", "bmp", "x.png"};
+    QTest::newRow("alpha alone") << QStringList{"-alpha"};
 }
 
 void TestConverter::badCommandLines() {
@@ -756,6 +762,116 @@ void TestConverter::interruptedRunLeavesNothing() {
         QSKIP("the conversion finished before the signal arrived");
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
     QCOMPARE(entries(dir.path()), QStringList{"canvas.bmp"});
+}
+
+// -alpha keeps a picture's own transparency: a 32-bit bitmap with an alpha mask, read here byte by
+// byte, with every sample as the PNG holds it (8-bit samples exactly, 16-bit ones rounded).
+void TestConverter::alphaIsKeptOnRequest_data() {
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("RGBA 8") << int(PngFixture::Rgba) << 8;
+    QTest::newRow("RGBA 16") << int(PngFixture::Rgba) << 16;
+    QTest::newRow("grey and alpha 8") << int(PngFixture::GreyAlpha) << 8;
+    QTest::newRow("RGB: opaque") << int(PngFixture::Rgb) << 8;
+    QTest::newRow("palette with tRNS") << int(PngFixture::Palette) << 8;
+}
+
+void TestConverter::alphaIsKeptOnRequest() {
+    QFETCH(int, colourType);
+    QFETCH(int, depth);
+    const int w = 7;
+    const int h = 5;
+    const int channels = PngFixture::channelCount(colourType);
+    const uint32_t top = (1u << depth) - 1;
+    std::vector<uint16_t> samples;
+    std::vector<QRgb> palette;
+    for (int i = 0; i < 16; ++i)
+        palette.push_back(qRgba(i * 16, 255 - i * 16, i * 5, i * 17)); // alpha 0, 17, ... 255
+    QList<QList<int>> expected;                                        // per pixel: R G B A at 8 bits
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t v[4] = {uint32_t(x * 9901 + y * 313) % (top + 1),
+                                   uint32_t(x * 77 + y * 5003) % (top + 1),
+                                   uint32_t(x * 3 + y * 17) % (top + 1), uint32_t((x + 3 * y) * top / 20)};
+            auto to8bit = [&](uint32_t s) { return depth == 16 ? int((s * 255 + 32767) / 65535) : int(s); };
+            if (colourType == PngFixture::Palette) {
+                const int index = (x + y * w) % 16;
+                samples.push_back(uint16_t(index));
+                const QRgb c = palette[size_t(index)];
+                expected.append({qRed(c), qGreen(c), qBlue(c), qAlpha(c)});
+            } else if (colourType == PngFixture::GreyAlpha) {
+                samples.push_back(uint16_t(v[0]));
+                samples.push_back(uint16_t(v[3]));
+                expected.append({to8bit(v[0]), to8bit(v[0]), to8bit(v[0]), to8bit(v[3])});
+            } else {
+                for (int c = 0; c < channels; ++c)
+                    samples.push_back(uint16_t(v[c]));
+                expected.append(
+                    {to8bit(v[0]), to8bit(v[1]), to8bit(v[2]), channels == 4 ? to8bit(v[3]) : 255});
+            }
+        }
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.png"));
+    QVERIFY(PngFixture::writePng(input, w, h, colourType, depth, false, samples,
+                                 colourType == PngFixture::Palette ? palette : std::vector<QRgb>{}));
+    const RunResult run = runConverter({"-alpha", "-out", "bmp", input});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray bmp = readAll(dir.filePath(QStringLiteral("in.bmp")));
+    auto le32 = [&](int at) {
+        return uint32_t(uchar(bmp[at])) | uint32_t(uchar(bmp[at + 1])) << 8 |
+               uint32_t(uchar(bmp[at + 2])) << 16 | uint32_t(uchar(bmp[at + 3])) << 24;
+    };
+    QCOMPARE(bmp.size(), 138 + w * h * 4);
+    QCOMPARE(le32(10), 138u);                // pixels after a BITMAPV5HEADER
+    QCOMPARE(le32(14), 124u);                // the header's size
+    QCOMPARE(int(uchar(bmp[28])), 32);       // bits per pixel
+    QCOMPARE(le32(30), 3u);                  // BI_BITFIELDS
+    QCOMPARE(le32(54), 0x00ff0000u);         // red mask
+    QCOMPARE(le32(66), 0xff000000u);         // alpha mask
+    QCOMPARE(int32_t(le32(22)), int32_t(h)); // bottom-up
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int at = 138 + ((h - 1 - y) * w + x) * 4;
+            const QList<int> got{uchar(bmp[at + 2]), uchar(bmp[at + 1]), uchar(bmp[at]), uchar(bmp[at + 3])};
+            QVERIFY2(got == expected[y * w + x], qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+}
+
+// The way back: a 32-bit bitmap with alpha becomes an RGBA PNG with the same samples; without
+// -alpha the same bitmap still becomes the designed RGB PNG, blended onto white.
+void TestConverter::alphaBitmapBecomesAnRgbaPng() {
+    QTemporaryDir dir;
+    QImage image = PngFixture::pattern(33, 9, 71, true).convertToFormat(QImage::Format_ARGB32);
+    const QString bmp = dir.filePath(QStringLiteral("canvas.bmp"));
+    QVERIFY(PngFixture::writeBmp(bmp, image, PngFixture::BmpKind::Bitfields32V5));
+    QVERIFY(QFile::copy(bmp, dir.filePath(QStringLiteral("flat.bmp"))));
+
+    QCOMPARE(runConverter({"-alpha", "-out", "png", bmp}).exitCode, 0);
+    const QByteArray png = readAll(dir.filePath(QStringLiteral("canvas.png")));
+    QCOMPARE(int(uchar(png[16 + 9])), 6); // IHDR colour type: truecolour with alpha
+    QCOMPARE(int(uchar(png[16 + 8])), 8);
+    const QImage back =
+        QImage(dir.filePath(QStringLiteral("canvas.png"))).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(back.size(), image.size());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(back.pixel(x, y) == image.pixel(x, y), qPrintable(QStringLiteral("(%1,%2): %3 vs %4")
+                                                                           .arg(x)
+                                                                           .arg(y)
+                                                                           .arg(back.pixel(x, y), 8, 16)
+                                                                           .arg(image.pixel(x, y), 8, 16)));
+
+    QCOMPARE(convert(QStringLiteral("png"), dir.filePath(QStringLiteral("flat.bmp"))).exitCode, 0);
+    const QByteArray flat = readAll(dir.filePath(QStringLiteral("flat.png")));
+    QCOMPARE(int(uchar(flat[16 + 9])), 2); // truecolour, no alpha
+    const QImage flattened(dir.filePath(QStringLiteral("flat.png")));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const int a = qAlpha(c);
+            QCOMPARE(qRed(flattened.pixel(x, y)), flatten8(qRed(c), a));
+            QCOMPARE(qBlue(flattened.pixel(x, y)), flatten8(qBlue(c), a));
+        }
 }
 
 QTEST_GUILESS_MAIN(TestConverter)

@@ -82,6 +82,9 @@ void TestForm1::controlsStandWhereDesigned_data() {
                              << "Left and right (horizontal)" << QRect(240, 300, 3495, 255) << "Frame2";
     QTest::newRow("Option2") << "Option2"
                              << "Up and down (vertical)" << QRect(240, 650, 2295, 255) << "Frame2";
+    // Added to the design: in the free part of Frame2, right of its options.
+    QTest::newRow("Layout") << "PushButton10"
+                            << "Layout…" << QRect(5280, 330, 2280, 405) << "Frame2";
     QTest::newRow("Frame1") << "Frame1"
                             << "Join Images As.." << QRect(120, 5400, 7800, 1635) << "Form1";
     QTest::newRow("Option6") << "Option6"

@@ -248,7 +248,7 @@ void TestSamples::pointerRules_data() {
     QTest::addColumn<QPoint>("twips"); // inside the control
     QTest::addColumn<Form1::Pointer>("before");
     QTest::addColumn<Form1::Pointer>("after");
-    for (int n = 1; n <= 9; ++n) {
+    for (int n = 1; n <= 10; ++n) { // the nine of the design and Layout…
         const QString name = QStringLiteral("PushButton%1").arg(n);
         QTest::addRow("hand over %s", qPrintable(name))
             << name << QPoint(300, 150) << Form1::Pointer::Default << Form1::Pointer::Custom;
@@ -263,7 +263,8 @@ void TestSamples::pointerRules_data() {
         {"Form1", QPoint(45, 45), true},       // the window background beside Help
         {"Form1", QPoint(7000, 3000), true},   // between the list and Move Down
         {"Frame1", QPoint(5000, 400), true},   // the frame itself, right of its options
-        {"Frame2", QPoint(6000, 500), true},   //
+        {"Frame2", QPoint(4500, 500), true},   // between its options and Layout…
+        {"Frame2", QPoint(6000, 900), true},   // below Layout…
         {"Frame3", QPoint(3000, 700), false},  // no rule of its own
         {"Option1", QPoint(300, 100), false},  // inside Frame2
         {"Option6", QPoint(300, 100), false},  // inside Frame1
@@ -332,7 +333,9 @@ void TestSamples::pointerWalkShowsHandAndDefault() {
         {form.PushButton8, QPoint(60, 12), Qt::BitmapCursor},
         {&form, QPoint(3, 3), Qt::ArrowCursor},
         {form.PushButton7, QPoint(40, 10), Qt::BitmapCursor},
-        {form.Frame2, QPoint(400, 30), Qt::ArrowCursor},
+        {form.Frame2, QPoint(300, 30), Qt::ArrowCursor},
+        {form.PushButton10, QPoint(40, 10), Qt::BitmapCursor},
+        {form.Frame2, QPoint(400, 62), Qt::ArrowCursor},
         {form.PushButton3, QPoint(20, 20), Qt::BitmapCursor},
         {form.Frame1, QPoint(333, 27), Qt::ArrowCursor},
     };

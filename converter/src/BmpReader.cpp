@@ -195,11 +195,37 @@ void BmpReader::convertRow(const uint8_t* src, uint8_t* rgb) const {
     }
 }
 
+void BmpReader::convertRowRgba(const uint8_t* src, uint8_t* rgba) const {
+    // Only bit fields with an alpha mask carry transparency; it is kept, not flattened.
+    for (uint32_t x = 0; x < m_width; ++x) {
+        const uint8_t* p = src + size_t(x) * 4;
+        const uint32_t v = le32(p);
+        for (size_t i = 0; i < 4; ++i) {
+            const Channel& ch = m_masks[i];
+            if (ch.mask == 0) {
+                rgba[4 * x + i] = 0;
+                continue;
+            }
+            const uint64_t field = (v & ch.mask) >> ch.shift;
+            rgba[4 * x + i] = uint8_t((field * 255 + ch.max / 2) / ch.max);
+        }
+    }
+}
+
 void BmpReader::readRows(uint8_t* rgb, uint32_t count) {
+    readInto(rgb, count, false);
+}
+
+void BmpReader::readRowsRgba(uint8_t* rgba, uint32_t count) {
+    if (!hasAlpha() || m_bpp != 32) return RowSource::readRowsRgba(rgba, count);
+    readInto(rgba, count, true);
+}
+
+void BmpReader::readInto(uint8_t* out, uint32_t count, bool rgba) {
     if (count > m_height - m_nextRow) throw ConvertError("read past the last BMP row");
     const uint32_t bandRows =
         uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(count, kBandBytes / m_stride)));
-    const size_t rowOut = size_t(m_width) * 3;
+    const size_t rowOut = size_t(m_width) * (rgba ? 4 : 3);
     while (count > 0) {
         const uint32_t n = std::min(count, bandRows);
         // File rows of this band: contiguous, in reverse order for bottom-up files.
@@ -210,9 +236,13 @@ void BmpReader::readRows(uint8_t* rgb, uint32_t count) {
         if (got < bytes) std::memset(m_band.data() + got, 0, bytes - got); // only the unpadded last row
         for (uint32_t i = 0; i < n; ++i) {
             const uint32_t fileIndex = m_topDown ? i : n - 1 - i;
-            convertRow(m_band.data() + size_t(fileIndex) * m_stride, rgb + size_t(i) * rowOut);
+            const uint8_t* row = m_band.data() + size_t(fileIndex) * m_stride;
+            if (rgba)
+                convertRowRgba(row, out + size_t(i) * rowOut);
+            else
+                convertRow(row, out + size_t(i) * rowOut);
         }
-        rgb += size_t(n) * rowOut;
+        out += size_t(n) * rowOut;
         m_nextRow += n;
         count -= n;
     }

@@ -21,6 +21,7 @@ public:
     uint32_t width() const override { return m_width; }
     uint32_t height() const override { return m_height; }
     void readRows(uint8_t* rgb, uint32_t count) override;
+    void readRowsRgba(uint8_t* rgba, uint32_t count) override;
 
     uint16_t bitsPerPixel() const { return m_bpp; }
     bool hasAlpha() const { return m_masks[3].mask != 0; }
@@ -35,6 +36,8 @@ private:
     void parseHeader(const Limits& limits);
     void setMask(int index, uint32_t mask);
     void convertRow(const uint8_t* src, uint8_t* rgb) const;
+    void convertRowRgba(const uint8_t* src, uint8_t* rgba) const;
+    void readInto(uint8_t* out, uint32_t count, bool rgba);
 
     const InputFile& m_file;
     uint32_t m_width = 0;

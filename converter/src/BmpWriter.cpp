@@ -26,7 +26,58 @@ constexpr uint64_t kBandBytes = 1u << 20;
 
 } // namespace
 
-void BmpWriter::write(RowSource& source, OutputFile& out) {
+void BmpWriter::writeWithAlpha(RowSource& source, OutputFile& out) {
+    constexpr uint32_t kV5HeaderSize = 14 + 124;
+    const uint32_t w = source.width();
+    const uint32_t h = source.height();
+    const uint64_t stride = uint64_t(w) * 4;
+    const uint64_t fileSize = kV5HeaderSize + stride * h;
+    if (fileSize > 0xffffffffu || h > 0x7fffffffu || w > 0x7fffffffu)
+        throw ConvertError("picture too large for BMP");
+
+    uint8_t hdr[kV5HeaderSize] = {'B', 'M'};
+    put32(hdr + 2, uint32_t(fileSize));
+    put32(hdr + 10, kV5HeaderSize);
+    put32(hdr + 14, 124);
+    put32(hdr + 18, w);
+    put32(hdr + 22, h); // positive height: bottom-up
+    put16(hdr + 26, 1);
+    put16(hdr + 28, 32);
+    put32(hdr + 30, 3); // BI_BITFIELDS
+    put32(hdr + 34, uint32_t(stride * h));
+    put32(hdr + 38, 2835); // 72 dpi
+    put32(hdr + 42, 2835);
+    put32(hdr + 54, 0x00ff0000u); // red
+    put32(hdr + 58, 0x0000ff00u); // green
+    put32(hdr + 62, 0x000000ffu); // blue
+    put32(hdr + 66, 0xff000000u); // alpha
+    put32(hdr + 70, 0x73524742u); // LCS_sRGB
+    put32(hdr + 122, 4);          // LCS_GM_IMAGES
+    out.writeAt(hdr, sizeof hdr, 0);
+
+    const uint32_t bandRows = uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(h, kBandBytes / stride)));
+    std::vector<uint8_t> rgba(size_t(stride) * bandRows);
+    std::vector<uint8_t> file(size_t(stride) * bandRows);
+    for (uint32_t y = 0; y < h;) {
+        const uint32_t n = std::min(bandRows, h - y);
+        source.readRowsRgba(rgba.data(), n);
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint8_t* src = rgba.data() + size_t(i) * stride;
+            uint8_t* dst = file.data() + size_t(n - 1 - i) * stride;
+            for (uint32_t x = 0; x < w; ++x) {
+                dst[4 * x] = src[4 * x + 2];
+                dst[4 * x + 1] = src[4 * x + 1];
+                dst[4 * x + 2] = src[4 * x];
+                dst[4 * x + 3] = src[4 * x + 3];
+            }
+        }
+        out.writeAt(file.data(), size_t(stride) * n, kV5HeaderSize + uint64_t(h - y - n) * stride);
+        y += n;
+    }
+}
+
+void BmpWriter::write(RowSource& source, OutputFile& out, bool alpha) {
+    if (alpha) return writeWithAlpha(source, out);
     const uint32_t w = source.width();
     const uint32_t h = source.height();
     const uint64_t stride = (uint64_t(w) * 3 + 3) & ~uint64_t(3);

@@ -38,14 +38,17 @@ std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Li
     throw ConvertError("not a PNG, BMP or JPEG file");
 }
 
-void Converter::convert(const std::string& input, Output format, const Limits& limits) {
+void Converter::convert(const std::string& input, Output format, const Limits& limits, bool keepAlpha) {
     InputFile file(input);
     std::unique_ptr<RowSource> source = openSource(file, limits);
     OutputFile out(outputPathFor(input, format));
-    if (format == Output::Bmp)
-        BmpWriter::write(*source, out);
-    else
-        PngWriter::write(*source, out);
+    if (format == Output::Bmp) {
+        BmpWriter::write(*source, out, keepAlpha);
+    } else {
+        PngWriter::Options options;
+        options.alpha = keepAlpha;
+        PngWriter::write(*source, out, options);
+    }
     out.commit();
 }
 

@@ -23,7 +23,10 @@ public:
     static std::unique_ptr<RowSource> openSource(const InputFile& file, const Limits& limits);
 
     // Converts `input` next to itself; throws ConvertError with a one-line reason on failure.
-    static void convert(const std::string& input, Output format, const Limits& limits = Limits{});
+    // `keepAlpha` keeps the picture's transparency (a 32-bit BMP with an alpha mask, an RGBA PNG)
+    // instead of blending it onto white.
+    static void convert(const std::string& input, Output format, const Limits& limits = Limits{},
+                        bool keepAlpha = false);
 };
 
 } // namespace nconvert

@@ -215,6 +215,34 @@ void PngReader::toRgb(const uint8_t* src, uint8_t* rgb) const {
     }
 }
 
+void PngReader::toRgba(const uint8_t* src, uint8_t* rgba) const {
+    const uint32_t w = m_width;
+    if (m_bytesPerPixel == 4) {
+        std::memcpy(rgba, src, size_t(w) * 4);
+    } else {
+        for (uint32_t x = 0; x < w; ++x, src += 8, rgba += 4) {
+            uint16_t s[4];
+            std::memcpy(s, src, sizeof s); // host-endian samples
+            for (int i = 0; i < 4; ++i)
+                rgba[i] = reduce16(s[i]);
+        }
+    }
+}
+
+void PngReader::readRowsRgba(uint8_t* rgba, uint32_t count) {
+    if (m_bytesPerPixel == 3) return RowSource::readRowsRgba(rgba, count);
+    if (count > m_height - m_nextRow) throw ConvertError("read past the last PNG row");
+    for (uint32_t i = 0; i < count; ++i, ++m_nextRow, rgba += size_t(m_width) * 4) {
+        uint8_t* row = m_row.data();
+        if (m_interlaced)
+            row = m_whole.get() + size_t(m_nextRow) * m_rowBytes; // each row is read once
+        else
+            decodeRow(row);
+        if (m_colour) m_colour->apply(row, m_width); // colour first; the alpha is kept as it is
+        toRgba(row, rgba);
+    }
+}
+
 void PngReader::readRows(uint8_t* rgb, uint32_t count) {
     if (count > m_height - m_nextRow) throw ConvertError("read past the last PNG row");
     for (uint32_t i = 0; i < count; ++i, ++m_nextRow, rgb += size_t(m_width) * 3) {

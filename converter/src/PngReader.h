@@ -31,6 +31,7 @@ public:
     uint32_t width() const override { return m_width; }
     uint32_t height() const override { return m_height; }
     void readRows(uint8_t* rgb, uint32_t count) override;
+    void readRowsRgba(uint8_t* rgba, uint32_t count) override;
 
     // What libpng's callbacks report: the error that stopped decoding, and the first warning about
     // an ICC profile it dropped (so the converter can say why the profile is ignored).
@@ -44,6 +45,7 @@ private:
     void fail() const;
     void decodeRow(uint8_t* out);
     void toRgb(const uint8_t* src, uint8_t* rgb) const;
+    void toRgba(const uint8_t* src, uint8_t* rgba) const;
     void release();
 
     // The libpng handles stay reachable after the header so that colour chunks can be read too.

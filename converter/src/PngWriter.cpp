@@ -21,7 +21,6 @@ namespace {
 
 constexpr size_t kIdatBytes = 256u << 10;
 constexpr uint64_t kBandBytes = 1u << 20;
-constexpr size_t kPixelBytes = 3;
 
 void putBe32(uint8_t* p, uint32_t v) {
     p[0] = uint8_t(v >> 24);
@@ -63,9 +62,10 @@ NCONVERT_VECTOR_CLONES uint64_t cost(const uint8_t* p, size_t n) {
     return total;
 }
 
-NCONVERT_VECTOR_CLONES void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
-                                        uint8_t* dst, size_t n) {
-    const size_t bpp = kPixelBytes;
+// The pixel size is a constant in each instance, so that the loops vectorise as for one format.
+template <size_t bpp>
+inline __attribute__((always_inline)) void filterLoops(PngWriter::Filter f, const uint8_t* row,
+                                                       const uint8_t* up, uint8_t* dst, size_t n) {
     switch (f) {
     case PngWriter::Filter::None:
         std::memcpy(dst, row, n);
@@ -95,6 +95,24 @@ NCONVERT_VECTOR_CLONES void applyFilter(PngWriter::Filter f, const uint8_t* row,
     case PngWriter::Filter::Adaptive:
         break;
     }
+}
+
+NCONVERT_VECTOR_CLONES void applyFilter3(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
+                                         uint8_t* dst, size_t n) {
+    filterLoops<3>(f, row, up, dst, n);
+}
+
+NCONVERT_VECTOR_CLONES void applyFilter4(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
+                                         uint8_t* dst, size_t n) {
+    filterLoops<4>(f, row, up, dst, n);
+}
+
+void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up, uint8_t* dst, size_t n,
+                 size_t bpp) {
+    if (bpp == 4)
+        applyFilter4(f, row, up, dst, n);
+    else
+        applyFilter3(f, row, up, dst, n);
 }
 
 } // namespace
@@ -165,20 +183,22 @@ private:
         const size_t n = m_rowBytes;
         if (m_options.filter != Filter::Adaptive) {
             dst[0] = uint8_t(m_options.filter);
-            applyFilter(m_options.filter, row, up, dst + 1, n);
+            applyFilter(m_options.filter, row, up, dst + 1, n, pixelBytes());
             return;
         }
         uint64_t best = UINT64_MAX;
         int bestType = 0;
         for (int t = 0; t < 5; ++t) {
             uint8_t* candidate = m_candidates.data() + size_t(t) * n;
-            applyFilter(Filter(t), row, up, candidate, n);
+            applyFilter(Filter(t), row, up, candidate, n, pixelBytes());
             const uint64_t c = cost(candidate, n);
             if (c < best) best = c, bestType = t;
         }
         dst[0] = uint8_t(bestType);
         std::memcpy(dst + 1, m_candidates.data() + size_t(bestType) * n, n);
     }
+
+    size_t pixelBytes() const { return m_options.alpha ? 4 : 3; }
 
     Options m_options;
     size_t m_rowBytes;
@@ -262,7 +282,7 @@ private:
 
 PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options)
     : m_out(out), m_width(width), m_height(height), m_options(options),
-      m_rowBytes(size_t(width) * kPixelBytes) {
+      m_rowBytes(size_t(width) * (options.alpha ? 4 : 3)) {
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         throw ConvertError("picture size not representable in PNG");
     m_bandRows = uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(height, kBandBytes / m_rowBytes)));
@@ -283,8 +303,8 @@ PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Opt
     uint8_t ihdr[13] = {};
     putBe32(ihdr, width);
     putBe32(ihdr + 4, height);
-    ihdr[8] = 8; // bit depth
-    ihdr[9] = 2; // truecolour
+    ihdr[8] = 8;                     // bit depth
+    ihdr[9] = options.alpha ? 6 : 2; // truecolour, with alpha or without
     writeChunk("IHDR", ihdr, sizeof ihdr);
 
     // The zlib header: deflate with this window, and the compression level class zlib would note.
@@ -420,7 +440,11 @@ void PngWriter::write(RowSource& source, OutputFile& out, const Options& options
         Band& band = writer.openBand();
         const uint32_t take =
             std::min(writer.m_bandRows - band.count, writer.m_height - writer.m_rowsWritten);
-        source.readRows(band.rows.data() + size_t(band.count) * writer.m_rowBytes, take);
+        uint8_t* rows = band.rows.data() + size_t(band.count) * writer.m_rowBytes;
+        if (options.alpha)
+            source.readRowsRgba(rows, take);
+        else
+            source.readRows(rows, take);
         band.count += take;
         writer.m_rowsWritten += take;
         if (band.count == writer.m_bandRows || writer.m_rowsWritten == writer.m_height) writer.submitBand();

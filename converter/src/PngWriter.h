@@ -11,7 +11,8 @@ namespace nconvert {
 class OutputFile;
 class RowSource;
 
-// Encodes 8-bit RGB (colour type 2, no interlace) with zlib, streaming. Rows are gathered into bands
+// Encodes 8-bit RGB (colour type 2, no interlace), or with alpha 8-bit RGBA (colour type 6), with
+// zlib, streaming. Rows are gathered into bands
 // of about 1 MB; each band is filtered and deflated on its own (the dictionary starts empty and the
 // band ends on a byte boundary with Z_SYNC_FLUSH), so bands are encoded on every core at once and
 // their outputs simply follow each other in the one zlib stream, with the Adler-32s combined. The
@@ -28,6 +29,7 @@ public:
         int strategy = Z_RLE;
         Filter filter = Filter::Adaptive;
         unsigned threads = 0; // 0: one per core, at most 4; 1: everything on the calling thread
+        bool alpha = false;   // RGBA rows in, an RGBA PNG out
     };
 
     PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options);
@@ -35,7 +37,7 @@ public:
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
 
-    // Rows from top to bottom, width*3 bytes each.
+    // Rows from top to bottom, width*3 bytes each (width*4 with alpha).
     void writeRows(const uint8_t* rgb, uint32_t count);
     void finish();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nconvert {
@@ -12,6 +13,18 @@ public:
     virtual uint32_t height() const = 0;
     // Fills `count` rows of width()*3 bytes each, continuing where the last call stopped.
     virtual void readRows(uint8_t* rgb, uint32_t count) = 0;
+    // The same rows with the picture's own transparency kept: width()*4 bytes each, R G B A, alpha
+    // not premultiplied. Sources without transparency give A = 255.
+    virtual void readRowsRgba(uint8_t* rgba, uint32_t count) {
+        readRows(rgba, count);
+        // Widen in place from the end, where no RGB byte is overwritten before it is read.
+        for (size_t i = size_t(width()) * count; i-- > 0;) {
+            rgba[4 * i + 3] = 255;
+            rgba[4 * i + 2] = rgba[3 * i + 2];
+            rgba[4 * i + 1] = rgba[3 * i + 1];
+            rgba[4 * i] = rgba[3 * i];
+        }
+    }
 };
 
 } // namespace nconvert

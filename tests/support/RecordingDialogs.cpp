@@ -18,6 +18,12 @@ QString RecordingDialogs::browseForFolder(QWidget*, const QString& prompt) {
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
+std::optional<QColor> RecordingDialogs::chooseColour(QWidget*, const QColor&, const QString& title) {
+    colourTitles.append(title);
+    if (colourAnswers.isEmpty()) return std::nullopt;
+    return colourAnswers.takeFirst();
+}
+
 QStringList RecordingDialogs::texts() const {
     QStringList result;
     for (const Message& message : messages)

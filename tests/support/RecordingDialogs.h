@@ -19,10 +19,12 @@ public:
     QList<Message> messages;
     QList<OpenFileRequest> openRequests;
     QStringList folderPrompts;
+    QStringList colourTitles;
 
-    QList<Answer> answers;     // next message-box answers; Ok / No when empty
-    QStringList openAnswers;   // next open-file dialog results; cancel when empty
-    QStringList folderAnswers; // next folder picker results; cancel when empty
+    QList<Answer> answers;       // next message-box answers; Ok / No when empty
+    QStringList openAnswers;     // next open-file dialog results; cancel when empty
+    QStringList folderAnswers;   // next folder picker results; cancel when empty
+    QList<QColor> colourAnswers; // next colour picker results; cancel when empty
 
     // Runs while a message box is "up", as a user would act while it waits.
     std::function<void(const Message&)> onMessage;
@@ -31,6 +33,7 @@ public:
                       Icon icon) override;
     QString openFiles(QWidget* owner, const OpenFileRequest& request) override;
     QString browseForFolder(QWidget* owner, const QString& prompt) override;
+    std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial, const QString& title) override;
 
     QStringList texts() const;
 };

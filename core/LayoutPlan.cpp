@@ -1,0 +1,222 @@
+#include "LayoutPlan.h"
+
+#include "platform/PlatformError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint64 kIntMax = std::numeric_limits<int>::max();
+
+int checked(qint64 value) {
+    if (value > kIntMax || value < -kIntMax) throw PlatformError(PlatformError::Overflow);
+    return int(value);
+}
+
+// Offset of a side `side` within `room` for the alignment.
+qint64 aligned(LayoutOptions::Align align, qint64 side, qint64 room) {
+    switch (align) {
+    case LayoutOptions::Align::Center:
+        return (room - side) / 2;
+    case LayoutOptions::Align::End:
+        return room - side;
+    case LayoutOptions::Align::Start:
+        break;
+    }
+    return 0;
+}
+
+// A run of pictures along the direction: a row (left to right) or a column (top to bottom).
+struct Line {
+    int first = 0;
+    int count = 0;
+    qint64 length = 0;    // along the direction, gaps included
+    qint64 thickness = 0; // across: its largest picture
+};
+
+} // namespace
+
+int LayoutPlan::ReducedSide(int side, float factor) {
+    const long double product = static_cast<long double>(side) * static_cast<long double>(factor);
+    if (!(product < static_cast<long double>(kIntMax) + 0.5L)) throw PlatformError(PlatformError::Overflow);
+    if (product < -0.5L) throw PlatformError(PlatformError::InvalidCall);
+    // The default rounding mode rounds half to even.
+    const long long rounded = std::llrint(product);
+    return rounded < 1 ? 1 : static_cast<int>(rounded);
+}
+
+int LayoutPlan::commonSide(const QList<QSize>& sizes, bool vertical, const LayoutOptions& options) {
+    auto across = [vertical](QSize s) { return vertical ? s.width() : s.height(); };
+    switch (options.commonSize) {
+    case LayoutOptions::CommonSize::Pixels:
+        return options.commonSizePixels;
+    case LayoutOptions::CommonSize::Smallest:
+    case LayoutOptions::CommonSize::Largest: {
+        int side = 0;
+        for (QSize s : sizes) {
+            const int a = across(s);
+            if (a <= 0) continue;
+            if (side == 0 ||
+                (options.commonSize == LayoutOptions::CommonSize::Smallest ? a < side : a > side))
+                side = a;
+        }
+        return side;
+    }
+    case LayoutOptions::CommonSize::None:
+        break;
+    }
+    return 0;
+}
+
+QSize LayoutPlan::targetSize(QSize size, int commonSide, bool vertical, std::optional<float> reduction) {
+    qint64 w = size.width();
+    qint64 h = size.height();
+    if (commonSide > 0 && w > 0 && h > 0) {
+        // The other side follows the aspect ratio, rounded half up, and never vanishes.
+        qint64& across = vertical ? w : h;
+        qint64& along = vertical ? h : w;
+        along = std::max<qint64>(1, (2 * along * commonSide + across) / (2 * across));
+        across = commonSide;
+    }
+    if (reduction) {
+        w = ReducedSide(checked(w), *reduction);
+        h = ReducedSide(checked(h), *reduction);
+    }
+    return QSize(checked(w), checked(h));
+}
+
+LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
+                               const LayoutOptions& options) {
+    return compute(sizes, vertical, QList<std::optional<float>>(sizes.size(), reduction), options);
+}
+
+LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
+                               const QList<std::optional<float>>& reductions, const LayoutOptions& options) {
+    LayoutPlan plan;
+    const int common = commonSide(sizes, vertical, options);
+    QList<QSize> target;
+    target.reserve(sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        target << targetSize(sizes[i], common, vertical, reductions.value(i));
+    plan.placements.resize(target.size());
+    if (target.isEmpty()) return plan;
+
+    const qint64 gap = options.gap;
+    const qint64 margin = options.margin;
+    auto along = [vertical](QSize s) -> qint64 { return vertical ? s.height() : s.width(); };
+    auto across = [vertical](QSize s) -> qint64 { return vertical ? s.width() : s.height(); };
+
+    // The pictures in lines of `wrapAfter` (one line without wrapping).
+    QList<Line> lines;
+    const int perLine = options.wrapAfter > 0 ? options.wrapAfter : int(target.size());
+    for (int i = 0; i < target.size(); ++i) {
+        if (i % perLine == 0) lines.append(Line{i, 0, 0, 0});
+        Line& line = lines.last();
+        line.length += (line.count > 0 ? gap : 0) + along(target[i]);
+        line.thickness = std::max(line.thickness, across(target[i]));
+        ++line.count;
+    }
+
+    if (!vertical && options.wrapAfter == 0) {
+        // One left-to-right strip: parts of whole pictures, each within the limit when it can be.
+        const Line& strip = lines.first();
+        int partFirst = 0;
+        qint64 x = margin; // where the next picture's left edge goes in the current part
+        qint64 tallest = 0;
+        auto closePart = [&](int end) {
+            const int file = int(plan.files.size());
+            for (int i = partFirst; i < end; ++i) {
+                Placement& p = plan.placements[i];
+                p.file = file;
+                p.rect.moveTop(checked(margin + aligned(options.align, target[i].height(), tallest)));
+            }
+            plan.files << QSize(checked(x - (end > partFirst ? gap : 0) + margin),
+                                checked(2 * margin + tallest));
+        };
+        for (int i = strip.first; i < strip.first + strip.count; ++i) {
+            const qint64 w = target[i].width();
+            if (x + w + margin > WidthLimit) {
+                plan.numbered = true;
+                if (i > partFirst) {
+                    closePart(i);
+                    partFirst = i;
+                    x = margin;
+                    tallest = 0;
+                }
+            }
+            plan.placements[i].rect = QRect(checked(x), 0, target[i].width(), target[i].height());
+            x += w + gap;
+            tallest = std::max<qint64>(tallest, target[i].height());
+        }
+        closePart(int(target.size()));
+        return plan;
+    }
+
+    if (vertical && options.wrapAfter > 0) {
+        // Columns placed rightward: parts of whole columns.
+        int partFirstLine = 0;
+        qint64 x = margin;
+        qint64 tallest = 0; // the longest column of the part
+        auto closePart = [&](int endLine) {
+            const int file = int(plan.files.size());
+            for (int l = partFirstLine; l < endLine; ++l)
+                for (int i = lines[l].first; i < lines[l].first + lines[l].count; ++i)
+                    plan.placements[i].file = file;
+            plan.files << QSize(checked(x - (endLine > partFirstLine ? gap : 0) + margin),
+                                checked(2 * margin + tallest));
+        };
+        for (int l = 0; l < lines.size(); ++l) {
+            const Line& column = lines[l];
+            if (x + column.thickness + margin > WidthLimit) {
+                plan.numbered = true;
+                if (l > partFirstLine) {
+                    closePart(l);
+                    partFirstLine = l;
+                    x = margin;
+                    tallest = 0;
+                }
+            }
+            qint64 y = margin;
+            for (int i = column.first; i < column.first + column.count; ++i) {
+                const qint64 left = x + aligned(options.align, target[i].width(), column.thickness);
+                plan.placements[i].rect =
+                    QRect(checked(left), checked(y), target[i].width(), target[i].height());
+                y += target[i].height() + gap;
+            }
+            x += column.thickness + gap;
+            tallest = std::max(tallest, column.length);
+        }
+        closePart(int(lines.size()));
+        return plan;
+    }
+
+    // Growing downward: a top-to-bottom strip (one column) or rows stacked downward. One file.
+    qint64 across0 = margin; // where the current line starts across the direction
+    qint64 widestLine = 0;   // the longest line along the direction
+    for (const Line& line : lines) {
+        qint64 pos = margin;
+        for (int i = line.first; i < line.first + line.count; ++i) {
+            const qint64 offset = across0 + aligned(options.align, across(target[i]), line.thickness);
+            const QPoint at =
+                vertical ? QPoint(checked(offset), checked(pos)) : QPoint(checked(pos), checked(offset));
+            plan.placements[i].rect = QRect(at, target[i]);
+            pos += along(target[i]) + gap;
+        }
+        widestLine = std::max(widestLine, line.length);
+        across0 += line.thickness + gap;
+    }
+    const qint64 acrossTotal = across0 - gap + margin;
+    const qint64 alongTotal = 2 * margin + widestLine;
+    plan.files << (vertical ? QSize(checked(acrossTotal), checked(alongTotal))
+                            : QSize(checked(alongTotal), checked(acrossTotal)));
+    return plan;
+}
+
+QSize LayoutPlan::largestFile() const {
+    QSize largest(0, 0);
+    for (QSize s : files)
+        if (qint64(s.width()) * s.height() > qint64(largest.width()) * largest.height()) largest = s;
+    return largest;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "LayoutOptions.h"
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+// Where every picture of a join goes: the one placement rule of the program, shared by the join
+// engine and the layout dialog's preview. Pure: sizes and options in, rectangles out.
+//
+// Each picture is first scaled to the common size (its side across the direction, aspect kept),
+// then reduced by the slider's factor; the result is its target size. Pictures follow each other
+// in list order along the direction with `gap` between neighbours; with `wrapAfter` N, every N
+// pictures start a new row (left to right; rows go downward) or column (top to bottom; columns go
+// rightward), `gap` apart. A row is as tall as its tallest picture, a column as wide as its widest,
+// and `align` places each picture across the direction within its row or column (within the whole
+// strip when there is no wrapping). `margin` surrounds each output file.
+//
+// Width limit. A result never grows past WidthLimit pixels to the right; what would is split into
+// numbered part files, at the same kind of boundary the designed strip uses:
+// - left to right, one strip: a part ends before the picture that would take it past the limit;
+// - top to bottom, wrapped into columns: a part ends before the column that would.
+// A picture (or column) wider than the limit on its own is a part of its own, whole. Layouts that
+// grow downward (a top-to-bottom strip, rows) are one file whatever their size, as the designed
+// top-to-bottom strip is. No picture is ever left out or cut. Margins and gaps count in the width.
+class LayoutPlan {
+public:
+    static constexpr int WidthLimit = 16383;
+
+    struct Placement {
+        int file = 0; // index into `files`
+        QRect rect;   // in that file's pixels; its size is the picture's target size
+    };
+
+    // One placement per picture, in list order.
+    QList<Placement> placements;
+    // Every output file's size, in order.
+    QList<QSize> files;
+    // The width limit was reached: the files are numbered parts (joined-1.png ...), never joined.png.
+    bool numbered = false;
+
+    // `sizes`: the pictures' own sizes as loaded, in list order (a side of 0 stays 0). `reduction`:
+    // the slider's factor, or nothing at full size. Throws PlatformError (overflow) when a file or a
+    // position would pass the 32-bit range.
+    static LayoutPlan compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
+                              const LayoutOptions& options);
+    // The same with each picture's own reduction, as a join reads the slider at every image.
+    static LayoutPlan compute(const QList<QSize>& sizes, bool vertical,
+                              const QList<std::optional<float>>& reductions, const LayoutOptions& options);
+
+    // A picture's target size: the common size, then the reduction.
+    static QSize targetSize(QSize size, int commonSide, bool vertical, std::optional<float> reduction);
+    // The side every picture is scaled to across the direction, or 0 for none.
+    static int commonSide(const QList<QSize>& sizes, bool vertical, const LayoutOptions& options);
+
+    // A side reduced by `factor` (the slider value / 100 in single precision): the product in extended
+    // precision, rounded to the nearest integer, ties to even. A side that would vanish keeps 1 pixel.
+    // Throws PlatformError (overflow) past the 32-bit range.
+    static int ReducedSide(int side, float factor);
+
+    // The largest file's size (the preview's "result size").
+    QSize largestFile() const;
+};

@@ -1,0 +1,79 @@
+#include "LayoutComposition.h"
+
+#include "PictureBox.h"
+#include "core/LayoutPlan.h"
+#include "core/NumberedSteps.h"
+#include "modJoinImages.h"
+#include "platform/FileSystem.h"
+#include "platform/Pictures.h"
+#include "platform/PlatformError.h"
+
+#include <QImage>
+
+LayoutComposition::LayoutComposition(const LayoutOptions& options, bool vertical)
+    : m_options(options), m_vertical(vertical) {}
+
+LayoutComposition::~LayoutComposition() = default;
+
+void LayoutComposition::open(const QString& tempFolder) {
+    m_folder = FileSystem::createUniqueFolder(tempFolder, QStringLiteral(".corvalith-layout-"));
+}
+
+void LayoutComposition::keep(int n, const QString& bitmap, QSize size, std::optional<float> reduction) {
+    if (m_folder.isEmpty()) throw PlatformError(PlatformError::PathNotFound, QStringLiteral("layout folder"));
+    const QString kept = m_folder + FileSystem::separator() + QString::number(n) + QStringLiteral(".bmp");
+    FileSystem::moveFile(bitmap, kept);
+    m_kept.append({n, kept, size, reduction});
+}
+
+void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
+                                const QString& intermediateBitmapPath, const QString& base,
+                                const QString& extension,
+                                const std::function<void(int, const QString&)>& writeOutput,
+                                const std::function<bool()>& stopRequested) {
+    QList<QSize> sizes;
+    QList<std::optional<float>> reductions;
+    for (const Kept& k : m_kept) {
+        sizes << k.size;
+        reductions << k.reduction;
+    }
+    LayoutPlan plan;
+    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options); })) return;
+
+    canvas.setBackground(m_options.transparent ? 0x00000000u : m_options.background, m_options.transparent);
+    for (int file = 0; file < plan.files.size() && !stopRequested(); ++file) {
+        const QSize size = plan.files[file];
+        const bool prepared = steps(302, [&] {
+            canvas.setAutoRedraw(true);
+            canvas.Cls();
+            canvas.resize(size.width(), size.height());
+        });
+        if (!prepared) continue;
+        for (int i = 0; i < m_kept.size(); ++i) {
+            const LayoutPlan::Placement& at = plan.placements[i];
+            if (at.file != file) continue;
+            if (stopRequested()) break;
+            QImage picture;
+            if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
+            steps(306, [&] {
+                canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
+            });
+        }
+        if (plan.numbered)
+            writeOutput(218, modJoinImages::PartBitmapPath(base, file + 1, extension));
+        else
+            writeOutput(250, intermediateBitmapPath);
+    }
+    // The next join starts from the designed canvas.
+    canvas.setBackground(PictureBox::BackColor, false);
+    canvas.setAutoRedraw(false);
+    canvas.Cls();
+}
+
+void LayoutComposition::removeKept(NumberedSteps& steps) {
+    for (const Kept& k : m_kept)
+        steps(308, [&] { FileSystem::removeFile(k.path); });
+    m_kept.clear();
+    if (!m_folder.isEmpty()) steps(310, [&] { FileSystem::removeFolder(m_folder); });
+    m_folder.clear();
+}

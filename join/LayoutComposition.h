@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/LayoutOptions.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class NumberedSteps;
+class PictureBox;
+
+// The placing half of a join laid out beyond the design. Where a picture goes may depend on pictures
+// after it (centred rows, the smallest height, wrapping), so the join's passes only convert and load
+// each image as always; the picture is then kept on disk, and once every image has had its pass the
+// kept pictures are placed by LayoutPlan, one output file at a time, each scaled once from its full
+// size to its target size. Memory stays one picture and one output file, as in the designed join.
+class LayoutComposition {
+public:
+    LayoutComposition(const LayoutOptions& options, bool vertical);
+    ~LayoutComposition();
+    LayoutComposition(const LayoutComposition&) = delete;
+    LayoutComposition& operator=(const LayoutComposition&) = delete;
+
+    const LayoutOptions& options() const { return m_options; }
+
+    // A folder of its own inside `tempFolder` for the kept pictures. Throws PlatformError.
+    void open(const QString& tempFolder);
+    // Keeps the bitmap that pass `n` loaded: moved into the folder (a later item of the same file
+    // name reuses the bitmap's name), with its size and the reduction read in that pass.
+    void keep(int n, const QString& bitmap, QSize size, std::optional<float> reduction);
+    int keptCount() const { return int(m_kept.size()); }
+
+    // Places the kept pictures and hands each output file to `writeOutput(line, bitmap)`: the
+    // intermediate bitmap at line 250, or numbered parts at line 218 when the width limit splits the
+    // result. Failures are reported in `steps` at their lines (300 plan, 302 canvas, 304 load,
+    // 306 draw); a picture that cannot be loaded again is left out. The canvas is left cleared,
+    // back at the designed background.
+    // `stopRequested` ends the composition between two pictures when the join is to end at once.
+    void compose(NumberedSteps& steps, PictureBox& canvas, const QString& intermediateBitmapPath,
+                 const QString& base, const QString& extension,
+                 const std::function<void(int line, const QString& bitmap)>& writeOutput,
+                 const std::function<bool()>& stopRequested);
+
+    // Deletes the kept pictures (line 308) and their folder (line 310).
+    void removeKept(NumberedSteps& steps);
+
+private:
+    struct Kept {
+        int n = 0;
+        QString path;
+        QSize size;
+        std::optional<float> reduction;
+    };
+
+    LayoutOptions m_options;
+    bool m_vertical;
+    QString m_folder;
+    QList<Kept> m_kept;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/LayoutOptions.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <optional>
+
+class LayoutPreview;
+class LayoutPreviewLoader;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// The layout options with a live preview of the result. Every change is announced at once
+// (optionsChanged), so that it is stored as it happens, like the main window's options. The preview
+// reads the listed pictures' sizes and thumbnails in the background and fills in as they arrive.
+class LayoutDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `paths`: the image list in order; `vertical` and `reduction` as the join will use them.
+    LayoutDialog(QWidget* parent, const QStringList& paths, bool vertical, std::optional<float> reduction,
+                 const LayoutOptions& options);
+    ~LayoutDialog() override;
+
+    LayoutOptions options() const { return m_options; }
+    // The line under the preview: the result's size and files, or what is still being read.
+    QString summary() const;
+
+    QComboBox* alignBox = nullptr;
+    QSpinBox* gapBox = nullptr;
+    QSpinBox* marginBox = nullptr;
+    QRadioButton* colourOption = nullptr;
+    QPushButton* colourButton = nullptr;
+    QRadioButton* transparentOption = nullptr;
+    QComboBox* commonSizeBox = nullptr;
+    QSpinBox* commonPixelsBox = nullptr;
+    QSpinBox* wrapBox = nullptr;
+    LayoutPreview* preview = nullptr;
+    QLabel* resultLabel = nullptr;
+    QPushButton* designButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+signals:
+    void optionsChanged(const LayoutOptions& options);
+
+private:
+    void showOptions();
+    void readControls();
+    void chooseColour();
+    void updateSummary();
+    void paintSwatch();
+
+    LayoutOptions m_options;
+    bool m_vertical;
+    std::optional<float> m_reduction;
+    bool m_showing = false; // controls being set from the options, not by the user
+    LayoutPreviewLoader* m_loader = nullptr;
+};

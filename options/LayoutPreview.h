@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/LayoutOptions.h"
+#include "core/LayoutPlan.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QWidget>
+
+#include <optional>
+
+// Draws the joined result as it will come out: every output file with its background (a
+// chequerboard where it is transparent) and each picture's thumbnail in its place, scaled to fit.
+// Works from whatever sizes and thumbnails have arrived so far; a picture whose size is not known
+// yet is not placed, one without a thumbnail shows as a plain tile.
+class LayoutPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit LayoutPreview(QWidget* parent = nullptr);
+
+    void setPictureCount(int count);
+    void setSizes(int first, const QList<QSize>& sizes);
+    void setThumbnails(int first, const QList<QImage>& thumbnails);
+    void setArrangement(bool vertical, std::optional<float> reduction, const LayoutOptions& options);
+
+    int pictureCount() const { return int(m_sizes.size()); }
+    int sizesRead() const { return m_sizesRead; }
+    int unreadable() const { return m_unreadable; }
+    int thumbnailsRead() const { return m_thumbnailsRead; }
+    // Every size has arrived and the plan includes them all.
+    bool settled() const { return m_sizesRead == pictureCount() && !m_replanPending; }
+    // The plan of the pictures whose sizes are known, and whether it could be made at all.
+    const LayoutPlan& plan() const { return m_plan; }
+    bool planFailed() const { return m_planFailed; }
+    // Where picture `index` is drawn, in this widget's pixels; empty while it is not placed.
+    QRectF shownRect(int index) const;
+
+signals:
+    void planChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void replan();
+    void fit();
+
+    QList<QSize> m_sizes; // invalid: not read yet, or unreadable
+    QList<bool> m_read;
+    QList<QImage> m_thumbnails;
+    QList<QColor> m_averages; // of each thumbnail
+    int m_sizesRead = 0;
+    int m_unreadable = 0;
+    int m_thumbnailsRead = 0;
+    bool m_vertical = false;
+    std::optional<float> m_reduction;
+    LayoutOptions m_options;
+
+    LayoutPlan m_plan;
+    bool m_planFailed = false;
+    bool m_replanPending = false;
+    QList<int> m_planned; // the picture index of each placement
+    // The drawing: a scale, and each file's left edge in widget pixels.
+    double m_scale = 1.0;
+    QList<QRectF> m_fileRects;
+};

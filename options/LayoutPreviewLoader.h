@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+
+#include <atomic>
+
+class QThread;
+
+// Reads what the layout preview needs off the user-interface thread: first every picture's size
+// from its file's header, then a small thumbnail of each, in list order. Results arrive in batches
+// as queued signals, so the preview fills in while the window stays responsive, whatever the
+// number of pictures. Stopping (or destroying the loader) ends the reading promptly.
+class LayoutPreviewLoader : public QObject {
+    Q_OBJECT
+public:
+    explicit LayoutPreviewLoader(QObject* parent = nullptr);
+    ~LayoutPreviewLoader() override;
+
+    void start(const QStringList& paths, int thumbnailSide);
+    void stop();
+    bool running() const;
+
+signals:
+    // Pictures first .. first + n - 1; an invalid size for a file that cannot be read.
+    void sizesRead(int first, const QList<QSize>& sizes);
+    // Likewise; a null image where there is no thumbnail.
+    void thumbnailsRead(int first, const QList<QImage>& thumbnails);
+    void finished();
+
+private:
+    void run(const QStringList& paths, int thumbnailSide);
+
+    QThread* m_thread = nullptr;
+    std::atomic<bool> m_stop{false};
+};

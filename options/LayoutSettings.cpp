@@ -1,0 +1,40 @@
+#include "LayoutSettings.h"
+
+#include "OptionStore.h"
+#include "SettingsKeys.h"
+
+LayoutOptions LayoutSettings::load() {
+    LayoutOptions options;
+    const LayoutOptions design;
+    // An absent key reads as an empty text, which no option accepts: the default stays.
+    auto read = [](QLatin1StringView key) { return OptionStore::read(key, QString()); };
+    options.align = LayoutOptions::parseAlign(read(SettingsKeys::Align)).value_or(design.align);
+    options.gap = LayoutOptions::parseWholeNumber(read(SettingsKeys::Gap), 0, LayoutOptions::MaxSpacing)
+                      .value_or(design.gap);
+    options.margin = LayoutOptions::parseWholeNumber(read(SettingsKeys::Margin), 0, LayoutOptions::MaxSpacing)
+                         .value_or(design.margin);
+    if (!LayoutOptions::parseBackground(read(SettingsKeys::Background), &options.transparent,
+                                        &options.background)) {
+        options.transparent = design.transparent;
+        options.background = design.background;
+    }
+    options.commonSize =
+        LayoutOptions::parseCommonSize(read(SettingsKeys::CommonSize)).value_or(design.commonSize);
+    options.commonSizePixels = LayoutOptions::parseWholeNumber(read(SettingsKeys::CommonSizePixels), 0,
+                                                               LayoutOptions::MaxCommonSizePixels)
+                                   .value_or(design.commonSizePixels);
+    options.wrapAfter =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
+            .value_or(design.wrapAfter);
+    return options;
+}
+
+void LayoutSettings::save(const LayoutOptions& options) {
+    OptionStore::write(SettingsKeys::Align, LayoutOptions::alignText(options.align));
+    OptionStore::write(SettingsKeys::Gap, QString::number(options.gap));
+    OptionStore::write(SettingsKeys::Margin, QString::number(options.margin));
+    OptionStore::write(SettingsKeys::Background, options.backgroundText());
+    OptionStore::write(SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize));
+    OptionStore::write(SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels));
+    OptionStore::write(SettingsKeys::WrapAfter, QString::number(options.wrapAfter));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/LayoutOptions.h"
+
+// The layout options in the per-user settings store, beside the other options: one key each
+// ("Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"). A key
+// that is missing or holds a text the options do not accept reads as that option's default.
+class LayoutSettings {
+public:
+    static LayoutOptions load();
+    // Writes every key, so that the stored values always describe one consistent moment.
+    static void save(const LayoutOptions& options);
+};

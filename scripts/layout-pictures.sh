@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Makes README's pictures of the layout options with the real program in a real X server: the main
+# window, the Layout dialog over it, and the samples joined with each kind of layout, each result
+# made by the program itself from the options stored in its settings file, then scaled down.
+#     scripts/layout-pictures.sh BUILD_DIR [OUT_DIR]       (needs Xvfb, xdotool and ImageMagick)
+set -euo pipefail
+build=${1:?usage: layout-pictures.sh BUILD_DIR [OUT_DIR]}
+out=${2:-$(dirname "$0")/../docs}
+work=$(mktemp -d)
+trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$build/program" "$work/program"
+mkdir -p "$work/out" "$work/temp" "$work/config"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+other_than_main() {
+    for _ in $(seq 600); do
+        for id in $(windows "$1"); do [[ "$id" != "$main" ]] && { echo "$id"; return 0; }; done
+        sleep 0.1
+    done
+    echo "no $1 window" >&2
+    exit 1
+}
+key() { xdotool windowfocus --sync "$1" && xdotool key --clearmodifiers "$2" && sleep 0.3; }
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+
+# Starts the program with the given layout keys, loads the samples; the window is $main.
+start() {
+    printf '[Corvalith]\nShowAgain=1\nOption1=%s\nOption2=%s\nOption6=1\nOption7=0\nText1=%s/\n%s\n' \
+        "$1" "$2" "$work/out" "$3" >"$work/config/Tarvelkin.ini"
+    env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" QT_SCALE_FACTOR=1 \
+        "$work/program/corvalith" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    main=""
+    for _ in $(seq 100); do
+        main=$(windows Corvalith | head -n1)
+        [[ -n "$main" ]] && break
+        sleep 0.1
+    done
+    click 400 265 # Load Sample/Example Files
+    key "$(other_than_main Corvalith)" Escape
+}
+stop() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; }
+
+# joins with the layout keys $3 (direction $1 $2) and keeps a copy $4 scaled to at most $5 wide
+join() {
+    start "$1" "$2" "$3"
+    rm -f "$work/out/joined.png"
+    click 268 548 # Start Joining
+    key "$(other_than_main Corvalith)" Return
+    convert "$work/out/joined.png" -resize "$5x>" -strip "$out/$4"
+    stop
+}
+
+start 1 0 $'Align=center\nGap=16\nBackground=#FFFFFF\nWrapAfter=3'
+import -window "$main" "$out/corvalith-window.png"
+click 436 320 # Layout…
+dialog=$(other_than_main Layout)
+sleep 1.5 # the thumbnails arrive
+import -window "$dialog" "$out/layout-dialog.png"
+stop
+
+join 1 0 $'Align=center\nGap=16\nBackground=#FFFFFF' layout-centre-gap.png 600
+join 1 0 $'Align=end\nMargin=24\nBackground=#2B3A55' layout-bottom-margin.png 600
+join 1 0 $'Align=center\nGap=16\nBackground=transparent' layout-transparent.png 600
+join 1 0 $'CommonSize=largest\nGap=8\nBackground=#FFFFFF' layout-common-height.png 600
+join 1 0 $'Align=center\nGap=12\nMargin=12\nBackground=#FFFFFF\nWrapAfter=3' layout-rows.png 480
+join 0 1 $'CommonSize=pixels\nCommonSizePixels=320\nGap=8\nBackground=#FFFFFF\nWrapAfter=2' layout-columns.png 360
+ls -la "$out"
+cat "$work/app.log" >&2

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server: loads the sample files (our test pictures in a copy of
+# the program folder), opens Layout… with its own button, sets a gap and the middle alignment from the
+# keyboard (each stored at once), closes the dialog, joins, and checks joined.png pixel by pixel.
+set -euo pipefail
+usage="usage: layout_program_test.sh PROGRAM PICTURE_TOOL"
+program=${1:?$usage}
+tool=${2:?$usage}
+work=$(mktemp -d)
+trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cp -r "$(dirname "$program")" "$work/program"
+rm -rf "$work/program/Samples"
+"$tool" make "$work/program/Samples"
+mkdir -p "$work/out" "$work/temp" "$work/config"
+printf '[Corvalith]\nShowAgain=1\nOption1=1\nOption2=0\nOption6=1\nOption7=0\nText1=%s/\n' "$work/out" \
+    >"$work/config/Tarvelkin.ini"
+
+source "$(dirname "$0")/../scripts/xserver.sh"
+start_xserver "$work" Xvfb -screen 0 1280x1024x24 -nolisten tcp
+xvfb_pid=$xserver_pid
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display
+
+env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" QT_SCALE_FACTOR=1 \
+    "$work/program/corvalith" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$work/app.log" >&2
+    exit 1
+}
+
+windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+
+# Waits until a visible window titled $1 other than the main window shows, and prints its id.
+wait_for_window() {
+    for _ in $(seq 6000); do
+        [[ -n "$(windows 'Application Error')" ]] && fail "an error report appeared"
+        for id in $(windows "$1"); do
+            [[ "$id" != "$main" ]] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    fail "no window titled $1 appeared"
+}
+
+wait_gone() { # window
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    fail "window $1 did not close"
+}
+
+answer() { # window key
+    xdotool windowfocus --sync "$1"
+    xdotool key --clearmodifiers "$2"
+    wait_gone "$1"
+}
+
+click() { # x y, in the main window's pixels
+    xdotool mousemove --window "$main" "$1" "$2" click 1
+}
+
+main=""
+for _ in $(seq 300); do # a loaded machine may take a while to start it
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
+    main=$(windows Corvalith | head -n1)
+    [[ -n "$main" ]] && break
+    sleep 0.1
+done
+[[ -n "$main" ]] || fail "the main window did not appear"
+
+click 400 265 # Load Sample/Example Files
+box=$(wait_for_window Corvalith)
+answer "$box" Escape # No: do not open the samples folder
+
+click 436 320 # Layout…, right of the direction options
+dialog=$(wait_for_window Layout)
+stored() { # key=value: waits until the settings file holds it
+    for _ in $(seq 100); do
+        grep -qx "$1" "$work/config/Tarvelkin.ini" && return 0
+        sleep 0.1
+    done
+    fail "$1 was not stored"
+}
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers alt+g # the gap
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 50 12
+stored Gap=12
+xdotool key --clearmodifiers alt+a # the alignment
+sleep 0.2
+xdotool key --clearmodifiers Down # middle
+stored Align=center
+# Escape closes the dialog (every change is already stored); a second one if a list had opened.
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || break
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break 2
+        sleep 0.1
+    done
+done
+wait_gone "$dialog"
+grep -qx 'Gap=12' "$work/config/Tarvelkin.ini" && grep -qx 'Align=center' "$work/config/Tarvelkin.ini" ||
+    fail "closing the dialog changed the stored options"
+
+click 268 548 # Start Joining
+box=$(wait_for_window Corvalith)
+[[ -f "$work/out/joined.png" ]] || fail "Done. came without joined.png"
+answer "$box" Return
+"$tool" check "$work/out/joined.png" "$work/program/Samples" left-to-right 12 center ||
+    fail "joined.png is not the layout chosen in the dialog"
+[[ ! -e "$work/out/joined.bmp" ]] || fail "joined.bmp was left in the output folder"
+[[ -z "$(ls -A "$work/temp" | grep -i -e nconvert -e layout)" ]] || fail "working files were left behind"
+kill -0 "$app_pid" || fail "the program ended"
+echo "the real program joined the samples with the layout set in its dialog, every pixel as expected"

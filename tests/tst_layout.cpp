@@ -1,0 +1,641 @@
+// The layout options (their words, their keys in the settings store) and the placement rule that
+// turns picture sizes and options into rectangles and output files.
+#include "core/LayoutOptions.h"
+#include "core/LayoutPlan.h"
+#include "options/LayoutSettings.h"
+#include "platform/PlatformError.h"
+#include "support/TestSandbox.h"
+
+#include <QtTest>
+
+using Align = LayoutOptions::Align;
+using CommonSize = LayoutOptions::CommonSize;
+
+Q_DECLARE_METATYPE(LayoutOptions)
+
+namespace {
+
+// The three pictures most rows use: wide, tall, small.
+const QList<QSize> abc{{100, 50}, {60, 80}, {30, 20}};
+
+LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
+    LayoutOptions options;
+    change(options);
+    return options;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsAreTheDesign();
+    void wordsRoundTrip();
+    void wholeNumbersAreStrict_data();
+    void wholeNumbersAreStrict();
+    void backgroundTexts_data();
+    void backgroundTexts();
+    void settingsRoundTripUnderTheirKeys();
+    void absentKeysReadAsDefaults();
+    void malformedValuesFallBackToDefaults_data();
+    void malformedValuesFallBackToDefaults();
+    void acceptedSpellings_data();
+    void acceptedSpellings();
+
+    void placements_data();
+    void placements();
+    void widthLimit_data();
+    void widthLimit();
+    void reducedSidesRoundToEvenAndNeverVanish_data();
+    void reducedSidesRoundToEvenAndNeverVanish();
+    void everyPictureIsPlacedOnceInsideItsFile_data();
+    void everyPictureIsPlacedOnceInsideItsFile();
+    void noPicturesNoFiles();
+    void overflowIsRefused();
+};
+
+void TestLayout::defaultsAreTheDesign() {
+    const LayoutOptions design;
+    QCOMPARE(design.align, Align::Start);
+    QCOMPARE(design.gap, 0);
+    QCOMPARE(design.margin, 0);
+    QVERIFY(!design.transparent);
+    QCOMPARE(design.backgroundText(), QStringLiteral("#F0F0F0"));
+    QCOMPARE(design.commonSize, CommonSize::None);
+    QCOMPARE(design.commonSizePixels, 0);
+    QCOMPARE(design.wrapAfter, 0);
+    QVERIFY(design.isDesign());
+    QVERIFY(!with([](LayoutOptions& o) { o.gap = 1; }).isDesign());
+    QVERIFY(!with([](LayoutOptions& o) { o.transparent = true; }).isDesign());
+    QVERIFY(!with([](LayoutOptions& o) { o.background = 0xFFFFFFFF; }).isDesign());
+}
+
+void TestLayout::wordsRoundTrip() {
+    const QStringList aligns{QStringLiteral("start"), QStringLiteral("center"), QStringLiteral("end")};
+    const QList<Align> alignValues{Align::Start, Align::Center, Align::End};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(LayoutOptions::alignText(alignValues[i]), aligns[i]);
+        QCOMPARE(LayoutOptions::parseAlign(aligns[i]), std::optional<Align>(alignValues[i]));
+    }
+    const QStringList sizes{QStringLiteral("none"), QStringLiteral("smallest"), QStringLiteral("largest"),
+                            QStringLiteral("pixels")};
+    const QList<CommonSize> sizeValues{CommonSize::None, CommonSize::Smallest, CommonSize::Largest,
+                                       CommonSize::Pixels};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(LayoutOptions::commonSizeText(sizeValues[i]), sizes[i]);
+        QCOMPARE(LayoutOptions::parseCommonSize(sizes[i]), std::optional<CommonSize>(sizeValues[i]));
+    }
+    QVERIFY(!LayoutOptions::parseAlign(u"centre"));
+    QVERIFY(!LayoutOptions::parseCommonSize(u""));
+}
+
+void TestLayout::wholeNumbersAreStrict_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // -1: refused, within [0, 10000]
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("upper bound") << "10000" << 10000;
+    QTest::newRow("blanks around") << " 12 " << 12;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("past the bound") << "10001" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("plus sign") << "+5" << -1;
+    QTest::newRow("fraction") << "1.5" << -1;
+    QTest::newRow("exponent") << "1e3" << -1;
+    QTest::newRow("hex") << "0x10" << -1;
+    QTest::newRow("two numbers") << "7 7" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("minus alone") << "-" << -1;
+    QTest::newRow("huge") << "99999999999999999999" << -1;
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0661\u0662") << -1;
+}
+
+void TestLayout::wholeNumbersAreStrict() {
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const std::optional<int> value = LayoutOptions::parseWholeNumber(text, 0, 10000);
+    QCOMPARE(value.value_or(-1), expected);
+}
+
+void TestLayout::backgroundTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<QString>("written"); // how the accepted value is written back
+    QTest::newRow("design grey") << "#F0F0F0" << true << false << 0xFFF0F0F0u << "#F0F0F0";
+    QTest::newRow("lower case") << "#a0b1c2" << true << false << 0xFFA0B1C2u << "#A0B1C2";
+    QTest::newRow("black") << "#000000" << true << false << 0xFF000000u << "#000000";
+    QTest::newRow("transparent") << "transparent" << true << true << 0u << "transparent";
+    QTest::newRow("transparent, any case") << " Transparent " << true << true << 0u << "transparent";
+    QTest::newRow("no hash") << "F0F0F0" << false << false << 0u << "";
+    QTest::newRow("short") << "#F0F0F" << false << false << 0u << "";
+    QTest::newRow("long") << "#F0F0F0F0" << false << false << 0u << "";
+    QTest::newRow("not hex") << "#GG0000" << false << false << 0u << "";
+    QTest::newRow("sign inside") << "#+12345" << false << false << 0u << "";
+    QTest::newRow("a colour name") << "white" << false << false << 0u << "";
+    QTest::newRow("empty") << "" << false << false << 0u << "";
+}
+
+void TestLayout::backgroundTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(bool, transparent);
+    QFETCH(uint, colour);
+    QFETCH(QString, written);
+    bool isTransparent = false;
+    QRgb rgb = 0x12345678;
+    QCOMPARE(LayoutOptions::parseBackground(text, &isTransparent, &rgb), accepted);
+    if (!accepted) {
+        QCOMPARE(rgb, QRgb(0x12345678)); // nothing set
+        return;
+    }
+    QCOMPARE(isTransparent, transparent);
+    if (!transparent) QCOMPARE(rgb, QRgb(colour));
+    QCOMPARE(LayoutOptions::backgroundText(isTransparent, rgb), written);
+}
+
+void TestLayout::settingsRoundTripUnderTheirKeys() {
+    TestSandbox sandbox;
+    LayoutOptions options;
+    options.align = Align::End;
+    options.gap = 12;
+    options.margin = 10000;
+    options.background = 0xFF12AB34;
+    options.commonSize = CommonSize::Pixels;
+    options.commonSizePixels = 256;
+    options.wrapAfter = 3;
+    LayoutSettings::save(options);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("10000"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("pixels"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
+    QCOMPARE(LayoutSettings::load(), options);
+
+    options.transparent = true;
+    options.align = Align::Center;
+    options.commonSize = CommonSize::Smallest;
+    LayoutSettings::save(options);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("transparent"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("center"));
+    const LayoutOptions loaded = LayoutSettings::load();
+    QVERIFY(loaded.transparent);
+    QCOMPARE(loaded.align, Align::Center);
+    QCOMPARE(loaded.commonSize, CommonSize::Smallest);
+    QCOMPARE(loaded.wrapAfter, 3);
+}
+
+void TestLayout::absentKeysReadAsDefaults() {
+    TestSandbox sandbox;
+    QVERIFY(LayoutSettings::load().isDesign());
+    // Reading writes nothing.
+    for (const char* key :
+         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"})
+        QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
+}
+
+void TestLayout::malformedValuesFallBackToDefaults_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Align: a British spelling") << "Align"
+                                               << "centre";
+    QTest::newRow("Align: empty") << "Align"
+                                  << "";
+    QTest::newRow("Align: a number") << "Align"
+                                     << "1";
+    QTest::newRow("Gap: negative") << "Gap"
+                                   << "-1";
+    QTest::newRow("Gap: past 10000") << "Gap"
+                                     << "10001";
+    QTest::newRow("Gap: fraction") << "Gap"
+                                   << "2.5";
+    QTest::newRow("Margin: words") << "Margin"
+                                   << "wide";
+    QTest::newRow("Margin: past 10000") << "Margin"
+                                        << "20000";
+    QTest::newRow("Background: no hash") << "Background"
+                                         << "FFFFFF";
+    QTest::newRow("Background: a name") << "Background"
+                                        << "white";
+    QTest::newRow("Background: short") << "Background"
+                                       << "#FFF";
+    QTest::newRow("CommonSize: unknown") << "CommonSize"
+                                         << "tallest";
+    QTest::newRow("CommonSizePixels: negative") << "CommonSizePixels"
+                                                << "-3";
+    QTest::newRow("CommonSizePixels: past the limit") << "CommonSizePixels"
+                                                      << "100001";
+    QTest::newRow("WrapAfter: words") << "WrapAfter"
+                                      << "three";
+    QTest::newRow("WrapAfter: negative") << "WrapAfter"
+                                         << "-2";
+}
+
+void TestLayout::malformedValuesFallBackToDefaults() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    TestSandbox sandbox;
+    // Every other key holds a valid, non-default value, which must survive the bad one.
+    LayoutOptions others;
+    others.align = Align::End;
+    others.gap = 5;
+    others.margin = 6;
+    others.background = 0xFF010203;
+    others.commonSize = CommonSize::Largest;
+    others.commonSizePixels = 7;
+    others.wrapAfter = 8;
+    LayoutSettings::save(others);
+    TestSandbox::setSetting(key, text);
+    const LayoutOptions loaded = LayoutSettings::load();
+    const LayoutOptions design;
+    LayoutOptions expected = others;
+    if (key == QLatin1String("Align")) expected.align = design.align;
+    if (key == QLatin1String("Gap")) expected.gap = design.gap;
+    if (key == QLatin1String("Margin")) expected.margin = design.margin;
+    if (key == QLatin1String("Background")) expected.background = design.background;
+    if (key == QLatin1String("CommonSize")) expected.commonSize = design.commonSize;
+    if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = design.commonSizePixels;
+    if (key == QLatin1String("WrapAfter")) expected.wrapAfter = design.wrapAfter;
+    QVERIFY(expected != others);
+    QCOMPARE(loaded, expected);
+}
+
+void TestLayout::acceptedSpellings_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written"); // the same option written back by the program
+    QTest::newRow("Align in capitals") << "Align"
+                                       << "END"
+                                       << "end";
+    QTest::newRow("Align with blanks") << "Align"
+                                       << " center "
+                                       << "center";
+    QTest::newRow("Gap with leading zeros") << "Gap"
+                                            << "010"
+                                            << "10";
+    QTest::newRow("Background in lower case") << "Background"
+                                              << "#ffcc00"
+                                              << "#FFCC00";
+    QTest::newRow("CommonSize mixed case") << "CommonSize"
+                                           << "Largest"
+                                           << "largest";
+    QTest::newRow("WrapAfter at zero") << "WrapAfter"
+                                       << "0"
+                                       << "0";
+}
+
+void TestLayout::acceptedSpellings() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    TestSandbox sandbox;
+    TestSandbox::setSetting(key, text);
+    LayoutSettings::save(LayoutSettings::load());
+    QCOMPARE(TestSandbox::setting(key), written);
+}
+
+// Placement rows: pictures, direction, reduction (0: full size), options; then the rectangles in
+// list order and the file sizes. Every expectation is worked out by hand in the row's name or
+// beside it.
+void TestLayout::placements_data() {
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QList<QRect>>("rects");
+    QTest::addColumn<QList<QSize>>("files");
+
+    const LayoutOptions design;
+    // The designed layouts: edge to edge, top- or left-aligned.
+    QTest::newRow("design, left to right")
+        << abc << false << 0 << design << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}}
+        << QList<QSize>{{190, 80}};
+    QTest::newRow("design, top to bottom")
+        << abc << true << 0 << design << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}}
+        << QList<QSize>{{100, 150}};
+    // 50 %: 100x50 -> 50x25, 60x80 -> 30x40, 30x20 -> 15x10.
+    QTest::newRow("design, reduced 50 %, left to right")
+        << abc << false << 50 << design << QList<QRect>{{0, 0, 50, 25}, {50, 0, 30, 40}, {80, 0, 15, 10}}
+        << QList<QSize>{{95, 40}};
+    // 101x33 at 50 %: 50.5 and 16.5 round to even.
+    QTest::newRow("design, reduced ties to even")
+        << QList<QSize>{{101, 33}, {25, 25}} << true << 50 << design
+        << QList<QRect>{{0, 0, 50, 16}, {0, 16, 12, 12}} << QList<QSize>{{50, 28}};
+
+    // Alignment across the direction, within the tallest (80) or widest (100).
+    const LayoutOptions center = with([](LayoutOptions& o) { o.align = Align::Center; });
+    const LayoutOptions end = with([](LayoutOptions& o) { o.align = Align::End; });
+    QTest::newRow("center, left to right: (80-50)/2, 0, (80-20)/2")
+        << abc << false << 0 << center << QList<QRect>{{0, 15, 100, 50}, {100, 0, 60, 80}, {160, 30, 30, 20}}
+        << QList<QSize>{{190, 80}};
+    QTest::newRow("end, left to right: bottoms at 80")
+        << abc << false << 0 << end << QList<QRect>{{0, 30, 100, 50}, {100, 0, 60, 80}, {160, 60, 30, 20}}
+        << QList<QSize>{{190, 80}};
+    QTest::newRow("center, top to bottom: 0, (100-60)/2, (100-30)/2")
+        << abc << true << 0 << center << QList<QRect>{{0, 0, 100, 50}, {20, 50, 60, 80}, {35, 130, 30, 20}}
+        << QList<QSize>{{100, 150}};
+    QTest::newRow("end, top to bottom: right edges at 100")
+        << abc << true << 0 << end << QList<QRect>{{0, 0, 100, 50}, {40, 50, 60, 80}, {70, 130, 30, 20}}
+        << QList<QSize>{{100, 150}};
+    QTest::newRow("center rounds down: (7-4)/2 = 1")
+        << QList<QSize>{{3, 7}, {3, 4}} << false << 0 << center << QList<QRect>{{0, 0, 3, 7}, {3, 1, 3, 4}}
+        << QList<QSize>{{6, 7}};
+
+    // Gap and margin.
+    const LayoutOptions gap10 = with([](LayoutOptions& o) { o.gap = 10; });
+    const LayoutOptions margin5 = with([](LayoutOptions& o) { o.margin = 5; });
+    QTest::newRow("gap 10, left to right")
+        << abc << false << 0 << gap10 << QList<QRect>{{0, 0, 100, 50}, {110, 0, 60, 80}, {180, 0, 30, 20}}
+        << QList<QSize>{{210, 80}};
+    QTest::newRow("gap 10, top to bottom")
+        << abc << true << 0 << gap10 << QList<QRect>{{0, 0, 100, 50}, {0, 60, 60, 80}, {0, 150, 30, 20}}
+        << QList<QSize>{{100, 170}};
+    QTest::newRow("gap with one picture adds nothing")
+        << QList<QSize>{{30, 20}} << false << 0 << gap10 << QList<QRect>{{0, 0, 30, 20}}
+        << QList<QSize>{{30, 20}};
+    QTest::newRow("margin 5, left to right")
+        << abc << false << 0 << margin5 << QList<QRect>{{5, 5, 100, 50}, {105, 5, 60, 80}, {165, 5, 30, 20}}
+        << QList<QSize>{{200, 90}};
+    QTest::newRow("margin 5, top to bottom")
+        << abc << true << 0 << margin5 << QList<QRect>{{5, 5, 100, 50}, {5, 55, 60, 80}, {5, 135, 30, 20}}
+        << QList<QSize>{{110, 160}};
+
+    // Common size: heights left to right, widths top to bottom; the other side follows, half up.
+    const LayoutOptions smallest = with([](LayoutOptions& o) { o.commonSize = CommonSize::Smallest; });
+    const LayoutOptions largest = with([](LayoutOptions& o) { o.commonSize = CommonSize::Largest; });
+    const LayoutOptions px64 = with([](LayoutOptions& o) {
+        o.commonSize = CommonSize::Pixels;
+        o.commonSizePixels = 64;
+    });
+    QTest::newRow("smallest height 20: 40x20, 15x20, 30x20")
+        << abc << false << 0 << smallest << QList<QRect>{{0, 0, 40, 20}, {40, 0, 15, 20}, {55, 0, 30, 20}}
+        << QList<QSize>{{85, 20}};
+    QTest::newRow("largest height 80: 160x80, 60x80, 120x80")
+        << abc << false << 0 << largest << QList<QRect>{{0, 0, 160, 80}, {160, 0, 60, 80}, {220, 0, 120, 80}}
+        << QList<QSize>{{340, 80}};
+    QTest::newRow("smallest width 30, top to bottom: 30x15, 30x40, 30x20")
+        << abc << true << 0 << smallest << QList<QRect>{{0, 0, 30, 15}, {0, 15, 30, 40}, {0, 55, 30, 20}}
+        << QList<QSize>{{30, 75}};
+    QTest::newRow("64 pixels high: 128x64, 48x64, 96x64")
+        << abc << false << 0 << px64 << QList<QRect>{{0, 0, 128, 64}, {128, 0, 48, 64}, {176, 0, 96, 64}}
+        << QList<QSize>{{272, 64}};
+    QTest::newRow("33 pixels high: 66, 24.75 -> 25, 49.5 -> 50")
+        << abc << false << 0 << with([](LayoutOptions& o) {
+               o.commonSize = CommonSize::Pixels;
+               o.commonSizePixels = 33;
+           })
+        << QList<QRect>{{0, 0, 66, 33}, {66, 0, 25, 33}, {91, 0, 50, 33}} << QList<QSize>{{141, 33}};
+    QTest::newRow("pixels without a side is no scaling")
+        << abc << false << 0 << with([](LayoutOptions& o) { o.commonSize = CommonSize::Pixels; })
+        << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}} << QList<QSize>{{190, 80}};
+    QTest::newRow("64 pixels then 50 %: 64x32, 24x32, 48x32")
+        << abc << false << 50 << px64 << QList<QRect>{{0, 0, 64, 32}, {64, 0, 24, 32}, {88, 0, 48, 32}}
+        << QList<QSize>{{136, 32}};
+    QTest::newRow("a thin picture keeps a pixel: 1x100 to 10 high")
+        << QList<QSize>{{1, 100}} << false << 0 << with([](LayoutOptions& o) {
+               o.commonSize = CommonSize::Pixels;
+               o.commonSizePixels = 10;
+           })
+        << QList<QRect>{{0, 0, 1, 10}} << QList<QSize>{{1, 10}};
+
+    // Wrapping: rows downward (left to right), columns rightward (top to bottom).
+    const LayoutOptions wrap1 = with([](LayoutOptions& o) { o.wrapAfter = 1; });
+    const LayoutOptions wrap2 = with([](LayoutOptions& o) { o.wrapAfter = 2; });
+    QTest::newRow("wrap 2, left to right: rows [A B] [C]")
+        << abc << false << 0 << wrap2 << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {0, 80, 30, 20}}
+        << QList<QSize>{{160, 100}};
+    QTest::newRow("wrap 2, top to bottom: columns [A B] [C]")
+        << abc << true << 0 << wrap2 << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {100, 0, 30, 20}}
+        << QList<QSize>{{130, 130}};
+    QTest::newRow("wrap 1, left to right is the top-to-bottom strip")
+        << abc << false << 0 << wrap1 << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}}
+        << QList<QSize>{{100, 150}};
+    QTest::newRow("wrap 1, top to bottom is the left-to-right strip")
+        << abc << true << 0 << wrap1 << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}}
+        << QList<QSize>{{190, 80}};
+    QTest::newRow("wrap past the count is one strip")
+        << abc << false << 0 << with([](LayoutOptions& o) { o.wrapAfter = 9; })
+        << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}} << QList<QSize>{{190, 80}};
+
+    // Mixed.
+    QTest::newRow("wrap 2, gap 10, center, left to right: row 1 is 80 high, row 2 at 90")
+        << abc << false << 0 << with([](LayoutOptions& o) {
+               o.wrapAfter = 2;
+               o.gap = 10;
+               o.align = Align::Center;
+           })
+        << QList<QRect>{{0, 15, 100, 50}, {110, 0, 60, 80}, {0, 90, 30, 20}} << QList<QSize>{{170, 110}};
+    // Columns: 3 + 100 + 4 + 30 + 3 = 140 wide; column 1 is 50 + 4 + 80 = 134 long, + 2 * 3.
+    QTest::newRow("wrap 2, gap 4, margin 3, end, top to bottom")
+        << abc << true << 0 << with([](LayoutOptions& o) {
+               o.wrapAfter = 2;
+               o.gap = 4;
+               o.margin = 3;
+               o.align = Align::End;
+           })
+        << QList<QRect>{{3, 3, 100, 50}, {43, 57, 60, 80}, {107, 3, 30, 20}} << QList<QSize>{{140, 140}};
+    // Largest height 80, then 50 %: 80x40, 30x40, 60x40; rows of 2, gap 2, margin 1.
+    QTest::newRow("largest, 50 %, wrap 2, gap 2, margin 1, end")
+        << abc << false << 50 << with([](LayoutOptions& o) {
+               o.commonSize = CommonSize::Largest;
+               o.wrapAfter = 2;
+               o.gap = 2;
+               o.margin = 1;
+               o.align = Align::End;
+           })
+        << QList<QRect>{{1, 1, 80, 40}, {83, 1, 30, 40}, {1, 43, 60, 40}} << QList<QSize>{{114, 84}};
+    // The background is no part of placement.
+    QTest::newRow("transparent places as the design")
+        << abc << false << 0 << with([](LayoutOptions& o) { o.transparent = true; })
+        << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}} << QList<QSize>{{190, 80}};
+}
+
+void TestLayout::placements() {
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(bool, vertical);
+    QFETCH(int, percent);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QList<QRect>, rects);
+    QFETCH(QList<QSize>, files);
+    const std::optional<float> reduction =
+        percent > 0 ? std::optional<float>(float(percent / 100.0)) : std::nullopt;
+    const LayoutPlan plan = LayoutPlan::compute(sizes, vertical, reduction, options);
+    QList<QRect> placed;
+    for (const LayoutPlan::Placement& p : plan.placements) {
+        placed << p.rect;
+        QCOMPARE(p.file, 0);
+    }
+    QCOMPARE(placed, rects);
+    QCOMPARE(plan.files, files);
+    QVERIFY(!plan.numbered);
+}
+
+// Width-limit rows: widths (heights are 10 + index), direction, options; then each file's pictures.
+void TestLayout::widthLimit_data() {
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<bool>("numbered");
+    QTest::addColumn<QList<QList<int>>>("parts");
+
+    const LayoutOptions design;
+    QTest::newRow("design: 16383 is one strip")
+        << QList<int>{10000, 6383} << false << design << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("design: 16384 splits")
+        << QList<int>{10000, 6384} << false << design << true << QList<QList<int>>{{0}, {1}};
+    QTest::newRow("design: one picture past the limit is a part")
+        << QList<int>{20000} << false << design << true << QList<QList<int>>{{0}};
+    QTest::newRow("design: a wide picture in the middle")
+        << QList<int>{30, 20000, 40} << false << design << true << QList<QList<int>>{{0}, {1}, {2}};
+    QTest::newRow("design: three of 6000")
+        << QList<int>{6000, 6000, 6000} << false << design << true << QList<QList<int>>{{0, 1}, {2}};
+    QTest::newRow("design: top to bottom never splits")
+        << QList<int>{20000, 20000} << true << design << false << QList<QList<int>>{{0, 1}};
+
+    const LayoutOptions margin10 = with([](LayoutOptions& o) { o.margin = 10; });
+    QTest::newRow("margins count: 10 + 10000 + 6363 + 10 fits")
+        << QList<int>{10000, 6363} << false << margin10 << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("margins count: one more splits")
+        << QList<int>{10000, 6364} << false << margin10 << true << QList<QList<int>>{{0}, {1}};
+    const LayoutOptions gap3 = with([](LayoutOptions& o) { o.gap = 3; });
+    QTest::newRow("gaps count: 10000 + 3 + 6380 fits")
+        << QList<int>{10000, 6380} << false << gap3 << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("gaps count: one more splits")
+        << QList<int>{10000, 6381} << false << gap3 << true << QList<QList<int>>{{0}, {1}};
+    QTest::newRow("a margin past the limit: every picture alone, whole")
+        << QList<int>{30, 40} << false << with([](LayoutOptions& o) { o.margin = 10000; }) << true
+        << QList<QList<int>>{{0}, {1}};
+
+    // Columns rightward split between whole columns.
+    const LayoutOptions columns1 = with([](LayoutOptions& o) { o.wrapAfter = 1; });
+    const LayoutOptions columns2 = with([](LayoutOptions& o) { o.wrapAfter = 2; });
+    QTest::newRow("columns: 16383 is one file")
+        << QList<int>{10000, 6383} << true << columns1 << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("columns: 16384 splits")
+        << QList<int>{10000, 6384} << true << columns1 << true << QList<QList<int>>{{0}, {1}};
+    QTest::newRow("columns of two stay whole") << QList<int>{9000, 100, 9000, 100, 50} << true << columns2
+                                               << true << QList<QList<int>>{{0, 1}, {2, 3, 4}};
+    // Rows grow downward: never split, however wide.
+    QTest::newRow("rows never split")
+        << QList<int>{10000, 10000, 10000} << false << columns2 << false << QList<QList<int>>{{0, 1, 2}};
+}
+
+void TestLayout::widthLimit() {
+    QFETCH(QList<int>, widths);
+    QFETCH(bool, vertical);
+    QFETCH(LayoutOptions, options);
+    QFETCH(bool, numbered);
+    QFETCH(QList<QList<int>>, parts);
+    QList<QSize> sizes;
+    for (int i = 0; i < widths.size(); ++i)
+        sizes << QSize(widths[i], 10 + i);
+    const LayoutPlan plan = LayoutPlan::compute(sizes, vertical, std::nullopt, options);
+    QCOMPARE(plan.numbered, numbered);
+    QCOMPARE(plan.files.size(), parts.size());
+    for (int f = 0; f < parts.size(); ++f) {
+        QList<int> inFile;
+        for (int i = 0; i < plan.placements.size(); ++i)
+            if (plan.placements[i].file == f) inFile << i;
+        QCOMPARE(inFile, parts[f]);
+        // A part holding more than one picture or column stays within the limit.
+        const bool several = vertical ? plan.placements[inFile.first()].rect.left() !=
+                                            plan.placements[inFile.last()].rect.left()
+                                      : inFile.size() > 1;
+        if (several && numbered)
+            QVERIFY2(plan.files[f].width() <= LayoutPlan::WidthLimit, "a split file is too wide");
+    }
+}
+
+void TestLayout::reducedSidesRoundToEvenAndNeverVanish_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("25 at 10 %: the single factor lifts 2.5") << 25 << 10 << 3;
+    QTest::newRow("15 at 70 %") << 15 << 70 << 10;
+    QTest::newRow("10 at 25 %: tie to even") << 10 << 25 << 2;
+    QTest::newRow("101 at 50 %: tie to even") << 101 << 50 << 50;
+    QTest::newRow("150 at 1 %") << 150 << 1 << 1;
+    QTest::newRow("50 at 1 % keeps a pixel") << 50 << 1 << 1;
+    QTest::newRow("largest side at 100 %") << 2147483647 << 100 << 2147483647;
+}
+
+void TestLayout::reducedSidesRoundToEvenAndNeverVanish() {
+    QFETCH(int, side);
+    QFETCH(int, percent);
+    QFETCH(int, expected);
+    QCOMPARE(LayoutPlan::ReducedSide(side, float(percent / 100.0)), expected);
+}
+
+// Whatever the options, each picture lies inside its file, within the margin, overlapping no other,
+// at its target size: nothing is lost or cut.
+void TestLayout::everyPictureIsPlacedOnceInsideItsFile_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("commonSize");
+    for (bool vertical : {false, true})
+        for (int wrap : {0, 1, 3, 7})
+            for (int align : {0, 1, 2})
+                for (int common : {0, 1, 2, 3})
+                    QTest::addRow("%s wrap %d align %d size %d", vertical ? "ttb" : "ltr", wrap, align,
+                                  common)
+                        << vertical << wrap << align << common;
+}
+
+void TestLayout::everyPictureIsPlacedOnceInsideItsFile() {
+    QFETCH(bool, vertical);
+    QFETCH(int, wrap);
+    QFETCH(int, align);
+    QFETCH(int, commonSize);
+    LayoutOptions options;
+    options.wrapAfter = wrap;
+    options.align = Align(align);
+    options.commonSize = CommonSize(commonSize);
+    options.commonSizePixels = 700;
+    options.gap = 7;
+    options.margin = 11;
+    QList<QSize> sizes;
+    for (int i = 0; i < 23; ++i)
+        sizes << QSize(1 + (i * 2731) % 6000, 1 + (i * 1931) % 900);
+    const LayoutPlan plan = LayoutPlan::compute(sizes, vertical, std::nullopt, options);
+    QCOMPARE(plan.placements.size(), sizes.size());
+    const int common = LayoutPlan::commonSide(sizes, vertical, options);
+    for (int i = 0; i < sizes.size(); ++i) {
+        const LayoutPlan::Placement& p = plan.placements[i];
+        QVERIFY(p.file >= 0 && p.file < plan.files.size());
+        QCOMPARE(p.rect.size(), LayoutPlan::targetSize(sizes[i], common, vertical, std::nullopt));
+        const QRect inner = QRect(QPoint(0, 0), plan.files[p.file]).adjusted(11, 11, -11, -11);
+        QVERIFY2(inner.contains(p.rect), qPrintable(QStringLiteral("picture %1 is cut").arg(i)));
+        for (int j = 0; j < i; ++j)
+            if (plan.placements[j].file == p.file)
+                QVERIFY2(
+                    !plan.placements[j].rect.adjusted(-6, -6, 6, 6).intersects(p.rect),
+                    qPrintable(QStringLiteral("pictures %1 and %2 are closer than the gap").arg(j).arg(i)));
+    }
+}
+
+void TestLayout::noPicturesNoFiles() {
+    const LayoutPlan plan = LayoutPlan::compute({}, false, std::nullopt, LayoutOptions());
+    QVERIFY(plan.placements.isEmpty());
+    QVERIFY(plan.files.isEmpty());
+    QVERIFY(!plan.numbered);
+}
+
+void TestLayout::overflowIsRefused() {
+    const QList<QSize> tall{{10, 2000000000}, {10, 2000000000}};
+    try {
+        LayoutPlan::compute(tall, true, std::nullopt, LayoutOptions());
+        QFAIL("a height past the 32-bit range was accepted");
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), int(PlatformError::Overflow));
+    }
+    // Just inside the range is fine.
+    const LayoutPlan plan =
+        LayoutPlan::compute({{10, 2000000000}, {10, 147483647}}, true, std::nullopt, LayoutOptions());
+    QCOMPARE(plan.files, (QList<QSize>{{10, 2147483647}}));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,375 @@
+// The Layout… button and its dialog: where the button stands, how it is reached, that every change
+// is stored at once, the preview and its summary, and a long list read in the background.
+#include "app/Form1.h"
+#include "core/LayoutPlan.h"
+#include "imagelist/ImageListView.h"
+#include "options/LayoutDialog.h"
+#include "options/LayoutPreview.h"
+#include "options/LayoutSettings.h"
+#include "support/PngFixture.h"
+#include "support/TestSandbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Writes PNGs of the given sizes and lists them in the window.
+QStringList listPictures(Form1& form, const QTemporaryDir& folder, const QList<QSize>& sizes) {
+    QStringList paths;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString path = folder.filePath(QStringLiteral("p%1.png").arg(i));
+        if (!PngFixture::writeRgbPng(
+                path, PngFixture::pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 1))))
+            qWarning("could not write %s", qPrintable(path));
+        form.ListView1->AppendImagePath(QDir::toNativeSeparators(path));
+        paths << path;
+    }
+    return paths;
+}
+
+LayoutDialog* openDialog(Form1& form) {
+    form.PushButton10->click();
+    return form.findChild<LayoutDialog*>();
+}
+
+bool allRead(const LayoutDialog* dialog) {
+    return dialog->preview->settled();
+}
+
+} // namespace
+
+class TestLayoutDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonSitsInTheFreePartOfPictureFormation();
+    void buttonIsReachedAfterTheDirectionOptions();
+    void buttonOpensTheDialogWithTheCurrentOptions();
+    void optionsAreRestoredAtStart();
+    void everyChangeIsStoredAtOnce_data();
+    void everyChangeIsStoredAtOnce();
+    void colourComesFromTheColourPicker();
+    void designDefaultsPutEverythingBack();
+    void labelsFollowTheDirection();
+    void previewShowsTheResultAndItsSize_data();
+    void previewShowsTheResultAndItsSize();
+    void previewUsesTheReduction();
+    void unreadableFilesAreCountedAndLeftOut();
+    void tenThousandRowsAreReadInTheBackground();
+    void closingWhileReadingStopsTheReading();
+};
+
+void TestLayoutDialog::buttonSitsInTheFreePartOfPictureFormation() {
+    TestSandbox sandbox;
+    Form1 form;
+    QPushButton* button = form.PushButton10;
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget(), form.Frame2);
+    QCOMPARE(button->text(), QStringLiteral("Layout…"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Layout options"));
+    // Inside the frame, below its caption, and clear of both options.
+    const QRect inside = form.Frame2->rect().adjusted(0, 16, 0, 0);
+    QVERIFY(inside.contains(button->geometry()));
+    QVERIFY(!button->geometry().intersects(form.Option1->geometry()));
+    QVERIFY(!button->geometry().intersects(form.Option2->geometry()));
+    QVERIFY(form.commandButtons().contains(button));
+}
+
+void TestLayoutDialog::buttonIsReachedAfterTheDirectionOptions() {
+    TestSandbox sandbox;
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Option1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.PushButton10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.PushButton3);
+    // Space on it opens the dialog, as on every command button.
+    form.PushButton10->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.PushButton10, Qt::Key_Space);
+    QTRY_VERIFY(form.findChild<LayoutDialog*>());
+}
+
+void TestLayoutDialog::buttonOpensTheDialogWithTheCurrentOptions() {
+    TestSandbox sandbox;
+    Form1 form;
+    form.Layout.align = LayoutOptions::Align::End;
+    form.Layout.gap = 9;
+    form.Layout.wrapAfter = 4;
+    form.Layout.commonSize = LayoutOptions::CommonSize::Largest;
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->options(), form.Layout);
+    QCOMPARE(dialog->alignBox->currentIndex(), 2);
+    QCOMPARE(dialog->gapBox->value(), 9);
+    QCOMPARE(dialog->wrapBox->value(), 4);
+    QCOMPARE(dialog->commonSizeBox->currentIndex(), 2);
+    QVERIFY(!dialog->commonPixelsBox->isEnabled());
+    QVERIFY(dialog->colourOption->isChecked());
+    // Opening writes nothing.
+    QVERIFY(!TestSandbox::hasSetting(QStringLiteral("Gap")));
+    dialog->closeButton->click();
+    QTRY_VERIFY(!form.findChild<LayoutDialog*>()); // closed and gone
+}
+
+void TestLayoutDialog::optionsAreRestoredAtStart() {
+    TestSandbox sandbox;
+    TestSandbox::setSetting(QStringLiteral("Align"), QStringLiteral("center"));
+    TestSandbox::setSetting(QStringLiteral("Margin"), QStringLiteral("25"));
+    TestSandbox::setSetting(QStringLiteral("Background"), QStringLiteral("transparent"));
+    TestSandbox::setSetting(QStringLiteral("WrapAfter"), QStringLiteral("lots"));
+    Form1 form;
+    QCOMPARE(form.Layout.align, LayoutOptions::Align::Center);
+    QCOMPARE(form.Layout.margin, 25);
+    QVERIFY(form.Layout.transparent);
+    QCOMPARE(form.Layout.wrapAfter, 0);
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(dialog->transparentOption->isChecked());
+    QVERIFY(!dialog->colourButton->isEnabled());
+    QCOMPARE(dialog->marginBox->value(), 25);
+}
+
+void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("alignment") << "alignBox"
+                               << "Align"
+                               << "center";
+    QTest::newRow("gap") << "gapBox"
+                         << "Gap"
+                         << "17";
+    QTest::newRow("margin") << "marginBox"
+                            << "Margin"
+                            << "17";
+    QTest::newRow("transparent") << "transparentOption"
+                                 << "Background"
+                                 << "transparent";
+    QTest::newRow("common size") << "commonSizeBox"
+                                 << "CommonSize"
+                                 << "smallest";
+    QTest::newRow("wrap") << "wrapBox"
+                          << "WrapAfter"
+                          << "17";
+}
+
+void TestLayoutDialog::everyChangeIsStoredAtOnce() {
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    TestSandbox sandbox;
+    Form1 form;
+    LayoutDialog* dialog = openDialog(form);
+    QWidget* widget = dialog->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    // Changed as a user would: keys into the focused control, or a click.
+    widget->setFocus();
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("17"));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        option->click();
+    }
+    QCOMPARE(TestSandbox::setting(key), stored);
+    // The window holds the same options, and every other key describes the same moment.
+    QCOMPARE(form.Layout, dialog->options());
+    QCOMPARE(LayoutSettings::load(), form.Layout);
+    QVERIFY(!form.Layout.isDesign());
+}
+
+void TestLayoutDialog::colourComesFromTheColourPicker() {
+    TestSandbox sandbox;
+    Form1 form;
+    form.Layout.transparent = true;
+    LayoutDialog* dialog = openDialog(form);
+    dialog->colourOption->click();
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#F0F0F0"));
+    sandbox.dialogs.colourAnswers << QColor(0x12, 0xAB, 0x34);
+    dialog->colourButton->click();
+    QCOMPARE(sandbox.dialogs.colourTitles, QStringList{QStringLiteral("Background colour")});
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
+    QCOMPARE(form.Layout.background, QRgb(0xFF12AB34));
+    // Cancelling the picker changes nothing.
+    dialog->colourButton->click();
+    QCOMPARE(sandbox.dialogs.colourTitles.size(), 2);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
+}
+
+void TestLayoutDialog::designDefaultsPutEverythingBack() {
+    TestSandbox sandbox;
+    Form1 form;
+    form.Layout.margin = 40;
+    form.Layout.transparent = true;
+    form.Layout.commonSize = LayoutOptions::CommonSize::Pixels;
+    form.Layout.commonSizePixels = 90;
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(dialog->commonPixelsBox->isEnabled());
+    QCOMPARE(dialog->commonPixelsBox->value(), 90);
+    dialog->designButton->click();
+    QVERIFY(form.Layout.isDesign());
+    QCOMPARE(dialog->marginBox->value(), 0);
+    QVERIFY(dialog->colourOption->isChecked());
+    QCOMPARE(dialog->commonSizeBox->currentIndex(), 0);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#F0F0F0"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("0"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("none"));
+}
+
+void TestLayoutDialog::labelsFollowTheDirection() {
+    TestSandbox sandbox;
+    Form1 form;
+    LayoutDialog* across = openDialog(form);
+    QCOMPARE(across->alignBox->itemText(0), QStringLiteral("Top"));
+    QCOMPARE(across->alignBox->itemText(2), QStringLiteral("Bottom"));
+    QCOMPARE(across->commonSizeBox->accessibleName(), QStringLiteral("Common height"));
+    delete across;
+    form.Option2->setChecked(true);
+    LayoutDialog* down = openDialog(form);
+    QCOMPARE(down->alignBox->itemText(0), QStringLiteral("Left"));
+    QCOMPARE(down->alignBox->itemText(2), QStringLiteral("Right"));
+    QCOMPARE(down->commonSizeBox->accessibleName(), QStringLiteral("Common width"));
+}
+
+void TestLayoutDialog::previewShowsTheResultAndItsSize_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("left to right") << false << 0 << 0 << "Result: 190 × 80 pixels, 1 file (joined.png)";
+    QTest::newRow("top to bottom") << true << 0 << 0 << "Result: 100 × 150 pixels, 1 file (joined.png)";
+    QTest::newRow("gap 10") << false << 10 << 0 << "Result: 210 × 80 pixels, 1 file (joined.png)";
+    QTest::newRow("rows of 2") << false << 0 << 2 << "Result: 160 × 100 pixels, 1 file (joined.png)";
+}
+
+void TestLayoutDialog::previewShowsTheResultAndItsSize() {
+    QFETCH(bool, vertical);
+    QFETCH(int, gap);
+    QFETCH(int, wrap);
+    QFETCH(QString, summary);
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{100, 50}, {60, 80}, {30, 20}});
+    if (vertical) form.Option2->setChecked(true);
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(allRead(dialog));
+    QTRY_COMPARE(dialog->preview->thumbnailsRead(), 3);
+    dialog->gapBox->setValue(gap);
+    dialog->wrapBox->setValue(wrap);
+    QCOMPARE(dialog->resultLabel->text(), summary);
+    // Drawn in proportion: the second picture's shown size against the first's.
+    const QRectF a = dialog->preview->shownRect(0);
+    const QRectF b = dialog->preview->shownRect(1);
+    QVERIFY(!a.isEmpty() && !b.isEmpty());
+    QVERIFY(qAbs(a.width() / b.width() - 100.0 / 60.0) < 1e-6);
+    QVERIFY(qAbs(a.height() / b.height() - 50.0 / 80.0) < 1e-6);
+    QVERIFY(dialog->preview->rect().toRectF().contains(a.united(dialog->preview->shownRect(2))));
+    // The drawing itself: the first picture's thumbnail shows in its place.
+    dialog->resize(600, 600);
+    const QImage drawn = dialog->preview->grab().toImage();
+    const QRectF shown = dialog->preview->shownRect(0);
+    const QColor centre = drawn.pixelColor(shown.center().toPoint());
+    const QImage source = PngFixture::pattern(100, 50, 1);
+    const QColor expected = source.pixelColor(50, 25);
+    QVERIFY2(qAbs(centre.red() - expected.red()) < 64 && qAbs(centre.green() - expected.green()) < 64,
+             qPrintable(centre.name() + QLatin1String(" vs ") + expected.name()));
+}
+
+void TestLayoutDialog::previewUsesTheReduction() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{101, 33}, {25, 25}});
+    form.Option7->setChecked(true);
+    form.Slider2->setValue(50);
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(allRead(dialog));
+    // 101x33 -> 50x16 and 25x25 -> 12x12, ties to even.
+    QTRY_COMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 62 × 16 pixels, 1 file (joined.png)"));
+}
+
+void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{40, 10}});
+    QFile junk(folder.filePath(QStringLiteral("junk.png")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    form.ListView1->AppendImagePath(junk.fileName());
+    form.ListView1->AppendImagePath(folder.filePath(QStringLiteral("missing.png")));
+    listPictures(form, folder, {{40, 10}});
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(allRead(dialog));
+    QCOMPARE(dialog->preview->unreadable(), 2);
+    QTRY_COMPARE(
+        dialog->resultLabel->text(),
+        QStringLiteral("Result: 80 × 10 pixels, 1 file (joined.png)  (2 of the files cannot be read as "
+                       "pictures and are left out)"));
+}
+
+void TestLayoutDialog::tenThousandRowsAreReadInTheBackground() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    const QStringList three = listPictures(form, folder, {{10, 4}, {10, 6}, {10, 5}});
+    for (int i = 3; i < 10000; ++i)
+        form.ListView1->AppendImagePath(QDir::toNativeSeparators(three[i % 3]));
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(dialog);
+    // Nothing is read on this thread: the dialog is up before a single size is known, and says so.
+    QCOMPARE(dialog->preview->pictureCount(), 10000);
+    QCOMPARE(dialog->preview->sizesRead(), 0);
+    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Reading picture sizes: 0 of 10,000…"));
+    // The window's event loop keeps running while the sizes arrive.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->preview->sizesRead() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(dialog), 60000);
+    QVERIFY(ticks > 0);
+    // 10 px wide each: 1638 pictures make 16380 px, the 1639th passes the limit; 10000 = 6 * 1638 + 172.
+    QTRY_COMPARE(dialog->preview->plan().files.size(), 7);
+    QVERIFY(dialog->preview->plan().numbered);
+    QCOMPARE(dialog->preview->plan().files.first(), QSize(16380, 6));
+    QCOMPARE(dialog->preview->plan().files.last(), QSize(1720, 6));
+    QCOMPARE(dialog->resultLabel->text(),
+             QStringLiteral("Result: 7 files (joined-1.png to joined-7.png), the largest 16,380 × 6 pixels"));
+    dialog->wrapBox->setValue(100);
+    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 1,000 × 600 pixels, 1 file (joined.png)"));
+}
+
+void TestLayoutDialog::closingWhileReadingStopsTheReading() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    const QStringList one = listPictures(form, folder, {{300, 300}});
+    for (int i = 1; i < 5000; ++i)
+        form.ListView1->AppendImagePath(QDir::toNativeSeparators(one.first()));
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(dialog->preview->sizesRead() > 0);
+    QPointer<LayoutDialog> watch(dialog);
+    dialog->closeButton->click();
+    // Gone, its reading thread stopped and joined on the way (a running one would crash the test).
+    QTRY_VERIFY(watch.isNull());
+    QTest::qWait(50);
+}
+
+QTEST_MAIN(TestLayoutDialog)
+#include "tst_layoutdialog.moc"

@@ -1,0 +1,650 @@
+// Joins laid out beyond the design, through the real engine and the staged converter: the designed
+// values give the designed bytes, each option alone and mixed gives the picture worked out here by
+// hand, transparency survives from the inputs to the result, and the engine's rules (reports, the
+// failed-image rule, progress, part files, working files) hold as in a designed join.
+#include "app/Form1.h"
+#include "app/FormJoinControls.h"
+#include "imagelist/ImageListView.h"
+#include "join/PictureBox.h"
+#include "join/modJoinImages.h"
+#include "platform/Pictures.h"
+#include "support/PngFixture.h"
+#include "support/TestSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LayoutOptions)
+
+using Align = LayoutOptions::Align;
+using CommonSize = LayoutOptions::CommonSize;
+
+namespace {
+
+const QString errorCaption = QStringLiteral("Application Error");
+const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinImages at line ");
+
+QImage solid(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage pattern(int w, int h, uint32_t seed) {
+    return PngFixture::pattern(w, h, seed).convertToFormat(QImage::Format_RGB32);
+}
+
+LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
+    LayoutOptions options;
+    change(options);
+    return options;
+}
+
+// The main window with its own temporary, input and output folders.
+class Rig {
+public:
+    Rig() {
+        qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
+        form = std::make_unique<Form1>();
+        form->Text1->setText(outputFolder());
+        form->Option1->setChecked(true);
+        form->Option6->setChecked(true);
+    }
+    ~Rig() { qunsetenv("TEMP"); }
+
+    TestSandbox sandbox;
+    QTemporaryDir temp;
+    QTemporaryDir inputs;
+    QTemporaryDir output;
+    std::unique_ptr<Form1> form;
+
+    QString outputFolder() const { return QDir::toNativeSeparators(output.path()) + QDir::separator(); }
+
+    QString add(const QString& relative, const QImage& picture, bool alpha = false) {
+        const QString path = inputs.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const bool written =
+            alpha ? PngFixture::writeRgbaPng(path, picture) : PngFixture::writeRgbPng(path, picture);
+        if (!written) qWarning("could not write %s", qPrintable(path));
+        form->ListView1->AppendImagePath(QDir::toNativeSeparators(path));
+        return path;
+    }
+
+    void join(bool vertical) {
+        FormJoinControls controls(*form);
+        modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
+    }
+
+    QByteArray bytes(const QString& name) const {
+        QFile file(output.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QImage result(const QString& name = QStringLiteral("joined.png")) const {
+        return QImage(output.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+    }
+    QStringList outputNames() const { return QDir(output.path()).entryList(QDir::Files, QDir::Name); }
+    QStringList tempNames() const {
+        return QDir(temp.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QStringList reportLines() const {
+        QStringList lines;
+        for (const RecordingDialogs::Message& m : sandbox.dialogs.messages) {
+            if (m.caption != errorCaption) continue;
+            const qsizetype at = m.text.indexOf(engine);
+            lines << (at < 0 ? m.text : m.text.mid(at + engine.size()).section(QLatin1Char('\r'), 0, 0));
+        }
+        return lines;
+    }
+};
+
+// Empty when `result` equals `expected` pixel for pixel (alpha included), else the first difference.
+QString samePixels(const QImage& result, const QImage& expected) {
+    if (result.size() != expected.size())
+        return QStringLiteral("size %1 x %2, expected %3 x %4")
+            .arg(result.width())
+            .arg(result.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (result.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1,%2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(result.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+    return QString();
+}
+
+// The picture a join must give: `background` everywhere, each picture at its rectangle, scaled
+// smoothly from its full size when the rectangle's size differs (as the engine loads it: 24-bit).
+QImage expectedPicture(QSize canvas, QRgb background, const QList<QImage>& pictures,
+                       const QList<QRect>& rects) {
+    QImage expected(canvas, QImage::Format_ARGB32);
+    expected.fill(background);
+    for (int i = 0; i < pictures.size(); ++i) {
+        QImage picture = pictures[i].convertToFormat(QImage::Format_RGB888);
+        if (picture.size() != rects[i].size())
+            picture = picture.scaled(rects[i].size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                expected.setPixel(rects[i].x() + x, rects[i].y() + y, picture.pixel(x, y));
+    }
+    return expected;
+}
+
+} // namespace
+
+class TestLayoutJoin : public QObject {
+    Q_OBJECT
+private slots:
+    void designedValuesGiveTheDesignedBytes_data();
+    void designedValuesGiveTheDesignedBytes();
+    void layouts_data();
+    void layouts();
+    void transparentResultKeepsEveryPicturesAlpha_data();
+    void transparentResultKeepsEveryPicturesAlpha();
+    void colouredBackgroundFlattensTransparencyOnWhite();
+    void widthLimitSplitsLaidOutJoinsIntoParts();
+    void failedImageIsReportedAndLeftOutOfTheLayout();
+    void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
+    void progressAndWorkingFilesAsInTheDesign();
+    void theNextDesignedJoinIsUntouched();
+    void canvasKeepsTransparencyOnlyWhileAsked();
+    void closingTheWindowEndsALaidOutJoinQuietly_data();
+    void closingTheWindowEndsALaidOutJoinQuietly();
+};
+
+// A layout that places every picture as the design does (pixels chosen with no side yet) still goes
+// through the laid-out engine; its files must be the designed join's, byte for byte.
+void TestLayoutJoin::designedValuesGiveTheDesignedBytes_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("percent"); // 0: full size
+    QTest::addColumn<QList<QSize>>("sizes");
+    const QList<QSize> three{{100, 50}, {60, 80}, {33, 21}};
+    for (const bool vertical : {false, true})
+        for (const int percent : {0, 50, 10}) {
+            QTest::addRow("%s, %s", vertical ? "top to bottom" : "left to right",
+                          percent ? qPrintable(QStringLiteral("reduced %1 %").arg(percent)) : "full size")
+                << vertical << percent << three;
+        }
+    QTest::newRow("left to right past the width limit")
+        << false << 0 << QList<QSize>{{9000, 3}, {7000, 5}, {300, 2}, {20000, 4}};
+}
+
+void TestLayoutJoin::designedValuesGiveTheDesignedBytes() {
+    QFETCH(bool, vertical);
+    QFETCH(int, percent);
+    QFETCH(QList<QSize>, sizes);
+    QList<QByteArray> files[2];
+    QStringList names[2];
+    for (int run = 0; run < 2; ++run) {
+        Rig rig;
+        if (run == 1) {
+            rig.form->Layout.commonSize = CommonSize::Pixels;
+            QVERIFY(!rig.form->Layout.isDesign());
+        }
+        if (percent) {
+            rig.form->Option7->setChecked(true);
+            rig.form->Slider2->setValue(percent);
+        }
+        for (int i = 0; i < sizes.size(); ++i)
+            rig.add(QStringLiteral("p%1.png").arg(i),
+                    pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 7)));
+        rig.join(vertical);
+        QCOMPARE(rig.reportLines(), QStringList());
+        names[run] = rig.outputNames();
+        for (const QString& name : names[run])
+            files[run] << rig.bytes(name);
+    }
+    QVERIFY(!names[0].isEmpty());
+    QCOMPARE(names[1], names[0]);
+    for (int i = 0; i < files[0].size(); ++i)
+        QVERIFY2(files[1][i] == files[0][i], qPrintable(names[0][i] + QStringLiteral(" differs")));
+}
+
+// Each option alone, then mixed, in both directions: the three pictures 100x50, 60x80, 30x20 at
+// rectangles worked out by hand. Scaled rows use single-colour pictures, whose smooth scaling is exact.
+void TestLayoutJoin::layouts_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("scaled");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QList<QRect>>("rects");
+
+    const LayoutOptions center = with([](LayoutOptions& o) { o.align = Align::Center; });
+    const LayoutOptions end = with([](LayoutOptions& o) { o.align = Align::End; });
+    QTest::newRow("center, left to right")
+        << false << false << 0 << center << QSize(190, 80)
+        << QList<QRect>{{0, 15, 100, 50}, {100, 0, 60, 80}, {160, 30, 30, 20}};
+    QTest::newRow("end, left to right")
+        << false << false << 0 << end << QSize(190, 80)
+        << QList<QRect>{{0, 30, 100, 50}, {100, 0, 60, 80}, {160, 60, 30, 20}};
+    QTest::newRow("center, top to bottom")
+        << true << false << 0 << center << QSize(100, 150)
+        << QList<QRect>{{0, 0, 100, 50}, {20, 50, 60, 80}, {35, 130, 30, 20}};
+    QTest::newRow("end, top to bottom") << true << false << 0 << end << QSize(100, 150)
+                                        << QList<QRect>{{0, 0, 100, 50}, {40, 50, 60, 80}, {70, 130, 30, 20}};
+    const LayoutOptions gap = with([](LayoutOptions& o) { o.gap = 10; });
+    QTest::newRow("gap, left to right") << false << false << 0 << gap << QSize(210, 80)
+                                        << QList<QRect>{{0, 0, 100, 50}, {110, 0, 60, 80}, {180, 0, 30, 20}};
+    QTest::newRow("gap, top to bottom") << true << false << 0 << gap << QSize(100, 170)
+                                        << QList<QRect>{{0, 0, 100, 50}, {0, 60, 60, 80}, {0, 150, 30, 20}};
+    const LayoutOptions margin = with([](LayoutOptions& o) { o.margin = 5; });
+    QTest::newRow("margin, left to right")
+        << false << false << 0 << margin << QSize(200, 90)
+        << QList<QRect>{{5, 5, 100, 50}, {105, 5, 60, 80}, {165, 5, 30, 20}};
+    QTest::newRow("margin, top to bottom")
+        << true << false << 0 << margin << QSize(110, 160)
+        << QList<QRect>{{5, 5, 100, 50}, {5, 55, 60, 80}, {5, 135, 30, 20}};
+    const LayoutOptions white = with([](LayoutOptions& o) { o.background = 0xFFFFFFFF; });
+    QTest::newRow("white background, left to right")
+        << false << false << 0 << white << QSize(190, 80)
+        << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}};
+    QTest::newRow("white background, top to bottom")
+        << true << false << 0 << white << QSize(100, 150)
+        << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}};
+    const LayoutOptions smallest = with([](LayoutOptions& o) { o.commonSize = CommonSize::Smallest; });
+    const LayoutOptions largest = with([](LayoutOptions& o) { o.commonSize = CommonSize::Largest; });
+    QTest::newRow("smallest height") << false << true << 0 << smallest << QSize(85, 20)
+                                     << QList<QRect>{{0, 0, 40, 20}, {40, 0, 15, 20}, {55, 0, 30, 20}};
+    QTest::newRow("largest height") << false << true << 0 << largest << QSize(340, 80)
+                                    << QList<QRect>{{0, 0, 160, 80}, {160, 0, 60, 80}, {220, 0, 120, 80}};
+    QTest::newRow("smallest width") << true << true << 0 << smallest << QSize(30, 75)
+                                    << QList<QRect>{{0, 0, 30, 15}, {0, 15, 30, 40}, {0, 55, 30, 20}};
+    QTest::newRow("largest width") << true << true << 0 << largest << QSize(100, 250)
+                                   << QList<QRect>{{0, 0, 100, 50}, {0, 50, 100, 133}, {0, 183, 100, 67}};
+    const LayoutOptions px64 = with([](LayoutOptions& o) {
+        o.commonSize = CommonSize::Pixels;
+        o.commonSizePixels = 64;
+    });
+    QTest::newRow("64 pixels high") << false << true << 0 << px64 << QSize(272, 64)
+                                    << QList<QRect>{{0, 0, 128, 64}, {128, 0, 48, 64}, {176, 0, 96, 64}};
+    QTest::newRow("64 pixels high, then 50 %")
+        << false << true << 50 << px64 << QSize(136, 32)
+        << QList<QRect>{{0, 0, 64, 32}, {64, 0, 24, 32}, {88, 0, 48, 32}};
+    const LayoutOptions wrap2 = with([](LayoutOptions& o) { o.wrapAfter = 2; });
+    QTest::newRow("rows of two") << false << false << 0 << wrap2 << QSize(160, 100)
+                                 << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {0, 80, 30, 20}};
+    QTest::newRow("columns of two") << true << false << 0 << wrap2 << QSize(130, 130)
+                                    << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {100, 0, 30, 20}};
+    QTest::newRow("mixed: rows of two, gap, margin, center, white, left to right")
+        << false << false << 0 << with([](LayoutOptions& o) {
+               o.wrapAfter = 2;
+               o.gap = 10;
+               o.margin = 4;
+               o.align = Align::Center;
+               o.background = 0xFFFFFFFF;
+           })
+        << QSize(178, 118) << QList<QRect>{{4, 19, 100, 50}, {114, 4, 60, 80}, {4, 94, 30, 20}};
+    QTest::newRow("mixed: columns of two, gap, margin, end, top to bottom")
+        << true << false << 0 << with([](LayoutOptions& o) {
+               o.wrapAfter = 2;
+               o.gap = 4;
+               o.margin = 3;
+               o.align = Align::End;
+           })
+        << QSize(140, 140) << QList<QRect>{{3, 3, 100, 50}, {43, 57, 60, 80}, {107, 3, 30, 20}};
+    QTest::newRow("mixed: largest, 50 %, rows of two, gap, margin, end")
+        << false << true << 50 << with([](LayoutOptions& o) {
+               o.commonSize = CommonSize::Largest;
+               o.wrapAfter = 2;
+               o.gap = 2;
+               o.margin = 1;
+               o.align = Align::End;
+           })
+        << QSize(114, 84) << QList<QRect>{{1, 1, 80, 40}, {83, 1, 30, 40}, {1, 43, 60, 40}};
+}
+
+void TestLayoutJoin::layouts() {
+    QFETCH(bool, vertical);
+    QFETCH(bool, scaled);
+    QFETCH(int, percent);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QSize, canvas);
+    QFETCH(QList<QRect>, rects);
+    Rig rig;
+    rig.form->Layout = options;
+    if (percent) {
+        rig.form->Option7->setChecked(true);
+        rig.form->Slider2->setValue(percent);
+    }
+    const QList<QImage> pictures =
+        scaled ? QList<QImage>{solid(100, 50, qRgb(200, 30, 30)), solid(60, 80, qRgb(30, 30, 200)),
+                               solid(30, 20, qRgb(20, 160, 20))}
+               : QList<QImage>{pattern(100, 50, 1), pattern(60, 80, 2), pattern(30, 20, 3)};
+    for (int i = 0; i < 3; ++i)
+        rig.add(QStringLiteral("p%1.png").arg(i), pictures[i]);
+    rig.join(vertical);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    QCOMPARE(samePixels(rig.result(), expectedPicture(canvas, options.background, pictures, rects)),
+             QString());
+}
+
+// Semi-transparent inputs on a transparent background: an RGBA result in which every picture keeps
+// its own alpha, and everything between and around them has alpha 0.
+void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QList<QRect>>("rects");
+    const LayoutOptions transparent = with([](LayoutOptions& o) { o.transparent = true; });
+    QTest::newRow("left to right") << false << transparent << QSize(190, 80)
+                                   << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}};
+    QTest::newRow("top to bottom") << true << transparent << QSize(100, 150)
+                                   << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}};
+    QTest::newRow("centred with gap and margin, left to right") << false << with([](LayoutOptions& o) {
+        o.transparent = true;
+        o.align = Align::Center;
+        o.gap = 6;
+        o.margin = 2;
+    }) << QSize(206, 84) << QList<QRect>{{2, 17, 100, 50}, {108, 2, 60, 80}, {174, 32, 30, 20}};
+    QTest::newRow("columns of two, end, top to bottom") << true << with([](LayoutOptions& o) {
+        o.transparent = true;
+        o.wrapAfter = 2;
+        o.align = Align::End;
+    }) << QSize(130, 130) << QList<QRect>{{0, 0, 100, 50}, {40, 50, 60, 80}, {100, 0, 30, 20}};
+}
+
+void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
+    QFETCH(bool, vertical);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QSize, canvas);
+    QFETCH(QList<QRect>, rects);
+    Rig rig;
+    rig.form->Layout = options;
+    QList<QImage> pictures;
+    const QList<QSize> sizes{{100, 50}, {60, 80}, {30, 20}};
+    for (int i = 0; i < 3; ++i) {
+        pictures << PngFixture::pattern(sizes[i].width(), sizes[i].height(), uint32_t(20 + i), true)
+                        .convertToFormat(QImage::Format_ARGB32);
+        rig.add(QStringLiteral("a%1.png").arg(i), pictures.last(), true);
+    }
+    // The inputs really are semi-transparent: some pixels neither opaque nor clear.
+    int partly = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            partly += qAlpha(pictures[0].pixel(x, y)) > 0 && qAlpha(pictures[0].pixel(x, y)) < 255;
+    QVERIFY(partly > 100);
+    rig.join(vertical);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    const QByteArray png = rig.bytes(QStringLiteral("joined.png"));
+    QCOMPARE(int(uchar(png[25])), 6); // IHDR colour type: RGBA
+    QImage expected(canvas, QImage::Format_ARGB32);
+    expected.fill(0x00000000u);
+    for (int i = 0; i < 3; ++i)
+        for (int y = 0; y < pictures[i].height(); ++y)
+            for (int x = 0; x < pictures[i].width(); ++x)
+                expected.setPixel(rects[i].x() + x, rects[i].y() + y, pictures[i].pixel(x, y));
+    // Colour where alpha is 0 carries nothing; compare the visible picture and alpha exactly.
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), canvas);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb got = result.pixel(x, y);
+            const QRgb want = expected.pixel(x, y);
+            const bool same = qAlpha(want) == 0 ? qAlpha(got) == 0 : got == want;
+            QVERIFY2(same, qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(got, 8, 16, QLatin1Char('0'))
+                                          .arg(want, 8, 16, QLatin1Char('0'))));
+        }
+}
+
+// On a coloured background a picture's own transparency is blended onto white first, as in the
+// designed join; only the areas no picture covers take the colour.
+void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
+    Rig rig;
+    rig.form->Layout.background = 0xFF204060;
+    rig.form->Layout.margin = 3;
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    picture.setPixel(1, 0, qRgba(255, 0, 0, 0));
+    picture.setPixel(2, 0, qRgba(0, 0, 255, 128));
+    picture.setPixel(3, 0, qRgba(10, 20, 30, 51));
+    picture.setPixel(0, 1, qRgba(0, 0, 0, 1));
+    picture.setPixel(1, 1, qRgba(0, 255, 0, 254));
+    picture.setPixel(2, 1, qRgba(90, 90, 90, 90));
+    picture.setPixel(3, 1, qRgba(1, 2, 3, 200));
+    rig.add(QStringLiteral("alpha.png"), picture, true);
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList());
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(10, 8));
+    auto onWhite = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 3 && x < 7 && y >= 3 && y < 5;
+            QRgb want = 0xFF204060;
+            if (inside) {
+                const QRgb c = picture.pixel(x - 3, y - 3);
+                want = qRgb(onWhite(qRed(c), qAlpha(c)), onWhite(qGreen(c), qAlpha(c)),
+                            onWhite(qBlue(c), qAlpha(c)));
+            }
+            QCOMPARE(result.pixel(x, y), want);
+        }
+}
+
+void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
+    {
+        // Left to right with a gap: 10000 + 10 + 6374 fits, the third picture does not.
+        Rig rig;
+        rig.form->Layout.gap = 10;
+        const QImage a = pattern(10000, 3, 1);
+        const QImage b = pattern(6373, 4, 2);
+        const QImage c = pattern(5, 2, 3);
+        rig.add(QStringLiteral("a.png"), a);
+        rig.add(QStringLiteral("b.png"), b);
+        rig.add(QStringLiteral("c.png"), c);
+        rig.join(false);
+        QCOMPARE(rig.reportLines(), QStringList());
+        QCOMPARE(rig.outputNames(),
+                 (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
+        const QRgb grey = PictureBox::BackColor;
+        QCOMPARE(samePixels(
+                     rig.result(QStringLiteral("joined-1.png")),
+                     expectedPicture(QSize(16383, 4), grey, {a, b}, {{0, 0, 10000, 3}, {10010, 0, 6373, 4}})),
+                 QString());
+        QCOMPARE(samePixels(rig.result(QStringLiteral("joined-2.png")),
+                            expectedPicture(QSize(5, 2), grey, {c}, {{0, 0, 5, 2}})),
+                 QString());
+    }
+    {
+        // Columns rightward split between whole columns; a transparent background stays so in parts.
+        Rig rig;
+        rig.form->Layout.wrapAfter = 1;
+        rig.form->Layout.transparent = true;
+        const QImage a = pattern(10000, 3, 4);
+        const QImage b = pattern(6384, 2, 5);
+        rig.add(QStringLiteral("a.png"), a);
+        rig.add(QStringLiteral("b.png"), b);
+        rig.join(true);
+        QCOMPARE(rig.reportLines(), QStringList());
+        QCOMPARE(rig.outputNames(),
+                 (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
+        QCOMPARE(
+            samePixels(rig.result(QStringLiteral("joined-1.png")), a.convertToFormat(QImage::Format_ARGB32)),
+            QString());
+        QCOMPARE(
+            samePixels(rig.result(QStringLiteral("joined-2.png")), b.convertToFormat(QImage::Format_ARGB32)),
+            QString());
+    }
+}
+
+// As in the designed join: a file that cannot be copied is reported at its line and left out, and
+// the layout closes up over it; nothing stale takes its place.
+void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
+    Rig rig;
+    rig.form->Layout.align = Align::End;
+    rig.form->Layout.gap = 3;
+    const QImage a = pattern(30, 20, 1);
+    const QImage c = pattern(40, 25, 3);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString gone = rig.add(QStringLiteral("gone.png"), solid(50, 50, qRgb(255, 0, 255)));
+    rig.add(QStringLiteral("c.png"), c);
+    QVERIFY(QFile::remove(gone));
+    QVERIFY(PngFixture::writeBmp(rig.temp.filePath(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
+                                 PngFixture::BmpKind::Rgb24));
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
+    QCOMPARE(samePixels(rig.result(), expectedPicture(QSize(73, 25), PictureBox::BackColor, {a, c},
+                                                      {{0, 5, 30, 20}, {33, 0, 40, 25}})),
+             QString());
+}
+
+void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
+    Rig rig;
+    rig.form->Layout.wrapAfter = 1;
+    const QImage red = solid(20, 10, qRgb(255, 0, 0));
+    const QImage blue = solid(30, 10, qRgb(0, 0, 255));
+    rig.add(QStringLiteral("one/x.png"), red);
+    rig.add(QStringLiteral("two/x.png"), blue);
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(samePixels(rig.result(), expectedPicture(QSize(30, 20), PictureBox::BackColor, {red, blue},
+                                                      {{0, 0, 20, 10}, {0, 10, 30, 10}})),
+             QString());
+}
+
+void TestLayoutJoin::progressAndWorkingFilesAsInTheDesign() {
+    Rig rig;
+    rig.form->Layout.margin = 1;
+    rig.form->Layout.transparent = true;
+    rig.form->Option7->setChecked(true);
+    rig.form->Slider2->setValue(50);
+    QList<int> progress;
+    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, [&](int value) { progress << value; });
+    for (int i = 0; i < 4; ++i)
+        rig.add(QStringLiteral("p%1.png").arg(i), pattern(10, 10, uint32_t(i + 1)));
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(progress, (QList<int>{25, 50, 75, 100}));
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    QCOMPARE(rig.result().size(), QSize(22, 7));
+    // Left behind as in the design: the PNG copies; gone: the converter, the bitmaps, the kept pictures.
+    QCOMPARE(rig.tempNames(), (QStringList{QStringLiteral("p0.png"), QStringLiteral("p1.png"),
+                                           QStringLiteral("p2.png"), QStringLiteral("p3.png")}));
+}
+
+void TestLayoutJoin::theNextDesignedJoinIsUntouched() {
+    Rig rig;
+    const QImage a = pattern(12, 7, 1);
+    rig.add(QStringLiteral("a.png"), a);
+    rig.form->Layout.transparent = true;
+    rig.form->Layout.margin = 4;
+    rig.join(false);
+    QCOMPARE(rig.result().size(), QSize(20, 15));
+    const QByteArray laidOut = rig.bytes(QStringLiteral("joined.png"));
+    rig.form->Layout = LayoutOptions();
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
+    QCOMPARE(samePixels(rig.result(), a.convertToFormat(QImage::Format_ARGB32)), QString());
+    QCOMPARE(int(uchar(rig.bytes(QStringLiteral("joined.png"))[25])), 2); // RGB, as designed
+    QVERIFY(!rig.form->pictFinal->keepsAlpha());
+    QCOMPARE(rig.form->pictFinal->background(), PictureBox::BackColor);
+}
+
+// The canvas itself: a background of its own, 4 bytes a pixel with alpha kept, a 32-bit bitmap
+// that reads back with the same alpha; and back to the designed 24-bit grey.
+void TestLayoutJoin::canvasKeepsTransparencyOnlyWhileAsked() {
+    QTemporaryDir dir;
+    PictureBox canvas(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+    QVERIFY(!canvas.keepsAlpha());
+    canvas.setBackground(0x00000000u, true);
+    QVERIFY(!canvas.keepsAlpha()); // from the next clearing on
+    canvas.setAutoRedraw(true);
+    canvas.Cls();
+    QVERIFY(canvas.keepsAlpha());
+    canvas.resize(70, 140); // more than two bands of rows
+    const QImage picture = PngFixture::pattern(20, 100, 9, true).convertToFormat(QImage::Format_ARGB32);
+    canvas.PaintPicture(picture, 45, 30);
+    QImage expected(70, 140, QImage::Format_ARGB32);
+    expected.fill(0x00000000u);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (x + 45 < 70) expected.setPixel(x + 45, y + 30, picture.pixel(x, y));
+    QCOMPARE(canvas.image().format(), QImage::Format_RGBA8888);
+    QCOMPARE(samePixels(canvas.image().convertToFormat(QImage::Format_ARGB32), expected), QString());
+    const QString bitmap = dir.filePath(QStringLiteral("canvas.bmp"));
+    canvas.SavePicture(bitmap);
+    QCOMPARE(QFileInfo(bitmap).size(), qint64(14 + 124 + 70 * 140 * 4));
+    const QImage back = Pictures::load(bitmap).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 70; ++x) {
+            const QRgb want = expected.pixel(x, y);
+            QVERIFY(qAlpha(want) == 0 ? qAlpha(back.pixel(x, y)) == 0 : back.pixel(x, y) == want);
+        }
+
+    canvas.setBackground(PictureBox::BackColor, false);
+    canvas.Cls();
+    QVERIFY(!canvas.keepsAlpha());
+    QCOMPARE(canvas.image().format(), QImage::Format_RGB888);
+    QCOMPARE(canvas.image().pixel(3, 3), PictureBox::BackColor);
+    canvas.SavePicture(bitmap);
+    QCOMPARE(QFileInfo(bitmap).size(), qint64(54 + 212 * 140)); // 24-bit rows padded to 4 bytes
+}
+
+// Closing the window ends a laid-out join as it ends a designed one: no box, no result, and neither
+// the converter nor the kept pictures left behind, whether the pictures were still being converted
+// or already being placed.
+void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly_data() {
+    QTest::addColumn<int>("closeAt"); // progress reports before the close; 4: while placing
+    QTest::newRow("during the passes") << 2;
+    QTest::newRow("while placing") << 4;
+}
+
+void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly() {
+    QFETCH(int, closeAt);
+    Rig rig;
+    rig.form->show();
+    rig.form->Layout.wrapAfter = 1;
+    rig.form->Layout.transparent = true;
+    for (int i = 0; i < 4; ++i)
+        rig.add(QStringLiteral("p%1.png").arg(i), pattern(30, 10, uint32_t(i + 1)));
+    class Closing : public FormJoinControls {
+    public:
+        Closing(Form1& form, int at) : FormJoinControls(form), m_at(at) {}
+        int reports = 0;
+        void setProgress(double percent) override {
+            FormJoinControls::setProgress(percent);
+            if (++reports == m_at && m_at < 4) m_form.close();
+        }
+        bool stopRequested() const override {
+            // At 4 the last pass has run: the close comes once the placing has begun (the first
+            // question after the passes decides whether to place at all).
+            if (m_at == 4 && reports == 4 && ++m_asked == 3) m_form.close();
+            return FormJoinControls::stopRequested();
+        }
+
+    private:
+        Form1& m_form{*static_cast<Form1*>(reportOwner())};
+        mutable int m_asked = 0;
+        int m_at;
+    } controls(*rig.form, closeAt);
+    modJoinImages::JoinImages(controls, rig.outputFolder() + QStringLiteral("joined.bmp"), false);
+    QCOMPARE(controls.reports, closeAt);
+    QVERIFY(rig.form->Closing());
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    for (const QString& name : rig.tempNames())
+        QVERIFY2(name.endsWith(QLatin1String(".png")), qPrintable(name + QLatin1String(" was left behind")));
+}
+
+QTEST_MAIN(TestLayoutJoin)
+#include "tst_layoutjoin.moc"
