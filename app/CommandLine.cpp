@@ -32,6 +32,21 @@ const QStringList sortNames{QStringLiteral("none"), QStringLiteral("name"), QStr
                             QStringLiteral("mtime")};
 } // namespace
 
+namespace {
+// A whole number option within [minimum, maximum], or the error text that says what it takes.
+QString wholeNumber(const QString& value, const QString& option, int minimum, int maximum, int* out) {
+    const std::optional<int> number = LayoutOptions::parseWholeNumber(value, minimum, maximum);
+    if (!number)
+        return QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'")
+            .arg(option)
+            .arg(minimum)
+            .arg(maximum)
+            .arg(value);
+    *out = *number;
+    return QString();
+}
+} // namespace
+
 const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     static const std::vector<Option> options{
         {{QStringLiteral("o"), QStringLiteral("output")},
@@ -62,6 +77,67 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
                  return QStringLiteral("--reduce takes a whole per cent from 1 to 100, not '%1'").arg(value);
              r.reducePercent = percent;
              return QString();
+         }},
+        {{QStringLiteral("align")},
+         QStringLiteral("WHERE"),
+         QStringLiteral("start, center or end: where each picture sits across the direction (top, "
+                        "middle, bottom left to right; left, centre, right top to bottom; default: start)"),
+         [](Request& r, const QString& value) {
+             const std::optional<LayoutOptions::Align> align = LayoutOptions::parseAlign(value);
+             if (!align) return QStringLiteral("--align takes start, center or end, not '%1'").arg(value);
+             r.layout.align = *align;
+             return QString();
+         }},
+        {{QStringLiteral("gap")},
+         QStringLiteral("PX"),
+         QStringLiteral("pixels between neighbouring pictures, and between rows or columns, 0 to 10000 "
+                        "(default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--gap"), 0, LayoutOptions::MaxSpacing, &r.layout.gap);
+         }},
+        {{QStringLiteral("margin")},
+         QStringLiteral("PX"),
+         QStringLiteral("pixels around the whole result, 0 to 10000 (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--margin"), 0, LayoutOptions::MaxSpacing,
+                                &r.layout.margin);
+         }},
+        {{QStringLiteral("background")},
+         QStringLiteral("COLOUR"),
+         QStringLiteral("#RRGGBB, or transparent for an RGBA result (default: #F0F0F0)"),
+         [](Request& r, const QString& value) {
+             if (!LayoutOptions::parseBackground(value, &r.layout.transparent, &r.layout.background))
+                 return QStringLiteral("--background takes #RRGGBB or transparent, not '%1'").arg(value);
+             return QString();
+         }},
+        {{QStringLiteral("common-size")},
+         QStringLiteral("SIZE"),
+         QStringLiteral("none, smallest, largest or a number of pixels: every picture scaled to that "
+                        "side across the direction, keeping its shape (default: none)"),
+         [](Request& r, const QString& value) {
+             if (const std::optional<LayoutOptions::CommonSize> size = LayoutOptions::parseCommonSize(value);
+                 size && *size != LayoutOptions::CommonSize::Pixels) {
+                 r.layout.commonSize = *size;
+                 return QString();
+             }
+             const QString error =
+                 wholeNumber(value, QStringLiteral("--common-size"), 1, LayoutOptions::MaxCommonSizePixels,
+                             &r.layout.commonSizePixels);
+             if (!error.isEmpty())
+                 return QStringLiteral("--common-size takes none, smallest, largest or pixels from 1 to %1, "
+                                       "not '%2'")
+                     .arg(LayoutOptions::MaxCommonSizePixels)
+                     .arg(value);
+             r.layout.commonSize = LayoutOptions::CommonSize::Pixels;
+             return QString();
+         }},
+        {{QStringLiteral("wrap")},
+         QStringLiteral("N"),
+         QStringLiteral("N pictures per row (left to right) or per column (top to bottom); 0 is one "
+                        "strip (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--wrap"), 0, LayoutOptions::MaxWrapAfter,
+                                &r.layout.wrapAfter);
          }},
         {{QStringLiteral("files-from")},
          QStringLiteral("FILE"),

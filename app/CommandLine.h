@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LayoutOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,7 @@ public:
         int reducePercent = 0; // 0: full size
         Sort sort = Sort::None;
         bool quiet = false;
+        LayoutOptions layout; // the layout beyond direction and size: the design unless asked
     };
 
     // One option of a join. `apply` takes the option's value (empty for a switch) and answers an

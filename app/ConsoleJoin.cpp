@@ -184,6 +184,7 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
         Console::takeChildErrors(); // a new pass: what came before is not about its picture
         if (showProgress) Console::showProgress(progressLine(percent, count));
     });
+    controls.setLayoutOptions(request.layout);
     std::set<int> failedInputs;
     int otherFailures = 0;
     ConsoleDialogs dialogs([&](const QString& caption, const QString& text) {

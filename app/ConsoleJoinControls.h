@@ -27,6 +27,8 @@ public:
     PictureBox& newpic() override { return m_newpic; }
     PictureBox& Creator() override { return m_creator; }
     QWidget* reportOwner() override { return nullptr; }
+    LayoutOptions layoutOptions() const override { return m_layout; }
+    void setLayoutOptions(const LayoutOptions& layout) { m_layout = layout; }
 
     // The list position the join read last (from 1; 0 before the first).
     int currentPosition() const { return m_current; }
@@ -37,6 +39,7 @@ private:
     int m_reducePercent;
     std::function<void(double)> m_progress;
     mutable int m_current = 0;
+    LayoutOptions m_layout;
     PictureBox m_pictFinal;
     PictureBox m_newpic;
     PictureBox m_creator;

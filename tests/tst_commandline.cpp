@@ -161,6 +161,7 @@ private slots:
 
     void joinsPixelExact_data();
     void joinsPixelExact();
+    void layoutFlags();
     void reducedSize();
     void partFilesAreNamed();
     void filesFromStandardInput();
@@ -439,6 +440,34 @@ void TestCommandLine::joinsPixelExact() {
     QCOMPARE(place.filesBelow("temp"), QStringList{});
 }
 
+// The layout flags mean what the window's Layout options mean.
+void TestCommandLine::layoutFlags() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), picture(40, 30, 6));
+    const QImage b = writePicture(place.path("cwd/b.png"), picture(20, 10, 7));
+    const Result result = place.run({"--join", "--vertical", "--align", "center", "--gap", "4", "--margin",
+                                     "2", "--background", "#102030", "a.png", "b.png"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    // Margin 2 around, a 4 px gap below a, b centred across the 40 px column (10 px room each side).
+    QImage expected(44, 48, QImage::Format_RGB32);
+    expected.fill(qRgb(0x10, 0x20, 0x30));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            expected.setPixel(2 + x, 2 + y, a.pixel(x, y));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            expected.setPixel(12 + x, 36 + y, b.pixel(x, y));
+    const QString problem = samePicture(place.path("cwd/joined.png"), expected);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Wrapped into rows of one with the smallest height in common: a is scaled to 10 px high.
+    const Result rows =
+        place.run({"--join", "-o", "rows", "--wrap", "1", "--common-size", "smallest", "a.png", "b.png"});
+    QCOMPARE(rows.status, 0);
+    QCOMPARE(QImage(place.path("cwd/rows/joined.png")).size(), QSize(20, 20));
+}
+
 void TestCommandLine::reducedSize() {
     Place place;
     writePicture(place.path("cwd/a.png"), picture(101, 33, 4));
@@ -535,6 +564,17 @@ void TestCommandLine::badUsageWritesNothing_data() {
         << QStringList{"--join", "-o", "out", "--reduce", "0", "a.png"} << "--reduce";
     QTest::newRow("unknown order") << QStringList{"--join", "-o", "out", "--sort", "size", "a.png"}
                                    << "--sort";
+    QTest::newRow("negative gap") << QStringList{"--join", "-o", "out", "--gap", "-1", "a.png"} << "--gap";
+    QTest::newRow("margin too large")
+        << QStringList{"--join", "-o", "out", "--margin", "10001", "a.png"} << "--margin";
+    QTest::newRow("unknown alignment")
+        << QStringList{"--join", "-o", "out", "--align", "middle", "a.png"} << "--align";
+    QTest::newRow("colour by name") << QStringList{"--join", "-o", "out", "--background", "red", "a.png"}
+                                    << "--background";
+    QTest::newRow("common size as a word")
+        << QStringList{"--join", "-o", "out", "--common-size", "pixels", "a.png"} << "--common-size";
+    QTest::newRow("wrap not a number")
+        << QStringList{"--join", "-o", "out", "--wrap", "two", "a.png"} << "--wrap";
     QTest::newRow("option without --join") << QStringList{"-o", "out", "a.png"} << "works only with --join";
     QTest::newRow("no inputs") << QStringList{"--join", "-o", "out"} << "needs the files";
     QTest::newRow("list that cannot be read")
