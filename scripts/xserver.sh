@@ -10,7 +10,9 @@
 start_xserver() {
     local work=$1 server=$2
     shift 2
-    local lock_dir=${TMPDIR:-/tmp}/corvalith-x-displays
+    # Always under /tmp, where the X servers keep their own locks and sockets: a test that points
+    # TMPDIR at a private folder must still meet everyone else's locks.
+    local lock_dir=/tmp/corvalith-x-displays
     mkdir -p "$lock_dir"
     local n fd
     for n in $(seq 20 400); do
