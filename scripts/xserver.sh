@@ -36,9 +36,18 @@ start_xserver() {
             kill -0 "$xserver_pid" 2>/dev/null || break
             sleep 0.05
         done
+        # Ready means a client gets through, not only that the server said so: a display that
+        # cannot be reached is given up for the next number.
         if [[ -s "$work/display" ]]; then
-            display=:$n
-            return 0
+            for _ in $(seq 100); do
+                if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                    display=:$n
+                    return 0
+                fi
+                kill -0 "$xserver_pid" 2>/dev/null || break
+                sleep 0.05
+            done
+            echo "display :$n did not answer; trying another" >&2
         fi
         kill "$xserver_pid" 2>/dev/null || true
         wait "$xserver_pid" 2>/dev/null || true
