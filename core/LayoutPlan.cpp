@@ -201,6 +201,9 @@ LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
             const qint64 offset = across0 + aligned(options.align, across(target[i]), line.thickness);
             const QPoint at =
                 vertical ? QPoint(checked(offset), checked(pos)) : QPoint(checked(pos), checked(offset));
+            // The far edge must fit too before a rectangle is made of it.
+            checked(qint64(at.x()) + target[i].width());
+            checked(qint64(at.y()) + target[i].height());
             plan.placements[i].rect = QRect(at, target[i]);
             pos += along(target[i]) + gap;
         }

@@ -15,7 +15,8 @@ qsizetype costOf(const PictureInfo& info) {
 }
 } // namespace
 
-RowTooltips::RowTooltips(ImageListView& list) : QObject(&list), m_list(list), m_reader(PreviewSide) {
+RowTooltips::RowTooltips(ImageListView& list)
+    : QObject(&list), m_list(list), m_viewport(list.viewport()), m_reader(PreviewSide) {
     m_cache.setMaxCost(CacheBytes);
     connect(&m_reader, &PictureInfoReader::ready, this, &RowTooltips::answer);
     m_list.viewport()->installEventFilter(this);
@@ -52,7 +53,7 @@ QString RowTooltips::textFor(const QString& path) const {
 }
 
 bool RowTooltips::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_list.viewport() || event->type() != QEvent::ToolTip) return false;
+    if (watched != m_viewport || event->type() != QEvent::ToolTip) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     QTreeWidgetItem* item = m_list.itemAt(help->pos());
     if (!item) {

@@ -35,6 +35,9 @@ private:
     void show();
 
     ImageListView& m_list;
+    // Compared by address only: events still arrive while the list is being destroyed, when its
+    // viewport() may no longer be asked for.
+    const QObject* const m_viewport;
     PictureInfoReader m_reader;
     QCache<QString, PictureInfo> m_cache; // cost: bytes of the previews
     QString m_shownPath;                  // the row whose tooltip is up, if any
