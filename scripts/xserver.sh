@@ -29,7 +29,6 @@ start_xserver() {
         rm -f "$work/display"
         "$server" ":$n" -displayfd 3 "$@" 3>"$work/display" >"$work/xserver.log" 2>&1 &
         xserver_pid=$!
-        exec {fd}>&-
         local _
         for _ in $(seq 200); do
             [[ -s "$work/display" ]] && break
@@ -42,6 +41,14 @@ start_xserver() {
             for _ in $(seq 100); do
                 if xdpyinfo -display ":$n" >/dev/null 2>&1; then
                     display=:$n
+                    # A server lets go of its descriptors before it removes its socket file, so the
+                    # lock is also held from here until the server is gone and a moment more: the next
+                    # server on this number must not lose its socket to this one's last clean-up.
+                    (
+                        while kill -0 "$xserver_pid" 2>/dev/null; do sleep 0.1; done
+                        sleep 1
+                    ) >/dev/null 2>&1 </dev/null &
+                    exec {fd}>&-
                     return 0
                 fi
                 kill -0 "$xserver_pid" 2>/dev/null || break
@@ -51,6 +58,7 @@ start_xserver() {
         fi
         kill "$xserver_pid" 2>/dev/null || true
         wait "$xserver_pid" 2>/dev/null || true
+        exec {fd}>&-
     done
     echo "no X server could be started" >&2
     cat "$work/xserver.log" >&2 2>/dev/null || true
