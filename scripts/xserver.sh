@@ -27,7 +27,10 @@ start_xserver() {
             continue
         fi
         rm -f "$work/display"
-        "$server" ":$n" -displayfd 3 "$@" 3>"$work/display" >"$work/xserver.log" 2>&1 &
+        # -noreset: by default a server resets when its last client leaves, and a client that
+        # connects during the reset is turned away ("could not connect to display"). The readiness
+        # probe below is such a last client, with the program starting right after it.
+        "$server" ":$n" -displayfd 3 -noreset "$@" 3>"$work/display" >"$work/xserver.log" 2>&1 &
         xserver_pid=$!
         local _
         for _ in $(seq 200); do
