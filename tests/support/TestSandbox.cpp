@@ -10,7 +10,20 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace {
+
+// Qt's test-mode settings live under the home folder. A home of this process's own keeps two runs of
+// one test module at once (two suites over one build) from reading each other's settings.
+void usePrivateHome() {
+    static QTemporaryDir home;
+    static const bool moved = qputenv("HOME", QFile::encodeName(home.path()));
+    Q_UNUSED(moved);
+}
+
+} // namespace
+
 TestSandbox::TestSandbox() {
+    usePrivateHome();
     QStandardPaths::setTestModeEnabled(true);
     clearSettings();
     // The splash is not the subject of most tests; those that want it clear this again.
