@@ -36,6 +36,126 @@ struct Line {
     qint64 thickness = 0; // across: its largest picture
 };
 
+// The pictures in lines of `wrapAfter` (one line without wrapping).
+QList<Line> linesOf(const QList<QSize>& target, bool vertical, const LayoutOptions& options) {
+    auto along = [vertical](QSize s) -> qint64 { return vertical ? s.height() : s.width(); };
+    auto across = [vertical](QSize s) -> qint64 { return vertical ? s.width() : s.height(); };
+    QList<Line> lines;
+    const int perLine = options.wrapAfter > 0 ? options.wrapAfter : int(target.size());
+    for (int i = 0; i < target.size(); ++i) {
+        if (i % perLine == 0) lines.append(Line{i, 0, 0, 0});
+        Line& line = lines.last();
+        line.length += (line.count > 0 ? options.gap : 0) + along(target[i]);
+        line.thickness = std::max(line.thickness, across(target[i]));
+        ++line.count;
+    }
+    return lines;
+}
+
+// One left-to-right strip: parts of whole pictures, each within the limit when it can be.
+void placeStrip(LayoutPlan& plan, const QList<QSize>& target, const Line& strip,
+                const LayoutOptions& options) {
+    const qint64 gap = options.gap;
+    const qint64 margin = options.margin;
+    int partFirst = 0;
+    qint64 x = margin; // where the next picture's left edge goes in the current part
+    qint64 tallest = 0;
+    auto closePart = [&](int end) {
+        const int file = int(plan.files.size());
+        for (int i = partFirst; i < end; ++i) {
+            LayoutPlan::Placement& p = plan.placements[i];
+            p.file = file;
+            p.rect.moveTop(checked(margin + aligned(options.align, target[i].height(), tallest)));
+        }
+        plan.files << QSize(checked(x - (end > partFirst ? gap : 0) + margin), checked(2 * margin + tallest));
+    };
+    for (int i = strip.first; i < strip.first + strip.count; ++i) {
+        const qint64 w = target[i].width();
+        if (x + w + margin > LayoutPlan::WidthLimit) {
+            plan.numbered = true;
+            if (i > partFirst) {
+                closePart(i);
+                partFirst = i;
+                x = margin;
+                tallest = 0;
+            }
+        }
+        plan.placements[i].rect = QRect(checked(x), 0, target[i].width(), target[i].height());
+        x += w + gap;
+        tallest = std::max<qint64>(tallest, target[i].height());
+    }
+    closePart(int(target.size()));
+}
+
+// Columns placed rightward: parts of whole columns.
+void placeColumns(LayoutPlan& plan, const QList<QSize>& target, const QList<Line>& lines,
+                  const LayoutOptions& options) {
+    const qint64 gap = options.gap;
+    const qint64 margin = options.margin;
+    int partFirstLine = 0;
+    qint64 x = margin;
+    qint64 tallest = 0; // the longest column of the part
+    auto closePart = [&](int endLine) {
+        const int file = int(plan.files.size());
+        for (int l = partFirstLine; l < endLine; ++l)
+            for (int i = lines[l].first; i < lines[l].first + lines[l].count; ++i)
+                plan.placements[i].file = file;
+        plan.files << QSize(checked(x - (endLine > partFirstLine ? gap : 0) + margin),
+                            checked(2 * margin + tallest));
+    };
+    for (int l = 0; l < lines.size(); ++l) {
+        const Line& column = lines[l];
+        if (x + column.thickness + margin > LayoutPlan::WidthLimit) {
+            plan.numbered = true;
+            if (l > partFirstLine) {
+                closePart(l);
+                partFirstLine = l;
+                x = margin;
+                tallest = 0;
+            }
+        }
+        qint64 y = margin;
+        for (int i = column.first; i < column.first + column.count; ++i) {
+            const qint64 left = x + aligned(options.align, target[i].width(), column.thickness);
+            plan.placements[i].rect = QRect(checked(left), checked(y), target[i].width(), target[i].height());
+            y += target[i].height() + gap;
+        }
+        x += column.thickness + gap;
+        tallest = std::max(tallest, column.length);
+    }
+    closePart(int(lines.size()));
+}
+
+// Growing downward: a top-to-bottom strip (one column) or rows stacked downward. One file.
+void placeGrowingDown(LayoutPlan& plan, const QList<QSize>& target, const QList<Line>& lines, bool vertical,
+                      const LayoutOptions& options) {
+    const qint64 gap = options.gap;
+    const qint64 margin = options.margin;
+    auto along = [vertical](QSize s) -> qint64 { return vertical ? s.height() : s.width(); };
+    auto across = [vertical](QSize s) -> qint64 { return vertical ? s.width() : s.height(); };
+    qint64 across0 = margin; // where the current line starts across the direction
+    qint64 widestLine = 0;   // the longest line along the direction
+    for (const Line& line : lines) {
+        qint64 pos = margin;
+        for (int i = line.first; i < line.first + line.count; ++i) {
+            const qint64 offset = across0 + aligned(options.align, across(target[i]), line.thickness);
+            const QPoint at =
+                vertical ? QPoint(checked(offset), checked(pos)) : QPoint(checked(pos), checked(offset));
+            // The far edge must fit too before a rectangle is made of it.
+            checked(qint64(at.x()) + target[i].width());
+            checked(qint64(at.y()) + target[i].height());
+            plan.placements[i].rect = QRect(at, target[i]);
+            pos += along(target[i]) + gap;
+        }
+        widestLine = std::max(widestLine, line.length);
+        across0 += line.thickness + gap;
+    }
+    const qint64 acrossTotal = across0 - gap + margin;
+    const qint64 alongTotal = 2 * margin + widestLine;
+    plan.files << (vertical ? QSize(checked(acrossTotal), checked(alongTotal))
+                            : QSize(checked(alongTotal), checked(acrossTotal)));
+}
+
 } // namespace
 
 int LayoutPlan::ReducedSide(int side, float factor) {
@@ -103,117 +223,13 @@ LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
     plan.placements.resize(target.size());
     if (target.isEmpty()) return plan;
 
-    const qint64 gap = options.gap;
-    const qint64 margin = options.margin;
-    auto along = [vertical](QSize s) -> qint64 { return vertical ? s.height() : s.width(); };
-    auto across = [vertical](QSize s) -> qint64 { return vertical ? s.width() : s.height(); };
-
-    // The pictures in lines of `wrapAfter` (one line without wrapping).
-    QList<Line> lines;
-    const int perLine = options.wrapAfter > 0 ? options.wrapAfter : int(target.size());
-    for (int i = 0; i < target.size(); ++i) {
-        if (i % perLine == 0) lines.append(Line{i, 0, 0, 0});
-        Line& line = lines.last();
-        line.length += (line.count > 0 ? gap : 0) + along(target[i]);
-        line.thickness = std::max(line.thickness, across(target[i]));
-        ++line.count;
-    }
-
-    if (!vertical && options.wrapAfter == 0) {
-        // One left-to-right strip: parts of whole pictures, each within the limit when it can be.
-        const Line& strip = lines.first();
-        int partFirst = 0;
-        qint64 x = margin; // where the next picture's left edge goes in the current part
-        qint64 tallest = 0;
-        auto closePart = [&](int end) {
-            const int file = int(plan.files.size());
-            for (int i = partFirst; i < end; ++i) {
-                Placement& p = plan.placements[i];
-                p.file = file;
-                p.rect.moveTop(checked(margin + aligned(options.align, target[i].height(), tallest)));
-            }
-            plan.files << QSize(checked(x - (end > partFirst ? gap : 0) + margin),
-                                checked(2 * margin + tallest));
-        };
-        for (int i = strip.first; i < strip.first + strip.count; ++i) {
-            const qint64 w = target[i].width();
-            if (x + w + margin > WidthLimit) {
-                plan.numbered = true;
-                if (i > partFirst) {
-                    closePart(i);
-                    partFirst = i;
-                    x = margin;
-                    tallest = 0;
-                }
-            }
-            plan.placements[i].rect = QRect(checked(x), 0, target[i].width(), target[i].height());
-            x += w + gap;
-            tallest = std::max<qint64>(tallest, target[i].height());
-        }
-        closePart(int(target.size()));
-        return plan;
-    }
-
-    if (vertical && options.wrapAfter > 0) {
-        // Columns placed rightward: parts of whole columns.
-        int partFirstLine = 0;
-        qint64 x = margin;
-        qint64 tallest = 0; // the longest column of the part
-        auto closePart = [&](int endLine) {
-            const int file = int(plan.files.size());
-            for (int l = partFirstLine; l < endLine; ++l)
-                for (int i = lines[l].first; i < lines[l].first + lines[l].count; ++i)
-                    plan.placements[i].file = file;
-            plan.files << QSize(checked(x - (endLine > partFirstLine ? gap : 0) + margin),
-                                checked(2 * margin + tallest));
-        };
-        for (int l = 0; l < lines.size(); ++l) {
-            const Line& column = lines[l];
-            if (x + column.thickness + margin > WidthLimit) {
-                plan.numbered = true;
-                if (l > partFirstLine) {
-                    closePart(l);
-                    partFirstLine = l;
-                    x = margin;
-                    tallest = 0;
-                }
-            }
-            qint64 y = margin;
-            for (int i = column.first; i < column.first + column.count; ++i) {
-                const qint64 left = x + aligned(options.align, target[i].width(), column.thickness);
-                plan.placements[i].rect =
-                    QRect(checked(left), checked(y), target[i].width(), target[i].height());
-                y += target[i].height() + gap;
-            }
-            x += column.thickness + gap;
-            tallest = std::max(tallest, column.length);
-        }
-        closePart(int(lines.size()));
-        return plan;
-    }
-
-    // Growing downward: a top-to-bottom strip (one column) or rows stacked downward. One file.
-    qint64 across0 = margin; // where the current line starts across the direction
-    qint64 widestLine = 0;   // the longest line along the direction
-    for (const Line& line : lines) {
-        qint64 pos = margin;
-        for (int i = line.first; i < line.first + line.count; ++i) {
-            const qint64 offset = across0 + aligned(options.align, across(target[i]), line.thickness);
-            const QPoint at =
-                vertical ? QPoint(checked(offset), checked(pos)) : QPoint(checked(pos), checked(offset));
-            // The far edge must fit too before a rectangle is made of it.
-            checked(qint64(at.x()) + target[i].width());
-            checked(qint64(at.y()) + target[i].height());
-            plan.placements[i].rect = QRect(at, target[i]);
-            pos += along(target[i]) + gap;
-        }
-        widestLine = std::max(widestLine, line.length);
-        across0 += line.thickness + gap;
-    }
-    const qint64 acrossTotal = across0 - gap + margin;
-    const qint64 alongTotal = 2 * margin + widestLine;
-    plan.files << (vertical ? QSize(checked(acrossTotal), checked(alongTotal))
-                            : QSize(checked(alongTotal), checked(acrossTotal)));
+    const QList<Line> lines = linesOf(target, vertical, options);
+    if (!vertical && options.wrapAfter == 0)
+        placeStrip(plan, target, lines.first(), options);
+    else if (vertical && options.wrapAfter > 0)
+        placeColumns(plan, target, lines, options);
+    else
+        placeGrowingDown(plan, target, lines, vertical, options);
     return plan;
 }
 
