@@ -47,8 +47,29 @@ QString wholeNumber(const QString& value, const QString& option, int minimum, in
 }
 } // namespace
 
-const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
-    static const std::vector<Option> options{
+namespace {
+// --common-size: a named size, or pixels.
+QString commonSizeValue(CommandLine::Request& r, const QString& value) {
+    if (const std::optional<LayoutOptions::CommonSize> size = LayoutOptions::parseCommonSize(value);
+        size && *size != LayoutOptions::CommonSize::Pixels) {
+        r.layout.commonSize = *size;
+        return QString();
+    }
+    const QString error = wholeNumber(value, QStringLiteral("--common-size"), 1,
+                                      LayoutOptions::MaxCommonSizePixels, &r.layout.commonSizePixels);
+    if (!error.isEmpty())
+        return QStringLiteral("--common-size takes none, smallest, largest or pixels from 1 to %1, "
+                              "not '%2'")
+            .arg(LayoutOptions::MaxCommonSizePixels)
+            .arg(value);
+    r.layout.commonSize = LayoutOptions::CommonSize::Pixels;
+    return QString();
+}
+
+// Where the result goes, which way and how large: the designed join's own choices.
+std::vector<CommandLine::Option> placementOptions() {
+    using Request = CommandLine::Request;
+    return {
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("FOLDER"),
          QStringLiteral("where joined.png (or the part files joined-1.png, ...) go; made when missing "
@@ -78,6 +99,13 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
              r.reducePercent = percent;
              return QString();
          }},
+    };
+}
+
+// The layout dialog's choices.
+std::vector<CommandLine::Option> layoutOptions() {
+    using Request = CommandLine::Request;
+    return {
         {{QStringLiteral("align")},
          QStringLiteral("WHERE"),
          QStringLiteral("start, center or end: where each picture sits across the direction (top, "
@@ -114,23 +142,7 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
          QStringLiteral("SIZE"),
          QStringLiteral("none, smallest, largest or a number of pixels: every picture scaled to that "
                         "side across the direction, keeping its shape (default: none)"),
-         [](Request& r, const QString& value) {
-             if (const std::optional<LayoutOptions::CommonSize> size = LayoutOptions::parseCommonSize(value);
-                 size && *size != LayoutOptions::CommonSize::Pixels) {
-                 r.layout.commonSize = *size;
-                 return QString();
-             }
-             const QString error =
-                 wholeNumber(value, QStringLiteral("--common-size"), 1, LayoutOptions::MaxCommonSizePixels,
-                             &r.layout.commonSizePixels);
-             if (!error.isEmpty())
-                 return QStringLiteral("--common-size takes none, smallest, largest or pixels from 1 to %1, "
-                                       "not '%2'")
-                     .arg(LayoutOptions::MaxCommonSizePixels)
-                     .arg(value);
-             r.layout.commonSize = LayoutOptions::CommonSize::Pixels;
-             return QString();
-         }},
+         commonSizeValue},
         {{QStringLiteral("wrap")},
          QStringLiteral("N"),
          QStringLiteral("N pictures per row (left to right) or per column (top to bottom); 0 is one "
@@ -139,6 +151,14 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
              return wholeNumber(value, QStringLiteral("--wrap"), 0, LayoutOptions::MaxWrapAfter,
                                 &r.layout.wrapAfter);
          }},
+    };
+}
+
+// Which pictures, in which order, and how quietly.
+std::vector<CommandLine::Option> listOptions() {
+    using Request = CommandLine::Request;
+    using Sort = CommandLine::Sort;
+    return {
         {{QStringLiteral("files-from")},
          QStringLiteral("FILE"),
          QStringLiteral("also join the paths listed in FILE, one a line, after those named; - reads "
@@ -165,6 +185,18 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
          QStringLiteral("no progress bar (shown on standard error when it is a terminal)"),
          [](Request& r, const QString&) { return switchTo(r.quiet, true); }},
     };
+}
+} // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
+    // In the order --help lists them.
+    static const std::vector<Option> options = [] {
+        std::vector<Option> all;
+        for (std::vector<Option> group : {placementOptions(), layoutOptions(), listOptions()})
+            all.insert(all.end(), std::make_move_iterator(group.begin()),
+                       std::make_move_iterator(group.end()));
+        return all;
+    }();
     return options;
 }
 
