@@ -126,7 +126,11 @@ void ConsoleJoin::Sort(QStringList& items, CommandLine::Sort sort) {
     }
 }
 
-int ConsoleJoin::Run(const CommandLine::Request& request) {
+namespace {
+
+// The pictures to join: the named paths and those in the lists, folders expanded, sorted as asked.
+// Answers the exit status when there is nothing to join.
+std::optional<int> gatherInputs(const CommandLine::Request& request, QStringList* items) {
     QStringList named = request.paths;
     for (const QString& list : request.fileLists) {
         try {
@@ -139,43 +143,47 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
             return CommandLine::UsageError;
         }
     }
-    QStringList items = FolderScan::Expand(named);
-    Sort(items, request.sort);
-    if (items.isEmpty()) {
+    *items = FolderScan::Expand(named);
+    ConsoleJoin::Sort(*items, request.sort);
+    if (items->isEmpty()) {
         Console::printError(QStringLiteral("corvalith: nothing to join: no PNG files in the folders named"));
         return CommandLine::NothingWritten;
     }
+    return std::nullopt;
+}
 
-    // The engine gets the folder as a full path ending in a separator; the paths printed keep the form
-    // the user gave.
-    const QChar separator = FileSystem::separator();
-    QString shownFolder = request.outputFolder;
-    if (!shownFolder.isEmpty() && !shownFolder.endsWith(separator)) shownFolder += separator;
+// The engine gets the folder as a full path ending in a separator, made when missing. Answers
+// nothing when it cannot be made.
+std::optional<QString> makeOutputFolder(const CommandLine::Request& request) {
     const QString given = request.outputFolder.isEmpty() ? QStringLiteral(".") : request.outputFolder;
     QString folder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
-    if (!folder.endsWith(separator)) folder += separator;
+    if (!folder.endsWith(FileSystem::separator())) folder += FileSystem::separator();
     try {
         FileSystem::createFolders(folder);
     } catch (const PlatformError& error) {
         Console::printError(QStringLiteral("corvalith: %1: no output folder can be made there (%2)")
                                 .arg(given, error.description()));
-        return CommandLine::NothingWritten;
+        return std::nullopt;
     }
+    return folder;
+}
 
-    const std::map<QString, QDateTime> before = results(folder);
-    std::optional<RunFolder> workFolder;
-    try {
-        workFolder.emplace();
-    } catch (const PlatformError& error) {
-        Console::printError(
-            QStringLiteral("corvalith: no folder for the working files: %1").arg(error.description()));
-        return CommandLine::NothingWritten;
-    }
+// How the join went, told on standard error as it goes: one line for each input that failed, with
+// its first reason, and one for each other failure.
+struct Failures {
+    std::set<int> inputs;
+    int others = 0;
+};
 
+// Joins `items` into `folder` through the engine, with the converter's messages told with the input
+// they concern.
+Failures joinItems(const QStringList& items, const QString& folder, const CommandLine::Request& request,
+                   const RunFolder& workFolder) {
+    const QChar separator = FileSystem::separator();
     // The converter says best why a picture could not be read; its messages are kept apart from ours
     // and told with the input they concern. Without that they simply show as they come.
     try {
-        Console::beginCollectingChildErrors(workFolder->path() + separator + QStringLiteral("converter.log"));
+        Console::beginCollectingChildErrors(workFolder.path() + separator + QStringLiteral("converter.log"));
     } catch (const PlatformError&) {
     }
     const bool showProgress = !request.quiet && Console::errorIsTerminal();
@@ -185,10 +193,9 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
         if (showProgress) Console::showProgress(progressLine(percent, count));
     });
     controls.setLayoutOptions(request.layout);
-    std::set<int> failedInputs;
-    int otherFailures = 0;
+    Failures failures;
     ConsoleDialogs dialogs([&](const QString& caption, const QString& text) {
-        const Report report = ReadReport(text);
+        const ConsoleJoin::Report report = ConsoleJoin::ReadReport(text);
         QString converterSays;
         for (const QString& line : Console::takeChildErrors())
             if (line.startsWith(QLatin1String("nconvert: "))) converterSays = line.mid(10);
@@ -196,16 +203,16 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
         if (report.line >= 0 && isInputStep(report.line) && position > 0) {
             // One line for each input, with the first reason: what follows in the same pass is a
             // consequence.
-            if (!failedInputs.insert(position).second) return;
+            if (!failures.inputs.insert(position).second) return;
             const QString item = items[position - 1];
-            const QString copy = workFolder->path() + separator + item.mid(item.lastIndexOf(separator) + 1);
+            const QString copy = workFolder.path() + separator + item.mid(item.lastIndexOf(separator) + 1);
             QString reason = inputProblem(report.line) + QStringLiteral(": ") + report.description;
             if (converterSays.startsWith(copy + QStringLiteral(": ")))
                 reason = converterSays.mid(copy.size() + 2);
             Console::printError(QStringLiteral("corvalith: %1: %2").arg(item, reason));
             return;
         }
-        ++otherFailures;
+        ++failures.others;
         QString problem = report.line < 0 ? caption : generalProblem(report.line);
         Console::printError(QStringLiteral("corvalith: %1: %2")
                                 .arg(problem, converterSays.isEmpty() ? report.description : converterSays));
@@ -215,8 +222,15 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     Services::setDialogs(nullptr);
     Console::endProgress();
     Console::endCollectingChildErrors();
-    workFolder.reset();
+    return failures;
+}
 
+// Prints the results in `folder` that are new or changed since `before`, in the form of the folder
+// the user gave; answers how many.
+int printWritten(const QString& folder, const std::map<QString, QDateTime>& before, const QString& given) {
+    QString shownFolder = given;
+    if (!shownFolder.isEmpty() && !shownFolder.endsWith(FileSystem::separator()))
+        shownFolder += FileSystem::separator();
     QStringList written;
     for (const auto& [name, time] : results(folder)) {
         const auto earlier = before.find(name);
@@ -225,11 +239,33 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     std::sort(written.begin(), written.end(), NaturalOrder::lessThan);
     for (const QString& name : std::as_const(written))
         Console::printOut(shownFolder + name);
+    return int(written.size());
+}
 
-    if (written.isEmpty()) {
+} // namespace
+
+int ConsoleJoin::Run(const CommandLine::Request& request) {
+    QStringList items;
+    if (const std::optional<int> status = gatherInputs(request, &items)) return *status;
+    const std::optional<QString> folder = makeOutputFolder(request);
+    if (!folder) return CommandLine::NothingWritten;
+
+    const std::map<QString, QDateTime> before = results(*folder);
+    std::optional<RunFolder> workFolder;
+    try {
+        workFolder.emplace();
+    } catch (const PlatformError& error) {
+        Console::printError(
+            QStringLiteral("corvalith: no folder for the working files: %1").arg(error.description()));
+        return CommandLine::NothingWritten;
+    }
+    const Failures failures = joinItems(items, *folder, request, *workFolder);
+    workFolder.reset();
+
+    if (printWritten(*folder, before, request.outputFolder) == 0) {
         Console::printError(QStringLiteral("corvalith: no result was written"));
         return CommandLine::NothingWritten;
     }
-    return failedInputs.empty() && otherFailures == 0 ? CommandLine::AllJoined
-                                                      : CommandLine::SomeInputsFailed;
+    return failures.inputs.empty() && failures.others == 0 ? CommandLine::AllJoined
+                                                           : CommandLine::SomeInputsFailed;
 }
