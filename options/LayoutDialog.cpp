@@ -48,6 +48,35 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     setObjectName(QStringLiteral("LayoutDialog"));
     setWindowTitle(QStringLiteral("Layout"));
 
+    QFormLayout* form = buildForm();
+    preview = new LayoutPreview(this);
+    preview->setObjectName(QStringLiteral("preview"));
+    resultLabel = new QLabel(this);
+    resultLabel->setObjectName(QStringLiteral("resultLabel"));
+    resultLabel->setAccessibleName(QStringLiteral("Result"));
+
+    QDialogButtonBox* buttons = buildButtons();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(preview, 1);
+    layout->addWidget(resultLabel);
+    layout->addWidget(buttons);
+    resize(560, 560);
+
+    showOptions();
+    connectControls();
+    startPreview(paths);
+    updateSummary();
+}
+
+// The side every picture can be scaled to: across the direction.
+QString LayoutDialog::commonSide() const {
+    return m_vertical ? QStringLiteral("width") : QStringLiteral("height");
+}
+
+QFormLayout* LayoutDialog::buildForm() {
+    const bool vertical = m_vertical;
     alignBox = new QComboBox(this);
     alignBox->setObjectName(QStringLiteral("alignBox"));
     if (vertical)
@@ -59,7 +88,29 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     gapBox = spinBox(this, "gapBox", LayoutOptions::MaxSpacing, QStringLiteral("Gap between pictures"));
     marginBox =
         spinBox(this, "marginBox", LayoutOptions::MaxSpacing, QStringLiteral("Margin around the result"));
+    // Made in the order of the form, which is the order of the Tab key.
+    QHBoxLayout* backgroundRow = buildBackgroundRow();
+    QHBoxLayout* commonRow = buildCommonSizeRow();
 
+    wrapBox = new QSpinBox(this);
+    wrapBox->setObjectName(QStringLiteral("wrapBox"));
+    wrapBox->setRange(0, LayoutOptions::MaxWrapAfter);
+    wrapBox->setSpecialValueText(QStringLiteral("0 (one strip)"));
+    wrapBox->setSuffix(vertical ? QStringLiteral(" pictures per column")
+                                : QStringLiteral(" pictures per row"));
+    wrapBox->setAccessibleName(QStringLiteral("Wrap after"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Alignment:"), alignBox);
+    form->addRow(QStringLiteral("&Gap between pictures:"), gapBox);
+    form->addRow(QStringLiteral("&Margin around the result:"), marginBox);
+    form->addRow(QStringLiteral("Background:"), backgroundRow);
+    form->addRow(QStringLiteral("Common %1:").arg(commonSide()), commonRow);
+    form->addRow(QStringLiteral("&Wrap after:"), wrapBox);
+    return form;
+}
+
+QHBoxLayout* LayoutDialog::buildBackgroundRow() {
     colourOption = new QRadioButton(QStringLiteral("Colour"), this);
     colourOption->setObjectName(QStringLiteral("colourOption"));
     colourOption->setAccessibleName(QStringLiteral("Background colour"));
@@ -78,12 +129,15 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     backgroundRow->addSpacing(12);
     backgroundRow->addWidget(transparentOption);
     backgroundRow->addStretch();
+    return backgroundRow;
+}
 
+QHBoxLayout* LayoutDialog::buildCommonSizeRow() {
+    const QString side = commonSide();
     commonSizeBox = new QComboBox(this);
     commonSizeBox->setObjectName(QStringLiteral("commonSizeBox"));
     commonSizeBox->addItems({QStringLiteral("None (each at its own size)"), QStringLiteral("The smallest"),
                              QStringLiteral("The largest"), QStringLiteral("Pixels:")});
-    const QString side = vertical ? QStringLiteral("width") : QStringLiteral("height");
     commonSizeBox->setAccessibleName(QStringLiteral("Common %1").arg(side));
     commonPixelsBox = spinBox(this, "commonPixelsBox", LayoutOptions::MaxCommonSizePixels,
                               QStringLiteral("Common %1 in pixels").arg(side));
@@ -91,29 +145,10 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     auto* commonRow = new QHBoxLayout;
     commonRow->addWidget(commonSizeBox, 1);
     commonRow->addWidget(commonPixelsBox);
+    return commonRow;
+}
 
-    wrapBox = new QSpinBox(this);
-    wrapBox->setObjectName(QStringLiteral("wrapBox"));
-    wrapBox->setRange(0, LayoutOptions::MaxWrapAfter);
-    wrapBox->setSpecialValueText(QStringLiteral("0 (one strip)"));
-    wrapBox->setSuffix(vertical ? QStringLiteral(" pictures per column")
-                                : QStringLiteral(" pictures per row"));
-    wrapBox->setAccessibleName(QStringLiteral("Wrap after"));
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Alignment:"), alignBox);
-    form->addRow(QStringLiteral("&Gap between pictures:"), gapBox);
-    form->addRow(QStringLiteral("&Margin around the result:"), marginBox);
-    form->addRow(QStringLiteral("Background:"), backgroundRow);
-    form->addRow(QStringLiteral("Common %1:").arg(side), commonRow);
-    form->addRow(QStringLiteral("&Wrap after:"), wrapBox);
-
-    preview = new LayoutPreview(this);
-    preview->setObjectName(QStringLiteral("preview"));
-    resultLabel = new QLabel(this);
-    resultLabel->setObjectName(QStringLiteral("resultLabel"));
-    resultLabel->setAccessibleName(QStringLiteral("Result"));
-
+QDialogButtonBox* LayoutDialog::buildButtons() {
     auto* buttons = new QDialogButtonBox(this);
     designButton = buttons->addButton(QStringLiteral("&Design defaults"), QDialogButtonBox::ResetRole);
     designButton->setObjectName(QStringLiteral("designButton"));
@@ -121,15 +156,10 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(preview, 1);
-    layout->addWidget(resultLabel);
-    layout->addWidget(buttons);
-    resize(560, 560);
-
-    showOptions();
+void LayoutDialog::connectControls() {
     connect(alignBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::readControls);
     connect(gapBox, &QSpinBox::valueChanged, this, &LayoutDialog::readControls);
     connect(marginBox, &QSpinBox::valueChanged, this, &LayoutDialog::readControls);
@@ -145,14 +175,16 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
         emit optionsChanged(m_options);
     });
     connect(preview, &LayoutPreview::planChanged, this, &LayoutDialog::updateSummary);
+}
 
+// The preview fills in as the pictures' sizes and thumbnails are read in the background.
+void LayoutDialog::startPreview(const QStringList& paths) {
     preview->setPictureCount(int(paths.size()));
     preview->setArrangement(m_vertical, m_reduction, m_options);
     m_loader = new LayoutPreviewLoader(this);
     connect(m_loader, &LayoutPreviewLoader::sizesRead, preview, &LayoutPreview::setSizes);
     connect(m_loader, &LayoutPreviewLoader::thumbnailsRead, preview, &LayoutPreview::setThumbnails);
     if (!paths.isEmpty()) m_loader->start(paths, thumbnailSide(paths.size()));
-    updateSummary();
 }
 
 LayoutDialog::~LayoutDialog() {

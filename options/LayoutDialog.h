@@ -10,6 +10,9 @@
 class LayoutPreview;
 class LayoutPreviewLoader;
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +51,13 @@ signals:
     void optionsChanged(const LayoutOptions& options);
 
 private:
+    QString commonSide() const;
+    QFormLayout* buildForm();
+    QHBoxLayout* buildBackgroundRow();
+    QHBoxLayout* buildCommonSizeRow();
+    QDialogButtonBox* buildButtons();
+    void connectControls();
+    void startPreview(const QStringList& paths);
     void showOptions();
     void readControls();
     void chooseColour();
