@@ -272,21 +272,44 @@ void BitmapFile::publish(const QString& path, int width) {
     if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
     // Trimmed in memory when every written row is still there, else in the file.
     if (width != m_rowPixels) setGeometry(width, m_rows, width);
-    // Rows never written are background in the file too.
     flushWindow();
-    if (m_written < m_rows) {
-        const qint64 rowBytes = stride();
-        const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, m_rows - m_written));
-        std::vector<uchar> rows(size_t(run * rowBytes), 0);
-        for (int r = 0; r < run; ++r)
-            fillBackground(rows.data() + r * rowBytes, 0, m_rowPixels);
-        while (m_written < m_rows) {
-            const int n = std::min(run, m_rows - m_written);
-            writeAt(offset(m_written), rows.data(), n * rowBytes);
-            m_written += n;
-        }
-        m_windowTop = m_written;
+    fillUnwrittenRows();
+    const qint64 fileSize = writeHeader(width, height);
+
+    const QFileInfo target(path);
+    if (!QFileInfo(target.absolutePath()).isDir()) throw PlatformError(PlatformError::PathNotFound, path);
+    // The new name appears under a name of its own first and then replaces `path` in one step, as
+    // a newly written file would, with the permissions of the file it replaces.
+    struct stat earlier {};
+    const QByteArray finalName = QFile::encodeName(path);
+    if (::stat(finalName.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode))
+        ::fchmod(m_fd, earlier.st_mode & 07777);
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+    QByteArray temp = linkUnder(stem, path);
+    if (temp.isEmpty()) temp = copyUnder(stem, path, fileSize);
+    if (::rename(temp.constData(), finalName.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temp.constData());
+        fail(error, path);
     }
+}
+
+void BitmapFile::fillUnwrittenRows() {
+    if (m_written >= m_rows) return;
+    const qint64 rowBytes = stride();
+    const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, m_rows - m_written));
+    std::vector<uchar> rows(size_t(run * rowBytes), 0);
+    for (int r = 0; r < run; ++r)
+        fillBackground(rows.data() + r * rowBytes, 0, m_rowPixels);
+    while (m_written < m_rows) {
+        const int n = std::min(run, m_rows - m_written);
+        writeAt(offset(m_written), rows.data(), n * rowBytes);
+        m_written += n;
+    }
+    m_windowTop = m_written;
+}
+
+qint64 BitmapFile::writeHeader(int width, int height) {
     const qint64 dataSize = qint64(height) * stride();
     const qint64 fileSize = HeaderBytes + dataSize;
     // Sizes past 4 GB do not fit the header; 0 there means "work it out from the dimensions".
@@ -306,61 +329,53 @@ void BitmapFile::publish(const QString& path, int width) {
     put32(info + 24, kPixelsPerMetre);
     put32(info + 28, kPixelsPerMetre);
     writeAt(0, h.data(), qint64(h.size()));
+    return fileSize;
+}
 
-    const QFileInfo target(path);
-    if (!QFileInfo(target.absolutePath()).isDir()) throw PlatformError(PlatformError::PathNotFound, path);
-    // The new name appears under a name of its own first and then replaces `path` in one step, as
-    // a newly written file would, with the permissions of the file it replaces.
-    struct stat earlier {};
-    const QByteArray finalName = QFile::encodeName(path);
-    if (::stat(finalName.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode))
-        ::fchmod(m_fd, earlier.st_mode & 07777);
-    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+QByteArray BitmapFile::linkUnder(const QString& stem, const QString& path) const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray temp =
+            QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+        if (::linkat(AT_FDCWD, procPath(m_fd).constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return temp;
+        if (errno != EEXIST) break;
+    }
+    if (errno != EXDEV) fail(errno, path);
+    return {};
+}
+
+QByteArray BitmapFile::copyUnder(const QString& stem, const QString& path, qint64 fileSize) const {
     QByteArray temp;
-    bool linked = false;
-    for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+    int out = -1;
+    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
         temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
-        linked = ::linkat(AT_FDCWD, procPath(m_fd).constData(), AT_FDCWD, temp.constData(),
-                          AT_SYMLINK_FOLLOW) == 0;
-        if (!linked && errno != EEXIST) break;
+        out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (out < 0 && errno != EEXIST) break;
     }
-    if (!linked) {
-        if (errno != EXDEV) fail(errno, path);
-        // Another file system: the pixels are copied once.
-        int out = -1;
-        for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-            temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
-            out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (out < 0 && errno != EEXIST) break;
-        }
-        if (out < 0) fail(errno, path);
-        std::vector<uchar> buffer(static_cast<size_t>(kChunkBytes));
-        int error = 0;
-        for (qint64 at = 0; at < fileSize && error == 0;) {
-            const qint64 n = std::min<qint64>(kChunkBytes, fileSize - at);
-            readAt(at, buffer.data(), n);
-            for (qint64 done = 0; done < n;) {
-                const ssize_t w = ::pwrite(out, buffer.data() + done, size_t(n - done), at + done);
-                if (w < 0 && errno == EINTR) continue;
-                if (w <= 0) {
-                    error = w < 0 ? errno : ENOSPC;
-                    break;
-                }
-                done += w;
+    if (out < 0) fail(errno, path);
+    std::vector<uchar> buffer(static_cast<size_t>(kChunkBytes));
+    int error = 0;
+    for (qint64 at = 0; at < fileSize && error == 0;) {
+        const qint64 n = std::min<qint64>(kChunkBytes, fileSize - at);
+        readAt(at, buffer.data(), n);
+        for (qint64 done = 0; done < n;) {
+            const ssize_t w = ::pwrite(out, buffer.data() + done, size_t(n - done), at + done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                error = w < 0 ? errno : ENOSPC;
+                break;
             }
-            at += n;
+            done += w;
         }
-        if (::close(out) != 0 && error == 0) error = errno;
-        if (error != 0) {
-            ::unlink(temp.constData());
-            fail(error, path);
-        }
+        at += n;
     }
-    if (::rename(temp.constData(), finalName.constData()) != 0) {
-        const int error = errno;
+    if (::close(out) != 0 && error == 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.constData());
         fail(error, path);
     }
+    return temp;
 }
 
 void BitmapFile::detach() {

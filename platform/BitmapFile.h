@@ -68,6 +68,15 @@ private:
     void resizeWindow(size_t bytes);
     void flushWindow();
     void fillBackground(uchar* row, int from, int to) const;
+    // Rows never written become background in the file too.
+    void fillUnwrittenRows();
+    // The header of a top-down 24-bit bitmap; answers the file's size.
+    qint64 writeHeader(int width, int height);
+    // A new name for the file beside `path` (`stem` and a random tail): a link to it, or, when the
+    // folder is on another file system, nothing. Throws for anything else.
+    QByteArray linkUnder(const QString& stem, const QString& path) const;
+    // The same as a copy of the file's first `fileSize` bytes: the pixels are copied once.
+    QByteArray copyUnder(const QString& stem, const QString& path, qint64 fileSize) const;
     // Moves the rows that are in the file to a new row length.
     void moveFileRows(int rowPixels, int clearFrom);
     [[noreturn]] void fail(int error, const QString& path) const;
