@@ -120,7 +120,15 @@ void Form1::buildControls() {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    // In the order of the design, which is also the order they stack in.
+    buildListControls();
+    buildAddingButtons();
+    buildOptionFrames();
+    buildOutputControls();
+    buildHiddenParts();
+}
 
+void Form1::buildListControls() {
     PushButton8 = makeButton(this, "PushButton8", QStringLiteral("Help"), 120, 120, 7800, 405);
 
     ListView1 = new ImageListView(this);
@@ -146,14 +154,18 @@ void Form1::buildControls() {
         button->setFont(DesignUnits::font(11.25));
         button->setAccessibleName(button->text());
     }
+}
 
+void Form1::buildAddingButtons() {
     PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Add PNG File(s)"), 120, 3270, 3840, 405);
     PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Add All PNG File(s) In Folder"), 4080, 3270,
                              3840, 405);
     PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Clear List"), 120, 3780, 3840, 405);
     PushButton7 =
         makeButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"), 4080, 3780, 3840, 405);
+}
 
+void Form1::buildOptionFrames() {
     Frame2 = makeFrame(this, "Frame2", QStringLiteral("Picture Formation"), 120, 4260, 7800, 1065);
     Option1 =
         makeOption(Frame2, "Option1", QStringLiteral("Left and right (horizontal)"), 240, 300, 3495, 255);
@@ -180,7 +192,9 @@ void Form1::buildControls() {
     Slider2->setTickPosition(QSlider::TicksBelow);
     Slider2->setTickInterval(10);
     Slider2->setAccessibleName(QStringLiteral("Reduced size in per cent"));
+}
 
+void Form1::buildOutputControls() {
     Frame3 = makeFrame(this, "Frame3", QStringLiteral("Save Results To This Folder"), 120, 7110, 7800, 810);
     Text1 = new QLineEdit(Frame3);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -197,7 +211,9 @@ void Form1::buildControls() {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setAccessibleName(QStringLiteral("Progress Bar"));
+}
 
+void Form1::buildHiddenParts() {
     // The drawing surfaces lie below the visible area and are never shown.
     pictFinal = new PictureBox(QStringLiteral("pictFinal"), QRect(tw(240), tw(9660), tw(495), tw(495)));
     newpic = new PictureBox(QStringLiteral("newpic"), QRect(tw(960), tw(9720), tw(735), tw(615)));

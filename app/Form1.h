@@ -131,6 +131,11 @@ protected:
 
 private:
     void buildControls();
+    void buildListControls();
+    void buildAddingButtons();
+    void buildOptionFrames();
+    void buildOutputControls();
+    void buildHiddenParts(); // the drawing surfaces, the skin and the splash
     void setTabOrderFromDesign();
     void connectHandlers();
     void writeLayoutGroup();
