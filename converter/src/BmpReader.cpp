@@ -91,6 +91,19 @@ void BmpReader::parseHeader(const Limits& limits) {
     if (m_bitfields && m_bpp != 16 && m_bpp != 32)
         throw ConvertError("BMP bit fields need 16 or 32 bits per pixel");
 
+    const size_t afterHeader = readMasks(info, infoSize, compression, got);
+    if (paletted) readPalette(colorsUsed, paletteEntrySize, afterHeader, offBits);
+
+    if (offBits < afterHeader) throw ConvertError("BMP pixel data offset points into the header");
+    m_dataOffset = offBits;
+    m_stride = (uint64_t(m_width) * m_bpp + 31) / 32 * 4;
+    // The last row in the file may lack its padding; everything before it must be present.
+    const uint64_t lastRowBytes = (uint64_t(m_width) * m_bpp + 7) / 8;
+    if (m_dataOffset + m_stride * (m_height - 1) + lastRowBytes > m_file.size())
+        throw ConvertError("truncated BMP pixel data");
+}
+
+size_t BmpReader::readMasks(const uint8_t* info, uint32_t infoSize, uint32_t compression, size_t got) {
     size_t afterHeader = 14 + infoSize;
     if (m_bitfields) {
         const int count = compression == kBiAlphaBitfields || infoSize >= 56 ? 4 : 3;
@@ -108,29 +121,22 @@ void BmpReader::parseHeader(const Limits& limits) {
         setMask(1, 0x03e0);
         setMask(2, 0x001f);
     }
+    return afterHeader;
+}
 
-    if (paletted) {
-        const uint32_t maxColours = 1u << m_bpp;
-        if (colorsUsed > maxColours) throw ConvertError("BMP palette larger than its bit depth allows");
-        const uint32_t count = colorsUsed == 0 ? maxColours : colorsUsed;
-        const uint64_t paletteEnd = afterHeader + uint64_t(count) * paletteEntrySize;
-        if (paletteEnd > offBits) throw ConvertError("BMP palette overlaps the pixel data");
-        uint8_t raw[256 * 4];
-        if (m_file.readAt(raw, size_t(count) * paletteEntrySize, afterHeader) != count * paletteEntrySize)
-            throw ConvertError("truncated BMP palette");
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint8_t* e = raw + i * paletteEntrySize;
-            m_palette[i] = {e[2], e[1], e[0]};
-        }
+void BmpReader::readPalette(uint32_t colorsUsed, size_t entrySize, size_t afterHeader, uint32_t offBits) {
+    const uint32_t maxColours = 1u << m_bpp;
+    if (colorsUsed > maxColours) throw ConvertError("BMP palette larger than its bit depth allows");
+    const uint32_t count = colorsUsed == 0 ? maxColours : colorsUsed;
+    const uint64_t paletteEnd = afterHeader + uint64_t(count) * entrySize;
+    if (paletteEnd > offBits) throw ConvertError("BMP palette overlaps the pixel data");
+    uint8_t raw[256 * 4];
+    if (m_file.readAt(raw, size_t(count) * entrySize, afterHeader) != count * entrySize)
+        throw ConvertError("truncated BMP palette");
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* e = raw + i * entrySize;
+        m_palette[i] = {e[2], e[1], e[0]};
     }
-
-    if (offBits < afterHeader) throw ConvertError("BMP pixel data offset points into the header");
-    m_dataOffset = offBits;
-    m_stride = (uint64_t(m_width) * m_bpp + 31) / 32 * 4;
-    // The last row in the file may lack its padding; everything before it must be present.
-    const uint64_t lastRowBytes = (uint64_t(m_width) * m_bpp + 7) / 8;
-    if (m_dataOffset + m_stride * (m_height - 1) + lastRowBytes > m_file.size())
-        throw ConvertError("truncated BMP pixel data");
 }
 
 void BmpReader::convertRow(const uint8_t* src, uint8_t* rgb) const {

@@ -34,6 +34,9 @@ private:
     };
 
     void parseHeader(const Limits& limits);
+    // The colour masks of a bit-field file, or the 16-bit default; answers where the header ends.
+    size_t readMasks(const uint8_t* info, uint32_t infoSize, uint32_t compression, size_t got);
+    void readPalette(uint32_t colorsUsed, size_t entrySize, size_t afterHeader, uint32_t offBits);
     void setMask(int index, uint32_t mask);
     void convertRow(const uint8_t* src, uint8_t* rgb) const;
     void convertRowRgba(const uint8_t* src, uint8_t* rgba) const;
