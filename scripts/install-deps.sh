@@ -10,7 +10,7 @@ packages=(
     fonts-liberation
     xvfb xauth x11-utils xdotool
     tigervnc-standalone-server novnc websockify iproute2 procps
-    clang-format
+    clang-format universal-ctags
     desktop-file-utils appstream dpkg-dev file imagemagick
     man-db bsdextrautils
     "$@"
