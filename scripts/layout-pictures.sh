@@ -6,44 +6,19 @@
 set -euo pipefail
 build=${1:?usage: layout-pictures.sh BUILD_DIR [OUT_DIR]}
 out=${2:-$(dirname "$0")/../docs}
-work=$(mktemp -d)
-trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../tests/x_program.sh"
+x_program_begin
 cp -r "$build/program" "$work/program"
-mkdir -p "$work/out" "$work/temp" "$work/config"
 
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-other_than_main() {
-    for _ in $(seq 600); do
-        for id in $(windows "$1"); do [[ "$id" != "$main" ]] && { echo "$id"; return 0; }; done
-        sleep 0.1
-    done
-    echo "no $1 window" >&2
-    exit 1
-}
 key() { xdotool windowfocus --sync "$1" && xdotool key --clearmodifiers "$2" && sleep 0.3; }
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 
 # Starts the program with the given layout keys, loads the samples; the window is $main.
 start() {
     printf '[Corvalith]\nShowAgain=1\nOption1=%s\nOption2=%s\nOption6=1\nOption7=0\nText1=%s/\n%s\n' \
         "$1" "$2" "$work/out" "$3" >"$work/config/Tarvelkin.ini"
-    env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" QT_SCALE_FACTOR=1 \
-        "$work/program/corvalith" >>"$work/app.log" 2>&1 &
-    app_pid=$!
-    main=""
-    for _ in $(seq 100); do
-        main=$(windows Corvalith | head -n1)
-        [[ -n "$main" ]] && break
-        sleep 0.1
-    done
+    x_program_start "$work/program/corvalith"
     click 400 265 # Load Sample/Example Files
-    key "$(other_than_main Corvalith)" Escape
+    key "$(wait_for_window Corvalith)" Escape
 }
 stop() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; }
 
@@ -52,7 +27,7 @@ join() {
     start "$1" "$2" "$3"
     rm -f "$work/out/joined.png"
     click 268 548 # Start Joining
-    key "$(other_than_main Corvalith)" Return
+    key "$(wait_for_window Corvalith)" Return
     convert "$work/out/joined.png" -resize "$5x>" -strip "$out/$4"
     stop
 }
@@ -60,7 +35,7 @@ join() {
 start 1 0 $'Align=center\nGap=16\nBackground=#FFFFFF\nWrapAfter=3'
 import -window "$main" "$out/corvalith-window.png"
 click 436 320 # Layout…
-dialog=$(other_than_main Layout)
+dialog=$(wait_for_window Layout)
 sleep 1.5 # the thumbnails arrive
 import -window "$dialog" "$out/layout-dialog.png"
 stop

@@ -6,72 +6,10 @@ set -euo pipefail
 usage="usage: layout_program_test.sh PROGRAM PICTURE_TOOL"
 program=${1:?$usage}
 tool=${2:?$usage}
-work=$(mktemp -d)
-trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-cp -r "$(dirname "$program")" "$work/program"
-rm -rf "$work/program/Samples"
-"$tool" make "$work/program/Samples"
-mkdir -p "$work/out" "$work/temp" "$work/config"
-printf '[Corvalith]\nShowAgain=1\nOption1=1\nOption2=0\nOption6=1\nOption7=0\nText1=%s/\n' "$work/out" \
-    >"$work/config/Tarvelkin.ini"
-
-source "$(dirname "$0")/../scripts/xserver.sh"
-start_xserver "$work" Xvfb -screen 0 1280x1024x24 -nolisten tcp
-xvfb_pid=$xserver_pid
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display
-
-env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" QT_SCALE_FACTOR=1 \
-    "$work/program/corvalith" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$work/app.log" >&2
-    exit 1
-}
-
-windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-
-# Waits until a visible window titled $1 other than the main window shows, and prints its id.
-wait_for_window() {
-    for _ in $(seq 6000); do
-        [[ -n "$(windows 'Application Error')" ]] && fail "an error report appeared"
-        for id in $(windows "$1"); do
-            [[ "$id" != "$main" ]] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    fail "no window titled $1 appeared"
-}
-
-wait_gone() { # window
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    fail "window $1 did not close"
-}
-
-answer() { # window key
-    xdotool windowfocus --sync "$1"
-    xdotool key --clearmodifiers "$2"
-    wait_gone "$1"
-}
-
-click() { # x y, in the main window's pixels
-    xdotool mousemove --window "$main" "$1" "$2" click 1
-}
-
-main=""
-for _ in $(seq 300); do # a loaded machine may take a while to start it
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
-    main=$(windows Corvalith | head -n1)
-    [[ -n "$main" ]] && break
-    sleep 0.1
-done
-[[ -n "$main" ]] || fail "the main window did not appear"
+source "$(dirname "$0")/x_program.sh"
+x_program_begin
+x_program_samples "$program" "$tool"
+x_program_start "$work/program/corvalith"
 
 click 400 265 # Load Sample/Example Files
 box=$(wait_for_window Corvalith)
