@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "support/FileSizeCap.h"
+#include "support/JoinRig.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -31,7 +32,6 @@
 namespace {
 
 const QRgb grey = PictureBox::BackColor;
-const QString errorCaption = QStringLiteral("Application Error");
 const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinImages at line ");
 
 QImage solid(int w, int h, QRgb colour) {
@@ -74,68 +74,6 @@ QString holds(const QImage& image, QPoint at, const QImage& picture) {
                 return QStringLiteral("(%1,%2) differs").arg(at.x() + x).arg(at.y() + y);
     return QString();
 }
-
-// The main window with its own temporary folder, input folder and output folder.
-class JoinRig {
-public:
-    JoinRig() {
-        qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
-        form = std::make_unique<Form1>();
-        form->Text1->setText(outputFolder());
-        form->Option1->setChecked(true);
-        form->Option6->setChecked(true);
-    }
-    ~JoinRig() { qunsetenv("TEMP"); }
-
-    TestSandbox sandbox;
-    QTemporaryDir temp;
-    QTemporaryDir inputs;
-    QTemporaryDir output;
-    std::unique_ptr<Form1> form;
-
-    QString outputFolder() const { return QDir::toNativeSeparators(output.path()) + QDir::separator(); }
-    QString tempFile(const QString& name) const { return temp.filePath(name); }
-    QString outputFile(const QString& name) const { return output.filePath(name); }
-
-    // Writes `picture` as a PNG under the input folder and lists it.
-    QString add(const QString& relative, const QImage& picture) {
-        const QString path = inputs.filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!PngFixture::writeRgbPng(path, picture)) qWarning("could not write %s", qPrintable(path));
-        form->ListView1->AppendImagePath(QDir::toNativeSeparators(path));
-        return path;
-    }
-
-    void join(bool vertical) {
-        FormJoinControls controls(*form);
-        modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
-    }
-    void join(JoinControls& controls, bool vertical) {
-        modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
-    }
-
-    QImage result(const QString& name = QStringLiteral("joined.png")) const {
-        return QImage(outputFile(name)).convertToFormat(QImage::Format_RGB32);
-    }
-    QStringList outputNames() const { return QDir(output.path()).entryList(QDir::Files, QDir::Name); }
-
-    // The error reports shown, each reduced to its first line and location line.
-    QStringList reports() const {
-        QStringList result;
-        for (const RecordingDialogs::Message& m : sandbox.dialogs.messages)
-            if (m.caption == errorCaption) result << m.text.section(QLatin1Char('\r'), 0, 1);
-        return result;
-    }
-    QStringList reportLines() const {
-        QStringList lines;
-        for (const RecordingDialogs::Message& m : sandbox.dialogs.messages) {
-            if (m.caption != errorCaption) continue;
-            const qsizetype at = m.text.indexOf(engine);
-            lines << (at < 0 ? m.text : m.text.mid(at + engine.size()).section(QLatin1Char('\r'), 0, 0));
-        }
-        return lines;
-    }
-};
 
 // The window's controls, with every progress value and the moment it was set recorded.
 class RecordingControls : public FormJoinControls {

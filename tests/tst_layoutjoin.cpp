@@ -8,6 +8,7 @@
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "platform/Pictures.h"
+#include "support/JoinRig.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -30,9 +31,6 @@ using CommonSize = LayoutOptions::CommonSize;
 
 namespace {
 
-const QString errorCaption = QStringLiteral("Application Error");
-const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinImages at line ");
-
 QImage solid(int w, int h, QRgb colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
@@ -48,64 +46,6 @@ LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
     change(options);
     return options;
 }
-
-// The main window with its own temporary, input and output folders.
-class Rig {
-public:
-    Rig() {
-        qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
-        form = std::make_unique<Form1>();
-        form->Text1->setText(outputFolder());
-        form->Option1->setChecked(true);
-        form->Option6->setChecked(true);
-    }
-    ~Rig() { qunsetenv("TEMP"); }
-
-    TestSandbox sandbox;
-    QTemporaryDir temp;
-    QTemporaryDir inputs;
-    QTemporaryDir output;
-    std::unique_ptr<Form1> form;
-
-    QString outputFolder() const { return QDir::toNativeSeparators(output.path()) + QDir::separator(); }
-
-    QString add(const QString& relative, const QImage& picture, bool alpha = false) {
-        const QString path = inputs.filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const bool written =
-            alpha ? PngFixture::writeRgbaPng(path, picture) : PngFixture::writeRgbPng(path, picture);
-        if (!written) qWarning("could not write %s", qPrintable(path));
-        form->ListView1->AppendImagePath(QDir::toNativeSeparators(path));
-        return path;
-    }
-
-    void join(bool vertical) {
-        FormJoinControls controls(*form);
-        modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
-    }
-
-    QByteArray bytes(const QString& name) const {
-        QFile file(output.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QImage result(const QString& name = QStringLiteral("joined.png")) const {
-        return QImage(output.filePath(name)).convertToFormat(QImage::Format_ARGB32);
-    }
-    QStringList outputNames() const { return QDir(output.path()).entryList(QDir::Files, QDir::Name); }
-    QStringList tempNames() const {
-        return QDir(temp.path())
-            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    QStringList reportLines() const {
-        QStringList lines;
-        for (const RecordingDialogs::Message& m : sandbox.dialogs.messages) {
-            if (m.caption != errorCaption) continue;
-            const qsizetype at = m.text.indexOf(engine);
-            lines << (at < 0 ? m.text : m.text.mid(at + engine.size()).section(QLatin1Char('\r'), 0, 0));
-        }
-        return lines;
-    }
-};
 
 // Empty when `result` equals `expected` pixel for pixel (alpha included), else the first difference.
 QString samePixels(const QImage& result, const QImage& expected) {
@@ -190,7 +130,7 @@ void TestLayoutJoin::designedValuesGiveTheDesignedBytes() {
     QList<QByteArray> files[2];
     QStringList names[2];
     for (int run = 0; run < 2; ++run) {
-        Rig rig;
+        JoinRig rig;
         if (run == 1) {
             rig.form->Layout.commonSize = CommonSize::Pixels;
             QVERIFY(!rig.form->Layout.isDesign());
@@ -315,7 +255,7 @@ void TestLayoutJoin::layouts() {
     QFETCH(LayoutOptions, options);
     QFETCH(QSize, canvas);
     QFETCH(QList<QRect>, rects);
-    Rig rig;
+    JoinRig rig;
     rig.form->Layout = options;
     if (percent) {
         rig.form->Option7->setChecked(true);
@@ -330,7 +270,7 @@ void TestLayoutJoin::layouts() {
     rig.join(vertical);
     QCOMPARE(rig.reportLines(), QStringList());
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
-    QCOMPARE(samePixels(rig.result(), expectedPicture(canvas, options.background, pictures, rects)),
+    QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(canvas, options.background, pictures, rects)),
              QString());
 }
 
@@ -364,7 +304,7 @@ void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
     QFETCH(LayoutOptions, options);
     QFETCH(QSize, canvas);
     QFETCH(QList<QRect>, rects);
-    Rig rig;
+    JoinRig rig;
     rig.form->Layout = options;
     QList<QImage> pictures;
     const QList<QSize> sizes{{100, 50}, {60, 80}, {30, 20}};
@@ -391,7 +331,7 @@ void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
             for (int x = 0; x < pictures[i].width(); ++x)
                 expected.setPixel(rects[i].x() + x, rects[i].y() + y, pictures[i].pixel(x, y));
     // Colour where alpha is 0 carries nothing; compare the visible picture and alpha exactly.
-    const QImage result = rig.result();
+    const QImage result = rig.resultWithAlpha();
     QCOMPARE(result.size(), canvas);
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x) {
@@ -409,7 +349,7 @@ void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
 // On a coloured background a picture's own transparency is blended onto white first, as in the
 // designed join; only the areas no picture covers take the colour.
 void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
-    Rig rig;
+    JoinRig rig;
     rig.form->Layout.background = 0xFF204060;
     rig.form->Layout.margin = 3;
     QImage picture(4, 2, QImage::Format_ARGB32);
@@ -424,7 +364,7 @@ void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
     rig.add(QStringLiteral("alpha.png"), picture, true);
     rig.join(false);
     QCOMPARE(rig.reportLines(), QStringList());
-    const QImage result = rig.result();
+    const QImage result = rig.resultWithAlpha();
     QCOMPARE(result.size(), QSize(10, 8));
     auto onWhite = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
     for (int y = 0; y < 8; ++y)
@@ -443,7 +383,7 @@ void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
 void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
     {
         // Left to right with a gap: 10000 + 10 + 6374 fits, the third picture does not.
-        Rig rig;
+        JoinRig rig;
         rig.form->Layout.gap = 10;
         const QImage a = pattern(10000, 3, 1);
         const QImage b = pattern(6373, 4, 2);
@@ -457,16 +397,16 @@ void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
                  (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
         const QRgb grey = PictureBox::BackColor;
         QCOMPARE(samePixels(
-                     rig.result(QStringLiteral("joined-1.png")),
+                     rig.resultWithAlpha(QStringLiteral("joined-1.png")),
                      expectedPicture(QSize(16383, 4), grey, {a, b}, {{0, 0, 10000, 3}, {10010, 0, 6373, 4}})),
                  QString());
-        QCOMPARE(samePixels(rig.result(QStringLiteral("joined-2.png")),
+        QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-2.png")),
                             expectedPicture(QSize(5, 2), grey, {c}, {{0, 0, 5, 2}})),
                  QString());
     }
     {
         // Columns rightward split between whole columns; a transparent background stays so in parts.
-        Rig rig;
+        JoinRig rig;
         rig.form->Layout.wrapAfter = 1;
         rig.form->Layout.transparent = true;
         const QImage a = pattern(10000, 3, 4);
@@ -477,19 +417,19 @@ void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
         QCOMPARE(rig.reportLines(), QStringList());
         QCOMPARE(rig.outputNames(),
                  (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
-        QCOMPARE(
-            samePixels(rig.result(QStringLiteral("joined-1.png")), a.convertToFormat(QImage::Format_ARGB32)),
-            QString());
-        QCOMPARE(
-            samePixels(rig.result(QStringLiteral("joined-2.png")), b.convertToFormat(QImage::Format_ARGB32)),
-            QString());
+        QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-1.png")),
+                            a.convertToFormat(QImage::Format_ARGB32)),
+                 QString());
+        QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-2.png")),
+                            b.convertToFormat(QImage::Format_ARGB32)),
+                 QString());
     }
 }
 
 // As in the designed join: a file that cannot be copied is reported at its line and left out, and
 // the layout closes up over it; nothing stale takes its place.
 void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
-    Rig rig;
+    JoinRig rig;
     rig.form->Layout.align = Align::End;
     rig.form->Layout.gap = 3;
     const QImage a = pattern(30, 20, 1);
@@ -502,13 +442,13 @@ void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
                                  PngFixture::BmpKind::Rgb24));
     rig.join(false);
     QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
-    QCOMPARE(samePixels(rig.result(), expectedPicture(QSize(73, 25), PictureBox::BackColor, {a, c},
-                                                      {{0, 5, 30, 20}, {33, 0, 40, 25}})),
+    QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(QSize(73, 25), PictureBox::BackColor, {a, c},
+                                                               {{0, 5, 30, 20}, {33, 0, 40, 25}})),
              QString());
 }
 
 void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
-    Rig rig;
+    JoinRig rig;
     rig.form->Layout.wrapAfter = 1;
     const QImage red = solid(20, 10, qRgb(255, 0, 0));
     const QImage blue = solid(30, 10, qRgb(0, 0, 255));
@@ -516,13 +456,14 @@ void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
     rig.add(QStringLiteral("two/x.png"), blue);
     rig.join(false);
     QCOMPARE(rig.reportLines(), QStringList());
-    QCOMPARE(samePixels(rig.result(), expectedPicture(QSize(30, 20), PictureBox::BackColor, {red, blue},
-                                                      {{0, 0, 20, 10}, {0, 10, 30, 10}})),
-             QString());
+    QCOMPARE(
+        samePixels(rig.resultWithAlpha(), expectedPicture(QSize(30, 20), PictureBox::BackColor, {red, blue},
+                                                          {{0, 0, 20, 10}, {0, 10, 30, 10}})),
+        QString());
 }
 
 void TestLayoutJoin::progressAndWorkingFilesAsInTheDesign() {
-    Rig rig;
+    JoinRig rig;
     rig.form->Layout.margin = 1;
     rig.form->Layout.transparent = true;
     rig.form->Option7->setChecked(true);
@@ -535,26 +476,26 @@ void TestLayoutJoin::progressAndWorkingFilesAsInTheDesign() {
     QCOMPARE(rig.reportLines(), QStringList());
     QCOMPARE(progress, (QList<int>{25, 50, 75, 100}));
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
-    QCOMPARE(rig.result().size(), QSize(22, 7));
+    QCOMPARE(rig.resultWithAlpha().size(), QSize(22, 7));
     // Left behind as in the design: the PNG copies; gone: the converter, the bitmaps, the kept pictures.
     QCOMPARE(rig.tempNames(), (QStringList{QStringLiteral("p0.png"), QStringLiteral("p1.png"),
                                            QStringLiteral("p2.png"), QStringLiteral("p3.png")}));
 }
 
 void TestLayoutJoin::theNextDesignedJoinIsUntouched() {
-    Rig rig;
+    JoinRig rig;
     const QImage a = pattern(12, 7, 1);
     rig.add(QStringLiteral("a.png"), a);
     rig.form->Layout.transparent = true;
     rig.form->Layout.margin = 4;
     rig.join(false);
-    QCOMPARE(rig.result().size(), QSize(20, 15));
+    QCOMPARE(rig.resultWithAlpha().size(), QSize(20, 15));
     const QByteArray laidOut = rig.bytes(QStringLiteral("joined.png"));
     rig.form->Layout = LayoutOptions();
     rig.join(false);
     QCOMPARE(rig.reportLines(), QStringList());
     QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
-    QCOMPARE(samePixels(rig.result(), a.convertToFormat(QImage::Format_ARGB32)), QString());
+    QCOMPARE(samePixels(rig.resultWithAlpha(), a.convertToFormat(QImage::Format_ARGB32)), QString());
     QCOMPARE(int(uchar(rig.bytes(QStringLiteral("joined.png"))[25])), 2); // RGB, as designed
     QVERIFY(!rig.form->pictFinal->keepsAlpha());
     QCOMPARE(rig.form->pictFinal->background(), PictureBox::BackColor);
@@ -611,7 +552,7 @@ void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly_data() {
 
 void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly() {
     QFETCH(int, closeAt);
-    Rig rig;
+    JoinRig rig;
     rig.form->show();
     rig.form->Layout.wrapAfter = 1;
     rig.form->Layout.transparent = true;
