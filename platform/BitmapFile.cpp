@@ -1,5 +1,7 @@
 #include "BitmapFile.h"
 
+#include "BmpHeader.h"
+
 #include "PlatformError.h"
 
 #include <QFile>
@@ -21,15 +23,6 @@
 namespace {
 
 constexpr qint64 kChunkBytes = qint64(4) << 20;
-constexpr quint32 kPixelsPerMetre = 3780; // 96 dots per inch
-
-void put32(uchar* p, quint32 v) {
-    p[0] = uchar(v);
-    p[1] = uchar(v >> 8);
-    p[2] = uchar(v >> 16);
-    p[3] = uchar(v >> 24);
-}
-
 QByteArray procPath(int fd) {
     return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
 }
@@ -310,26 +303,12 @@ void BitmapFile::fillUnwrittenRows() {
 }
 
 qint64 BitmapFile::writeHeader(int width, int height) {
+    static_assert(HeaderBytes == BmpHeader::FileHeaderSize + BmpHeader::InfoHeaderSize);
     const qint64 dataSize = qint64(height) * stride();
-    const qint64 fileSize = HeaderBytes + dataSize;
-    // Sizes past 4 GB do not fit the header; 0 there means "work it out from the dimensions".
-    const bool fits = fileSize <= qint64(std::numeric_limits<quint32>::max());
     std::array<uchar, HeaderBytes> h{};
-    h[0] = 'B';
-    h[1] = 'M';
-    put32(h.data() + 2, fits ? quint32(fileSize) : 0);
-    put32(h.data() + 10, quint32(HeaderBytes));
-    uchar* info = h.data() + 14;
-    put32(info, 40);
-    put32(info + 4, quint32(width));
-    put32(info + 8, quint32(-qint64(height))); // negative: the first row is the top one
-    info[12] = 1;
-    info[14] = 24;
-    put32(info + 20, fits ? quint32(dataSize) : 0);
-    put32(info + 24, kPixelsPerMetre);
-    put32(info + 28, kPixelsPerMetre);
+    BmpHeader::fill(h.data(), BmpHeader::InfoHeaderSize, width, -qint64(height), 24, dataSize);
     writeAt(0, h.data(), qint64(h.size()));
-    return fileSize;
+    return HeaderBytes + dataSize;
 }
 
 QByteArray BitmapFile::linkUnder(const QString& stem, const QString& path) const {

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "BmpHeader.h"
 #include "PlatformError.h"
 
 #include <QFile>
@@ -19,25 +20,14 @@
 
 namespace {
 
-constexpr int kFileHeaderSize = 14;
-constexpr int kInfoHeaderSize = 40;
-constexpr quint32 kPixelsPerMetre = 3780; // 96 dots per inch
+constexpr int kFileHeaderSize = BmpHeader::FileHeaderSize;
+constexpr int kInfoHeaderSize = BmpHeader::InfoHeaderSize;
 
 quint32 le32(const uchar* p) {
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 quint16 le16(const uchar* p) {
     return quint16(p[0] | p[1] << 8);
-}
-void put32(uchar* p, quint32 v) {
-    p[0] = uchar(v);
-    p[1] = uchar(v >> 8);
-    p[2] = uchar(v >> 16);
-    p[3] = uchar(v >> 24);
-}
-void put16(uchar* p, quint16 v) {
-    p[0] = uchar(v);
-    p[1] = uchar(v >> 8);
 }
 
 qint64 bmpStride(qint64 width) {
@@ -203,24 +193,8 @@ void Pictures::saveBmp(const QString& path, int width, int height, const RowSour
     if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
     const qint64 stride = bmpStride(width);
     const qint64 dataSize = stride * height;
-    const qint64 fileSize = kFileHeaderSize + kInfoHeaderSize + dataSize;
-    // Sizes past 4 GB do not fit the header; 0 there means "work it out from the dimensions".
-    const bool fits = fileSize <= qint64(std::numeric_limits<quint32>::max());
-
     std::array<uchar, kFileHeaderSize + kInfoHeaderSize> h{};
-    h[0] = 'B';
-    h[1] = 'M';
-    put32(h.data() + 2, fits ? quint32(fileSize) : 0);
-    put32(h.data() + 10, kFileHeaderSize + kInfoHeaderSize);
-    uchar* info = h.data() + kFileHeaderSize;
-    put32(info, kInfoHeaderSize);
-    put32(info + 4, quint32(width));
-    put32(info + 8, quint32(height));
-    put16(info + 12, 1);
-    put16(info + 14, 24);
-    put32(info + 20, fits ? quint32(dataSize) : 0);
-    put32(info + 24, kPixelsPerMetre);
-    put32(info + 28, kPixelsPerMetre);
+    BmpHeader::fill(h.data(), kInfoHeaderSize, width, height, 24, dataSize);
 
     ReplacingFile file(path);
     file.write(h.data(), h.size());
@@ -238,34 +212,19 @@ void Pictures::saveBmp(const QString& path, int width, int height, const RowSour
 }
 
 void Pictures::saveBmpWithAlpha(const QString& path, int width, int height, const RowSource& rgbaRow) {
-    constexpr int kV5HeaderSize = 124;
     if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
     const qint64 stride = qint64(width) * 4;
     const qint64 dataSize = stride * height;
-    const qint64 fileSize = kFileHeaderSize + kV5HeaderSize + dataSize;
-    const bool fits = fileSize <= qint64(std::numeric_limits<quint32>::max());
-
-    std::array<uchar, kFileHeaderSize + kV5HeaderSize> h{};
-    h[0] = 'B';
-    h[1] = 'M';
-    put32(h.data() + 2, fits ? quint32(fileSize) : 0);
-    put32(h.data() + 10, kFileHeaderSize + kV5HeaderSize);
+    std::array<uchar, kFileHeaderSize + BmpHeader::V5HeaderSize> h{};
+    BmpHeader::fill(h.data(), BmpHeader::V5HeaderSize, width, height, 32, dataSize);
     uchar* info = h.data() + kFileHeaderSize;
-    put32(info, kV5HeaderSize);
-    put32(info + 4, quint32(width));
-    put32(info + 8, quint32(height));
-    put16(info + 12, 1);
-    put16(info + 14, 32);
-    put32(info + 16, 3); // BI_BITFIELDS
-    put32(info + 20, fits ? quint32(dataSize) : 0);
-    put32(info + 24, kPixelsPerMetre);
-    put32(info + 28, kPixelsPerMetre);
-    put32(info + 40, 0x00ff0000u); // red
-    put32(info + 44, 0x0000ff00u); // green
-    put32(info + 48, 0x000000ffu); // blue
-    put32(info + 52, 0xff000000u); // alpha
-    put32(info + 56, 0x73524742u); // LCS_sRGB
-    put32(info + 108, 4);          // LCS_GM_IMAGES
+    BmpHeader::put32(info + 16, 3);           // BI_BITFIELDS
+    BmpHeader::put32(info + 40, 0x00ff0000u); // red
+    BmpHeader::put32(info + 44, 0x0000ff00u); // green
+    BmpHeader::put32(info + 48, 0x000000ffu); // blue
+    BmpHeader::put32(info + 52, 0xff000000u); // alpha
+    BmpHeader::put32(info + 56, 0x73524742u); // LCS_sRGB
+    BmpHeader::put32(info + 108, 4);          // LCS_GM_IMAGES
 
     ReplacingFile file(path);
     file.write(h.data(), h.size());

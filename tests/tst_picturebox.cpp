@@ -1,6 +1,7 @@
 // The off-screen drawing surfaces and the picture files they load and save.
 #include "join/PictureBox.h"
 #include "platform/BitmapFile.h"
+#include "platform/BmpHeader.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
 #include "support/FileSizeCap.h"
@@ -115,6 +116,8 @@ const std::vector<std::pair<const char*, Script>>& scripts() {
 class TestPictureBox : public QObject {
     Q_OBJECT
 private slots:
+    void bitmapHeadersSayWhatFollows_data();
+    void bitmapHeadersSayWhatFollows();
     void startsAtDesignSizeInBackground();
     void resizeKeepsContentAndFillsNewAreaWithBackground();
     void shrinkingThenGrowingShowsBackgroundNotOldContent();
@@ -666,6 +669,57 @@ void TestPictureBox::swappingRedAndBlue() {
         QCOMPARE(out[size_t(3 * p + 2)], in[size_t(3 * p)]);
     }
     QCOMPARE(out.back(), inPlace ? in.back() : uchar(0xEE)); // nothing past the pixels
+}
+
+// Every field a reader looks at, for the three kinds of bitmap the program writes, and sizes past
+// what the header's 32-bit size fields hold.
+void TestPictureBox::bitmapHeadersSayWhatFollows_data() {
+    QTest::addColumn<int>("infoSize");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qint64>("height");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<qint64>("dataSize");
+    QTest::addColumn<quint32>("fileSizeField");
+    QTest::addColumn<quint32>("dataSizeField");
+    QTest::newRow("24-bit, bottom up") << 40 << 3 << qint64(2) << 24 << qint64(24) << 78u << 24u;
+    QTest::newRow("24-bit, top down")
+        << 40 << 300 << qint64(-200) << 24 << qint64(180000) << 180054u << 180000u;
+    QTest::newRow("32-bit with alpha") << 124 << 5 << qint64(7) << 32 << qint64(140) << 278u << 140u;
+    QTest::newRow("last size that fits") << 40 << 1 << qint64(1) << 24 << qint64(0xFFFFFFFFLL - 54)
+                                         << 0xFFFFFFFFu << quint32(0xFFFFFFFFLL - 54);
+    QTest::newRow("past 4 GB: worked out from the dimensions")
+        << 40 << 65536 << qint64(-65536) << 24 << qint64(65536) * 65536 * 3 << 0u << 0u;
+}
+
+void TestPictureBox::bitmapHeadersSayWhatFollows() {
+    QFETCH(int, infoSize);
+    QFETCH(int, width);
+    QFETCH(qint64, height);
+    QFETCH(int, bits);
+    QFETCH(qint64, dataSize);
+    QFETCH(quint32, fileSizeField);
+    QFETCH(quint32, dataSizeField);
+    std::vector<uchar> h(size_t(BmpHeader::FileHeaderSize + infoSize), 0);
+    BmpHeader::fill(h.data(), infoSize, width, height, bits, dataSize);
+    const auto u32 = [&](int at) {
+        return quint32(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | quint32(h[at + 3]) << 24);
+    };
+    const auto u16 = [&](int at) { return int(h[at] | h[at + 1] << 8); };
+    QCOMPARE(h[0], uchar('B'));
+    QCOMPARE(h[1], uchar('M'));
+    QCOMPARE(u32(2), fileSizeField);
+    QCOMPARE(u32(10), quint32(14 + infoSize)); // the pixels follow the headers at once
+    QCOMPARE(u32(14), quint32(infoSize));
+    QCOMPARE(qint32(u32(18)), width);
+    QCOMPARE(qint32(u32(22)), qint32(height));
+    QCOMPARE(u16(26), 1);
+    QCOMPARE(u16(28), bits);
+    QCOMPARE(u32(30), 0u); // no compression
+    QCOMPARE(u32(34), dataSizeField);
+    QCOMPARE(u32(38), 3780u); // 96 dots per inch
+    QCOMPARE(u32(42), 3780u);
+    for (size_t i = 46; i < h.size(); ++i)
+        QVERIFY2(h[i] == 0, "a field past the resolution was written");
 }
 
 QTEST_MAIN(TestPictureBox)
