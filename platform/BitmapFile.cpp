@@ -119,16 +119,7 @@ void BitmapFile::materialize(int y, int spanX, int spanPixels) {
     if (count > 1 && count * rowBytes > WindowBytes) {
         // A long run of background (a picture placed far below the rest) goes straight to disk.
         flushWindow();
-        const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, y - m_written));
-        std::vector<uchar> rows(size_t(run * rowBytes), 0);
-        for (int r = 0; r < run; ++r)
-            fillBackground(rows.data() + r * rowBytes, 0, m_rowPixels);
-        while (m_written < y) {
-            const int n = std::min(run, y - m_written);
-            writeAt(offset(m_written), rows.data(), n * rowBytes);
-            m_written += n;
-        }
-        m_windowTop = m_written;
+        writeBackgroundRows(y);
         count = 1;
     }
     const size_t at = m_windowSize;
@@ -265,8 +256,9 @@ void BitmapFile::publish(const QString& path, int width) {
     if (width <= 0 || height <= 0) throw PlatformError(PlatformError::InvalidPicture, path);
     // Trimmed in memory when every written row is still there, else in the file.
     if (width != m_rowPixels) setGeometry(width, m_rows, width);
+    // Rows never written are background in the file too.
     flushWindow();
-    fillUnwrittenRows();
+    writeBackgroundRows(m_rows);
     const qint64 fileSize = writeHeader(width, height);
 
     const QFileInfo target(path);
@@ -287,15 +279,15 @@ void BitmapFile::publish(const QString& path, int width) {
     }
 }
 
-void BitmapFile::fillUnwrittenRows() {
-    if (m_written >= m_rows) return;
+void BitmapFile::writeBackgroundRows(int end) {
+    if (m_written >= end) return;
     const qint64 rowBytes = stride();
-    const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, m_rows - m_written));
+    const int run = int(std::clamp<qint64>(kChunkBytes / rowBytes, 1, end - m_written));
     std::vector<uchar> rows(size_t(run * rowBytes), 0);
     for (int r = 0; r < run; ++r)
         fillBackground(rows.data() + r * rowBytes, 0, m_rowPixels);
-    while (m_written < m_rows) {
-        const int n = std::min(run, m_rows - m_written);
+    while (m_written < end) {
+        const int n = std::min(run, end - m_written);
         writeAt(offset(m_written), rows.data(), n * rowBytes);
         m_written += n;
     }

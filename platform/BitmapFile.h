@@ -68,8 +68,9 @@ private:
     void resizeWindow(size_t bytes);
     void flushWindow();
     void fillBackground(uchar* row, int from, int to) const;
-    // Rows never written become background in the file too.
-    void fillUnwrittenRows();
+    // Rows from the first unwritten one up to `end` (not included) go to the file as background,
+    // straight, not through memory. The rows in memory must have been flushed.
+    void writeBackgroundRows(int end);
     // The header of a top-down 24-bit bitmap; answers the file's size.
     qint64 writeHeader(int width, int height);
     // A new name for the file beside `path` (`stem` and a random tail): a link to it, or, when the
