@@ -3,6 +3,8 @@
 // bytes; damaged profiles are ignored with one warning. Profiles are made here with Little CMS, and
 // expected values come from closed-form sRGB maths or from an unoptimised floating-point Little
 // CMS transform, not from the converter's 8- and 16-bit path.
+#include "support/ConverterRun.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -19,19 +21,8 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QByteArray stdErr;
-};
-
 RunResult convertToPng(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", path});
-    RunResult r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.stdErr = p.readAllStandardError();
-    return r;
+    return runProgram(QStringLiteral(NCONVERT_PATH), {"-out", "png", path});
 }
 
 QByteArray readAll(const QString& path) {

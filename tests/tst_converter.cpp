@@ -1,5 +1,6 @@
 // Runs the real nconvert executable on files in a temporary folder and checks the pictures it
 // writes, its exit codes, its error lines, and that it leaves nothing else behind.
+#include "support/ConverterRun.h"
 #include "support/PngFixture.h"
 
 #include <QBuffer>
@@ -24,19 +25,8 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QByteArray stdErr;
-};
-
 RunResult runConverter(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(NCONVERT_PATH), args);
-    RunResult r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.stdErr = p.readAllStandardError();
-    return r;
+    return runProgram(QStringLiteral(NCONVERT_PATH), args);
 }
 
 RunResult convert(const QString& format, const QString& path) {
