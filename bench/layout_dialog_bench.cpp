@@ -13,6 +13,8 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 
+#include "TurnMeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,42 +31,6 @@ namespace {
 class NeverHomePage : public RandomSource {
 public:
     double next() override { return 0.5; }
-};
-
-// Reposts itself at every turn of the event loop and keeps the longest wait between two turns.
-class TurnMeter : public QObject {
-public:
-    static constexpr QEvent::Type Tick = QEvent::User;
-    void start() {
-        m_clock.start();
-        m_running = true;
-        QCoreApplication::postEvent(this, new QEvent(Tick));
-    }
-    void stop() {
-        note();
-        m_running = false;
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != Tick) return QObject::event(event);
-        if (!m_running) return true;
-        note();
-        QCoreApplication::postEvent(this, new QEvent(Tick));
-        return true;
-    }
-
-private:
-    void note() {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-    bool m_running = false;
 };
 } // namespace
 

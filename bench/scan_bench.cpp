@@ -10,6 +10,8 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 
+#include "TurnMeter.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -40,48 +42,6 @@ public:
 class NeverHomePage : public RandomSource {
 public:
     double next() override { return 0.5; }
-};
-
-// Reposts itself at every turn of the event loop and keeps the longest wait between two turns.
-class TurnMeter : public QObject {
-public:
-    static constexpr QEvent::Type Tick = QEvent::User;
-    void start() {
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_turns = 0;
-        m_running = true;
-        QCoreApplication::postEvent(this, new QEvent(Tick));
-    }
-    void stop() {
-        note();
-        m_running = false;
-    }
-    double longestMs() const { return m_longest / 1e6; }
-    int turns() const { return m_turns; }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() != Tick) return QObject::event(event);
-        if (!m_running) return true;
-        note();
-        ++m_turns;
-        QCoreApplication::postEvent(this, new QEvent(Tick));
-        return true;
-    }
-
-private:
-    void note() {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-    int m_turns = 0;
-    bool m_running = false;
 };
 
 // PNG files by the hundred: in 10 folders of 10 subfolders each (111 folders on 3 levels), or all
