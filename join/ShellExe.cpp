@@ -14,17 +14,19 @@ qint32 startFailure(int errorNumber) {
 
 } // namespace
 
-qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle) {
+qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle, QString* errors) {
     if (windowStyle < 0 || windowStyle > 6) windowStyle = DefaultWindowStyle;
 
     const QStringList parts = ProcessLauncher::splitCommandLine(commandLine);
     if (parts.isEmpty()) return startFailure(PlatformError::InvalidCall);
     ProcessLauncher process;
+    if (errors) process.captureErrors();
     const int error = process.start(parts.first(), parts.mid(1), windowStyle);
     if (error != 0) return startFailure(error);
 
-    if (process.waitForEnd(waitBoundMilliseconds()) == ProcessLauncher::Outcome::BoundReached)
-        return TimedOutResult;
+    const ProcessLauncher::Outcome outcome = process.waitForEnd(waitBoundMilliseconds());
+    if (errors) *errors = process.takeErrors();
+    if (outcome == ProcessLauncher::Outcome::BoundReached) return TimedOutResult;
     return process.exitCode();
 }
 

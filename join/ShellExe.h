@@ -26,7 +26,9 @@ public:
     // separator is looked up in PATH. A program ended by a signal gives 128 + the signal number; one
     // still running after waitBoundMilliseconds() is killed and gives TimedOutResult. The wait ends
     // as soon as the program does.
-    static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle);
+    // With `errors`, what the program writes to standard error is kept there instead of reaching ours.
+    static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle,
+                                    QString* errors = nullptr);
 
     // Encloses one argument in double quotes for a command line, so that RunProgramAndWait hands it
     // to the program as one argument whatever it holds (blanks, non-ASCII, quote characters).

@@ -1,5 +1,6 @@
 #include "ProcessLauncher.h"
 
+#include "Interruption.h"
 #include "PlatformError.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +21,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +71,27 @@ bool haveEventLoop() {
 ProcessLauncher::~ProcessLauncher() {
     if (m_pid > 0) killAndReap();
     closeDescriptor();
+    if (m_errors >= 0) ::close(m_errors);
+}
+
+void ProcessLauncher::captureErrors() {
+    m_captureErrors = true;
+}
+
+QString ProcessLauncher::takeErrors() {
+    QByteArray text;
+    if (m_errors < 0) return QString();
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(m_errors, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, n);
+        at += n;
+    }
+    ::close(m_errors);
+    m_errors = -1;
+    return QString::fromLocal8Bit(text);
 }
 
 QStringList ProcessLauncher::splitCommandLine(const QString& commandLine) {
@@ -112,6 +135,9 @@ int ProcessLauncher::start(const QString& program, const QStringList& arguments,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (m_errors >= 0) ::close(m_errors);
+    m_errors = m_captureErrors ? ::memfd_create("program-errors", MFD_CLOEXEC) : -1;
+    if (m_errors >= 0) posix_spawn_file_actions_adddup2(&actions, m_errors, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t noSignals;
@@ -147,9 +173,27 @@ ProcessLauncher::Outcome ProcessLauncher::waitForEnd(qint64 boundMilliseconds) {
         ended = waitWithEvents(deadline);
     else
         ended = waitOnDescriptor(deadline);
+    if (!ended && Interruption::signalNumber() != 0) {
+        endAfterInterruption();
+        closeDescriptor();
+        return Outcome::Interrupted;
+    }
     if (!ended) killAndReap();
     closeDescriptor();
     return ended ? Outcome::Ended : Outcome::BoundReached;
+}
+
+void ProcessLauncher::endAfterInterruption() {
+    // Asked to end, the program removes what it was writing; one that does not is killed.
+    ::kill(m_pid, SIGTERM);
+    const QDeadlineTimer grace(2000);
+    while (!reapIfEnded()) {
+        if (grace.hasExpired()) {
+            killAndReap();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
@@ -163,7 +207,7 @@ bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
     tick.start(std::chrono::milliseconds(remaining < 0 ? EventInterval
                                                        : std::clamp<qint64>(remaining, 1, EventInterval)));
     while (!reapIfEnded()) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || Interruption::signalNumber() != 0) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
@@ -171,7 +215,7 @@ bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
 
 bool ProcessLauncher::waitOnDescriptor(const QDeadlineTimer& deadline) {
     while (!reapIfEnded()) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || Interruption::signalNumber() != 0) return false;
         pollfd ended{m_pidfd, POLLIN, 0};
         const qint64 remaining = deadline.remainingTime();
         ::poll(&ended, 1,
@@ -184,7 +228,7 @@ bool ProcessLauncher::waitByPolling(const QDeadlineTimer& deadline, bool withEve
     // Short pauses first: most programs a join runs end within milliseconds.
     qint64 pause = 1;
     while (!reapIfEnded()) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired() || Interruption::signalNumber() != 0) return false;
         if (withEvents) QCoreApplication::processEvents();
         const qint64 remaining = deadline.remainingTime();
         std::this_thread::sleep_for(

@@ -29,7 +29,14 @@ public:
     // numbering) of a failed start.
     int start(const QString& program, const QStringList& arguments, int windowStyle);
 
-    enum class Outcome { Ended, BoundReached };
+    // From the next start on, what the program writes to standard error is kept for takeErrors()
+    // instead of reaching ours.
+    void captureErrors();
+    // What the program wrote to standard error, when captured (a start begins a new capture).
+    QString takeErrors();
+
+    // Interrupted: Ctrl+C or SIGTERM came (Interruption); the program was ended first.
+    enum class Outcome { Ended, BoundReached, Interrupted };
 
     // Waits for the started program to end. User-interface events are processed as they arrive and
     // at least every 100 ms. When `boundMilliseconds` pass first, the program is killed (a
@@ -51,6 +58,7 @@ private:
     void killAndReap();
     void closeDescriptor();
     void takeStatus(int status);
+    void endAfterInterruption();
     bool waitWithEvents(const QDeadlineTimer& deadline);
     bool waitOnDescriptor(const QDeadlineTimer& deadline);
     bool waitByPolling(const QDeadlineTimer& deadline, bool withEvents);
@@ -58,4 +66,6 @@ private:
     int m_pid = -1;
     int m_pidfd = -1;
     int m_exitCode = 0;
+    bool m_captureErrors = false;
+    int m_errors = -1; // the captured standard error, a file in memory
 };
