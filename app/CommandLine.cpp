@@ -171,8 +171,8 @@ std::vector<CommandLine::Option> listOptions() {
         {{QStringLiteral("sort")},
          QStringLiteral("ORDER"),
          QStringLiteral("the order of the pictures: none (as given, the default), name (by path, letter "
-                        "case ignored), natural (as name, but numbers by value: img2 before img10) or mtime "
-                        "(oldest first)"),
+                        "case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or "
+                        "mtime (oldest first)"),
          [](Request& r, const QString& value) {
              const qsizetype index = sortNames.indexOf(value);
              if (index < 0)
@@ -287,11 +287,9 @@ int CommandLine::runConsole(int argc, char** argv) {
     }
     switch (request->action) {
     case Action::Help:
-        Console::printOut(helpText());
-        return AllJoined;
+        return Console::printOut(helpText()) ? AllJoined : NothingWritten;
     case Action::Version:
-        Console::printOut(versionText());
-        return AllJoined;
+        return Console::printOut(versionText()) ? AllJoined : NothingWritten;
     case Action::Join:
         return ConsoleJoin::Run(*request);
     case Action::Window:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LayoutOptions.h"
+#include "imagelist/JoinInputs.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ class Form1;
 class CommandLine {
 public:
     enum class Action { Window, Join, Help, Version };
-    enum class Sort { None, Name, Natural, ModificationTime };
+    using Sort = JoinInputs::Sort;
 
     // What one command line asks for. The defaults are the design's, never the window's settings.
     struct Request {

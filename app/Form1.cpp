@@ -407,6 +407,15 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
     AddImages::Drop(*this, event);
 }
 
+JoinRequest Form1::joinRequest() const {
+    JoinRequest request;
+    request.items = ListView1->texts();
+    request.reducePercent = Option7->isChecked() ? Slider2->value() : 0;
+    request.layout = Layout;
+    request.output = Text1->text();
+    return request;
+}
+
 void Form1::PushButton2_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
     auto tell = [this](const QString& text) {
@@ -419,18 +428,25 @@ void Form1::PushButton2_Click() {
     }
     steps(102, [&] { PushButton2->setEnabled(false); });
     steps(104, [&] { setMousePointer(Pointer::Busy); });
-    QString intermediateBitmap;
-    steps(106, [&] {
-        intermediateBitmap = modJoinImages::OutputPrefix(Text1->text()) + QStringLiteral("joined.bmp");
-    });
+    // The join takes the list and the options as they are now, and keeps them to its end.
+    JoinRequest request;
+    steps(106, [&] { request = joinRequest(); });
     FormJoinControls controls(*this);
+    std::optional<JoinReport> report;
     if (steps.test(108, [&] { return Option2->isChecked(); })) {
-        steps(110, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, true); });
+        request.vertical = true;
+        steps(110, [&] { report = modJoinImages::JoinImages(controls, request); });
     } else if (steps.test(112, [&] { return Option1->isChecked(); })) {
-        steps(114, [&] { modJoinImages::JoinImages(controls, intermediateBitmap, false); });
+        steps(114, [&] { report = modJoinImages::JoinImages(controls, request); });
     }
     if (m_closing) return; // the window is gone: nothing to announce, nothing to restore
-    steps(122, [&] { tell(QStringLiteral("Done.")); });
+    if (report && report->wroteNothing()) {
+        // A join that wrote nothing is not done: the bar goes back, and the box says so.
+        ProgressBar1->setValue(0);
+        steps(122, [&] { tell(QStringLiteral("Nothing was written.")); });
+    } else {
+        steps(122, [&] { tell(QStringLiteral("Done.")); });
+    }
     steps(124, [&] { setMousePointer(Pointer::Default); });
     steps(126, [&] { PushButton2->setEnabled(true); });
 }

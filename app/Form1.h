@@ -2,6 +2,7 @@
 
 #include "core/LayoutOptions.h"
 #include "imagelist/ImageListHost.h"
+#include "join/JoinRequest.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -98,6 +99,9 @@ public:
 public slots:
     void PushButton1_Click();
     void PushButton2_Click();
+    // The join Start Joining asks for: the list, the size, the layout and the output folder as the
+    // window holds them now.
+    JoinRequest joinRequest() const;
     void PushButton3_Click();
     void PushButton4_Click();
     void PushButton5_Click();

@@ -42,7 +42,13 @@ bool NumberedSteps::test(int line, const std::function<bool()>& condition) {
 void NumberedSteps::fail(int line, const QString& description) {
     ++m_failures;
     if (m_mode == Mode::Quiet) return;
-    Services::dialogs().messageBox(m_owner, reportText(description, m_location, line),
-                                   QStringLiteral("Application Error"), Dialogs::Buttons::Ok,
+    if (m_sink)
+        m_sink(line, description);
+    else
+        showReport(m_owner, reportText(description, m_location, line));
+}
+
+void NumberedSteps::showReport(QWidget* owner, const QString& text) {
+    Services::dialogs().messageBox(owner, text, QStringLiteral("Application Error"), Dialogs::Buttons::Ok,
                                    Dialogs::Icon::Exclamation);
 }

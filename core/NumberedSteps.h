@@ -25,10 +25,15 @@ public:
     int failures() const { return m_failures; }
     // From now on failing steps are skipped without a message, as in a quiet handler.
     void silence() { m_mode = Mode::Quiet; }
+    // From now on a failing step goes to `sink` (its step number and the failure's description)
+    // instead of a box; a silenced one still goes nowhere.
+    void divert(std::function<void(int line, const QString& description)> sink) { m_sink = std::move(sink); }
 
     // The report's text for a failure description at a step of a handler.
     static QString reportText(const QString& description, const QString& location, int line);
     static QString supportAddress();
+    // Shows an error report's text in its box over `owner`.
+    static void showReport(QWidget* owner, const QString& text);
 
 private:
     void fail(int line, const QString& description);
@@ -37,4 +42,5 @@ private:
     QString m_location;
     Mode m_mode;
     int m_failures = 0;
+    std::function<void(int, const QString&)> m_sink;
 };

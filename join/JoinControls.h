@@ -1,30 +1,22 @@
 #pragma once
 
-#include "core/LayoutOptions.h"
-
 #include <QString>
 
 class PictureBox;
 class QWidget;
+struct JoinFailure;
 
-// What the join reads and drives on the main window, live, at the moments it needs them. The window
-// adapts itself to this; tests and the benchmark drive a real join through it without clicking.
+// What a running join drives on its front end: the progress, the turns of the event loop, the
+// question whether to go on, the drawing surfaces, and where its failures are told. What to join
+// comes in the JoinRequest; tests and the benchmark drive a real join through this without clicking.
 class JoinControls {
 public:
     virtual ~JoinControls() = default;
 
-    virtual int itemCount() const = 0;
-    // The full path in list position `position` (from 1); throws PlatformError when there is none.
-    virtual QString itemText(int position) const = 0;
-    virtual int sliderValue() const = 0;          // Slider2, per cent
-    virtual bool reducedSizeSelected() const = 0; // Option7
-    virtual QString outputFolderText() const = 0; // Text1
     virtual void setProgress(double percent) = 0; // ProgressBar1
     virtual void processEvents() = 0;
-    // The layout beyond direction and size, read once when the join starts; the design by default.
-    virtual LayoutOptions layoutOptions() const { return LayoutOptions(); }
-    // True once the user has closed the window: the join then ends at once, quietly and without
-    // a result.
+    // True once the user has closed the window (or interrupted the run): the join then ends at once,
+    // quietly and without a result.
     virtual bool stopRequested() const { return false; }
 
     virtual PictureBox& pictFinal() = 0; // the canvas
@@ -33,4 +25,6 @@ public:
 
     // The window that owns the error reports.
     virtual QWidget* reportOwner() = 0;
+    // Tells one failure as the join meets it; by default as an error report box over reportOwner().
+    virtual void failed(const JoinFailure& failure);
 };

@@ -11,6 +11,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
+#include "platform/RunFolder.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <functional>
@@ -36,25 +39,54 @@ void removeIfThere(const QString& path) {
     if (FileHelpers::FileThere(path)) FileSystem::removeFile(path);
 }
 
+// The converter's own reason for failing on `source`, from what it wrote to standard error.
+QString converterReason(const QString& errors, const QString& source, qint32 result) {
+    const QString prefix = QStringLiteral("nconvert: ") + source + QStringLiteral(": ");
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (line->startsWith(prefix)) return line->mid(prefix.size()).trimmed();
+    if (result == ShellExe::TimedOutResult)
+        return QStringLiteral("the converter took longer than %1 minutes")
+            .arg(ShellExe::waitBoundMilliseconds() / 60000.0);
+    return QStringLiteral("the converter failed (result %1)").arg(result);
+}
+
 } // namespace
 
-JoinRun::JoinRun(JoinControls& form, const QString& intermediateBitmapPath, bool vertical)
-    : m_form(form), m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")),
-      m_canvas(form.pictFinal()), m_intermediateBitmapPath(intermediateBitmapPath), m_vertical(vertical) {
-    // Read once: a join keeps the layout it started with.
-    if (const LayoutOptions layout = form.layoutOptions(); !layout.isDesign())
-        m_composition = std::make_unique<LayoutComposition>(layout, vertical);
+JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
+    : m_form(form), m_request(request),
+      m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
+    m_steps.divert([this](int line, const QString& description) { record(line, description); });
+    if (!request.layout.isDesign())
+        m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical);
     m_keepAlpha = m_composition && m_composition->options().transparent;
 }
 
 JoinRun::~JoinRun() = default;
 
-void JoinRun::run() {
+void JoinRun::about(JoinFailure::Kind kind, const QString& problem) {
+    m_subject = JoinFailure();
+    m_subject.kind = kind;
+    m_subject.problem = problem;
+}
+
+void JoinRun::record(int line, const QString& description) {
+    JoinFailure failure = m_subject;
+    failure.line = line;
+    failure.description = description;
+    failure.detail = std::exchange(m_converterSays, QString());
+    m_report.failures.push_back(failure);
+    m_form.failed(failure);
+}
+
+JoinReport JoinRun::run() {
+    openWorkFolder();
     stageConverter();
     removeEarlierResult();
+    makeOutputFolder();
     prepareCanvas();
-    int count = 0;
-    m_steps(138, [&] { count = m_form.itemCount(); });
+    // Without a place for the result there is nothing to join for.
+    const int count = m_noPlaceForResult ? 0 : int(m_request.items.size());
     for (int n = 1; n <= count && !stopped(); ++n)
         joinPicture(n);
     if (!stopped())
@@ -62,36 +94,70 @@ void JoinRun::run() {
     else
         discardResult();
     cleanUp();
+    if (m_report.written.isEmpty()) removeMadeFolder();
+    m_report.stopped = stopped();
+    // The working folder goes with everything in it, however the join ended.
+    m_workFolder.reset();
+    return m_report;
 }
 
-void JoinRun::convert(const QString& source, const char* format, bool mustSucceed, bool alpha) {
+void JoinRun::openWorkFolder() {
+    about(JoinFailure::Kind::Converter);
+    // The converter and every working file go into a folder of the join's own, which goes with them
+    // at the end. Without it the join works in the temporary folder itself.
+    m_steps(100, [&] { m_workFolder = std::make_unique<RunFolder>(); });
+}
+
+void JoinRun::convert(const QString& source, const char* format, bool alpha, const QString& shownAs) {
     const QString commandLine = ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
                                 (alpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
                                 QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
-    const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden);
-    if (mustSucceed && result != 0)
-        throw PlatformError(PlatformError::PathFileAccessError,
-                            QStringLiteral("the converter could not write a %1 file from %2 (result %3); "
-                                           "the joined picture is kept as %2")
-                                .arg(QLatin1String(format), source)
-                                .arg(result));
+    QString errors;
+    const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden, &errors);
+    if (result == 0) return;
+    m_converterSays = converterReason(errors, source, result);
+    throw PlatformError(PlatformError::InvalidPicture, shownAs + QStringLiteral(": ") + m_converterSays);
 }
 
 void JoinRun::stageConverter() {
+    about(JoinFailure::Kind::Converter);
     QByteArray converter;
     m_steps(100, [&] { converter = ConverterStaging::LoadResource(); });
     m_converterStaged = m_steps(102, [&] { ConverterStaging::Stage(converter); });
 }
 
 void JoinRun::removeEarlierResult() {
-    auto earlier = [&] { return m_form.outputFolderText() + QStringLiteral("joined.png"); };
-    if (m_steps.test(104, [&] { return FileHelpers::OrdinaryFileThere(earlier()); }))
-        m_steps(106, [&] { removeIfThere(earlier()); });
+    about(JoinFailure::Kind::EarlierResult);
+    m_intermediateBitmapPath = modJoinImages::OutputPrefix(m_request.output) + QStringLiteral("joined.bmp");
+    const QString earlier = m_intermediateBitmapPath.chopped(3) + QStringLiteral("png");
+    if (m_steps.test(104, [&] { return FileHelpers::OrdinaryFileThere(earlier); }))
+        m_steps(106, [&] { removeIfThere(earlier); });
+}
+
+void JoinRun::makeOutputFolder() {
+    about(JoinFailure::Kind::OutputFolder);
+    const QString prefix = modJoinImages::OutputPrefix(m_request.output);
+    if (!prefix.endsWith(FileSystem::separator()) || QDir(prefix).exists()) return;
+    // The outermost folder that is missing is the one to take away again should nothing be written.
+    QString outermost = QDir::cleanPath(prefix);
+    while (!QDir(QFileInfo(outermost).path()).exists() && QFileInfo(outermost).path() != outermost)
+        outermost = QFileInfo(outermost).path();
+    if (m_steps(108, [&] { FileSystem::createFolders(prefix); }))
+        m_madeFolder = outermost;
+    else
+        m_noPlaceForResult = true;
+}
+
+void JoinRun::removeMadeFolder() {
+    if (m_madeFolder.isEmpty()) return;
+    // Only folders left empty: anything else in them is not ours.
+    const QString prefix = QDir::cleanPath(modJoinImages::OutputPrefix(m_request.output));
+    for (QString folder = prefix; folder.startsWith(m_madeFolder); folder = QFileInfo(folder).path())
+        if (!QDir().rmdir(folder) || folder == m_madeFolder) break;
 }
 
 void JoinRun::prepareCanvas() {
-    // The extension comes from splitting the path at 120; the canvas always works in pixels and has
-    // no border, so lines 110, 122 and 126 have nothing left to do.
+    about(JoinFailure::Kind::Result);
     m_steps(120, [&] { modJoinImages::SplitOutputPath(m_intermediateBitmapPath, &m_base, &m_extension); });
     m_steps(124, [&] { m_canvas.setAutoRedraw(true); });
     // The canvas grows on disk beside its saves, so that a join's memory does not grow with it.
@@ -100,23 +166,25 @@ void JoinRun::prepareCanvas() {
     m_steps(130, [&] { m_canvas.resize(33, m_canvas.ScaleHeight()); });
     m_steps(132, [&] { m_canvas.resize(m_canvas.ScaleWidth(), 33); });
     m_steps(134, [&] { m_partCounter = 0; });
+    about(JoinFailure::Kind::WorkingFile);
     if (m_composition) m_steps(136, [&] { m_composition->open(Environment::tempFolder()); });
 }
 
 void JoinRun::joinPicture(int n) {
-    m_steps(144, [&] {
-        const int now = m_form.itemCount();
-        if (now == 0) throw PlatformError(PlatformError::DivisionByZero);
-        m_form.setProgress(double(n) / double(now) * 100.0);
-    });
+    about(JoinFailure::Kind::Result);
+    m_steps(144, [&] { m_form.setProgress(double(n) / double(m_request.items.size()) * 100.0); });
     m_steps(146, [&] { m_form.processEvents(); });
     if (stopped()) return;
 
     QString fullBitmap;
     QImage picture = loadPicture(n, &fullBitmap);
-    if (!picture.isNull()) m_vertical ? placeDown(picture) : placeAcross(picture);
+    about(JoinFailure::Kind::Input, QStringLiteral("cannot be placed"));
+    m_subject.position = n;
+    m_subject.item = m_request.items[n - 1];
+    if (!picture.isNull()) m_request.vertical ? placeDown(picture) : placeAcross(picture);
     picture = QImage();
 
+    about(JoinFailure::Kind::WorkingFile);
     if (m_steps.test(242, [&] { return !fullBitmap.isEmpty() && FileHelpers::FileThere(fullBitmap); }))
         m_steps(244, [&] { removeIfThere(fullBitmap); });
 }
@@ -124,9 +192,14 @@ void JoinRun::joinPicture(int n) {
 QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     PassSteps step(m_steps);
     const QChar separator = FileSystem::separator();
-    QString itemPath;
+    const QString itemPath = m_request.items[n - 1];
+    auto problem = [&](const char* what) {
+        about(JoinFailure::Kind::Input, QLatin1String(what));
+        m_subject.position = n;
+        m_subject.item = itemPath;
+    };
+    problem("cannot be read");
     QString copyPath;
-    step(148, [&] { itemPath = m_form.itemText(n); });
     step(154, [&] {
         copyPath = Environment::tempFolder() + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
     });
@@ -138,6 +211,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
             throw;
         }
     });
+    problem("cannot be converted");
     step(158, [&] { *fullBitmap = modJoinImages::FullSizeBitmapPath(copyPath); });
     // A bitmap left by an earlier join must not pass for this image's conversion. A bitmap item's
     // copy has the bitmap's own name: it is the picture to convert, not a stale one.
@@ -145,23 +219,26 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         if (*fullBitmap != copyPath) removeIfThere(*fullBitmap);
     });
     step(170, [&] {
-        if (m_converterStaged) convert(copyPath, "bmp", false, m_keepAlpha);
+        if (m_converterStaged) convert(copyPath, "bmp", m_keepAlpha, itemPath);
     });
+    // The copy has served its purpose: working files stay as few as the pictures in hand.
+    if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
 
-    float factor = 0;
-    m_steps(172, [&] { factor = modJoinImages::ReductionFactor(m_form.sliderValue()); });
+    problem("cannot be read as a picture");
+    const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
+    const bool reduced = m_request.reducePercent > 0;
     QImage picture;
     if (m_composition) {
         // Placed once every picture is known: the pass only loads the picture and keeps it for then.
         std::optional<float> reduction;
-        if (step.ok() && m_steps.test(174, [&] { return m_form.reducedSizeSelected(); })) reduction = factor;
+        if (reduced) reduction = factor;
         step(198, [&] { picture = Pictures::load(*fullBitmap); });
         step(200, [&] { m_composition->keep(n, *fullBitmap, picture.size(), reduction); });
         return QImage();
     }
-    if (step.ok() && m_steps.test(174, [&] { return m_form.reducedSizeSelected(); })) {
+    if (step.ok() && reduced) {
         bool ok = true;
-        picture = loadReduced(n, *fullBitmap, factor, &ok);
+        picture = loadReduced(n, *fullBitmap, &ok);
         if (!ok) return QImage();
     } else {
         step(198, [&] { picture = Pictures::load(*fullBitmap); });
@@ -169,7 +246,8 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     return step.ok() ? picture : QImage();
 }
 
-QImage JoinRun::loadReduced(int n, const QString& fullBitmap, float factor, bool* ok) {
+QImage JoinRun::loadReduced(int n, const QString& fullBitmap, bool* ok) {
+    const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
     PictureBox& newpic = m_form.newpic();
     PictureBox& creator = m_form.Creator();
     PassSteps step(m_steps);
@@ -190,6 +268,7 @@ QImage JoinRun::loadReduced(int n, const QString& fullBitmap, float factor, bool
     step(194, [&] { newpic.SavePicture(reducedBitmap); });
     step(196, [&] { picture = Pictures::load(reducedBitmap); });
     *ok = step.ok();
+    if (!reducedBitmap.isEmpty()) m_steps(196, [&] { removeIfThere(reducedBitmap); });
     return picture;
 }
 
@@ -213,8 +292,11 @@ void JoinRun::placeAcross(const QImage& picture) {
         m_inParts = true;
         // The strip so far becomes part k; this picture starts the next strip at x = 0.
         if (m_stripHoldsPictures) {
+            const JoinFailure subject = m_subject;
+            about(JoinFailure::Kind::Result);
             step(216, [&] { m_partCounter = modJoinImages::NextPartNumber(m_partCounter); });
             if (step.ok()) startNextStrip();
+            m_subject = subject;
         }
     }
     int width = 0;
@@ -246,23 +328,33 @@ bool JoinRun::stopped() {
 }
 
 void JoinRun::discardResult() {
-    for (const QString& file : std::as_const(m_written))
+    for (const QString& file : std::as_const(m_report.written))
         m_steps(0, [&] { removeIfThere(file); });
+    m_report.written.clear();
 }
 
 void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (stopped()) return;
+    about(JoinFailure::Kind::Result);
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
     if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
+    const QString png = modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + QStringLiteral("png");
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
-        convert(bitmap, "png", true, m_keepAlpha);
+        try {
+            convert(bitmap, "png", m_keepAlpha, png);
+        } catch (const PlatformError&) {
+            // The bitmap holds the whole composed picture: without its PNG it is the user's only
+            // copy of the work, and the report names it.
+            throw PlatformError(PlatformError::PathFileAccessError,
+                                QStringLiteral("the converter could not write %1: %2; the joined picture is "
+                                               "kept as %3")
+                                    .arg(png, std::exchange(m_converterSays, QString()), bitmap));
+        }
     });
-    // The bitmap holds the whole composed picture: without its PNG it is the user's only copy of
-    // the work, and the report has named it.
     if (converted) {
-        m_written << modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + QStringLiteral("png");
+        m_report.written << png;
         m_steps(line + 6, [&] { removeIfThere(bitmap); });
     }
 }
@@ -272,7 +364,13 @@ void JoinRun::writeResult() {
         m_composition->compose(
             m_steps, m_canvas, m_intermediateBitmapPath, m_base, m_extension,
             [this](int line, const QString& bitmap) { writeOutput(line, bitmap); },
-            [this] { return stopped(); });
+            [this] { return stopped(); },
+            [this](int n) {
+                if (n == 0) return about(JoinFailure::Kind::Result);
+                about(JoinFailure::Kind::Input, QStringLiteral("cannot be placed"));
+                m_subject.position = n;
+                m_subject.item = m_request.items[n - 1];
+            });
         return;
     }
     // A canvas that received no picture is no result.
@@ -282,11 +380,13 @@ void JoinRun::writeResult() {
         return;
     }
     int last = 0;
+    about(JoinFailure::Kind::Result);
     if (m_steps(258, [&] { last = modJoinImages::NextPartNumber(m_partCounter); }))
         writeOutput(258, modJoinImages::PartBitmapPath(m_base, last, m_extension));
 }
 
 void JoinRun::cleanUp() {
+    about(JoinFailure::Kind::WorkingFile);
     // A join that ended early still takes its kept pictures away.
     if (m_composition) m_composition->removeKept(m_steps);
     m_steps(266, [&] { m_canvas.setAutoRedraw(false); });

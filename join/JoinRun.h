@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JoinReport.h"
+#include "JoinRequest.h"
 #include "core/NumberedSteps.h"
 
 #include <QImage>
@@ -11,47 +13,63 @@
 class JoinControls;
 class LayoutComposition;
 class PictureBox;
+class RunFolder;
 
 // One join from start to end, a method per stage. Every stage runs as numbered steps of the error
-// report "modJoinImages.JoinImages": a failing step is reported at its line and the join goes on.
+// report "modJoinImages.JoinImages": a failing step becomes a JoinFailure, told at once through the
+// controls and kept in the report, and the join goes on.
 class JoinRun {
 public:
-    JoinRun(JoinControls& form, const QString& intermediateBitmapPath, bool vertical);
+    JoinRun(JoinControls& form, const JoinRequest& request);
     ~JoinRun();
-    void run();
+    JoinReport run();
 
 private:
-    void stageConverter();      // lines 100-102
-    void removeEarlierResult(); // lines 104-106
-    void prepareCanvas();       // lines 120-134
-    void joinPicture(int n);    // lines 144-244: one pass of the list
-    // Lines 148-198: the picture of list position `n`, through the converter, reduced when asked.
-    // A null picture when a step failed; the image is then left out.
+    // What the steps that follow work on, for the failures they meet.
+    void about(JoinFailure::Kind kind, const QString& problem = QString());
+    void record(int line, const QString& description);
+
+    void openWorkFolder();      // a folder of the join's own inside the temporary folder
+    void stageConverter();      // the converter, ready to run
+    void removeEarlierResult(); // an earlier joined.png, out of the way
+    void makeOutputFolder();    // a missing output folder named with its separator
+    void prepareCanvas();       // the canvas, empty
+    void joinPicture(int n);    // one picture of the list, from its copy to its place
+    // The picture of list position `n`, through the converter, reduced when asked. A null picture
+    // when a step failed; the image is then left out.
     QImage loadPicture(int n, QString* fullBitmap);
-    QImage loadReduced(int n, const QString& fullBitmap, float factor, bool* ok); // lines 176-196
-    void placeDown(const QImage& picture);                                        // lines 206-212
-    void placeAcross(const QImage& picture);                                      // lines 214-240
-    void startNextStrip();                                                        // lines 216-232
-    void writeResult();                                                           // lines 250-258
-    // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (lines line .. line+6).
+    QImage loadReduced(int n, const QString& fullBitmap, bool* ok);
+    void placeDown(const QImage& picture);
+    void placeAcross(const QImage& picture);
+    void startNextStrip(); // the strip so far becomes a part file
+    void writeResult();
+    // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (steps line .. line+6).
     void writeOutput(int line, const QString& bitmap);
-    void cleanUp(); // lines 266-272
-    // True once the user closed the window; from then on nothing is reported.
+    void cleanUp();
+    // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
     // A stopped join leaves no result: the part files it wrote are removed.
     void discardResult();
+    // An output folder this join made and wrote nothing into goes again.
+    void removeMadeFolder();
 
-    // Has the converter turn `source` into a file of `format` next to it. The result of a conversion
-    // to bitmap is judged by the load that follows; a result the user keeps is checked here.
-    // `alpha` keeps transparency through the conversion, for joins on a transparent background only.
-    static void convert(const QString& source, const char* format, bool mustSucceed, bool alpha);
+    // Has the converter turn `source` into a file of `format` next to it; throws PlatformError with
+    // the converter's own reason, naming `shownAs`, when it could not. `alpha` keeps transparency
+    // through the conversion, for joins on a transparent background only.
+    void convert(const QString& source, const char* format, bool alpha, const QString& shownAs);
 
     JoinControls& m_form;
+    const JoinRequest m_request;
     NumberedSteps m_steps;
     PictureBox& m_canvas;
-    const QString m_intermediateBitmapPath;
-    const bool m_vertical;
+    QString m_intermediateBitmapPath;
+    JoinReport m_report;
+    JoinFailure m_subject;
+    QString m_converterSays; // the converter's reason for the failure being reported
 
+    std::unique_ptr<RunFolder> m_workFolder;
+    QString m_madeFolder; // the outermost folder this join made for its output
+    bool m_noPlaceForResult = false;
     // Without our own converter in place, nothing is run: a file at the staged path is not ours.
     bool m_converterStaged = false;
     QString m_base;
@@ -63,10 +81,9 @@ private:
     bool m_stripHoldsPictures = false;
     // A left-to-right join whose strips passed the width limit ends in numbered parts.
     bool m_inParts = false;
-    // The designed layout places each picture as its pass loads it. Any other layout may place a
+    // The default layout places each picture as its pass loads it. Any other layout may place a
     // picture by those after it, so its pictures are kept and placed after the last pass; only it
     // carries transparency, when its background is transparent.
     std::unique_ptr<LayoutComposition> m_composition;
     bool m_keepAlpha = false;
-    QStringList m_written; // the result files this join wrote
 };

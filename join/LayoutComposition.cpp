@@ -30,7 +30,8 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
                                 const QString& intermediateBitmapPath, const QString& base,
                                 const QString& extension,
                                 const std::function<void(int, const QString&)>& writeOutput,
-                                const std::function<bool()>& stopRequested) {
+                                const std::function<bool()>& stopRequested,
+                                const std::function<void(int)>& about) {
     QList<QSize> sizes;
     QList<std::optional<float>> reductions;
     for (const Kept& k : m_kept) {
@@ -38,11 +39,13 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         reductions << k.reduction;
     }
     LayoutPlan plan;
+    about(0);
     if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options); })) return;
 
     canvas.setBackground(m_options.transparent ? 0x00000000u : m_options.background, m_options.transparent);
     for (int file = 0; file < plan.files.size() && !stopRequested(); ++file) {
         const QSize size = plan.files[file];
+        about(0);
         const bool prepared = steps(302, [&] {
             canvas.setAutoRedraw(true);
             canvas.Cls();
@@ -53,6 +56,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
             const LayoutPlan::Placement& at = plan.placements[i];
             if (at.file != file) continue;
             if (stopRequested()) break;
+            about(m_kept[i].n);
             QImage picture;
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
             steps(306, [&] {

@@ -39,10 +39,12 @@ public:
     // 306 draw); a picture that cannot be loaded again is left out. The canvas is left cleared,
     // back at the designed background.
     // `stopRequested` ends the composition between two pictures when the join is to end at once.
+    // `about(n)` comes before the steps that concern the picture of list position n, and
+    // `about(0)` before those that concern the output file.
     void compose(NumberedSteps& steps, PictureBox& canvas, const QString& intermediateBitmapPath,
                  const QString& base, const QString& extension,
                  const std::function<void(int line, const QString& bitmap)>& writeOutput,
-                 const std::function<bool()>& stopRequested);
+                 const std::function<bool()>& stopRequested, const std::function<void(int n)>& about);
 
     // Deletes the kept pictures (line 308) and their folder (line 310).
     void removeKept(NumberedSteps& steps);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LayoutOptions.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -23,8 +25,8 @@ class BitmapFile;
 // save is little more than giving that file its name.
 class PictureBox {
 public:
-    // The light grey of the system menu colour, fixed so that results do not depend on the theme.
-    static constexpr QRgb BackColor = 0xFFF0F0F0;
+    // The default background: one light grey for the canvas and every layout.
+    static constexpr QRgb BackColor = LayoutOptions::DesignBackground;
 
     // The colour of areas no picture covers (BackColor unless a layout chose another), and whether
     // the surface keeps transparency (then a background of alpha 0 is transparent). Both apply from

@@ -24,7 +24,7 @@ float modJoinImages::ReductionFactor(int sliderValue) {
 }
 
 int modJoinImages::ReducedSide(int side, float factor) {
-    // One rounding rule for the designed reduction and for every laid-out join.
+    // One rounding rule for the default join and for every laid-out join.
     return LayoutPlan::ReducedSide(side, factor);
 }
 
@@ -58,6 +58,6 @@ QString modJoinImages::PartBitmapPath(const QString& base, int k, const QString&
     return base + QLatin1Char('-') + QString::number(k) + QLatin1Char('.') + extension;
 }
 
-void modJoinImages::JoinImages(JoinControls& form, const QString& intermediateBitmapPath, bool vertical) {
-    JoinRun(form, intermediateBitmapPath, vertical).run();
+JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& request) {
+    return JoinRun(form, request).run();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "JoinReport.h"
+#include "JoinRequest.h"
+#include "core/LayoutPlan.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,12 +15,14 @@ class JoinControls;
 class modJoinImages {
 public:
     // Widest left-to-right strip; a wider one is split into part files.
-    static constexpr int WidthLimit = 16383;
+    static constexpr int WidthLimit = LayoutPlan::WidthLimit;
     static constexpr int MaxPartCounter = 32767;
 
-    // Runs one whole join. Failures are reported in the error report of "modJoinImages.JoinImages"
-    // with the failing step's line number; the join carries on and always returns.
-    static void JoinImages(JoinControls& form, const QString& intermediateBitmapPath, bool vertical);
+    // The one way into the engine, for the window and the command line alike: runs the join that
+    // `request` asks for, driving `form` as it goes. Each failure is told through form.failed() as
+    // it is met (the window shows the error report of "modJoinImages.JoinImages" with the failing
+    // step's number); the join carries on, and answers what it wrote and what failed.
+    static JoinReport JoinImages(JoinControls& form, const JoinRequest& request);
 
     // A side reduced by `factor` (the slider value / 100 in single precision): the product in extended
     // precision, rounded to the nearest integer, ties to even. A side that would vanish keeps 1 pixel.

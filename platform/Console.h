@@ -8,8 +8,9 @@
 class Console {
 public:
     // One line on standard output (results) or standard error (failures), flushed at once. A line on
-    // standard error first clears a progress line that is showing.
-    static void printOut(const QString& line);
+    // standard error first clears a progress line that is showing. printOut answers false when the
+    // line could not be written whole (a full disk, a closed pipe).
+    [[nodiscard]] static bool printOut(const QString& line);
     static void printError(const QString& line);
 
     // Whether standard error is a terminal, where a progress line may be redrawn in place.
@@ -18,14 +19,6 @@ public:
     static void showProgress(const QString& text);
     // Clears the progress line, if one is showing.
     static void endProgress();
-
-    // While collecting, what the programs this one starts write to standard error goes to `file`
-    // instead of the terminal, and our own lines still reach standard error: a converter's message
-    // can then be told with the input it concerns. Throws PlatformError when `file` cannot be made.
-    static void beginCollectingChildErrors(const QString& file);
-    // The lines collected since the last call.
-    static QStringList takeChildErrors();
-    static void endCollectingChildErrors();
 
     // The non-empty lines of a text file ("-": standard input), a carriage return before a line's end
     // dropped. Throws PlatformError when the file cannot be read.

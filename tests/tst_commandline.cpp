@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "core/NumberedSteps.h"
 #include "imagelist/ImageListView.h"
+#include "imagelist/JoinInputs.h"
 #include "imagelist/NaturalOrder.h"
 #include "join/PictureBox.h"
 #include "platform/ConsoleDialogs.h"
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 #include <functional>
+
+#include <csignal>
 
 #ifndef CORVALITH_PROGRAM
 #error "CORVALITH_PROGRAM must name the built program"
@@ -48,8 +51,10 @@ public:
     QString path(const QString& relative) const { return dir.filePath(relative); }
 
     // Runs the program in cwd. Without `env` the run has no display of any kind.
-    Result run(const QStringList& arguments, const QByteArray& input = {}, const Env& env = {}) const {
+    Result run(const QStringList& arguments, const QByteArray& input = {}, const Env& env = {},
+               const QString& outputFile = {}) const {
         QProcess process;
+        if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QLatin1String(name));
@@ -155,7 +160,6 @@ private slots:
     void naturalOrder();
     void sortOrders();
     void sortByModificationTime();
-    void readReport();
     void consoleDialogsShowNothing();
     void openItemsFillsTheList();
 
@@ -166,7 +170,11 @@ private slots:
     void partFilesAreNamed();
     void filesFromStandardInput();
     void sortNatural();
+    void brokenInput_data();
     void brokenInput();
+    void resultsThatCannotBeToldAreAFailure();
+    void interruptedJoinLeavesNothing_data();
+    void interruptedJoinLeavesNothing();
     void badUsageWritesNothing_data();
     void badUsageWritesNothing();
     void unwritableOutputFolder_data();
@@ -329,15 +337,18 @@ void TestCommandLine::naturalOrder() {
 }
 
 void TestCommandLine::sortOrders() {
-    const QStringList given{"s/img10.png", "s/IMG2.png", "s/img1.png", "r/z.png", "s/Img2.png"};
+    const QStringList given{"s/img10.png", "s/IMG2.png", "s/img1.png", "r/z.png", "s/Img2.png", "r/img1.png"};
     QStringList items = given;
-    ConsoleJoin::Sort(items, CommandLine::Sort::None);
+    JoinInputs::Arrange(items, CommandLine::Sort::None);
     QCOMPARE(items, given);
-    ConsoleJoin::Sort(items, CommandLine::Sort::Name);
-    QCOMPARE(items, (QStringList{"r/z.png", "s/img1.png", "s/img10.png", "s/IMG2.png", "s/Img2.png"}));
+    JoinInputs::Arrange(items, CommandLine::Sort::Name);
+    QCOMPARE(items, (QStringList{"r/img1.png", "r/z.png", "s/img1.png", "s/img10.png", "s/IMG2.png",
+                                 "s/Img2.png"}));
+    // Natural: by file name as the window sorts its list, the folder only breaking a tie.
     items = given;
-    ConsoleJoin::Sort(items, CommandLine::Sort::Natural);
-    QCOMPARE(items, (QStringList{"r/z.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png"}));
+    JoinInputs::Arrange(items, CommandLine::Sort::Natural);
+    QCOMPARE(items, (QStringList{"r/img1.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png",
+                                 "r/z.png"}));
 }
 
 void TestCommandLine::sortByModificationTime() {
@@ -352,22 +363,11 @@ void TestCommandLine::sortByModificationTime() {
         items << path;
     }
     items.insert(1, dir.filePath(QStringLiteral("missing.png")));
-    ConsoleJoin::Sort(items, CommandLine::Sort::ModificationTime);
+    JoinInputs::Arrange(items, CommandLine::Sort::ModificationTime);
     QStringList names;
     for (const QString& item : items)
         names << QFileInfo(item).fileName();
     QCOMPARE(names, (QStringList{"old.png", "middle.png", "new.png", "missing.png"}));
-}
-
-void TestCommandLine::readReport() {
-    const QString text = NumberedSteps::reportText(QStringLiteral("File not found (/tmp/x: y.bmp)"),
-                                                   QStringLiteral("modJoinImages.JoinImages"), 198);
-    const ConsoleJoin::Report report = ConsoleJoin::ReadReport(text);
-    QCOMPARE(report.description, QStringLiteral("File not found (/tmp/x: y.bmp)"));
-    QCOMPARE(report.line, 198);
-    const ConsoleJoin::Report other = ConsoleJoin::ReadReport(QStringLiteral("No files added.\r\nreally"));
-    QCOMPARE(other.line, -1);
-    QCOMPARE(other.description, QStringLiteral("No files added. really"));
 }
 
 void TestCommandLine::consoleDialogsShowNothing() {
@@ -532,7 +532,15 @@ void TestCommandLine::sortNatural() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
+void TestCommandLine::brokenInput_data() {
+    QTest::addColumn<QStringList>("layout");
+    QTest::newRow("default join") << QStringList{};
+    // A laid-out join keeps its pictures to place them at the end: its failures still name the input.
+    QTest::newRow("laid-out join") << QStringList{"--gap", "3", "--background", "transparent"};
+}
+
 void TestCommandLine::brokenInput() {
+    QFETCH(QStringList, layout);
     Place place;
     const QImage a = writePicture(place.path("cwd/a.png"), picture(20, 20, 31));
     const QImage c = writePicture(place.path("cwd/c.png"), picture(15, 25, 33));
@@ -540,19 +548,65 @@ void TestCommandLine::brokenInput() {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\x89PNG\r\n\x1a\nnot really a picture");
     broken.close();
-    const Result result = place.run({"--join", "a.png", "b broken.png", "missing.png", "c.png"});
+    const Result result =
+        place.run(QStringList{"--join"} + layout + QStringList{"a.png", "b broken.png", "missing.png", "c.png"});
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QStringLiteral("joined.png\n"));
-    // One line for each failed input, naming it as given, with a reason.
+    // One line for each failed input, naming it as given, with the converter's own reason.
     const QStringList lines = result.errLines();
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("corvalith: b broken.png: ")) && lines[0].size() > 30,
+    QVERIFY2(lines[0].startsWith(QStringLiteral("corvalith: b broken.png: ")) && lines[0].size() > 30 &&
+                 !lines[0].contains(QStringLiteral(".bmp")),
              qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith(QStringLiteral("corvalith: missing.png: cannot be read: File not found")),
              qPrintable(lines[1]));
-    const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, c}, false));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    if (layout.isEmpty()) {
+        const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, c}, false));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    } else {
+        QCOMPARE(QImage(place.path("cwd/joined.png")).size(), QSize(20 + 3 + 15, 25));
+    }
     QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+void TestCommandLine::resultsThatCannotBeToldAreAFailure() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) QFAIL("this test needs /dev/full");
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(8, 8, 61));
+    const Result result = place.run({"--join", "a.png"}, {}, {}, QStringLiteral("/dev/full"));
+    QCOMPARE(result.status, 3);
+    QVERIFY2(result.err.contains(QStringLiteral("standard output")), qPrintable(result.err));
+}
+
+void TestCommandLine::interruptedJoinLeavesNothing_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestCommandLine::interruptedJoinLeavesNothing() {
+    QFETCH(int, signal);
+    Place place;
+    // Enough work that the join is still busy when the signal comes.
+    for (int i = 0; i < 40; ++i)
+        writePicture(place.path(QStringLiteral("cwd/in/%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                     picture(1200, 900, uint32_t(90 + i)));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), place.path(QStringLiteral("temp")));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(place.path(QStringLiteral("cwd")));
+    process.start(QStringLiteral(CORVALITH_PROGRAM), {"--join", "--vertical", "-o", "out/", "in"});
+    QVERIFY(process.waitForStarted(30000));
+    // The join is under way once its working folder holds a converted picture.
+    QTRY_VERIFY_WITH_TIMEOUT(place.filesBelow("temp").filter(QStringLiteral(".bmp")).size() > 0, 60000);
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + signal);
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+    QVERIFY(!QFileInfo::exists(place.path(QStringLiteral("cwd/out"))));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
 }
 
 void TestCommandLine::badUsageWritesNothing_data() {
@@ -609,6 +663,8 @@ void TestCommandLine::unwritableOutputFolder_data() {
                                         << "the result could not be written";
     QTest::newRow("a new folder in /proc") << "/proc/corvalith-out"
                                            << "no output folder can be made there";
+    QTest::newRow("a new folder, nothing to write into it") << "new/folder"
+                                                            << "no result was written";
 }
 
 void TestCommandLine::unwritableOutputFolder() {
@@ -616,7 +672,8 @@ void TestCommandLine::unwritableOutputFolder() {
     QFETCH(QString, error);
     Place place;
     writePicture(place.path("cwd/a.png"), picture(8, 8, 51));
-    const Result result = place.run({"--join", "-o", output, "a.png"});
+    const QString input = output.startsWith(QLatin1String("new")) ? QStringLiteral("missing.png") : "a.png";
+    const Result result = place.run({"--join", "-o", output, input});
     QCOMPARE(result.status, 3);
     QCOMPARE(result.out, QString());
     QVERIFY2(result.err.contains(error), qPrintable(result.err));

@@ -117,10 +117,9 @@ private slots:
     void brokenImageNeverBorrowsAnotherPicture();
     void thousandTinyImagesInReducedMode();
     void progressIsSetBeforeEachImageIsConverted();
-    void sliderAndOptionAreReadAtEveryImage();
-    void rowsRemovedDuringAJoinAreReportedNotJoined();
+    void aJoinKeepsWhatItStartedWith();
     void earlierResultIsRemovedBeforeTheFirstImage();
-    void unwritableOutputFolderIsReportedAtTheSaveLine();
+    void missingOutputFolderIsMadeUnlessItCannotBe();
     void resultTheConverterCannotWriteIsReported();
     void bitmapRowsAreJoinedLikeAnyOther();
     void typedFolderWithoutSeparatorMeansThatFolder_data();
@@ -133,7 +132,7 @@ private slots:
     void outputPathNaming();
     void emptyListAnswersNoFilesAdded();
     void startJoiningDisablesAndRestores();
-    void doneFollowsEngineFailures();
+    void closingBoxSaysWhetherAResultWasWritten();
     void neitherLayoutSelectedJoinsNothingButSaysDone();
 };
 
@@ -226,9 +225,8 @@ void TestJoin::reducedJoinsUseTheRoundedSizes() {
         QCOMPARE(result.size(), canvas);
         QCOMPARE(regionIs(result, QRect(QPoint(0, 0), reducedFirst), qRgb(200, 30, 30)), QString());
         QCOMPARE(regionIs(result, QRect(at, reducedSecond), qRgb(30, 30, 200)), QString());
-        // The reduced bitmaps stay in the temporary folder at their reduced sizes.
-        QCOMPARE(QImage(rig.tempFile(QStringLiteral("001.bmp"))).size(), reducedFirst);
-        QCOMPARE(QImage(rig.tempFile(QStringLiteral("002.bmp"))).size(), reducedSecond);
+        // Nothing of the join's own is left in the temporary folder.
+        QCOMPARE(rig.tempNames(), QStringList());
     }
 }
 
@@ -489,14 +487,16 @@ void TestJoin::missingFileIsReportedAndLeftOut() {
     QCOMPARE(holds(result, QPoint(0, 0), a), QString());
     QCOMPARE(holds(result, QPoint(30, 0), c), QString());
     QCOMPARE(regionIs(result, QRect(0, 20, 30, 5), grey), QString());
-    QVERIFY(!QFile::exists(rig.tempFile(QStringLiteral("gone.png"))));
+    // What was there before stays untouched; nothing of this join's is added.
+    QCOMPARE(rig.tempNames(), staleCopies ? (QStringList{"002.bmp", "gone.bmp", "gone.png"}) : QStringList());
 }
 
 void TestJoin::brokenImageNeverBorrowsAnotherPicture_data() {
     QTest::addColumn<bool>("reduced");
     QTest::addColumn<QString>("line");
-    QTest::newRow("full size: reported where the bitmap is loaded") << false << "198";
-    QTest::newRow("reduced: reported where Creator loads it") << true << "182";
+    // Reported where the converter fails, with its reason, however the picture was to be loaded.
+    QTest::newRow("full size") << false << "170";
+    QTest::newRow("reduced") << true << "170";
 }
 
 void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
@@ -525,6 +525,9 @@ void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
     rig.join(true);
 
     QCOMPARE(rig.reportLines(), (QStringList{line, line}));
+    // The report names the user's own file, not a working copy.
+    QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
+             qPrintable(rig.reports().first()));
     const QImage result = rig.result();
     QCOMPARE(result, b);
 }
@@ -549,11 +552,7 @@ void TestJoin::thousandTinyImagesInReducedMode() {
     QCOMPARE(result.size(), QSize(1000, 2));
     for (int i = 1; i <= 1000; ++i)
         QCOMPARE(result.pixel(i - 1, 1) & 0xFFFFFF, qRgb(i % 256, i / 256, 99) & 0xFFFFFF);
-    for (const char* name : {"000.bmp", "001.bmp", "999.bmp"})
-        QVERIFY2(QFile::exists(rig.tempFile(QLatin1String(name))), name);
-    QCOMPARE(QImage(rig.tempFile(QStringLiteral("000.bmp"))).pixel(0, 0) & 0xFFFFFF,
-             qRgb(1000 % 256, 1000 / 256, 99) & 0xFFFFFF);
-    QVERIFY(!QFile::exists(rig.tempFile(QStringLiteral("1000.bmp"))));
+    QCOMPARE(rig.tempNames(), QStringList());
 }
 
 void TestJoin::progressIsSetBeforeEachImageIsConverted() {
@@ -563,73 +562,44 @@ void TestJoin::progressIsSetBeforeEachImageIsConverted() {
     RecordingControls controls(*rig.form);
     QStringList seen;
     controls.onProgress = [&](double percent) {
-        // Set before this image is copied or converted, after the one before it was.
+        // Set before this image is copied or converted; by then the one before it has been placed
+        // and its working files are gone.
         const int n = int(controls.progress.size());
-        seen << QStringLiteral("%1:%2:%3")
-                    .arg(percent)
-                    .arg(QFile::exists(rig.tempFile(QStringLiteral("i%1.png").arg(n))))
-                    .arg(n == 1 || QFile::exists(rig.tempFile(QStringLiteral("i%1.png").arg(n - 1))));
+        QDirIterator files(rig.temp.path(), QDir::Files, QDirIterator::Subdirectories);
+        QStringList working;
+        while (files.hasNext())
+            if (QFileInfo(files.next()).fileName().startsWith(QLatin1Char('i'))) working << files.fileName();
+        seen << QStringLiteral("%1:%2:%3").arg(percent).arg(n).arg(working.join(QLatin1Char(',')));
     };
     QList<int> bar;
     connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { bar << value; });
     rig.join(controls, false);
-    QCOMPARE(seen, (QStringList{"25:0:1", "50:0:1", "75:0:1", "100:0:1"}));
+    QCOMPARE(seen, (QStringList{"25:1:", "50:2:", "75:3:", "100:4:"}));
     QCOMPARE(bar, (QList<int>{25, 50, 75, 100}));
 }
 
-void TestJoin::sliderAndOptionAreReadAtEveryImage() {
+void TestJoin::aJoinKeepsWhatItStartedWith() {
     JoinRig rig;
     rig.form->Option7->setChecked(true);
     rig.form->Slider2->setValue(50);
     for (int i = 1; i <= 4; ++i)
         rig.add(QStringLiteral("i%1.png").arg(i), solid(40, 40, qRgb(0, 60 * i, 0)));
-    // The user moves the slider while the second image is under way, then picks full size during the
-    // fourth.
+    // While the join runs the user moves the slider, picks full size, removes a row and then clears
+    // the list: the join goes on with the list and the size it started with.
     connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) {
-        if (value == 50) rig.form->Slider2->setValue(25);
-        if (value == 100) rig.form->Option6->setChecked(true);
+        if (value == 25) rig.form->Slider2->setValue(25);
+        if (value == 50) rig.form->Option6->setChecked(true);
+        if (value == 75) rig.form->ListView1->removeRow(4);
+        if (value == 100) rig.form->ListView1->clearRows();
     });
-    rig.join(false);
+    const JoinReport report = rig.join(false);
     QCOMPARE(rig.reports(), QStringList());
+    QVERIFY(report.failures.empty());
+    QCOMPARE(report.written, QStringList{rig.outputFile(QStringLiteral("joined.png"))});
     const QImage result = rig.result();
-    QCOMPARE(result.size(), QSize(20 + 10 + 10 + 40, 40));
-    QCOMPARE(regionIs(result, QRect(0, 0, 20, 20), qRgb(0, 60, 0)), QString());
-    QCOMPARE(regionIs(result, QRect(20, 0, 10, 10), qRgb(0, 120, 0)), QString());
-    QCOMPARE(regionIs(result, QRect(30, 0, 10, 10), qRgb(0, 180, 0)), QString());
-    QCOMPARE(regionIs(result, QRect(40, 0, 40, 40), qRgb(0, 240, 0)), QString());
-}
-
-void TestJoin::rowsRemovedDuringAJoinAreReportedNotJoined() {
-    {
-        // The last row goes while the first image is under way: its pass finds no item.
-        JoinRig rig;
-        for (int i = 1; i <= 3; ++i)
-            rig.add(QStringLiteral("r%1.png").arg(i), solid(10 * i, 10, qRgb(40 * i, 0, 0)));
-        RecordingControls controls(*rig.form);
-        controls.onProgress = [&](double) {
-            if (rig.form->ListView1->count() == 3) rig.form->ListView1->removeRow(3);
-        };
-        rig.join(controls, false);
-        QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("148")});
-        const QImage result = rig.result();
-        QCOMPARE(result.size(), QSize(30, 10));
-        QCOMPARE(regionIs(result, QRect(0, 0, 10, 10), qRgb(40, 0, 0)), QString());
-        QCOMPARE(regionIs(result, QRect(10, 0, 20, 10), qRgb(80, 0, 0)), QString());
-    }
-    {
-        // The list is cleared during the first image: every pass reports, nothing is written.
-        JoinRig rig;
-        for (int i = 1; i <= 3; ++i)
-            rig.add(QStringLiteral("c%1.png").arg(i), solid(8, 8, qRgb(0, 0, 50 * i)));
-        RecordingControls controls(*rig.form);
-        controls.onProgress = [&](double) { rig.form->ListView1->clearRows(); };
-        rig.join(controls, true);
-        QCOMPARE(rig.reportLines(),
-                 (QStringList{QStringLiteral("148"), QStringLiteral("144"), QStringLiteral("148"),
-                              QStringLiteral("144"), QStringLiteral("148")}));
-        QVERIFY(rig.reports().at(1).startsWith(QStringLiteral("Division by zero")));
-        QCOMPARE(rig.outputNames(), QStringList());
-    }
+    QCOMPARE(result.size(), QSize(4 * 20, 20));
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(regionIs(result, QRect(20 * (i - 1), 0, 20, 20), qRgb(0, 60 * i, 0)), QString());
 }
 
 void TestJoin::earlierResultIsRemovedBeforeTheFirstImage() {
@@ -657,17 +627,27 @@ void TestJoin::earlierResultIsRemovedBeforeTheFirstImage() {
     QCOMPARE(rig.result(), fresh);
 }
 
-void TestJoin::unwritableOutputFolderIsReportedAtTheSaveLine() {
+void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
     JoinRig rig;
-    const QString missing = rig.outputFolder() + QStringLiteral("no-such-folder") + QDir::separator();
-    rig.form->Text1->setText(missing);
+    const QChar separator = QDir::separator();
     rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    // A folder named with its separator is made, parents and all, and receives the result.
+    const QString missing = rig.outputFolder() + QStringLiteral("new") + separator + QStringLiteral("deeper") + separator;
+    rig.form->Text1->setText(missing);
     rig.form->PushButton2->click();
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("250")});
-    QVERIFY(rig.reports().first().startsWith(QStringLiteral("Path not found")));
-    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
-    QVERIFY(!QFileInfo::exists(missing));
-    QCOMPARE(rig.outputNames(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Done."));
+    QCOMPARE(QImage(missing + QStringLiteral("joined.png")).size(), QSize(4, 4));
+
+    // One that cannot be made is reported once; nothing is converted for a result with no place.
+    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("blocker")), solid(1, 1, qRgb(0, 0, 0))));
+    rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("blocker") + separator + QStringLiteral("out") + separator);
+    rig.sandbox.dialogs.messages.clear();
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("108")});
+    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Nothing was written."));
+    QCOMPARE(rig.form->ProgressBar1->value(), 0);
+    QCOMPARE(rig.tempNames(), QStringList());
 }
 
 void TestJoin::resultTheConverterCannotWriteIsReported() {
@@ -678,7 +658,7 @@ void TestJoin::resultTheConverterCannotWriteIsReported() {
     rig.form->PushButton2->click();
     QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("254")});
     QVERIFY(rig.reports().first().contains(QStringLiteral("the converter could not write")));
-    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Done."));
+    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Nothing was written."));
     QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
     // The composed picture is not thrown away with its failed conversion: the report names it.
     const QString kept = rig.outputFolder() + QStringLiteral("joined.bmp");
@@ -827,7 +807,8 @@ void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
 
 void TestJoin::temporaryFilesAfterAJoin() {
     JoinRig rig;
-    // A converter file left by a join that was cut short is replaced, then removed.
+    // A join works in a folder of its own: a converter file left in the temporary folder by an
+    // older program is neither run nor touched, and the join leaves nothing else behind.
     QFile stale(ConverterStaging::StagedPath());
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.write("stale");
@@ -836,8 +817,7 @@ void TestJoin::temporaryFilesAfterAJoin() {
     rig.add(QStringLiteral("b.v2.png"), solid(4, 4, qRgb(3, 2, 1)));
     rig.join(false);
     QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(QDir(rig.temp.path()).entryList(QDir::Files, QDir::Name),
-             (QStringList{QStringLiteral("a.png"), QStringLiteral("b.v2.png")}));
+    QCOMPARE(rig.tempNames(), QStringList{QFileInfo(stale).fileName()});
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
     QCOMPARE(rig.result().size(), QSize(8, 4));
     QCOMPARE(rig.form->pictFinal->ScaleWidth(), 8);
@@ -922,17 +902,29 @@ void TestJoin::startJoiningDisablesAndRestores() {
     QCOMPARE(regionIs(result, QRect(3, 5, 4, 4), grey), QString());
 }
 
-void TestJoin::doneFollowsEngineFailures() {
+void TestJoin::closingBoxSaysWhetherAResultWasWritten() {
     JoinRig rig;
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
     const QString gone = rig.add(QStringLiteral("gone.png"), solid(4, 4, qRgb(2, 2, 2)));
     QVERIFY(QFile::remove(gone));
+    // A result with a picture left out is still done: the report told what is missing.
     rig.form->PushButton2->click();
     QCOMPARE(rig.sandbox.dialogs.texts().size(), 2);
     QVERIFY(rig.sandbox.dialogs.texts().first().contains(engine + QStringLiteral("156\r\r")));
     QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Done."));
+    QCOMPARE(rig.form->ProgressBar1->value(), 100);
+    // Without any result it is not: one box says so, titled as the others, and the bar goes back.
+    rig.form->ListView1->removeRow(1);
+    rig.sandbox.dialogs.messages.clear();
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.sandbox.dialogs.texts().size(), 2);
+    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Nothing was written."));
+    QCOMPARE(rig.sandbox.dialogs.messages.last().caption, QStringLiteral("Corvalith"));
+    QCOMPARE(rig.form->ProgressBar1->value(), 0);
     QVERIFY(rig.form->PushButton2->isEnabled());
     QCOMPARE(rig.form->MousePointer(), Form1::Pointer::Default);
     QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
+    QCOMPARE(rig.tempNames(), QStringList());
 }
 
 void TestJoin::neitherLayoutSelectedJoinsNothingButSaysDone() {

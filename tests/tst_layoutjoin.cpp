@@ -477,9 +477,8 @@ void TestLayoutJoin::progressAndWorkingFilesAsInTheDesign() {
     QCOMPARE(progress, (QList<int>{25, 50, 75, 100}));
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
     QCOMPARE(rig.resultWithAlpha().size(), QSize(22, 7));
-    // Left behind as in the design: the PNG copies; gone: the converter, the bitmaps, the kept pictures.
-    QCOMPARE(rig.tempNames(), (QStringList{QStringLiteral("p0.png"), QStringLiteral("p1.png"),
-                                           QStringLiteral("p2.png"), QStringLiteral("p3.png")}));
+    // Nothing is left behind: not the copies, the converter, the bitmaps or the kept pictures.
+    QCOMPARE(rig.tempNames(), QStringList());
 }
 
 void TestLayoutJoin::theNextDesignedJoinIsUntouched() {
@@ -578,13 +577,12 @@ void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly() {
         mutable int m_asked = 0;
         int m_at;
     } controls(*rig.form, closeAt);
-    modJoinImages::JoinImages(controls, rig.outputFolder() + QStringLiteral("joined.bmp"), false);
+    rig.join(controls, false);
     QCOMPARE(controls.reports, closeAt);
     QVERIFY(rig.form->Closing());
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
     QCOMPARE(rig.outputNames(), QStringList());
-    for (const QString& name : rig.tempNames())
-        QVERIFY2(name.endsWith(QLatin1String(".png")), qPrintable(name + QLatin1String(" was left behind")));
+    QCOMPARE(rig.tempNames(), QStringList());
 }
 
 QTEST_MAIN(TestLayoutJoin)

@@ -42,13 +42,15 @@ QString JoinRig::add(const QString& relative, const QImage& picture, bool alpha)
     return path;
 }
 
-void JoinRig::join(bool vertical) {
+JoinReport JoinRig::join(bool vertical) {
     FormJoinControls controls(*form);
-    join(controls, vertical);
+    return join(controls, vertical);
 }
 
-void JoinRig::join(JoinControls& controls, bool vertical) {
-    modJoinImages::JoinImages(controls, outputFolder() + QStringLiteral("joined.bmp"), vertical);
+JoinReport JoinRig::join(JoinControls& controls, bool vertical) {
+    JoinRequest request = form->joinRequest();
+    request.vertical = vertical;
+    return modJoinImages::JoinImages(controls, request);
 }
 
 QImage JoinRig::result(const QString& name) const {

@@ -2,6 +2,7 @@
 
 #include "TestSandbox.h"
 #include "app/Form1.h"
+#include "join/JoinReport.h"
 
 #include <QImage>
 #include <QStringList>
@@ -32,9 +33,10 @@ public:
     // Writes `picture` as a PNG (with its alpha when asked) under the input folder, and lists it.
     QString add(const QString& relative, const QImage& picture, bool alpha = false);
 
-    // Joins the list through the engine into the output folder, with the window's controls or others.
-    void join(bool vertical);
-    void join(JoinControls& controls, bool vertical);
+    // Joins the list through the engine's front door as Start Joining asks for it, with the window's
+    // controls or others; answers the engine's report.
+    JoinReport join(bool vertical);
+    JoinReport join(JoinControls& controls, bool vertical);
 
     // A result as 24-bit pixels, or with its alpha; its bytes; the output folder's and the temporary
     // folder's names.

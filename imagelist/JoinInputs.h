@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The pictures a join takes, gathered and put in order the same way for the window's list commands
+// and for the command line.
+class JoinInputs {
+public:
+    enum class Sort {
+        None,             // as given
+        Name,             // by the whole path, case ignored
+        Natural,          // by file name with numbers by value (img2 before img10), then by folder
+        ModificationTime, // oldest first, ties by file name; paths that cannot be examined go last
+    };
+
+    // `named` in their order, each folder replaced by the PNG files found in it, sorted as asked.
+    static QStringList Gather(const QStringList& named, Sort sort);
+
+    // The positions of `paths` (from 0) in the order `sort` asks for; equal ones keep their order.
+    static QVector<int> Order(const QStringList& paths, Sort sort);
+    // `paths` put in that order.
+    static void Arrange(QStringList& paths, Sort sort);
+
+    // The natural order of two paths: by file name, then by the whole path.
+    static int CompareByName(const QString& a, const QString& b);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "JoinFailure.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// What one join did: the result files it wrote, in the order written, and each failure in the order
+// met. A join the user ended early (the window closed, Ctrl+C) writes nothing and reports nothing.
+struct JoinReport {
+    QStringList written;
+    std::vector<JoinFailure> failures;
+    bool stopped = false;
+
+    bool wroteNothing() const { return written.isEmpty(); }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/LayoutOptions.h"
+
+#include <QStringList>
+
+// Everything one join needs, filled by whichever front end asks for it (the window or the command
+// line) and read once when the join starts: the join keeps what it started with, whatever happens to
+// the window meanwhile. Options still to come are added here, and so reach both front ends.
+struct JoinRequest {
+    // The pictures, full paths, in join order.
+    QStringList items;
+    bool vertical = false;
+    // Every picture reduced to this many per cent (1 to 100); 0 joins them at full size.
+    int reducePercent = 0;
+    // The layout beyond direction and size; the default lays the pictures edge to edge.
+    LayoutOptions layout;
+    // Where the results go: a folder, with or without its trailing separator, or any other text as a
+    // plain prefix of the result's name ("/home/me/out/shot-" gives ".../shot-joined.png"). A folder
+    // named with its trailing separator is made when missing.
+    QString output;
+};
