@@ -587,16 +587,17 @@ void TestCommandLine::interruptedJoinLeavesNothing_data() {
 void TestCommandLine::interruptedJoinLeavesNothing() {
     QFETCH(int, signal);
     Place place;
-    // Enough work that the join is still busy when the signal comes.
-    for (int i = 0; i < 40; ++i)
-        writePicture(place.path(QStringLiteral("cwd/in/%1.png").arg(i, 2, 10, QLatin1Char('0'))),
-                     picture(1200, 900, uint32_t(90 + i)));
+    // Enough work that the join is still busy when the signal comes: one picture, listed many times.
+    writePicture(place.path(QStringLiteral("cwd/in.png")), picture(1200, 900, 90));
+    QStringList arguments{"--join", "--vertical", "-o", "out/"};
+    for (int i = 0; i < 200; ++i)
+        arguments << QStringLiteral("in.png");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TEMP"), place.path(QStringLiteral("temp")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(place.path(QStringLiteral("cwd")));
-    process.start(QStringLiteral(CORVALITH_PROGRAM), {"--join", "--vertical", "-o", "out/", "in"});
+    process.start(QStringLiteral(CORVALITH_PROGRAM), arguments);
     QVERIFY(process.waitForStarted(30000));
     // The join is under way once its working folder holds a converted picture.
     QTRY_VERIFY_WITH_TIMEOUT(place.filesBelow("temp").filter(QStringLiteral(".bmp")).size() > 0, 60000);
