@@ -31,7 +31,8 @@ bool write(FILE* stream, const QByteArray& bytes) {
 }
 #else
 bool write(FILE* stream, const QByteArray& bytes) {
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
     return std::fflush(stream) == 0 && written;
 }
 #endif

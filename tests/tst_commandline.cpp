@@ -342,13 +342,13 @@ void TestCommandLine::sortOrders() {
     JoinInputs::Arrange(items, CommandLine::Sort::None);
     QCOMPARE(items, given);
     JoinInputs::Arrange(items, CommandLine::Sort::Name);
-    QCOMPARE(items, (QStringList{"r/img1.png", "r/z.png", "s/img1.png", "s/img10.png", "s/IMG2.png",
-                                 "s/Img2.png"}));
+    QCOMPARE(items,
+             (QStringList{"r/img1.png", "r/z.png", "s/img1.png", "s/img10.png", "s/IMG2.png", "s/Img2.png"}));
     // Natural: by file name as the window sorts its list, the folder only breaking a tie.
     items = given;
     JoinInputs::Arrange(items, CommandLine::Sort::Natural);
-    QCOMPARE(items, (QStringList{"r/img1.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png",
-                                 "r/z.png"}));
+    QCOMPARE(items,
+             (QStringList{"r/img1.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png", "r/z.png"}));
 }
 
 void TestCommandLine::sortByModificationTime() {
@@ -548,8 +548,8 @@ void TestCommandLine::brokenInput() {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\x89PNG\r\n\x1a\nnot really a picture");
     broken.close();
-    const Result result =
-        place.run(QStringList{"--join"} + layout + QStringList{"a.png", "b broken.png", "missing.png", "c.png"});
+    const Result result = place.run(QStringList{"--join"} + layout +
+                                    QStringList{"a.png", "b broken.png", "missing.png", "c.png"});
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QStringLiteral("joined.png\n"));
     // One line for each failed input, naming it as given, with the converter's own reason.
