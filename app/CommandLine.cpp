@@ -154,7 +154,7 @@ std::vector<CommandLine::Option> layoutOptions() {
     };
 }
 
-// Which pictures, in which order, and how quietly.
+// Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
     using Sort = CommandLine::Sort;
@@ -170,9 +170,10 @@ std::vector<CommandLine::Option> listOptions() {
          }},
         {{QStringLiteral("sort")},
          QStringLiteral("ORDER"),
-         QStringLiteral("the order of the pictures: none (as given, the default), name (by path, letter "
-                        "case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or "
-                        "mtime (oldest first)"),
+         QStringLiteral(
+             "the order of the pictures: none (as given, the default), name (by path, letter "
+             "case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or "
+             "mtime (oldest first)"),
          [](Request& r, const QString& value) {
              const qsizetype index = sortNames.indexOf(value);
              if (index < 0)
@@ -184,6 +185,13 @@ std::vector<CommandLine::Option> listOptions() {
          {},
          QStringLiteral("no progress bar (shown on standard error when it is a terminal)"),
          [](Request& r, const QString&) { return switchTo(r.quiet, true); }},
+        {{QStringLiteral("workers")},
+         QStringLiteral("N"),
+         QStringLiteral("convert N pictures at once, ahead of the one being placed; the result is the "
+                        "same for any N (default: one for each core, or CORVALITH_WORKERS)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--workers"), 1, 1024, &r.workers);
+         }},
     };
 }
 } // namespace

@@ -31,6 +31,7 @@ public:
         int reducePercent = 0; // 0: full size
         Sort sort = Sort::None;
         bool quiet = false;
+        int workers = 0;      // 0: one for each core
         LayoutOptions layout; // the layout beyond direction and size: the design unless asked
     };
 

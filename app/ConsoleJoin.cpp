@@ -100,6 +100,7 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     join.reducePercent = request.reducePercent;
     join.layout = request.layout;
     join.output = outputFolder(request);
+    join.workers = request.workers;
 
     const bool showProgress = !request.quiet && Console::errorIsTerminal();
     const int count = int(join.items.size());

@@ -85,6 +85,10 @@ JoinReport JoinRun::run() {
     removeEarlierResult();
     makeOutputFolder();
     prepareCanvas();
+    m_workers = m_request.workers > 0 ? m_request.workers : ConverterQueue::defaultWorkers();
+    m_queue = std::make_unique<ConverterQueue>(
+        int(m_request.items.size()), m_workers, [this](ConverterQueue::Job& job) { prepareConversion(job); },
+        [this](const ConverterQueue::Job& job) { return converterCommand(job.copyPath, "bmp"); });
     // Without a place for the result there is nothing to join for.
     const int count = m_noPlaceForResult ? 0 : int(m_request.items.size());
     for (int n = 1; n <= count && !stopped(); ++n)
@@ -108,15 +112,49 @@ void JoinRun::openWorkFolder() {
     m_steps(100, [&] { m_workFolder = std::make_unique<RunFolder>(); });
 }
 
-void JoinRun::convert(const QString& source, const char* format, bool alpha, const QString& shownAs) {
-    const QString commandLine = ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
-                                (alpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
-                                QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
-    QString errors;
-    const qint32 result = ShellExe::RunProgramAndWait(commandLine, kHidden, &errors);
+QString JoinRun::converterCommand(const QString& source, const char* format) const {
+    return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
+           (m_keepAlpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
+           QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
+}
+
+void JoinRun::checkConverted(qint32 result, const QString& errors, const QString& source,
+                             const QString& shownAs) {
     if (result == 0) return;
     m_converterSays = converterReason(errors, source, result);
     throw PlatformError(PlatformError::InvalidPicture, shownAs + QStringLiteral(": ") + m_converterSays);
+}
+
+void JoinRun::prepareConversion(ConverterQueue::Job& job) {
+    const QChar separator = FileSystem::separator();
+    const QString itemPath = m_request.items[job.n - 1];
+    const QString slot = ConverterQueue::slotFolder(Environment::tempFolder(), job.n, m_workers);
+    QDir().mkpath(slot); // where it cannot be made, the copy says why
+    job.copyPath = slot + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
+    job.bitmapPath = modJoinImages::FullSizeBitmapPath(job.copyPath);
+    job.convert = m_converterStaged;
+    auto attempt = [&job](int line, const std::function<void()>& body) {
+        if (job.failure) return;
+        try {
+            body();
+        } catch (...) {
+            job.failure = std::current_exception();
+            job.failureLine = line;
+        }
+    };
+    attempt(156, [&] {
+        try {
+            FileSystem::copyFile(itemPath, job.copyPath);
+        } catch (...) {
+            removeIfThere(job.copyPath);
+            throw;
+        }
+    });
+    // A bitmap left by an earlier picture must not pass for this one's conversion. A bitmap item's
+    // copy has the bitmap's own name: it is the picture to convert, not a stale one.
+    attempt(168, [&] {
+        if (job.bitmapPath != job.copyPath) removeIfThere(job.bitmapPath);
+    });
 }
 
 void JoinRun::stageConverter() {
@@ -191,7 +229,6 @@ void JoinRun::joinPicture(int n) {
 
 QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     PassSteps step(m_steps);
-    const QChar separator = FileSystem::separator();
     const QString itemPath = m_request.items[n - 1];
     auto problem = [&](const char* what) {
         about(JoinFailure::Kind::Input, QLatin1String(what));
@@ -199,27 +236,24 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         m_subject.item = itemPath;
     };
     problem("cannot be read");
+    ConverterQueue::Job* job = nullptr;
     QString copyPath;
+    // Its copy and its conversion may have been made ahead: what failed there is told now, at its step.
+    auto replay = [&](int line) {
+        if (job && job->failureLine == line) std::rethrow_exception(job->failure);
+    };
     step(154, [&] {
-        copyPath = Environment::tempFolder() + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
+        job = &m_queue->take(n);
+        copyPath = job->copyPath;
     });
-    step(156, [&] {
-        try {
-            FileSystem::copyFile(itemPath, copyPath);
-        } catch (...) {
-            removeIfThere(copyPath);
-            throw;
-        }
-    });
+    step(156, [&] { replay(156); });
     problem("cannot be converted");
-    step(158, [&] { *fullBitmap = modJoinImages::FullSizeBitmapPath(copyPath); });
-    // A bitmap left by an earlier join must not pass for this image's conversion. A bitmap item's
-    // copy has the bitmap's own name: it is the picture to convert, not a stale one.
-    step(168, [&] {
-        if (*fullBitmap != copyPath) removeIfThere(*fullBitmap);
-    });
+    step(158, [&] { *fullBitmap = job->bitmapPath; });
+    step(168, [&] { replay(168); });
     step(170, [&] {
-        if (m_converterStaged) convert(copyPath, "bmp", m_keepAlpha, itemPath);
+        QString errors;
+        const qint32 result = m_queue->finish(*job, &errors);
+        checkConverted(result, errors, copyPath, itemPath);
     });
     // The copy has served its purpose: working files stay as few as the pictures in hand.
     if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
@@ -343,7 +377,10 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         try {
-            convert(bitmap, "png", m_keepAlpha, png);
+            QString errors;
+            const qint32 result =
+                ShellExe::RunProgramAndWait(converterCommand(bitmap, "png"), kHidden, &errors);
+            checkConverted(result, errors, bitmap, png);
         } catch (const PlatformError&) {
             // The bitmap holds the whole composed picture: without its PNG it is the user's only
             // copy of the work, and the report names it.
@@ -386,6 +423,8 @@ void JoinRun::writeResult() {
 }
 
 void JoinRun::cleanUp() {
+    // Converters still running for pictures that will not be placed are ended.
+    m_queue.reset();
     about(JoinFailure::Kind::WorkingFile);
     // A join that ended early still takes its kept pictures away.
     if (m_composition) m_composition->removeKept(m_steps);

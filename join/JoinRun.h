@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConverterQueue.h"
 #include "JoinReport.h"
 #include "JoinRequest.h"
 #include "core/NumberedSteps.h"
@@ -53,10 +54,14 @@ private:
     // An output folder this join made and wrote nothing into goes again.
     void removeMadeFolder();
 
-    // Has the converter turn `source` into a file of `format` next to it; throws PlatformError with
-    // the converter's own reason, naming `shownAs`, when it could not. `alpha` keeps transparency
-    // through the conversion, for joins on a transparent background only.
-    void convert(const QString& source, const char* format, bool alpha, const QString& shownAs);
+    // The converter's command line to turn `source` into a file of `format` next to it. `alpha` keeps
+    // transparency through the conversion, for joins on a transparent background only.
+    QString converterCommand(const QString& source, const char* format) const;
+    // Throws PlatformError with the converter's own reason, naming `shownAs`, when the converter's
+    // `result` for `source` says it failed.
+    void checkConverted(qint32 result, const QString& errors, const QString& source, const QString& shownAs);
+    // A picture's work up to its converter, done ahead of its turn.
+    void prepareConversion(ConverterQueue::Job& job);
 
     JoinControls& m_form;
     const JoinRequest m_request;
@@ -68,6 +73,8 @@ private:
     QString m_converterSays; // the converter's reason for the failure being reported
 
     std::unique_ptr<RunFolder> m_workFolder;
+    std::unique_ptr<ConverterQueue> m_queue;
+    int m_workers = 1;
     QString m_madeFolder; // the outermost folder this join made for its output
     bool m_noPlaceForResult = false;
     // Without our own converter in place, nothing is run: a file at the staged path is not ours.

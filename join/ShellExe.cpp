@@ -3,6 +3,8 @@
 #include "platform/PlatformError.h"
 #include "platform/ProcessLauncher.h"
 
+#include <algorithm>
+
 namespace {
 
 int waitBound = 0;
@@ -14,20 +16,39 @@ qint32 startFailure(int errorNumber) {
 
 } // namespace
 
-qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle, QString* errors) {
+std::unique_ptr<ProcessLauncher> ShellExe::Start(const QString& commandLine, int windowStyle,
+                                                 bool captureErrors, qint32* failure) {
     if (windowStyle < 0 || windowStyle > 6) windowStyle = DefaultWindowStyle;
-
     const QStringList parts = ProcessLauncher::splitCommandLine(commandLine);
-    if (parts.isEmpty()) return startFailure(PlatformError::InvalidCall);
-    ProcessLauncher process;
-    if (errors) process.captureErrors();
-    const int error = process.start(parts.first(), parts.mid(1), windowStyle);
-    if (error != 0) return startFailure(error);
+    if (parts.isEmpty()) {
+        *failure = startFailure(PlatformError::InvalidCall);
+        return nullptr;
+    }
+    auto process = std::make_unique<ProcessLauncher>();
+    if (captureErrors) process->captureErrors();
+    if (const int error = process->start(parts.first(), parts.mid(1), windowStyle); error != 0) {
+        *failure = startFailure(error);
+        return nullptr;
+    }
+    return process;
+}
 
-    const ProcessLauncher::Outcome outcome = process.waitForEnd(waitBoundMilliseconds());
+qint32 ShellExe::WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors) {
+    const qint64 left = std::max<qint64>(0, waitBoundMilliseconds() -
+                                                (QDeadlineTimer::current().deadline() - started.deadline()));
+    const ProcessLauncher::Outcome outcome = process.waitForEnd(left);
     if (errors) *errors = process.takeErrors();
     if (outcome == ProcessLauncher::Outcome::BoundReached) return TimedOutResult;
     return process.exitCode();
+}
+
+qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle, QString* errors) {
+    const QDeadlineTimer started = QDeadlineTimer::current();
+    qint32 failure = 0;
+    const std::unique_ptr<ProcessLauncher> process =
+        Start(commandLine, windowStyle, errors != nullptr, &failure);
+    if (!process) return failure;
+    return WaitForEnd(*process, started, errors);
 }
 
 QString ShellExe::QuoteArgument(const QString& argument) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QtGlobal>
+
+#include <memory>
+
+class ProcessLauncher;
 
 // Runs external programs to their end while the window stays live.
 class ShellExe {
@@ -29,6 +34,13 @@ public:
     // With `errors`, what the program writes to standard error is kept there instead of reaching ours.
     static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle,
                                     QString* errors = nullptr);
+
+    // The two halves of RunProgramAndWait, for programs that run side by side: Start answers the
+    // running program, or nothing with the failure's result in `failure`; WaitForEnd waits for it
+    // within the bound counted from `started` and answers its result as RunProgramAndWait does.
+    static std::unique_ptr<ProcessLauncher> Start(const QString& commandLine, int windowStyle,
+                                                  bool captureErrors, qint32* failure);
+    static qint32 WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors);
 
     // Encloses one argument in double quotes for a command line, so that RunProgramAndWait hands it
     // to the program as one argument whatever it holds (blanks, non-ASCII, quote characters).

@@ -118,6 +118,7 @@ private slots:
     void thousandTinyImagesInReducedMode();
     void progressIsSetBeforeEachImageIsConverted();
     void aJoinKeepsWhatItStartedWith();
+    void convertingAheadChangesNothing();
     void earlierResultIsRemovedBeforeTheFirstImage();
     void missingOutputFolderIsMadeUnlessItCannotBe();
     void resultTheConverterCannotWriteIsReported();
@@ -526,8 +527,9 @@ void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
 
     QCOMPARE(rig.reportLines(), (QStringList{line, line}));
     // The report names the user's own file, not a working copy.
-    QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
-             qPrintable(rig.reports().first()));
+    QVERIFY2(
+        rig.reports().first().startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
+        qPrintable(rig.reports().first()));
     const QImage result = rig.result();
     QCOMPARE(result, b);
 }
@@ -562,14 +564,16 @@ void TestJoin::progressIsSetBeforeEachImageIsConverted() {
     RecordingControls controls(*rig.form);
     QStringList seen;
     controls.onProgress = [&](double percent) {
-        // Set before this image is copied or converted; by then the one before it has been placed
-        // and its working files are gone.
+        // Set before this image is placed; by then the ones before it have been placed and their
+        // working files are gone (the pictures after it may be on their way).
         const int n = int(controls.progress.size());
         QDirIterator files(rig.temp.path(), QDir::Files, QDirIterator::Subdirectories);
-        QStringList working;
-        while (files.hasNext())
-            if (QFileInfo(files.next()).fileName().startsWith(QLatin1Char('i'))) working << files.fileName();
-        seen << QStringLiteral("%1:%2:%3").arg(percent).arg(n).arg(working.join(QLatin1Char(',')));
+        QStringList earlier;
+        while (files.hasNext()) {
+            const QString name = QFileInfo(files.next()).fileName();
+            if (name.startsWith(QLatin1Char('i')) && name.mid(1, 1).toInt() < n) earlier << name;
+        }
+        seen << QStringLiteral("%1:%2:%3").arg(percent).arg(n).arg(earlier.join(QLatin1Char(',')));
     };
     QList<int> bar;
     connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { bar << value; });
@@ -602,6 +606,39 @@ void TestJoin::aJoinKeepsWhatItStartedWith() {
         QCOMPARE(regionIs(result, QRect(20 * (i - 1), 0, 20, 20), qRgb(0, 60 * i, 0)), QString());
 }
 
+void TestJoin::convertingAheadChangesNothing() {
+    JoinRig rig;
+    rig.form->Option7->setChecked(true);
+    rig.form->Slider2->setValue(60);
+    // Good pictures with failures scattered among them: missing files and files that are no picture.
+    for (int i = 1; i <= 14; ++i) {
+        const QString name = QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+        const QString path = rig.add(name, pattern(10 + i, 20 - i, uint32_t(i)));
+        if (i % 4 == 0) QVERIFY(QFile::remove(path));
+        if (i % 5 == 0) {
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write("no picture");
+        }
+    }
+    QByteArray results[2];
+    QStringList reports[2];
+    for (const int workers : {1, 4}) {
+        rig.sandbox.dialogs.messages.clear();
+        JoinRequest request = rig.form->joinRequest();
+        request.workers = workers;
+        FormJoinControls controls(*rig.form);
+        const JoinReport report = modJoinImages::JoinImages(controls, request);
+        QCOMPARE(int(report.failures.size()), 5);
+        results[workers > 1] = rig.bytes(QStringLiteral("joined.png"));
+        reports[workers > 1] = rig.reports();
+        QCOMPARE(rig.tempNames(), QStringList());
+    }
+    QVERIFY(!results[0].isEmpty());
+    QCOMPARE(results[1], results[0]);
+    QCOMPARE(reports[1], reports[0]);
+}
+
 void TestJoin::earlierResultIsRemovedBeforeTheFirstImage() {
     JoinRig rig;
     QVERIFY(
@@ -632,7 +669,8 @@ void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
     const QChar separator = QDir::separator();
     rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
     // A folder named with its separator is made, parents and all, and receives the result.
-    const QString missing = rig.outputFolder() + QStringLiteral("new") + separator + QStringLiteral("deeper") + separator;
+    const QString missing =
+        rig.outputFolder() + QStringLiteral("new") + separator + QStringLiteral("deeper") + separator;
     rig.form->Text1->setText(missing);
     rig.form->PushButton2->click();
     QCOMPARE(rig.reports(), QStringList());
@@ -641,7 +679,8 @@ void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
 
     // One that cannot be made is reported once; nothing is converted for a result with no place.
     QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("blocker")), solid(1, 1, qRgb(0, 0, 0))));
-    rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("blocker") + separator + QStringLiteral("out") + separator);
+    rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("blocker") + separator +
+                             QStringLiteral("out") + separator);
     rig.sandbox.dialogs.messages.clear();
     rig.form->PushButton2->click();
     QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("108")});

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class ProcessLauncher;
+
+// The pictures of a join converted ahead of the one being placed: up to `workers` converter runs go
+// at once, each picture in a working folder of its slot, so that every core is at work while the
+// join still places its pictures strictly in list order. A picture's failures are kept with it and
+// told when its turn comes, so the report reads as if the pictures were converted one by one.
+class ConverterQueue {
+public:
+    // One picture on its way: its working copy, the bitmap the converter makes of it, and whatever
+    // failed before its converter could run (its copy, a stale bitmap in the way, the start).
+    struct Job {
+        int n = 0;
+        QString copyPath;
+        QString bitmapPath;
+        std::exception_ptr failure; // what failed before the converter could run, and at which step
+        int failureLine = 0;
+        bool convert = true; // false: no converter is run for it
+        std::unique_ptr<ProcessLauncher> process;
+        qint32 startFailure = 0; // the result of a converter that could not be started
+        QDeadlineTimer started;
+        ~Job();
+    };
+
+    // `prepare(job)` does a picture's work up to its converter (job.n set, copyPath the place of its
+    // copy): the copy and the way cleared for its bitmap; a failure goes into the job.
+    // `commandLine(job)` is the converter's command line for it.
+    ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,
+                   std::function<QString(const Job&)> commandLine);
+    ~ConverterQueue(); // converters still running are ended
+
+    // The number of converter runs a join keeps going at once: CORVALITH_WORKERS when set to a
+    // whole number of at least 1, else one for each core.
+    static int defaultWorkers();
+
+    // The job of picture `n` (from 1, in order), its converter started; the pictures after it start
+    // as slots come free. The folder of `n`'s slot inside `workFolder`.
+    Job& take(int n);
+    // Waits for picture n's converter; answers its result (0: converted) and what it wrote to
+    // standard error. The job is done with then, its slot free for the next picture.
+    qint32 finish(Job& job, QString* errors);
+
+    static QString slotFolder(const QString& workFolder, int n, int workers);
+
+private:
+    void startNext();
+
+    int m_count;
+    int m_workers;
+    std::function<void(Job&)> m_prepare;
+    std::function<QString(const Job&)> m_commandLine;
+    std::deque<std::unique_ptr<Job>> m_jobs; // started, in list order
+    int m_nextToStart = 1;
+};
