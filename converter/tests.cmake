@@ -1,6 +1,13 @@
 # The converter's Qt Test module. Included by the top-level tests and by the standalone
-# converter build; skipped when Qt Test is not available. Sources live in ../tests.
-if(TARGET Qt6::Test AND TARGET Qt6::Gui AND TARGET nconvert)
+# converter build; left out, with a warning, when Qt Test is not available (an error with
+# CORVALITH_REQUIRE_ALL_TESTS). Sources live in ../tests.
+if(NOT (TARGET Qt6::Test AND TARGET Qt6::Gui AND TARGET nconvert))
+    set(_nconvert_tests_missing "The converter's tests need Qt 6 Test and Gui (qt6-base-dev, which scripts/install-deps.sh installs) and the nconvert target.")
+    if(CORVALITH_REQUIRE_ALL_TESTS)
+        message(FATAL_ERROR "${_nconvert_tests_missing}")
+    endif()
+    message(WARNING "${_nconvert_tests_missing} They are left out.")
+else()
     set(NCONVERT_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests)
     find_package(PkgConfig REQUIRED)
     if(NOT TARGET PkgConfig::NCONVERT_TEST_PNG)

@@ -1,11 +1,11 @@
 #include "AddImages.h"
 
+#include "FolderScan.h"
 #include "FolderTools.h"
 #include "ImageListHost.h"
 #include "ImageListView.h"
 #include "core/NumberedSteps.h"
 #include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
@@ -35,25 +35,21 @@ public:
     std::function<bool()> predicate() const {
         return [this] { return carryOn(); };
     }
+    // A walk of a folder tree that stops with the scan, each row showing as soon as it is found.
+    FolderScan::WalkOptions walk(const QString& pattern, NumberedSteps& steps, int subfoldersStep,
+                                 int listingStep) const {
+        return {pattern,
+                [&steps, subfoldersStep, listingStep](FolderScan::Stage stage,
+                                                      const std::function<void()>& body) {
+                    steps(stage == FolderScan::Stage::Subfolders ? subfoldersStep : listingStep, body);
+                },
+                predicate()};
+    }
 
 private:
     QPointer<QWidget> m_form;
     bool m_shown;
 };
-
-// Adds the listed names of one folder through `add`, leaving out names that start with "~". Each
-// row shows as soon as it is found, and the window stays usable meanwhile. False when the scan
-// must stop.
-bool appendListed(const QStringList& names, const ScanGuard& guard,
-                  const std::function<void(const QString& name)>& add) {
-    for (const QString& name : names) {
-        if (name.startsWith(QLatin1Char('~'))) continue;
-        add(name);
-        EventLoop::DoEvents();
-        if (!guard.carryOn()) return false;
-    }
-    return true;
-}
 
 // Scans may nest (a second click while one runs); the pointer stays busy until the last ends.
 int runningScans = 0;
@@ -139,21 +135,13 @@ void AddImages::AddPngFilesInFolder(ImageListHost& host) {
         ++runningScans;
         host.setBusyPointer(true);
     });
-    QStringList folders;
-    steps(110, [&] { folders = QStringList{chosen + FileSystem::separator()}; });
-    steps(112, [&] { FolderTools::CollectSubfolders(folders, true, guard.predicate()); });
-    for (const QString& entry : std::as_const(folders)) { // 114
-        if (!guard.carryOn()) break;
-        QString folder;
-        QStringList names;
-        steps(116, [&] { folder = entry.chopped(1); });
-        steps(118, [&] { names = FolderTools::ListFolderFiles(folder, pattern); });
-        appendListed(names, guard, [&](const QString& name) { // 120-128
-            QString path;
-            steps(124, [&] { path = FolderTools::CombineFolderAndName(folder, name); });
-            steps(126, [&] { host.imageList().AppendImagePath(path); });
-        });
-    }
+    // The walk makes the folder collection (110) and takes each folder's final separator off (116).
+    FolderScan::Walk(chosen, guard.walk(pattern, steps, 112, 118),
+                     [&](const QString& folder, const QString& name) {
+                         QString path;
+                         steps(124, [&] { path = FolderTools::CombineFolderAndName(folder, name); });
+                         steps(126, [&] { host.imageList().AppendImagePath(path); });
+                     });
     --runningScans;
     if (guard.formGone()) return;
     steps(130, [&] {
@@ -205,17 +193,12 @@ void AddImages::AddDroppedPaths(ImageListHost& host, const QStringList& paths) {
             host.imageList().AppendImagePath(path);
             continue;
         }
-        QStringList folders{path + FileSystem::separator()};
-        steps(1, [&] { FolderTools::CollectSubfolders(folders, true, guard.predicate()); });
-        for (const QString& entry : std::as_const(folders)) {
-            if (!guard.carryOn()) return;
-            const QString folder = entry.chopped(1);
-            QStringList names;
-            steps(2, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
-            const bool carriedOn = appendListed(names, guard, [&](const QString& name) {
-                host.imageList().AppendImagePath(folder + FileSystem::separator() + name);
-            });
-            if (!carriedOn) return;
-        }
+        // Every file of the tree, joined to its folder as it is (no doubled separator taken out).
+        const bool carriedOn =
+            FolderScan::Walk(path, guard.walk(QStringLiteral("*.*"), steps, 1, 2),
+                             [&](const QString& folder, const QString& name) {
+                                 host.imageList().AppendImagePath(folder + FileSystem::separator() + name);
+                             });
+        if (!carriedOn) return;
     }
 }

@@ -1,6 +1,7 @@
 #include "imagelist/FolderScan.h"
 
 #include "imagelist/FolderTools.h"
+#include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -11,20 +12,41 @@ bool isFolder(const QString& path) {
 }
 } // namespace
 
+bool FolderScan::Walk(const QString& folder, const WalkOptions& options,
+                      const std::function<void(const QString& folder, const QString& name)>& found) {
+    const auto run = [&](Stage stage, const std::function<void()>& body) {
+        if (options.runStage)
+            options.runStage(stage, body);
+        else
+            body();
+    };
+    const auto carryOn = [&] { return !options.carryOn || options.carryOn(); };
+    QStringList folders{folder + FileSystem::separator()};
+    run(Stage::Subfolders, [&] { FolderTools::CollectSubfolders(folders, true, options.carryOn); });
+    for (const QString& entry : std::as_const(folders)) {
+        if (!carryOn()) return false;
+        const QString scanned = entry.chopped(1);
+        QStringList names;
+        run(Stage::Listing, [&] { names = FolderTools::ListFolderFiles(scanned, options.pattern); });
+        for (const QString& name : std::as_const(names)) {
+            if (name.startsWith(QLatin1Char('~'))) continue;
+            found(scanned, name);
+            if (!options.carryOn) continue;
+            EventLoop::DoEvents();
+            if (!options.carryOn()) return false;
+        }
+    }
+    return true;
+}
+
 QStringList FolderScan::PngFiles(const QString& folder) {
     QString top = folder;
     while (top.size() > 1 && top.endsWith(FileSystem::separator()))
         top.chop(1);
-    QStringList folders{top == FileSystem::separator() ? top : top + FileSystem::separator()};
-    FolderTools::CollectSubfolders(folders, true);
     QStringList files;
-    for (const QString& entry : std::as_const(folders)) {
-        const QString scanned = entry.size() > 1 ? entry.chopped(1) : entry;
-        for (const QString& name : FolderTools::ListFolderFiles(scanned, QStringLiteral("*.png"))) {
-            if (name.startsWith(QLatin1Char('~'))) continue;
-            files << FolderTools::CombineFolderAndName(scanned, name);
-        }
-    }
+    Walk(top, {}, [&](const QString& scanned, const QString& name) {
+        files << FolderTools::CombineFolderAndName(scanned, name);
+    });
     return files;
 }
 

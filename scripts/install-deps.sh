@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Corvalith need, when missing.
+# Installs the packages that building, running and testing Corvalith need, when missing, with apt.
+# Every name is one that Debian 12 (bookworm) and Ubuntu 24.04 (noble) both have.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libpng-dev zlib1g-dev libdeflate-dev libjpeg62-turbo-dev liblcms2-dev liblcms2-2
+    libpng-dev zlib1g-dev libdeflate-dev libjpeg-dev liblcms2-dev liblcms2-2
     fonts-liberation
     xvfb xauth x11-utils xdotool
     tigervnc-standalone-server novnc websockify iproute2 procps
-    clang-format universal-ctags
+    clang-format-14 universal-ctags
     desktop-file-utils appstream dpkg-dev file imagemagick
     man-db bsdextrautils
     "$@"

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "core/NumberedSteps.h"
 #include "imagelist/AddImages.h"
+#include "imagelist/FolderScan.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
 #include "platform/EventLoop.h"
@@ -72,6 +73,24 @@ QString makeMixedTree(const TestSandbox& sandbox, UnreadableName& unreadable) {
         touch(tree + Sep + QString::fromLatin1(name));
     unreadable.make(tree);
     return tree;
+}
+
+// A tree with links to itself, into itself, out of itself and to nothing:
+//   links/outside.png   links/loop/l.png   links/loop/sub/s.png
+//   loop/sub/back -> ..   loop/sub/self -> .   loop/again -> sub   loop/up -> ..   loop/dangling -> gone
+// Answers links/loop.
+QString makeLinkedTree(const TestSandbox& sandbox) {
+    const QString outer = sandbox.makeFolder(QStringLiteral("links"));
+    const QString loop = sandbox.makeFolder(QStringLiteral("links/loop"));
+    touch(outer + Sep + QStringLiteral("outside.png"));
+    touch(loop + Sep + QStringLiteral("l.png"));
+    touch(loop + Sep + QStringLiteral("sub/s.png"));
+    link(QStringLiteral(".."), loop + Sep + QStringLiteral("sub/back"));
+    link(QStringLiteral("."), loop + Sep + QStringLiteral("sub/self"));
+    link(QStringLiteral("sub"), loop + Sep + QStringLiteral("again")); // listed before sub
+    link(QStringLiteral(".."), loop + Sep + QStringLiteral("up"));
+    link(QStringLiteral("gone"), loop + Sep + QStringLiteral("dangling"));
+    return loop;
 }
 
 QStringList under(const QString& folder, const QStringList& relative) {
@@ -162,6 +181,8 @@ private slots:
     void combineFolderAndName();
     void listFolderFilesTakesHiddenFilesButNoFolders();
     void linksNeverMakeTheScanLoop();
+    void everyFolderCommandWalksAlike_data();
+    void everyFolderCommandWalksAlike();
     void dropAddsFilesAndTreesInDropOrder();
     void dropOfHiddenOrVanishedFolderAddsItsPath();
     void refusedDragsAddNothing_data();
@@ -338,17 +359,7 @@ void TestAdding::listFolderFilesTakesHiddenFilesButNoFolders() {
 
 void TestAdding::linksNeverMakeTheScanLoop() {
     TestSandbox sandbox;
-    const QString outer = sandbox.makeFolder(QStringLiteral("links"));
-    const QString loop = sandbox.makeFolder(QStringLiteral("links/loop"));
-    touch(outer + Sep + QStringLiteral("outside.png"));
-    touch(loop + Sep + QStringLiteral("l.png"));
-    touch(loop + Sep + QStringLiteral("sub/s.png"));
-    link(QStringLiteral(".."), loop + Sep + QStringLiteral("sub/back"));   // to its own parent
-    link(QStringLiteral("."), loop + Sep + QStringLiteral("sub/self"));    // to itself
-    link(QStringLiteral("sub"), loop + Sep + QStringLiteral("again"));     // into the tree, listed first
-    link(QStringLiteral(".."), loop + Sep + QStringLiteral("up"));         // out of the tree, to its parent
-    link(QStringLiteral("gone"), loop + Sep + QStringLiteral("dangling")); // to nothing
-
+    const QString loop = makeLinkedTree(sandbox);
     Form1 form;
     sandbox.dialogs.folderAnswers << loop;
     form.PushButton4->click();
@@ -360,6 +371,36 @@ void TestAdding::linksNeverMakeTheScanLoop() {
     QStringList folders{loop + Sep};
     FolderTools::CollectSubfolders(folders, true);
     QCOMPARE(folders, QStringList{loop + Sep} + under(loop, split("sub/,up/")));
+}
+
+void TestAdding::everyFolderCommandWalksAlike_data() {
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("mixed tree") << false;
+    QTest::newRow("links and loops") << true;
+}
+
+// The folder command, a folder on the command line and a dropped folder find the same PNG files in
+// the same order; a drop takes the other files besides.
+void TestAdding::everyFolderCommandWalksAlike() {
+    QFETCH(bool, linked);
+    TestSandbox sandbox;
+    UnreadableName unreadable;
+    const QString tree = linked ? makeLinkedTree(sandbox) : makeMixedTree(sandbox, unreadable);
+    touch(tree + Sep + QStringLiteral("sub/notes.txt"));
+    Form1 form;
+    sandbox.dialogs.folderAnswers << tree;
+    form.PushButton4->click();
+    const QStringList found = form.ListView1->texts();
+    QVERIFY2(found.size() >= 3, qPrintable(found.join(',')));
+    QCOMPARE(FolderScan::Expand({tree + Sep}), found);
+    form.ListView1->clearRows();
+    std::unique_ptr<QMimeData> data(fileList({tree}));
+    QVERIFY(dragAndDrop(form, data.get()).dropAccepted);
+    const QStringList dropped = form.ListView1->texts();
+    QCOMPARE(dropped.filter(
+                 QRegularExpression(QStringLiteral("\\.png$"), QRegularExpression::CaseInsensitiveOption)),
+             found);
+    QVERIFY(dropped.size() > found.size());
 }
 
 void TestAdding::dropAddsFilesAndTreesInDropOrder() {

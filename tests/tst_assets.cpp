@@ -31,11 +31,7 @@
 namespace {
 
 const QString kAssets = QStringLiteral(CORVALITH_ASSETS_DIR);
-#ifdef CORVALITH_GENERATOR
 const QString kGenerator = QStringLiteral(CORVALITH_GENERATOR);
-#else
-const QString kGenerator;
-#endif
 
 // The hand cursor's hotspot sits on the tip of the index finger.
 const int kCursorHotX = 12;
@@ -444,8 +440,8 @@ private slots:
     }
 
     void generatorIsDeterministic() {
-        if (kGenerator.isEmpty() || !QFileInfo(kGenerator).isExecutable())
-            QSKIP("generate_assets is not built (cmake --build build --target generate_assets)");
+        QVERIFY2(QFileInfo(kGenerator).isExecutable(),
+                 "generate_assets is not built (cmake --build BUILD --target generate_assets)");
         QTemporaryDir out;
         QVERIFY(out.isValid());
         QProcess gen;

@@ -744,7 +744,8 @@ void TestCommandLine::helpAndVersion() {
 
 void TestCommandLine::progressOnlyOnATerminal() {
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
-    if (script.isEmpty()) QSKIP("script(1) is needed to give the program a terminal");
+    QVERIFY2(!script.isEmpty(),
+             "script(1), from the package bsdutils, is needed to give the program a terminal");
     Place place;
     for (int i = 0; i < 4; ++i)
         writePicture(place.path(QStringLiteral("cwd/in/%1.png").arg(i)), picture(6, 6, uint32_t(80 + i)));

@@ -193,6 +193,7 @@ private slots:
     void wideStrip_data();
     void wideStrip();
     void tallCanvasStreamsWithSmallMemory();
+    void interruptedRunLeavesNothing_data();
     void interruptedRunLeavesNothing();
     void alphaIsKeptOnRequest_data();
     void alphaIsKeptOnRequest();
@@ -732,26 +733,50 @@ void TestConverter::tallCanvasStreamsWithSmallMemory() {
         QVERIFY(a.read(1 << 20) == b.read(1 << 20));
 }
 
-// SIGTERM in the middle of a conversion: no output under the final name, temp file removed.
+// A signal in the middle of a conversion: no output under the final name, temp file removed. The
+// converter holds after its first write until its standard input ends, so the signal always comes
+// mid-way; without one, ending its input lets it finish.
+void TestConverter::interruptedRunLeavesNothing_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("sent"); // 0: none, the input is closed instead
+    QTest::newRow("PNG, SIGTERM") << "png" << int(SIGTERM);
+    QTest::newRow("BMP, SIGINT") << "bmp" << int(SIGINT);
+    QTest::newRow("PNG, SIGHUP") << "png" << int(SIGHUP);
+    QTest::newRow("BMP, no signal") << "bmp" << 0;
+}
+
 void TestConverter::interruptedRunLeavesNothing() {
+    QFETCH(QString, output);
+    QFETCH(int, sent);
     QTemporaryDir dir;
-    QVERIFY(writeTallBmp(dir.filePath("canvas.bmp"), 1920, 12000));
+    const QString input = output == "png" ? "canvas.bmp" : "canvas.png";
+    QVERIFY(output == "png"
+                ? writeTallBmp(dir.filePath(input), 64, 64)
+                : PngFixture::writeRgbPng(dir.filePath(input), PngFixture::solid(64, 64, Qt::red)));
     QProcess p;
-    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", dir.filePath("canvas.bmp")});
-    QVERIFY(p.waitForStarted());
-    // Wait until the temporary output exists, i.e. the conversion is under way.
-    bool started = false;
-    for (int i = 0; i < 5000 && !started && p.state() == QProcess::Running; ++i) {
-        started = entries(dir.path()).size() > 1;
-        if (!started) QTest::qSleep(1);
-    }
-    QVERIFY(started);
-    ::kill(pid_t(p.processId()), SIGTERM);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NCONVERT_HOLD_AFTER_FIRST_WRITE"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
+    p.start(QStringLiteral(NCONVERT_PATH), {"-out", output, dir.filePath(input)});
+    QVERIFY(p.waitForReadyRead(30000));
+    QCOMPARE(p.readAll(), QByteArray("nconvert: holding after the first write\n"));
+    const QStringList during = entries(dir.path());
+    QCOMPARE(during.size(), 2);
+    QVERIFY2(during.contains(input) && during.join(',').contains(".nconvert-"), qPrintable(during.join(',')));
+    if (sent)
+        ::kill(pid_t(p.processId()), sent);
+    else
+        p.closeWriteChannel();
     QVERIFY(p.waitForFinished(30000));
-    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        QSKIP("the conversion finished before the signal arrived");
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(entries(dir.path()), QStringList{"canvas.bmp"});
+    if (sent) {
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(entries(dir.path()), QStringList{input});
+    } else {
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(entries(dir.path()), (QStringList{"canvas.bmp", "canvas.png"}));
+    }
 }
 
 // -alpha keeps a picture's own transparency: a 32-bit bitmap with an alpha mask, read here byte by

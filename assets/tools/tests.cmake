@@ -11,13 +11,15 @@ if(TARGET Qt6::Test AND TARGET Qt6::Widgets)
     get_filename_component(_corvalith_assets_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
     target_compile_definitions(tst_assets PRIVATE CORVALITH_ASSETS_DIR="${_corvalith_assets_dir}")
 
-    # The generator is optional (EXCLUDE_FROM_ALL) and may be added after this file is
-    # included, so its path is filled in once the whole project has been read.
+    # The generator is built on request only (EXCLUDE_FROM_ALL) and may be added after this file is
+    # included, so it is tied to the test once the whole project has been read: building the test
+    # builds the generator, whose run the test checks.
     function(_corvalith_assets_generator_path)
-        if(TARGET generate_assets)
-            target_compile_definitions(tst_assets PRIVATE
-                CORVALITH_GENERATOR="$<TARGET_FILE:generate_assets>")
+        if(NOT TARGET generate_assets)
+            message(FATAL_ERROR "tst_assets needs the generate_assets target (assets/tools)")
         endif()
+        add_dependencies(tst_assets generate_assets)
+        target_compile_definitions(tst_assets PRIVATE CORVALITH_GENERATOR="$<TARGET_FILE:generate_assets>")
     endfunction()
     cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _corvalith_assets_generator_path)
 

@@ -37,6 +37,22 @@ void installSignalCleanup() {
     }
 }
 
+// For the tests of an interrupted run: with NCONVERT_HOLD_AFTER_FIRST_WRITE set, the converter
+// stops after its first write to a temporary file, says so on standard error and goes on only once
+// its standard input ends, so that a signal sent meanwhile always finds the conversion half done.
+void holdWhenAsked() {
+    static const bool asked = std::getenv("NCONVERT_HOLD_AFTER_FIRST_WRITE") != nullptr;
+    static bool held = false;
+    if (!asked || held) return;
+    held = true;
+    static const char kHolding[] = "nconvert: holding after the first write\n";
+    if (::write(STDERR_FILENO, kHolding, sizeof kHolding - 1) < 0) return;
+    for (char byte;;) {
+        const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+        if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+}
+
 std::string errnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
@@ -99,6 +115,7 @@ void OutputFile::write(const void* data, size_t length) {
         p += n;
         length -= size_t(n);
     }
+    if (m_ownsFd) holdWhenAsked();
 }
 
 void OutputFile::writeAt(const void* data, size_t length, uint64_t offset) {
@@ -113,6 +130,7 @@ void OutputFile::writeAt(const void* data, size_t length, uint64_t offset) {
         length -= size_t(n);
         offset += uint64_t(n);
     }
+    if (m_ownsFd) holdWhenAsked();
 }
 
 void OutputFile::commit() {
