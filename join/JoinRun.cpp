@@ -42,7 +42,7 @@ JoinRun::JoinRun(JoinControls& form, const QString& intermediateBitmapPath, bool
     : m_form(form), m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")),
       m_canvas(form.pictFinal()), m_intermediateBitmapPath(intermediateBitmapPath), m_vertical(vertical) {
     // Read once: a join keeps the layout it started with.
-    if (const LayoutOptions layout = form.layoutOptions(); !layout.isDesign())
+    if (const LayoutOptions layout = form.layoutOptions(); !layout.isDefault())
         m_composition = std::make_unique<LayoutComposition>(layout, vertical);
     m_keepAlpha = m_composition && m_composition->options().transparent;
 }

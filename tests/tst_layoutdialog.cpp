@@ -188,7 +188,7 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce() {
     // The window holds the same options, and every other key describes the same moment.
     QCOMPARE(form.Layout, dialog->options());
     QCOMPARE(LayoutSettings::load(), form.Layout);
-    QVERIFY(!form.Layout.isDesign());
+    QVERIFY(!form.Layout.isDefault());
 }
 
 void TestLayoutDialog::colourComesFromTheColourPicker() {
@@ -220,7 +220,7 @@ void TestLayoutDialog::designDefaultsPutEverythingBack() {
     QVERIFY(dialog->commonPixelsBox->isEnabled());
     QCOMPARE(dialog->commonPixelsBox->value(), 90);
     dialog->designButton->click();
-    QVERIFY(form.Layout.isDesign());
+    QVERIFY(form.Layout.isDefault());
     QCOMPARE(dialog->marginBox->value(), 0);
     QVERIFY(dialog->colourOption->isChecked());
     QCOMPARE(dialog->commonSizeBox->currentIndex(), 0);
