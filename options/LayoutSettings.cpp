@@ -30,11 +30,13 @@ LayoutOptions LayoutSettings::load() {
 }
 
 void LayoutSettings::save(const LayoutOptions& options) {
-    OptionStore::write(SettingsKeys::Align, LayoutOptions::alignText(options.align));
-    OptionStore::write(SettingsKeys::Gap, QString::number(options.gap));
-    OptionStore::write(SettingsKeys::Margin, QString::number(options.margin));
-    OptionStore::write(SettingsKeys::Background, options.backgroundText());
-    OptionStore::write(SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize));
-    OptionStore::write(SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels));
-    OptionStore::write(SettingsKeys::WrapAfter, QString::number(options.wrapAfter));
+    OptionStore::write({
+        {SettingsKeys::Align, LayoutOptions::alignText(options.align)},
+        {SettingsKeys::Gap, QString::number(options.gap)},
+        {SettingsKeys::Margin, QString::number(options.margin)},
+        {SettingsKeys::Background, options.backgroundText()},
+        {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
+        {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
+        {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+    });
 }
