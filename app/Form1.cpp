@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "DesignUnits.h"
+#include "FormMetrics.h"
 
 #include "FormJoinControls.h"
 #include "FormListCommands.h"
@@ -48,7 +48,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Form1::tw(left), Form1::tw(top), Form1::tw(width), Form1::tw(height));
-    button->setFont(DesignUnits::font(11.25));
+    button->setFont(FormMetrics::font(11.25));
     button->setAccessibleName(caption);
     return button;
 }
@@ -90,7 +90,7 @@ void keepTabStopOnSelectedOption(QRadioButton* first, QRadioButton* second) {
 } // namespace
 
 int Form1::tw(int twips) {
-    return DesignUnits::tw(twips);
+    return FormMetrics::tw(twips);
 }
 
 Form1::Form1(QWidget* parent)
@@ -115,7 +115,7 @@ Form1::~Form1() {
 
 void Form1::buildControls() {
     setFixedSize(tw(8040), tw(9075));
-    setFont(DesignUnits::font(9));
+    setFont(FormMetrics::font(9));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -151,7 +151,7 @@ void Form1::buildListControls() {
     PushButton3->setIcon(QIcon(QStringLiteral(":/buttons/move-up.png")));
     PushButton5->setIcon(QIcon(QStringLiteral(":/buttons/move-down.png")));
     for (QPushButton* button : {PushButton3, PushButton5}) {
-        button->setFont(DesignUnits::font(11.25));
+        button->setFont(FormMetrics::font(11.25));
         button->setAccessibleName(button->text());
     }
 }

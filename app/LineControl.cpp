@@ -1,6 +1,6 @@
 #include "LineControl.h"
 
-#include "DesignUnits.h"
+#include "FormMetrics.h"
 
 #include <QPainter>
 
@@ -12,8 +12,8 @@ LineControl::LineControl(QWidget* parent) : QWidget(parent) {
 }
 
 void LineControl::setPoints(int x1, int y1, int x2, int y2) {
-    m_from = QPoint(DesignUnits::tw(x1), DesignUnits::tw(y1));
-    m_to = QPoint(DesignUnits::tw(x2), DesignUnits::tw(y2));
+    m_from = QPoint(FormMetrics::tw(x1), FormMetrics::tw(y1));
+    m_to = QPoint(FormMetrics::tw(x2), FormMetrics::tw(y2));
     // One pixel across; along the line it stops before its end point, as a drawn line does.
     const QPoint topLeft(std::min(m_from.x(), m_to.x()), std::min(m_from.y(), m_to.y()));
     setGeometry(QRect(topLeft, QSize(std::max(1, std::abs(m_to.x() - m_from.x())),

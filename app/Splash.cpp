@@ -1,6 +1,6 @@
 #include "Splash.h"
 
-#include "DesignUnits.h"
+#include "FormMetrics.h"
 #include "LineControl.h"
 #include "Main.h"
 #include "core/NumberedSteps.h"
@@ -50,11 +50,11 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
 
     Check1 = new QCheckBox(QStringLiteral("Hide this at next startup"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(DesignUnits::font(9));
+    Check1->setFont(FormMetrics::font(9));
     // White behind the caption too, also where the box overlaps the picture. A style sheet rather than
     // the palette: the main window's skin reaches this window as well, and a style sheet outranks it.
     Check1->setStyleSheet(QStringLiteral("#Check1 { background-color: white; }"));
-    Check1->setGeometry(DesignUnits::tw(120), 0, DesignUnits::tw(4215), DesignUnits::tw(375));
+    Check1->setGeometry(FormMetrics::tw(120), 0, FormMetrics::tw(4215), FormMetrics::tw(375));
     Check1->setChecked(false);
     connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);
 }
@@ -89,7 +89,7 @@ bool Splash::loadPicture(const QString& path) {
     const QPixmap picture(path);
     if (picture.isNull()) return false; // not a picture we can read: no splash
     const int width = picture.width();
-    const int height = picture.height() + DesignUnits::tw(StripHeight);
+    const int height = picture.height() + FormMetrics::tw(StripHeight);
 
     Image1->setPixmap(picture);
     Image1->setGeometry(0, 0, width, height);
@@ -97,7 +97,7 @@ bool Splash::loadPicture(const QString& path) {
 
     // Computed in twips so that the box ends its gap above the bottom edge as designed.
     const int heightTwips = height * 15;
-    Check1->move(DesignUnits::tw(120), DesignUnits::tw(heightTwips - Check1->height() * 15 - CheckGap));
+    Check1->move(FormMetrics::tw(120), FormMetrics::tw(heightTwips - Check1->height() * 15 - CheckGap));
 
     const int widthTwips = width * 15;
     Line1->setPoints(0, 0, 0, LongLine);

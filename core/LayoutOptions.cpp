@@ -13,6 +13,15 @@ bool asciiHexDigit(QChar c) {
 }
 } // namespace
 
+bool LayoutOptions::isDefault() const {
+    const LayoutOptions defaults;
+    const bool sameBackground = !transparent && background == defaults.background;
+    const bool ownSizes =
+        commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
+    return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
+           ownSizes && wrapAfter == defaults.wrapAfter;
+}
+
 QString LayoutOptions::alignText(Align align) {
     switch (align) {
     case Align::Center:

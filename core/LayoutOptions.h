@@ -10,7 +10,8 @@
 // direction, gaps, margin, background, a common size and wrapping into rows or columns. A value
 // type with the texts it is stored and typed as ("Align" = start|center|end and so on), so that the
 // settings store, the layout dialog and a command line read and write the same words.
-// The default-constructed value is the designed layout.
+// The default-constructed value is the default join: one strip, top or left aligned, no spacing,
+// the light grey background, every picture at its own size.
 class LayoutOptions {
 public:
     enum class Align { Start, Center, End };
@@ -19,20 +20,22 @@ public:
     static constexpr int MaxSpacing = 10000;           // gap and margin, pixels
     static constexpr int MaxCommonSizePixels = 100000; // a side no converter run refuses
     static constexpr int MaxWrapAfter = 1000000;
-    static constexpr QRgb DesignBackground = 0xFFF0F0F0; // the light grey of the system menu colour
+    static constexpr QRgb DefaultBackground = 0xFFF0F0F0; // the light grey of the system menu colour
 
     Align align = Align::Start;
     int gap = 0;
     int margin = 0;
     bool transparent = false;
-    QRgb background = DesignBackground; // opaque colour; unused while transparent
+    QRgb background = DefaultBackground; // opaque colour; unused while transparent
     CommonSize commonSize = CommonSize::None;
     int commonSizePixels = 0; // the side for CommonSize::Pixels; 0 means none chosen yet
     int wrapAfter = 0;        // pictures per row or column; 0: one strip
 
     bool operator==(const LayoutOptions& other) const = default;
-    // Every option at its designed value: the join is the designed one, byte for byte.
-    bool isDesign() const { return *this == LayoutOptions(); }
+    // Whether these options make the default join, byte for byte. Only what changes the result
+    // counts: the colour under a transparent background and the side kept for "pixels" while
+    // another common size (or no side) is chosen do not.
+    bool isDefault() const;
     // The common side in pixels when one is chosen (Pixels with a side above 0).
     bool scalesToPixels() const { return commonSize == CommonSize::Pixels && commonSizePixels > 0; }
 

@@ -57,7 +57,7 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     : m_form(form), m_request(request),
       m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
-    if (!request.layout.isDesign())
+    if (!request.layout.isDefault())
         m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical);
     m_keepAlpha = m_composition && m_composition->options().transparent;
 }

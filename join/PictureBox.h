@@ -26,7 +26,7 @@ class BitmapFile;
 class PictureBox {
 public:
     // The default background: one light grey for the canvas and every layout.
-    static constexpr QRgb BackColor = LayoutOptions::DesignBackground;
+    static constexpr QRgb BackColor = LayoutOptions::DefaultBackground;
 
     // The colour of areas no picture covers (BackColor unless a layout chose another), and whether
     // the surface keeps transparency (then a background of alpha 0 is transparent). Both apply from

@@ -150,8 +150,8 @@ QHBoxLayout* LayoutDialog::buildCommonSizeRow() {
 
 QDialogButtonBox* LayoutDialog::buildButtons() {
     auto* buttons = new QDialogButtonBox(this);
-    designButton = buttons->addButton(QStringLiteral("&Design defaults"), QDialogButtonBox::ResetRole);
-    designButton->setObjectName(QStringLiteral("designButton"));
+    restoreDefaultsButton = buttons->addButton(QDialogButtonBox::RestoreDefaults);
+    restoreDefaultsButton->setObjectName(QStringLiteral("restoreDefaultsButton"));
     closeButton = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
@@ -169,7 +169,7 @@ void LayoutDialog::connectControls() {
     connect(commonPixelsBox, &QSpinBox::valueChanged, this, &LayoutDialog::readControls);
     connect(wrapBox, &QSpinBox::valueChanged, this, &LayoutDialog::readControls);
     connect(colourButton, &QPushButton::clicked, this, &LayoutDialog::chooseColour);
-    connect(designButton, &QPushButton::clicked, this, [this] {
+    connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] {
         m_options = LayoutOptions();
         showOptions();
         emit optionsChanged(m_options);
@@ -189,6 +189,11 @@ void LayoutDialog::startPreview(const QStringList& paths) {
 
 LayoutDialog::~LayoutDialog() {
     m_loader->stop();
+}
+
+void LayoutDialog::done(int result) {
+    m_loader->requestStop();
+    QDialog::done(result);
 }
 
 void LayoutDialog::showOptions() {

@@ -32,6 +32,8 @@ public:
     LayoutOptions options() const { return m_options; }
     // The line under the preview: the result's size and files, or what is still being read.
     QString summary() const;
+    // Closing ends the background reading at once; the dialog waits for it only when it goes.
+    void done(int result) override;
 
     QComboBox* alignBox = nullptr;
     QSpinBox* gapBox = nullptr;
@@ -44,7 +46,7 @@ public:
     QSpinBox* wrapBox = nullptr;
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
-    QPushButton* designButton = nullptr;
+    QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
     QPushButton* closeButton = nullptr;
 
 signals:

@@ -28,7 +28,7 @@ void LayoutPreviewLoader::start(const QStringList& paths, int thumbnailSide) {
 
 void LayoutPreviewLoader::stop() {
     if (!m_thread) return;
-    m_stop = true;
+    requestStop();
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;

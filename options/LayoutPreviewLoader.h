@@ -21,6 +21,9 @@ public:
     ~LayoutPreviewLoader() override;
 
     void start(const QStringList& paths, int thumbnailSide);
+    // Asks the reading to end after the file it is reading, without waiting for it.
+    void requestStop() { m_stop = true; }
+    // Ends the reading and waits for it.
     void stop();
     bool running() const;
 

@@ -5,36 +5,38 @@
 
 LayoutOptions LayoutSettings::load() {
     LayoutOptions options;
-    const LayoutOptions design;
+    const LayoutOptions defaults;
     // An absent key reads as an empty text, which no option accepts: the default stays.
     auto read = [](QLatin1StringView key) { return OptionStore::read(key, QString()); };
-    options.align = LayoutOptions::parseAlign(read(SettingsKeys::Align)).value_or(design.align);
+    options.align = LayoutOptions::parseAlign(read(SettingsKeys::Align)).value_or(defaults.align);
     options.gap = LayoutOptions::parseWholeNumber(read(SettingsKeys::Gap), 0, LayoutOptions::MaxSpacing)
-                      .value_or(design.gap);
+                      .value_or(defaults.gap);
     options.margin = LayoutOptions::parseWholeNumber(read(SettingsKeys::Margin), 0, LayoutOptions::MaxSpacing)
-                         .value_or(design.margin);
+                         .value_or(defaults.margin);
     if (!LayoutOptions::parseBackground(read(SettingsKeys::Background), &options.transparent,
                                         &options.background)) {
-        options.transparent = design.transparent;
-        options.background = design.background;
+        options.transparent = defaults.transparent;
+        options.background = defaults.background;
     }
     options.commonSize =
-        LayoutOptions::parseCommonSize(read(SettingsKeys::CommonSize)).value_or(design.commonSize);
+        LayoutOptions::parseCommonSize(read(SettingsKeys::CommonSize)).value_or(defaults.commonSize);
     options.commonSizePixels = LayoutOptions::parseWholeNumber(read(SettingsKeys::CommonSizePixels), 0,
                                                                LayoutOptions::MaxCommonSizePixels)
-                                   .value_or(design.commonSizePixels);
+                                   .value_or(defaults.commonSizePixels);
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
-            .value_or(design.wrapAfter);
+            .value_or(defaults.wrapAfter);
     return options;
 }
 
 void LayoutSettings::save(const LayoutOptions& options) {
-    OptionStore::write(SettingsKeys::Align, LayoutOptions::alignText(options.align));
-    OptionStore::write(SettingsKeys::Gap, QString::number(options.gap));
-    OptionStore::write(SettingsKeys::Margin, QString::number(options.margin));
-    OptionStore::write(SettingsKeys::Background, options.backgroundText());
-    OptionStore::write(SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize));
-    OptionStore::write(SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels));
-    OptionStore::write(SettingsKeys::WrapAfter, QString::number(options.wrapAfter));
+    OptionStore::write({
+        {SettingsKeys::Align, LayoutOptions::alignText(options.align)},
+        {SettingsKeys::Gap, QString::number(options.gap)},
+        {SettingsKeys::Margin, QString::number(options.margin)},
+        {SettingsKeys::Background, options.backgroundText()},
+        {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
+        {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
+        {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+    });
 }

@@ -8,6 +8,7 @@
 class LayoutSettings {
 public:
     static LayoutOptions load();
-    // Writes every key, so that the stored values always describe one consistent moment.
+    // Writes every key in one write of the store, so that the stored values always describe one
+    // consistent moment.
     static void save(const LayoutOptions& options);
 };

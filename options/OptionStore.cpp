@@ -11,6 +11,13 @@ void OptionStore::write(QLatin1StringView key, const QString& value) {
     SettingsStore::SaveSetting(SettingsKeys::AppName, SettingsKeys::Section, key, value);
 }
 
+void OptionStore::write(const QList<std::pair<QLatin1StringView, QString>>& values) {
+    QList<std::pair<QString, QString>> texts;
+    for (const auto& [key, value] : values)
+        texts.append({key, value});
+    SettingsStore::SaveSettings(SettingsKeys::AppName, SettingsKeys::Section, texts);
+}
+
 QString OptionStore::fromBool(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // Reads and writes the program's keys in the per-user settings store, with the conversions of
 // stored texts to truth values and whole numbers.
@@ -10,6 +12,8 @@ class OptionStore {
 public:
     static QString read(QLatin1StringView key, const QString& defaultValue);
     static void write(QLatin1StringView key, const QString& value);
+    // Several keys in one write of the store.
+    static void write(const QList<std::pair<QLatin1StringView, QString>>& values);
 
     static QString fromBool(bool value); // "True" / "False"
 

@@ -15,7 +15,7 @@ struct SettingsKeys {
     static constexpr QLatin1StringView Text1{"Text1"};         // output folder text
     static constexpr QLatin1StringView ShowAgain{"ShowAgain"}; // "1" hides the splash
 
-    // The layout beyond the design (LayoutOptions gives each one's words and range).
+    // The layout beyond the direction and the reduction (LayoutOptions gives each one's words and range).
     static constexpr QLatin1StringView Align{"Align"};                       // start|center|end
     static constexpr QLatin1StringView Gap{"Gap"};                           // pixels between pictures
     static constexpr QLatin1StringView Margin{"Margin"};                     // pixels around the result

@@ -1,14 +1,10 @@
 #include "platform/PictureInfoReader.h"
 
+#include "platform/PictureProbe.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
-
-namespace {
-bool turnsSideways(QImageIOHandler::Transformations transformation) {
-    return transformation.testFlag(QImageIOHandler::TransformationRotate90);
-}
-} // namespace
 
 PictureInfoReader::PictureInfoReader(int side, QObject* parent) : QObject(parent), m_side(side) {
     // One worker: hovering is one row at a time, and a second reader would only compete for the disk.
@@ -59,25 +55,20 @@ PictureInfo PictureInfoReader::read(const QString& path, int side, const Picture
         return info;
     }
 
-    // By content, as the converter reads it: a PNG named .jpg is still a picture.
+    // By content, as the converter reads it (a PNG named .jpg is still a picture), turned as shown.
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid()) {
+    PictureProbe::prepare(reader);
+    info.pixelSize = PictureProbe::size(reader);
+    if (!info.pixelSize.isValid()) {
         info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
         return info;
     }
-    const bool sideways = turnsSideways(reader.transformation());
-    info.pixelSize = sideways ? stored.transposed() : stored;
-    if (qint64(stored.width()) * stored.height() > PreviewPixelLimit) {
+    if (PictureProbe::tooLargeForThumbnail(reader)) {
         info.readable = true;
         info.problem = QStringLiteral("No preview: the picture is too large.");
         return info;
     }
-    if (stored.width() > side || stored.height() > side)
-        reader.setScaledSize(stored.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    QImage image = reader.read();
+    const QImage image = PictureProbe::thumbnail(reader, side);
     if (image.isNull()) {
         info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
         return info;

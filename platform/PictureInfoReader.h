@@ -25,10 +25,6 @@ public:
     // The read itself, on the calling thread.
     static PictureInfo read(const QString& path, int side, const PictureInfo& known = {});
 
-    // Pictures above this many pixels get no preview: decoding them whole only to shrink them would
-    // hold the worker (and memory) far longer than a tooltip is worth.
-    static constexpr qint64 PreviewPixelLimit = 64LL * 1024 * 1024;
-
 signals:
     void ready(const QString& path, const PictureInfo& info);
 

@@ -2,24 +2,54 @@
 
 #include <QImageReader>
 
-QSize PictureProbe::size(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+namespace {
+// The size as stored in the file, before any turn.
+QSize storedSize(QImageReader& reader) {
     const QSize size = reader.size();
     return size.isValid() && !size.isEmpty() ? size : QSize();
 }
 
+bool turnsSideways(QImageReader& reader) {
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+} // namespace
+
+void PictureProbe::prepare(QImageReader& reader) {
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+}
+
+QSize PictureProbe::size(QImageReader& reader) {
+    const QSize stored = storedSize(reader);
+    return stored.isValid() && turnsSideways(reader) ? stored.transposed() : stored;
+}
+
+bool PictureProbe::tooLargeForThumbnail(QImageReader& reader) {
+    const QSize stored = storedSize(reader);
+    return stored.isValid() && !reader.supportsOption(QImageIOHandler::ScaledSize) &&
+           qint64(stored.width()) * stored.height() > ThumbnailPixelLimit;
+}
+
+QImage PictureProbe::thumbnail(QImageReader& reader, int maxSide) {
+    const QSize stored = storedSize(reader);
+    if (!stored.isValid() || maxSide < 1 || tooLargeForThumbnail(reader)) return QImage();
+    // The reader scales before it turns, so the fit is worked out on the stored sides; a square
+    // bound fits the turned picture alike.
+    const QSize fit = stored.scaled(QSize(maxSide, maxSide), Qt::KeepAspectRatio).boundedTo(stored);
+    reader.setScaledSize(fit.expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
+    if (image.isNull()) return QImage();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QSize PictureProbe::size(const QString& path) {
+    QImageReader reader(path);
+    prepare(reader);
+    return size(reader);
+}
+
 QImage PictureProbe::thumbnail(const QString& path, int maxSide) {
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
-    if (!full.isValid() || full.isEmpty() || maxSide < 1) return QImage();
-    const QSize fit = full.scaled(QSize(maxSide, maxSide), Qt::KeepAspectRatio).boundedTo(full);
-    // Readers that can decode at a smaller size (JPEG) do; the others decode and are scaled here.
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) reader.setScaledSize(fit.expandedTo(QSize(1, 1)));
-    QImage image = reader.read();
-    if (image.isNull()) return QImage();
-    if (image.size() != fit)
-        image = image.scaled(fit.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    prepare(reader);
+    return thumbnail(reader, maxSide);
 }

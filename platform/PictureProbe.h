@@ -4,12 +4,28 @@
 #include <QSize>
 #include <QString>
 
-// Quick looks at picture files for previews, safe on any thread: the size from the file's header
-// alone, and a small copy of the picture. Neither throws; a file that cannot be read gives an
-// invalid size or a null image.
+class QImageReader;
+
+// Quick looks at picture files for previews, safe on any thread, showing each picture as a viewer
+// does: a photo carrying an orientation tag is turned (and mirrored) as the tag says, in its size
+// and in its thumbnail. The size comes from the file's header alone; a thumbnail is decoded at its
+// own small size where the format allows, and never from a whole decode of a huge picture. Nothing
+// throws; a file that cannot be read gives an invalid size or a null image.
 class PictureProbe {
 public:
+    // Pictures above this many pixels whose format cannot be decoded at a smaller size get no
+    // thumbnail: decoding them whole only to shrink them would cost far more than a preview is worth.
+    static constexpr qint64 ThumbnailPixelLimit = 64LL * 1024 * 1024;
+
     static QSize size(const QString& path);
     // The picture scaled down smoothly to fit `maxSide` x `maxSide` (never enlarged).
     static QImage thumbnail(const QString& path, int maxSide);
+
+    // The same on a reader the caller keeps (to ask it why, when a look fails): prepare(), then any of
+    // the others. It makes the reader decide the format by content, as the converter does, and turns by tag.
+    static void prepare(QImageReader& reader);
+    static QSize size(QImageReader& reader);
+    // Whether thumbnail() gives up on this reader's picture for its size alone.
+    static bool tooLargeForThumbnail(QImageReader& reader);
+    static QImage thumbnail(QImageReader& reader, int maxSide);
 };

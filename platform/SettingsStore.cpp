@@ -25,8 +25,14 @@ QString SettingsStore::GetSetting(const QString& appName, const QString& section
 
 void SettingsStore::SaveSetting(const QString& appName, const QString& section, const QString& key,
                                 const QString& value) {
+    SaveSettings(appName, section, {{key, value}});
+}
+
+void SettingsStore::SaveSettings(const QString& appName, const QString& section,
+                                 const QList<std::pair<QString, QString>>& values) {
     QSettings settings(fileFor(appName), QSettings::IniFormat);
-    settings.setValue(groupKey(section, key), value);
+    for (const auto& [key, value] : values)
+        settings.setValue(groupKey(section, key), value);
     // The store must be current before the handler returns: every change is saved as it happens.
     settings.sync();
     if (settings.status() != QSettings::NoError)

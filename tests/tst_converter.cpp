@@ -3,15 +3,12 @@
 #include "support/ConverterRun.h"
 #include "support/PngFixture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTransform>
 #include <QtTest>
 
 #include <cmath>
@@ -131,15 +128,6 @@ QImage smooth(int w, int h) {
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x + y) * 127 / (w + h) + 64));
     return image;
-}
-
-QByteArray jpegBytes(const QImage& image, int quality) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    return writer.write(image) ? bytes : QByteArray();
 }
 
 // A bottom-up 24-bit BMP written row by row, so even a huge canvas needs no big buffer here.
@@ -391,37 +379,6 @@ void TestConverter::roundTrips() {
     QVERIFY2(describe(viaBmp, rgb).isEmpty(), qPrintable(describe(viaBmp, rgb)));
 }
 
-namespace {
-// A JPEG with an APP1 Exif segment, right after its start marker, whose first directory holds the
-// Orientation tag, in the TIFF byte order asked for.
-QByteArray withOrientation(const QByteArray& jpeg, int orientation, bool littleEndian) {
-    QByteArray tiff;
-    auto u16 = [&](int v) {
-        if (littleEndian)
-            tiff += char(v & 0xFF), tiff += char(v >> 8 & 0xFF);
-        else
-            tiff += char(v >> 8 & 0xFF), tiff += char(v & 0xFF);
-    };
-    auto u32 = [&](quint32 v) {
-        if (littleEndian)
-            u16(int(v & 0xFFFF)), u16(int(v >> 16));
-        else
-            u16(int(v >> 16)), u16(int(v & 0xFFFF));
-    };
-    tiff += littleEndian ? "II" : "MM";
-    u16(42);
-    u32(8); // the first directory follows the header
-    u16(2); // two entries: a tag before ours, then the Orientation
-    u16(0x010F), u16(2), u32(4), tiff += QByteArray("Cam\0", 4); // Make, ASCII, in the entry
-    u16(0x0112), u16(3), u32(1), u16(orientation), u16(0);
-    u32(0);
-    QByteArray segment = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char((segment.size() + 2) >> 8), app1 += char((segment.size() + 2) & 0xFF);
-    return jpeg.left(2) + app1 + segment + jpeg.mid(2);
-}
-} // namespace
-
 void TestConverter::jpegOrientation_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("littleEndian");
@@ -436,7 +393,7 @@ void TestConverter::jpegOrientation_data() {
 void TestConverter::jpegOrientation() {
     QFETCH(int, orientation);
     QFETCH(bool, littleEndian);
-    const QByteArray plain = jpegBytes(smooth(40, 24), 95);
+    const QByteArray plain = PngFixture::jpegBytes(smooth(40, 24), 95);
     const QString plainPath = m_dir.filePath(QStringLiteral("upright.jpg"));
     QVERIFY(writeBytes(plainPath, plain));
     QCOMPARE(convert("bmp", plainPath).exitCode, 0);
@@ -445,23 +402,11 @@ void TestConverter::jpegOrientation() {
 
     const QString path =
         m_dir.filePath(QStringLiteral("turned-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '_'));
-    QVERIFY(writeBytes(path, withOrientation(plain, orientation, littleEndian)));
+    QVERIFY(writeBytes(path, PngFixture::withOrientation(plain, orientation, littleEndian)));
     QCOMPARE(convert("bmp", path).exitCode, 0);
     const QImage decoded = QImage(path.chopped(3) + "bmp", "bmp").convertToFormat(QImage::Format_RGB32);
 
-    const QImage clockwise = stored.transformed(QTransform().rotate(90));
-    const QImage anticlockwise = stored.transformed(QTransform().rotate(270));
-    const QImage expected[] = {
-        stored,
-        stored.mirrored(true, false),
-        stored.mirrored(true, true),
-        stored.mirrored(false, true),
-        clockwise.mirrored(true, false),
-        clockwise,
-        anticlockwise.mirrored(true, false),
-        anticlockwise,
-    };
-    QCOMPARE(decoded, expected[orientation - 1]);
+    QCOMPARE(decoded, PngFixture::turnedAsTagged(stored, orientation));
     // Qt's own reader, told to apply the tag, agrees within decoder rounding.
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -481,7 +426,7 @@ void TestConverter::jpegDecoding_data() {
 void TestConverter::jpegDecoding() {
     QFETCH(QImage, image);
     const QString path = m_dir.filePath(QStringLiteral("photo-%1.jpg").arg(QTest::currentDataTag()));
-    const QByteArray jpeg = jpegBytes(image, 95);
+    const QByteArray jpeg = PngFixture::jpegBytes(image, 95);
     QVERIFY(!jpeg.isEmpty());
     QVERIFY(writeBytes(path, jpeg));
     const QImage reference = QImage::fromData(jpeg, "jpeg").convertToFormat(QImage::Format_RGB32);
@@ -543,7 +488,7 @@ void TestConverter::corruptInputs_data() {
     paletteLie[46] = char(0xa0), paletteLie[47] = char(0x86), paletteLie[48] = 1; // 100000 colours
     QByteArray paletteOverlap = bmp8;
     paletteOverlap[46] = char(250); // more entries than fit before the pixel data
-    QByteArray jpeg = jpegBytes(smooth(64, 64), 90);
+    QByteArray jpeg = PngFixture::jpegBytes(smooth(64, 64), 90);
 
     QTest::newRow("zero bytes") << QByteArray() << "empty file";
     QTest::newRow("text") << QByteArray("hello, this is not a picture\n") << "not a PNG, BMP or JPEG file";

@@ -29,7 +29,9 @@ LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
-    void defaultsAreTheDesign();
+    void defaultValues();
+    void isDefaultFollowsTheResult_data();
+    void isDefaultFollowsTheResult();
     void wordsRoundTrip();
     void wholeNumbersAreStrict_data();
     void wholeNumbersAreStrict();
@@ -54,20 +56,52 @@ private slots:
     void overflowIsRefused();
 };
 
-void TestLayout::defaultsAreTheDesign() {
-    const LayoutOptions design;
-    QCOMPARE(design.align, Align::Start);
-    QCOMPARE(design.gap, 0);
-    QCOMPARE(design.margin, 0);
-    QVERIFY(!design.transparent);
-    QCOMPARE(design.backgroundText(), QStringLiteral("#F0F0F0"));
-    QCOMPARE(design.commonSize, CommonSize::None);
-    QCOMPARE(design.commonSizePixels, 0);
-    QCOMPARE(design.wrapAfter, 0);
-    QVERIFY(design.isDesign());
-    QVERIFY(!with([](LayoutOptions& o) { o.gap = 1; }).isDesign());
-    QVERIFY(!with([](LayoutOptions& o) { o.transparent = true; }).isDesign());
-    QVERIFY(!with([](LayoutOptions& o) { o.background = 0xFFFFFFFF; }).isDesign());
+void TestLayout::defaultValues() {
+    const LayoutOptions defaults;
+    QCOMPARE(defaults.align, Align::Start);
+    QCOMPARE(defaults.gap, 0);
+    QCOMPARE(defaults.margin, 0);
+    QVERIFY(!defaults.transparent);
+    QCOMPARE(defaults.backgroundText(), QStringLiteral("#F0F0F0"));
+    QCOMPARE(defaults.commonSize, CommonSize::None);
+    QCOMPARE(defaults.commonSizePixels, 0);
+    QCOMPARE(defaults.wrapAfter, 0);
+}
+
+// Only what changes the joined picture takes a join off the default path: values the result never
+// reads (a kept side while another common size is chosen, a colour under transparency) do not.
+void TestLayout::isDefaultFollowsTheResult_data() {
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<bool>("isDefault");
+    using O = LayoutOptions&;
+    QTest::newRow("untouched") << LayoutOptions() << true;
+    QTest::newRow("side kept, no common size") << with([](O o) { o.commonSizePixels = 300; }) << true;
+    QTest::newRow("side kept, the largest") << with([](O o) {
+        o.commonSize = CommonSize::Largest;
+        o.commonSizePixels = 300;
+    }) << false;
+    QTest::newRow("pixels with no side yet") << with([](O o) { o.commonSize = CommonSize::Pixels; }) << true;
+    QTest::newRow("pixels with a side") << with([](O o) {
+        o.commonSize = CommonSize::Pixels;
+        o.commonSizePixels = 300;
+    }) << false;
+    QTest::newRow("the smallest") << with([](O o) { o.commonSize = CommonSize::Smallest; }) << false;
+    QTest::newRow("transparent") << with([](O o) { o.transparent = true; }) << false;
+    QTest::newRow("colour under transparency") << with([](O o) {
+        o.transparent = true;
+        o.background = 0xFF123456;
+    }) << false;
+    QTest::newRow("another colour") << with([](O o) { o.background = 0xFFFFFFFF; }) << false;
+    QTest::newRow("middle") << with([](O o) { o.align = Align::Center; }) << false;
+    QTest::newRow("gap") << with([](O o) { o.gap = 1; }) << false;
+    QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
+    QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
+}
+
+void TestLayout::isDefaultFollowsTheResult() {
+    QFETCH(LayoutOptions, options);
+    QFETCH(bool, isDefault);
+    QCOMPARE(options.isDefault(), isDefault);
 }
 
 void TestLayout::wordsRoundTrip() {
@@ -122,7 +156,7 @@ void TestLayout::backgroundTexts_data() {
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<uint>("colour");
     QTest::addColumn<QString>("written"); // how the accepted value is written back
-    QTest::newRow("design grey") << "#F0F0F0" << true << false << 0xFFF0F0F0u << "#F0F0F0";
+    QTest::newRow("default grey") << "#F0F0F0" << true << false << 0xFFF0F0F0u << "#F0F0F0";
     QTest::newRow("lower case") << "#a0b1c2" << true << false << 0xFFA0B1C2u << "#A0B1C2";
     QTest::newRow("black") << "#000000" << true << false << 0xFF000000u << "#000000";
     QTest::newRow("transparent") << "transparent" << true << true << 0u << "transparent";
@@ -189,7 +223,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
 
 void TestLayout::absentKeysReadAsDefaults() {
     TestSandbox sandbox;
-    QVERIFY(LayoutSettings::load().isDesign());
+    QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
     for (const char* key :
          {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"})
@@ -249,15 +283,15 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
-    const LayoutOptions design;
+    const LayoutOptions defaults;
     LayoutOptions expected = others;
-    if (key == QLatin1String("Align")) expected.align = design.align;
-    if (key == QLatin1String("Gap")) expected.gap = design.gap;
-    if (key == QLatin1String("Margin")) expected.margin = design.margin;
-    if (key == QLatin1String("Background")) expected.background = design.background;
-    if (key == QLatin1String("CommonSize")) expected.commonSize = design.commonSize;
-    if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = design.commonSizePixels;
-    if (key == QLatin1String("WrapAfter")) expected.wrapAfter = design.wrapAfter;
+    if (key == QLatin1String("Align")) expected.align = defaults.align;
+    if (key == QLatin1String("Gap")) expected.gap = defaults.gap;
+    if (key == QLatin1String("Margin")) expected.margin = defaults.margin;
+    if (key == QLatin1String("Background")) expected.background = defaults.background;
+    if (key == QLatin1String("CommonSize")) expected.commonSize = defaults.commonSize;
+    if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = defaults.commonSizePixels;
+    if (key == QLatin1String("WrapAfter")) expected.wrapAfter = defaults.wrapAfter;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
@@ -307,21 +341,21 @@ void TestLayout::placements_data() {
     QTest::addColumn<QList<QRect>>("rects");
     QTest::addColumn<QList<QSize>>("files");
 
-    const LayoutOptions design;
-    // The designed layouts: edge to edge, top- or left-aligned.
-    QTest::newRow("design, left to right")
-        << abc << false << 0 << design << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}}
+    const LayoutOptions defaults;
+    // The default layouts: edge to edge, top- or left-aligned.
+    QTest::newRow("default, left to right")
+        << abc << false << 0 << defaults << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}}
         << QList<QSize>{{190, 80}};
-    QTest::newRow("design, top to bottom")
-        << abc << true << 0 << design << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}}
+    QTest::newRow("default, top to bottom")
+        << abc << true << 0 << defaults << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}}
         << QList<QSize>{{100, 150}};
     // 50 %: 100x50 -> 50x25, 60x80 -> 30x40, 30x20 -> 15x10.
-    QTest::newRow("design, reduced 50 %, left to right")
-        << abc << false << 50 << design << QList<QRect>{{0, 0, 50, 25}, {50, 0, 30, 40}, {80, 0, 15, 10}}
+    QTest::newRow("default, reduced 50 %, left to right")
+        << abc << false << 50 << defaults << QList<QRect>{{0, 0, 50, 25}, {50, 0, 30, 40}, {80, 0, 15, 10}}
         << QList<QSize>{{95, 40}};
     // 101x33 at 50 %: 50.5 and 16.5 round to even.
-    QTest::newRow("design, reduced ties to even")
-        << QList<QSize>{{101, 33}, {25, 25}} << true << 50 << design
+    QTest::newRow("default, reduced ties to even")
+        << QList<QSize>{{101, 33}, {25, 25}} << true << 50 << defaults
         << QList<QRect>{{0, 0, 50, 16}, {0, 16, 12, 12}} << QList<QSize>{{50, 28}};
 
     // Alignment across the direction, within the tallest (80) or widest (100).
@@ -447,7 +481,7 @@ void TestLayout::placements_data() {
            })
         << QList<QRect>{{1, 1, 80, 40}, {83, 1, 30, 40}, {1, 43, 60, 40}} << QList<QSize>{{114, 84}};
     // The background is no part of placement.
-    QTest::newRow("transparent places as the design")
+    QTest::newRow("transparent places as the default")
         << abc << false << 0 << with([](LayoutOptions& o) { o.transparent = true; })
         << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}} << QList<QSize>{{190, 80}};
 }
@@ -480,19 +514,19 @@ void TestLayout::widthLimit_data() {
     QTest::addColumn<bool>("numbered");
     QTest::addColumn<QList<QList<int>>>("parts");
 
-    const LayoutOptions design;
-    QTest::newRow("design: 16383 is one strip")
-        << QList<int>{10000, 6383} << false << design << false << QList<QList<int>>{{0, 1}};
-    QTest::newRow("design: 16384 splits")
-        << QList<int>{10000, 6384} << false << design << true << QList<QList<int>>{{0}, {1}};
-    QTest::newRow("design: one picture past the limit is a part")
-        << QList<int>{20000} << false << design << true << QList<QList<int>>{{0}};
-    QTest::newRow("design: a wide picture in the middle")
-        << QList<int>{30, 20000, 40} << false << design << true << QList<QList<int>>{{0}, {1}, {2}};
-    QTest::newRow("design: three of 6000")
-        << QList<int>{6000, 6000, 6000} << false << design << true << QList<QList<int>>{{0, 1}, {2}};
-    QTest::newRow("design: top to bottom never splits")
-        << QList<int>{20000, 20000} << true << design << false << QList<QList<int>>{{0, 1}};
+    const LayoutOptions defaults;
+    QTest::newRow("default: 16383 is one strip")
+        << QList<int>{10000, 6383} << false << defaults << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("default: 16384 splits")
+        << QList<int>{10000, 6384} << false << defaults << true << QList<QList<int>>{{0}, {1}};
+    QTest::newRow("default: one picture past the limit is a part")
+        << QList<int>{20000} << false << defaults << true << QList<QList<int>>{{0}};
+    QTest::newRow("default: a wide picture in the middle")
+        << QList<int>{30, 20000, 40} << false << defaults << true << QList<QList<int>>{{0}, {1}, {2}};
+    QTest::newRow("default: three of 6000")
+        << QList<int>{6000, 6000, 6000} << false << defaults << true << QList<QList<int>>{{0, 1}, {2}};
+    QTest::newRow("default: top to bottom never splits")
+        << QList<int>{20000, 20000} << true << defaults << false << QList<QList<int>>{{0, 1}};
 
     const LayoutOptions margin10 = with([](LayoutOptions& o) { o.margin = 10; });
     QTest::newRow("margins count: 10 + 10000 + 6363 + 10 fits")

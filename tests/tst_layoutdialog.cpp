@@ -3,16 +3,24 @@
 #include "app/Form1.h"
 #include "core/LayoutPlan.h"
 #include "imagelist/ImageListView.h"
+#include "imagelist/RowTooltips.h"
 #include "options/LayoutDialog.h"
 #include "options/LayoutPreview.h"
 #include "options/LayoutSettings.h"
+#include "options/SettingsKeys.h"
+#include "platform/PictureInfoReader.h"
+#include "platform/SettingsStore.h"
+#include "support/FolderEvents.h"
 #include "support/PngFixture.h"
+#include "support/SlowFile.h"
 #include "support/TestSandbox.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -20,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -42,6 +53,14 @@ LayoutDialog* openDialog(Form1& form) {
     return form.findChild<LayoutDialog*>();
 }
 
+bool near(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48 && qAbs(a.blue() - b.blue()) < 48;
+}
+
+QString settingsFile() {
+    return SettingsStore::fileFor(SettingsKeys::AppName);
+}
+
 bool allRead(const LayoutDialog* dialog) {
     return dialog->preview->settled();
 }
@@ -58,12 +77,14 @@ private slots:
     void everyChangeIsStoredAtOnce_data();
     void everyChangeIsStoredAtOnce();
     void colourComesFromTheColourPicker();
-    void designDefaultsPutEverythingBack();
+    void restoreDefaultsPutsEverythingBack();
     void labelsFollowTheDirection();
     void previewShowsTheResultAndItsSize_data();
     void previewShowsTheResultAndItsSize();
     void previewUsesTheReduction();
     void unreadableFilesAreCountedAndLeftOut();
+    void turnedPhotosAreShownUpright_data();
+    void turnedPhotosAreShownUpright();
     void tenThousandRowsAreReadInTheBackground();
     void closingWhileReadingStopsTheReading();
 };
@@ -150,10 +171,10 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
                                << "center";
     QTest::newRow("gap") << "gapBox"
                          << "Gap"
-                         << "17";
+                         << "7";
     QTest::newRow("margin") << "marginBox"
                             << "Margin"
-                            << "17";
+                            << "7";
     QTest::newRow("transparent") << "transparentOption"
                                  << "Background"
                                  << "transparent";
@@ -162,7 +183,7 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
                                  << "smallest";
     QTest::newRow("wrap") << "wrapBox"
                           << "WrapAfter"
-                          << "17";
+                          << "7";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -174,21 +195,25 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce() {
     LayoutDialog* dialog = openDialog(form);
     QWidget* widget = dialog->findChild<QWidget*>(control);
     QVERIFY(widget);
-    // Changed as a user would: keys into the focused control, or a click.
+    FolderEvents settingsFolder(QFileInfo(settingsFile()).path());
+    QVERIFY(settingsFolder.watching());
+    // Changed as a user would: a key into the focused control, or a click.
     widget->setFocus();
     if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
         spin->selectAll();
-        QTest::keyClicks(spin, QStringLiteral("17"));
+        QTest::keyClicks(spin, QStringLiteral("7"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QTest::keyClick(combo, Qt::Key_Down);
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         option->click();
     }
+    // One change, one write of the settings file, holding every key.
+    QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
     QCOMPARE(TestSandbox::setting(key), stored);
     // The window holds the same options, and every other key describes the same moment.
     QCOMPARE(form.Layout, dialog->options());
     QCOMPARE(LayoutSettings::load(), form.Layout);
-    QVERIFY(!form.Layout.isDesign());
+    QVERIFY(!form.Layout.isDefault());
 }
 
 void TestLayoutDialog::colourComesFromTheColourPicker() {
@@ -209,7 +234,7 @@ void TestLayoutDialog::colourComesFromTheColourPicker() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
 }
 
-void TestLayoutDialog::designDefaultsPutEverythingBack() {
+void TestLayoutDialog::restoreDefaultsPutsEverythingBack() {
     TestSandbox sandbox;
     Form1 form;
     form.Layout.margin = 40;
@@ -219,8 +244,14 @@ void TestLayoutDialog::designDefaultsPutEverythingBack() {
     LayoutDialog* dialog = openDialog(form);
     QVERIFY(dialog->commonPixelsBox->isEnabled());
     QCOMPARE(dialog->commonPixelsBox->value(), 90);
-    dialog->designButton->click();
-    QVERIFY(form.Layout.isDesign());
+    QCOMPARE(dialog->restoreDefaultsButton->text(), QStringLiteral("Restore Defaults"));
+    auto* box = qobject_cast<QDialogButtonBox*>(dialog->restoreDefaultsButton->parentWidget());
+    QVERIFY(box);
+    QCOMPARE(box->standardButton(dialog->restoreDefaultsButton), QDialogButtonBox::RestoreDefaults);
+    FolderEvents settingsFolder(QFileInfo(settingsFile()).path());
+    dialog->restoreDefaultsButton->click();
+    QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
+    QVERIFY(form.Layout.isDefault());
     QCOMPARE(dialog->marginBox->value(), 0);
     QVERIFY(dialog->colourOption->isChecked());
     QCOMPARE(dialog->commonSizeBox->currentIndex(), 0);
@@ -323,52 +354,146 @@ void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
                        "pictures and are left out)"));
 }
 
+void TestLayoutDialog::turnedPhotosAreShownUpright_data() {
+    QTest::addColumn<int>("orientation");
+    for (int orientation = 1; orientation <= 8; ++orientation)
+        QTest::addRow("orientation %d", orientation) << orientation;
+}
+
+// A photo taken with the camera turned is measured and drawn as viewers show it, as the join makes
+// it: in the preview, its size line, and the list's row tooltip alike.
+void TestLayoutDialog::turnedPhotosAreShownUpright() {
+    QFETCH(int, orientation);
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    // Stored 64 x 32 in four quarters of their own colour.
+    QImage stored(64, 32, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220), qRgb(230, 230, 40)};
+    for (int q = 0; q < 4; ++q)
+        QPainter(&stored).fillRect(QRect(q % 2 * 32, q / 2 * 16, 32, 16), QColor(colours[q]));
+    const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(PngFixture::withOrientation(PngFixture::jpegBytes(stored, 95), orientation)) > 0);
+    file.close();
+    const QImage upright = PngFixture::turnedAsTagged(stored, orientation);
+
+    Form1 form;
+    form.ListView1->AppendImagePath(QDir::toNativeSeparators(path));
+    LayoutDialog* dialog = openDialog(form);
+    dialog->resize(600, 600);
+    QTRY_VERIFY(allRead(dialog));
+    QTRY_COMPARE(dialog->preview->thumbnailsRead(), 1);
+    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: %1 × %2 pixels, 1 file (joined.png)")
+                                              .arg(upright.width())
+                                              .arg(upright.height()));
+    const QImage drawn = dialog->preview->grab().toImage();
+    const QRectF shown = dialog->preview->shownRect(0);
+    QVERIFY(qAbs(shown.width() / shown.height() - double(upright.width()) / upright.height()) < 0.05);
+    const PictureInfo tooltip = PictureInfoReader::read(path, RowTooltips::PreviewSide);
+    QCOMPARE(tooltip.pixelSize, upright.size());
+    QCOMPARE(tooltip.thumbnail.size(), upright.size());
+    // Each quarter's colour where the upright photo has it.
+    for (const QPointF at :
+         {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+        const QColor expected =
+            upright.pixelColor(int(at.x() * upright.width()), int(at.y() * upright.height()));
+        const QColor inPreview = drawn.pixelColor(
+            (shown.topLeft() + QPointF(at.x() * shown.width(), at.y() * shown.height())).toPoint());
+        const QColor inTooltip =
+            tooltip.thumbnail.pixelColor(int(at.x() * upright.width()), int(at.y() * upright.height()));
+        QVERIFY2(near(inPreview, expected) && near(inTooltip, expected),
+                 qPrintable(inPreview.name() + QLatin1Char(' ') + inTooltip.name() + QLatin1String(" vs ") +
+                            expected.name()));
+    }
+}
+
 void TestLayoutDialog::tenThousandRowsAreReadInTheBackground() {
     TestSandbox sandbox;
     QTemporaryDir folder;
     Form1 form;
     const QStringList three = listPictures(form, folder, {{10, 4}, {10, 6}, {10, 5}});
+    // Row 600 is a file that holds the reading up until it is let through.
+    const SlowFile slow(folder.filePath(QStringLiteral("slow.png")));
+    QVERIFY(slow.made());
     for (int i = 3; i < 10000; ++i)
-        form.ListView1->AppendImagePath(QDir::toNativeSeparators(three[i % 3]));
+        form.ListView1->AppendImagePath(QDir::toNativeSeparators(i == 600 ? slow.path() : three[i % 3]));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
     LayoutDialog* dialog = openDialog(form);
     QVERIFY(dialog);
     // Nothing is read on this thread: the dialog is up before a single size is known, and says so.
     QCOMPARE(dialog->preview->pictureCount(), 10000);
     QCOMPARE(dialog->preview->sizesRead(), 0);
     QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Reading picture sizes: 0 of 10,000…"));
-    // The window's event loop keeps running while the sizes arrive.
-    int ticks = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(0);
+    // The sizes before the slow file arrive and show while the reading waits there, and the window's
+    // event loop keeps turning meanwhile.
     QTRY_VERIFY_WITH_TIMEOUT(dialog->preview->sizesRead() > 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(allRead(dialog), 60000);
-    QVERIFY(ticks > 0);
-    // 10 px wide each: 1638 pictures make 16380 px, the 1639th passes the limit; 10000 = 6 * 1638 + 172.
+    const int ticksWhileHeld = ticks;
+    QTRY_VERIFY(ticks > ticksWhileHeld + 10);
+    QVERIFY(dialog->preview->sizesRead() <= 600);
+    QVERIFY(
+        dialog->resultLabel->text().startsWith(QStringLiteral("Reading picture sizes: %1 of 10,000…")
+                                                   .arg(QLocale().toString(dialog->preview->sizesRead()))));
+    QTRY_VERIFY_WITH_TIMEOUT((slow.release(), allRead(dialog) && dialog->preview->thumbnailsRead() == 9999),
+                             60000);
+    QCOMPARE(dialog->preview->unreadable(), 1);
+    // 10 px wide each: 1638 pictures make 16380 px, the 1639th passes the limit; 9999 = 6 * 1638 + 171.
     QTRY_COMPARE(dialog->preview->plan().files.size(), 7);
     QVERIFY(dialog->preview->plan().numbered);
     QCOMPARE(dialog->preview->plan().files.first(), QSize(16380, 6));
-    QCOMPARE(dialog->preview->plan().files.last(), QSize(1720, 6));
+    QCOMPARE(dialog->preview->plan().files.last(), QSize(1710, 6));
+    const QString leftOut = QStringLiteral("  (1 of the files cannot be read as pictures and are left out)");
     QCOMPARE(dialog->resultLabel->text(),
-             QStringLiteral("Result: 7 files (joined-1.png to joined-7.png), the largest 16,380 × 6 pixels"));
+             QStringLiteral("Result: 7 files (joined-1.png to joined-7.png), the largest 16,380 × 6 pixels") +
+                 leftOut);
     dialog->wrapBox->setValue(100);
-    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 1,000 × 600 pixels, 1 file (joined.png)"));
+    QCOMPARE(dialog->resultLabel->text(),
+             QStringLiteral("Result: 1,000 × 600 pixels, 1 file (joined.png)") + leftOut);
 }
 
 void TestLayoutDialog::closingWhileReadingStopsTheReading() {
     TestSandbox sandbox;
     QTemporaryDir folder;
     Form1 form;
+    // Rows: one picture 600 times, a file that holds the reading up, then pictures of their own.
     const QStringList one = listPictures(form, folder, {{300, 300}});
-    for (int i = 1; i < 5000; ++i)
+    for (int i = 1; i < 600; ++i)
         form.ListView1->AppendImagePath(QDir::toNativeSeparators(one.first()));
+    const SlowFile slow(folder.filePath(QStringLiteral("slow.png")));
+    QVERIFY(slow.made());
+    form.ListView1->AppendImagePath(slow.path());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("after")));
+    const QString after = folder.filePath(QStringLiteral("after"));
+    for (int i = 0; i < 10; ++i) {
+        const QString path = after + QStringLiteral("/a%1.png").arg(i);
+        QVERIFY(PngFixture::writeRgbPng(path, PngFixture::pattern(20, 20, uint32_t(i + 1))));
+        form.ListView1->AppendImagePath(QDir::toNativeSeparators(path));
+    }
+    FolderEvents afterFolder(after);
+    QVERIFY(afterFolder.watching());
+    afterFolder.opened();
+
     LayoutDialog* dialog = openDialog(form);
     QTRY_VERIFY(dialog->preview->sizesRead() > 0);
+    QVERIFY(dialog->preview->sizesRead() <= 600);
     QPointer<LayoutDialog> watch(dialog);
     dialog->closeButton->click();
-    // Gone, its reading thread stopped and joined on the way (a running one would crash the test).
+    // The slow file is let through from another thread, since the dialog waits for its reading as
+    // it goes: the reading must end there, before the pictures after it.
+    std::atomic<bool> gone{false};
+    std::thread releaser([&] {
+        while (!gone) {
+            slow.release();
+            std::this_thread::yield();
+        }
+    });
     QTRY_VERIFY(watch.isNull());
-    QTest::qWait(50);
+    gone = true;
+    releaser.join();
+    QCOMPARE(afterFolder.opened(), QStringList());
 }
 
 QTEST_MAIN(TestLayoutDialog)

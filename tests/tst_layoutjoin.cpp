@@ -89,8 +89,8 @@ QImage expectedPicture(QSize canvas, QRgb background, const QList<QImage>& pictu
 class TestLayoutJoin : public QObject {
     Q_OBJECT
 private slots:
-    void designedValuesGiveTheDesignedBytes_data();
-    void designedValuesGiveTheDesignedBytes();
+    void defaultPlacementsGiveTheDefaultBytes_data();
+    void defaultPlacementsGiveTheDefaultBytes();
     void layouts_data();
     void layouts();
     void transparentResultKeepsEveryPicturesAlpha_data();
@@ -106,35 +106,38 @@ private slots:
     void closingTheWindowEndsALaidOutJoinQuietly();
 };
 
-// A layout that places every picture as the design does (pixels chosen with no side yet) still goes
-// through the laid-out engine; its files must be the designed join's, byte for byte.
-void TestLayoutJoin::designedValuesGiveTheDesignedBytes_data() {
+// A layout that is not the default one but places every picture as the default join does (one row
+// or column holding them all, or a common side every picture already has) goes through the laid-out
+// engine; its files must be the default join's, byte for byte.
+void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes_data() {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<int>("percent"); // 0: full size
     QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<LayoutOptions>("layout");
     const QList<QSize> three{{100, 50}, {60, 80}, {33, 21}};
+    const LayoutOptions oneLine = with([](LayoutOptions& o) { o.wrapAfter = 3; });
     for (const bool vertical : {false, true})
         for (const int percent : {0, 50, 10}) {
             QTest::addRow("%s, %s", vertical ? "top to bottom" : "left to right",
                           percent ? qPrintable(QStringLiteral("reduced %1 %").arg(percent)) : "full size")
-                << vertical << percent << three;
+                << vertical << percent << three << oneLine;
         }
     QTest::newRow("left to right past the width limit")
-        << false << 0 << QList<QSize>{{9000, 3}, {7000, 5}, {300, 2}, {20000, 4}};
+        << false << 0 << QList<QSize>{{9000, 4}, {7000, 4}, {300, 4}, {20000, 4}}
+        << with([](LayoutOptions& o) { o.commonSize = CommonSize::Largest; });
 }
 
-void TestLayoutJoin::designedValuesGiveTheDesignedBytes() {
+void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes() {
     QFETCH(bool, vertical);
     QFETCH(int, percent);
     QFETCH(QList<QSize>, sizes);
+    QFETCH(LayoutOptions, layout);
+    QVERIFY(!layout.isDefault());
     QList<QByteArray> files[2];
     QStringList names[2];
     for (int run = 0; run < 2; ++run) {
         JoinRig rig;
-        if (run == 1) {
-            rig.form->Layout.commonSize = CommonSize::Pixels;
-            QVERIFY(!rig.form->Layout.isDesign());
-        }
+        if (run == 1) rig.form->Layout = layout;
         if (percent) {
             rig.form->Option7->setChecked(true);
             rig.form->Slider2->setValue(percent);

@@ -73,9 +73,9 @@ void TestOptions::restoreLayoutGroup_data() {
     QTest::newRow("letter case") << "false"
                                  << "TRUE" << false << true << "False"
                                  << "True";
-    QTest::newRow("garbage keeps the design state") << "maybe"
-                                                    << "" << true << false << "maybe"
-                                                    << "";
+    QTest::newRow("garbage keeps the default state") << "maybe"
+                                                     << "" << true << false << "maybe"
+                                                     << "";
 }
 
 void TestOptions::restoreLayoutGroup() {

@@ -1,7 +1,10 @@
 #include "PngFixture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QImageWriter>
+#include <QTransform>
 
 #include <csetjmp>
 #include <cstdio>
@@ -365,4 +368,56 @@ QImage PngFixture::fewColours(int width, int height, int colours, uint32_t seed)
             image.setPixel(x, y, qRgb(index * 37 % 256, index * 91 % 256, 255 - index * 13 % 256));
         }
     return image;
+}
+
+QByteArray PngFixture::withOrientation(const QByteArray& jpeg, int orientation, bool littleEndian) {
+    QByteArray tiff;
+    auto u16 = [&](int v) {
+        if (littleEndian)
+            tiff += char(v & 0xFF), tiff += char(v >> 8 & 0xFF);
+        else
+            tiff += char(v >> 8 & 0xFF), tiff += char(v & 0xFF);
+    };
+    auto u32 = [&](quint32 v) {
+        if (littleEndian)
+            u16(int(v & 0xFFFF)), u16(int(v >> 16));
+        else
+            u16(int(v >> 16)), u16(int(v & 0xFFFF));
+    };
+    tiff += littleEndian ? "II" : "MM";
+    u16(42);
+    u32(8); // the first directory follows the header
+    u16(2); // two entries: a tag before ours, then the Orientation
+    u16(0x010F), u16(2), u32(4), tiff += QByteArray("Cam\0", 4); // Make, ASCII, in the entry
+    u16(0x0112), u16(3), u32(1), u16(orientation), u16(0);
+    u32(0);
+    QByteArray segment = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char((segment.size() + 2) >> 8), app1 += char((segment.size() + 2) & 0xFF);
+    return jpeg.left(2) + app1 + segment + jpeg.mid(2);
+}
+
+QByteArray PngFixture::jpegBytes(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+QImage PngFixture::turnedAsTagged(const QImage& stored, int orientation) {
+    const QImage clockwise = stored.transformed(QTransform().rotate(90));
+    const QImage anticlockwise = stored.transformed(QTransform().rotate(270));
+    const QImage shown[] = {
+        stored,
+        stored.mirrored(true, false),
+        stored.mirrored(true, true),
+        stored.mirrored(false, true),
+        clockwise.mirrored(true, false),
+        clockwise,
+        anticlockwise.mirrored(true, false),
+        anticlockwise,
+    };
+    return shown[orientation - 1];
 }

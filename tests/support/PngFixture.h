@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -49,6 +50,14 @@ public:
     // The colours a BMP kind can represent, as the converter must decode them (565/555 expanded
     // to 8 bits with rounding; alpha kinds flattened onto white). Other kinds return `image` as RGB32.
     static QImage expectedFromBmp(const QImage& image, BmpKind kind);
+
+    // A baseline JPEG of `image` at `quality` (Qt's writer); empty on failure.
+    static QByteArray jpegBytes(const QImage& image, int quality);
+    // `jpeg` with an APP1 Exif segment, right after its start marker, whose first directory holds
+    // the Orientation tag (1 to 8), in the TIFF byte order asked for.
+    static QByteArray withOrientation(const QByteArray& jpeg, int orientation, bool littleEndian = true);
+    // The stored picture as a viewer shows it under that Orientation tag: turned and mirrored.
+    static QImage turnedAsTagged(const QImage& stored, int orientation);
 
     // Pictures for tests: a single colour, and a deterministic mix of gradients and noise.
     static QImage solid(int width, int height, QColor colour);

@@ -1,12 +1,12 @@
-#include "DesignUnits.h"
+#include "FormMetrics.h"
 
 #include <cmath>
 
-int DesignUnits::tw(int twips) {
+int FormMetrics::tw(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-QFont DesignUnits::font(double points) {
+QFont FormMetrics::font(double points) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(true);
