@@ -473,9 +473,13 @@ void Form1::PushButton8_Click() {
     steps(100, [&] {
         Services::dialogs().messageBox(
             this,
-            QStringLiteral("If the software does not produce results, you may need to download and install "
-                           "the latest .NET Framework found at: https://tarvelkin.org/corvalith/runtime"
-                           "\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
+            QStringLiteral(
+                "If the software does not produce results, make sure that the Qt 6 libraries it "
+                "needs are installed (its Debian package brings them in) and that the output folder "
+                "can be written. The package, the manual (man corvalith) and the README are at: ") +
+                Main::HomePageAddress() +
+                QStringLiteral(
+                    "\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
             QStringLiteral("Corvalith"), Dialogs::Buttons::Ok, Dialogs::Icon::None);
     });
 }
