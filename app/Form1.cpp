@@ -5,6 +5,7 @@
 #include "FormJoinControls.h"
 #include "FormListCommands.h"
 #include "Main.h"
+#include "PercentSlider.h"
 #include "PictureButton.h"
 #include "PointerRules.h"
 #include "SkinFramework.h"
@@ -182,7 +183,7 @@ void Form1::buildOptionFrames() {
     Option6 = makeOption(Frame1, "Option6", QStringLiteral("Full-sized"), 240, 300, 1335, 255);
     Option7 = makeOption(Frame1, "Option7", QStringLiteral("Reduced-size:"), 240, 650, 1935, 255);
     Option6->setChecked(true);
-    Slider2 = new QSlider(Qt::Horizontal, Frame1);
+    Slider2 = new PercentSlider(Qt::Horizontal, Frame1);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->setGeometry(tw(240), tw(960), tw(7335), tw(495));
     Slider2->setRange(1, 100);
