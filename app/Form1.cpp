@@ -23,7 +23,6 @@
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
 #include "platform/Dialogs.h"
-#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
@@ -334,10 +333,6 @@ void Form1::Form_Load() {
     steps(9, [&] { RestoreOptions(); });
 }
 
-QString Form1::defaultOutputFolder() {
-    return Environment::desktopFolder() + QDir::separator();
-}
-
 void Form1::RestoreOptions() {
     NumberedSteps steps(this, QStringLiteral("Form1.Form_Load"), NumberedSteps::Mode::Quiet);
     // A stored text that is neither a truth value nor a number leaves the control as it is.
@@ -356,7 +351,9 @@ void Form1::RestoreOptions() {
         if (position && *position >= Slider2->minimum() && *position <= Slider2->maximum())
             Slider2->setValue(*position);
     });
-    steps(6, [&] { Text1->setText(OptionStore::read(SettingsKeys::Text1, defaultOutputFolder())); });
+    steps(6, [&] {
+        Text1->setText(OptionStore::read(SettingsKeys::Text1, OptionStore::defaultOutputFolder()));
+    });
     steps(7, [&] { Layout = LayoutSettings::load(); });
 }
 

@@ -1,7 +1,10 @@
 #include "OptionStore.h"
 
 #include "SettingsKeys.h"
+#include "platform/Environment.h"
 #include "platform/SettingsStore.h"
+
+#include <QDir>
 
 QString OptionStore::read(QLatin1StringView key, const QString& defaultValue) {
     return SettingsStore::GetSetting(SettingsKeys::AppName, SettingsKeys::Section, key, defaultValue);
@@ -9,6 +12,10 @@ QString OptionStore::read(QLatin1StringView key, const QString& defaultValue) {
 
 void OptionStore::write(QLatin1StringView key, const QString& value) {
     SettingsStore::SaveSetting(SettingsKeys::AppName, SettingsKeys::Section, key, value);
+}
+
+QString OptionStore::defaultOutputFolder() {
+    return Environment::firstFolderOrHome({Environment::desktopFolder()}) + QDir::separator();
 }
 
 QString OptionStore::fromBool(bool value) {
