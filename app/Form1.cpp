@@ -16,6 +16,7 @@
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListEditing.h"
+#include "imagelist/ListHistory.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "options/LayoutDialog.h"
@@ -393,29 +394,43 @@ void Form1::Text1_Change() {
 }
 
 void Form1::PushButton1_Click() {
-    AddImages::AddPngFiles(*this);
+    const QString folder =
+        AddImages::AddPngFiles(*this, OptionStore::read(SettingsKeys::AddFolder, QString()));
+    if (folder.isEmpty()) return;
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton1_Click"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { OptionStore::write(SettingsKeys::AddFolder, folder); });
 }
 void Form1::PushButton4_Click() {
     AddImages::AddPngFilesInFolder(*this);
 }
 void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
-    AddImages::DragOver(event);
+    AddImages::DragOver(event, listCommands->joinRunning());
 }
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    AddImages::Drop(*this, event);
+    AddImages::Drop(*this, event, listCommands->joinRunning());
+}
+
+void Form1::tell(const QString& text) {
+    Services::dialogs().messageBox(this, text, QStringLiteral("Corvalith"), Dialogs::Buttons::Ok,
+                                   Dialogs::Icon::None);
+}
+
+void Form1::setListButtonsEnabled(bool enabled) {
+    for (QPushButton* button : {PushButton1, PushButton3, PushButton4, PushButton5, PushButton6, PushButton7})
+        button->setEnabled(enabled);
 }
 
 void Form1::PushButton2_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
-    auto tell = [this](const QString& text) {
-        Services::dialogs().messageBox(this, text, QStringLiteral("Corvalith"), Dialogs::Buttons::Ok,
-                                       Dialogs::Icon::None);
-    };
     if (!steps.test(100, [&] { return ListView1->count() >= 1; })) {
         steps(128, [&] { tell(QStringLiteral("No files added.")); });
         return;
     }
-    steps(102, [&] { PushButton2->setEnabled(false); });
+    // The join takes the rows as they are now; nothing changes the list until it has ended.
+    steps(102, [&] {
+        setListButtonsEnabled(false);
+        PushButton2->setEnabled(false);
+    });
     steps(104, [&] { setMousePointer(Pointer::Busy); });
     QString intermediateBitmap;
     steps(106, [&] {
@@ -430,7 +445,10 @@ void Form1::PushButton2_Click() {
     if (m_closing) return; // the window is gone: nothing to announce, nothing to restore
     steps(122, [&] { tell(QStringLiteral("Done.")); });
     steps(124, [&] { setMousePointer(Pointer::Default); });
-    steps(126, [&] { PushButton2->setEnabled(true); });
+    steps(126, [&] {
+        PushButton2->setEnabled(true);
+        setListButtonsEnabled(true);
+    });
 }
 
 void Form1::PushButton3_Click() {
@@ -442,7 +460,7 @@ void Form1::PushButton5_Click() {
 
 void Form1::PushButton6_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton6_Click"));
-    steps(100, [&] { ListView1->clearRows(); });
+    steps(100, [&] { ListEditing::Clear(*ListView1); });
 }
 
 void Form1::PushButton7_Click() {
@@ -451,8 +469,10 @@ void Form1::PushButton7_Click() {
     QStringList names;
     steps(100, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
     steps(102, [&] {
+        ListView1->history().settle();
         for (const QString& name : names)
             steps(104, [&] { ListView1->AppendImagePath(folder + FileSystem::separator() + name); });
+        ListView1->history().record(ListHistory::AddStep);
     });
     Dialogs::Answer answer = Dialogs::Answer::No;
     steps(106, [&] {
@@ -523,10 +543,12 @@ void Form1::Layout_Change(const LayoutOptions& options) {
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {
-    if (key == Qt::Key_Delete) ListEditing::RemoveCurrentRow(*ListView1);
+    if (key != Qt::Key_Delete || listCommands->refusedWhileJoining()) return;
+    ListEditing::RemoveCurrentRow(*ListView1);
 }
 
 void Form1::ListView1_DblClick() {
+    if (listCommands->refusedWhileJoining()) return;
     ListEditing::RemoveCurrentRow(*ListView1);
 }
 
@@ -544,7 +566,7 @@ void Form1::ListView1_MouseUp() {
 
 void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF) {
     if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
-    m_drag->mouseMove(position);
+    if (!listCommands->joinRunning()) m_drag->mouseMove(position);
 }
 
 void Form1::CommandButton_MouseMove() {
