@@ -5,6 +5,7 @@
 #include "FormJoinControls.h"
 #include "FormListCommands.h"
 #include "Main.h"
+#include "PercentSlider.h"
 #include "PictureButton.h"
 #include "PointerRules.h"
 #include "SkinFramework.h"
@@ -15,6 +16,7 @@
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListEditing.h"
+#include "imagelist/ListHistory.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "options/LayoutDialog.h"
@@ -22,7 +24,6 @@
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
 #include "platform/Dialogs.h"
-#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
@@ -182,7 +183,7 @@ void Form1::buildOptionFrames() {
     Option6 = makeOption(Frame1, "Option6", QStringLiteral("Full-sized"), 240, 300, 1335, 255);
     Option7 = makeOption(Frame1, "Option7", QStringLiteral("Reduced-size:"), 240, 650, 1935, 255);
     Option6->setChecked(true);
-    Slider2 = new QSlider(Qt::Horizontal, Frame1);
+    Slider2 = new PercentSlider(Qt::Horizontal, Frame1);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->setGeometry(tw(240), tw(960), tw(7335), tw(495));
     Slider2->setRange(1, 100);
@@ -333,10 +334,6 @@ void Form1::Form_Load() {
     steps(9, [&] { RestoreOptions(); });
 }
 
-QString Form1::defaultOutputFolder() {
-    return Environment::desktopFolder() + QDir::separator();
-}
-
 void Form1::RestoreOptions() {
     NumberedSteps steps(this, QStringLiteral("Form1.Form_Load"), NumberedSteps::Mode::Quiet);
     // A stored text that is neither a truth value nor a number leaves the control as it is.
@@ -355,7 +352,9 @@ void Form1::RestoreOptions() {
         if (position && *position >= Slider2->minimum() && *position <= Slider2->maximum())
             Slider2->setValue(*position);
     });
-    steps(6, [&] { Text1->setText(OptionStore::read(SettingsKeys::Text1, defaultOutputFolder())); });
+    steps(6, [&] {
+        Text1->setText(OptionStore::read(SettingsKeys::Text1, OptionStore::defaultOutputFolder()));
+    });
     steps(7, [&] { Layout = LayoutSettings::load(); });
 }
 
@@ -395,16 +394,30 @@ void Form1::Text1_Change() {
 }
 
 void Form1::PushButton1_Click() {
-    AddImages::AddPngFiles(*this);
+    const QString folder =
+        AddImages::AddPngFiles(*this, OptionStore::read(SettingsKeys::AddFolder, QString()));
+    if (folder.isEmpty()) return;
+    NumberedSteps steps(this, QStringLiteral("Form1.PushButton1_Click"), NumberedSteps::Mode::Quiet);
+    steps(1, [&] { OptionStore::write(SettingsKeys::AddFolder, folder); });
 }
 void Form1::PushButton4_Click() {
     AddImages::AddPngFilesInFolder(*this);
 }
 void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
-    AddImages::DragOver(event);
+    AddImages::DragOver(event, listCommands->joinRunning());
 }
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    AddImages::Drop(*this, event);
+    AddImages::Drop(*this, event, listCommands->joinRunning());
+}
+
+void Form1::tell(const QString& text) {
+    Services::dialogs().messageBox(this, text, QStringLiteral("Corvalith"), Dialogs::Buttons::Ok,
+                                   Dialogs::Icon::None);
+}
+
+void Form1::setListButtonsEnabled(bool enabled) {
+    for (QPushButton* button : {PushButton1, PushButton3, PushButton4, PushButton5, PushButton6, PushButton7})
+        button->setEnabled(enabled);
 }
 
 JoinRequest Form1::joinRequest() const {
@@ -418,15 +431,15 @@ JoinRequest Form1::joinRequest() const {
 
 void Form1::PushButton2_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
-    auto tell = [this](const QString& text) {
-        Services::dialogs().messageBox(this, text, QStringLiteral("Corvalith"), Dialogs::Buttons::Ok,
-                                       Dialogs::Icon::None);
-    };
     if (!steps.test(100, [&] { return ListView1->count() >= 1; })) {
         steps(128, [&] { tell(QStringLiteral("No files added.")); });
         return;
     }
-    steps(102, [&] { PushButton2->setEnabled(false); });
+    // The join takes the rows as they are now; nothing changes the list until it has ended.
+    steps(102, [&] {
+        setListButtonsEnabled(false);
+        PushButton2->setEnabled(false);
+    });
     steps(104, [&] { setMousePointer(Pointer::Busy); });
     // The join takes the list and the options as they are now, and keeps them to its end.
     JoinRequest request;
@@ -448,7 +461,10 @@ void Form1::PushButton2_Click() {
         steps(122, [&] { tell(QStringLiteral("Done.")); });
     }
     steps(124, [&] { setMousePointer(Pointer::Default); });
-    steps(126, [&] { PushButton2->setEnabled(true); });
+    steps(126, [&] {
+        PushButton2->setEnabled(true);
+        setListButtonsEnabled(true);
+    });
 }
 
 void Form1::PushButton3_Click() {
@@ -460,7 +476,7 @@ void Form1::PushButton5_Click() {
 
 void Form1::PushButton6_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton6_Click"));
-    steps(100, [&] { ListView1->clearRows(); });
+    steps(100, [&] { ListEditing::Clear(*ListView1); });
 }
 
 void Form1::PushButton7_Click() {
@@ -469,8 +485,10 @@ void Form1::PushButton7_Click() {
     QStringList names;
     steps(100, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
     steps(102, [&] {
+        ListView1->history().settle();
         for (const QString& name : names)
             steps(104, [&] { ListView1->AppendImagePath(folder + FileSystem::separator() + name); });
+        ListView1->history().record(ListHistory::AddStep);
     });
     Dialogs::Answer answer = Dialogs::Answer::No;
     steps(106, [&] {
@@ -489,9 +507,13 @@ void Form1::PushButton8_Click() {
     steps(100, [&] {
         Services::dialogs().messageBox(
             this,
-            QStringLiteral("If the software does not produce results, you may need to download and install "
-                           "the latest .NET Framework found at: https://tarvelkin.org/corvalith/runtime"
-                           "\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
+            QStringLiteral(
+                "If the software does not produce results, make sure that the Qt 6 libraries it "
+                "needs are installed (its Debian package brings them in) and that the output folder "
+                "can be written. The package, the manual (man corvalith) and the README are at: ") +
+                Main::HomePageAddress() +
+                QStringLiteral(
+                    "\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
             QStringLiteral("Corvalith"), Dialogs::Buttons::Ok, Dialogs::Icon::None);
     });
 }
@@ -537,10 +559,12 @@ void Form1::Layout_Change(const LayoutOptions& options) {
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {
-    if (key == Qt::Key_Delete) ListEditing::RemoveCurrentRow(*ListView1);
+    if (key != Qt::Key_Delete || listCommands->refusedWhileJoining()) return;
+    ListEditing::RemoveCurrentRow(*ListView1);
 }
 
 void Form1::ListView1_DblClick() {
+    if (listCommands->refusedWhileJoining()) return;
     ListEditing::RemoveCurrentRow(*ListView1);
 }
 
@@ -558,7 +582,7 @@ void Form1::ListView1_MouseUp() {
 
 void Form1::ListView1_MouseMove(Qt::MouseButtons, QPointF position, QPointF) {
     if (m_pointer != Pointer::Busy) setMousePointer(Pointer::Default);
-    m_drag->mouseMove(position);
+    if (!listCommands->joinRunning()) m_drag->mouseMove(position);
 }
 
 void Form1::CommandButton_MouseMove() {

@@ -88,13 +88,15 @@ public:
     // The custom pointer picture (the hand), when start-up found one.
     std::optional<QCursor> MouseIcon;
 
+    // Tells the user something in a box with the program's name and an OK button.
+    void tell(const QString& text);
+
     // Sets an option button in code; clearing one never selects its partner.
     static void setOptionValue(QRadioButton* option, bool selected);
 
     // Start-up and end.
     void Form_Load();
     void RestoreOptions();
-    static QString defaultOutputFolder();
 
 public slots:
     void PushButton1_Click();
@@ -144,6 +146,8 @@ private:
     void connectHandlers();
     void writeLayoutGroup();
     void writeSizeGroup();
+    // The buttons that change the list: they wait while a join runs.
+    void setListButtonsEnabled(bool enabled);
 
     Pointer m_pointer = Pointer::Default;
     bool m_closing = false;

@@ -37,7 +37,12 @@ FormListCommands::FormListCommands(Form1& form) : QObject(&form), m_form(form) {
     connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter)), &QShortcut::activated, form.PushButton2,
             [&form] { form.PushButton2->click(); });
     connect(shortcut(QKeySequence::Paste), &QShortcut::activated, this, &FormListCommands::Form_Paste);
+    connect(shortcut(menu->undo->shortcut()), &QShortcut::activated, this, &FormListCommands::Form_Undo);
+    connect(shortcut(menu->redo->shortcut()), &QShortcut::activated, this, &FormListCommands::Form_Redo);
 }
+
+const QString FormListCommands::WaitForJoin =
+    QStringLiteral("The list stays as it is while the join runs. Please try again when it is done.");
 
 QShortcut* FormListCommands::shortcut(const QKeySequence& keys) {
     auto* result = new QShortcut(keys, &m_form);
@@ -50,6 +55,21 @@ bool FormListCommands::joinRunning() const {
     return !m_form.PushButton2->isEnabled();
 }
 
+bool FormListCommands::refusedWhileJoining() {
+    if (!joinRunning()) return false;
+    m_form.tell(WaitForJoin);
+    return true;
+}
+
 void FormListCommands::Form_Paste() {
+    if (refusedWhileJoining()) return;
     ClipboardPaste::Paste(m_form, QGuiApplication::clipboard()->mimeData(), joinRunning());
+}
+
+void FormListCommands::Form_Undo() {
+    if (!refusedWhileJoining()) menu->Undo();
+}
+
+void FormListCommands::Form_Redo() {
+    if (!refusedWhileJoining()) menu->Redo();
 }

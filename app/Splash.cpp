@@ -51,9 +51,10 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     Check1 = new QCheckBox(QStringLiteral("Hide this at next startup"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setFont(FormMetrics::font(9));
-    // White behind the caption too, also where the box overlaps the picture. A style sheet rather than
-    // the palette: the main window's skin reaches this window as well, and a style sheet outranks it.
-    Check1->setStyleSheet(QStringLiteral("#Check1 { background-color: white; }"));
+    // No background of its own: where the box reaches into the picture, the picture shows around the
+    // caption; below it the window's white strip does. A style sheet rather than the palette: the main
+    // window's skin reaches this window as well, and a style sheet outranks it.
+    Check1->setStyleSheet(QStringLiteral("#Check1 { background: transparent; }"));
     Check1->setGeometry(FormMetrics::tw(120), 0, FormMetrics::tw(4215), FormMetrics::tw(375));
     Check1->setChecked(false);
     connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);

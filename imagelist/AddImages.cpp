@@ -4,14 +4,17 @@
 #include "FolderTools.h"
 #include "ImageListHost.h"
 #include "ImageListView.h"
+#include "ListHistory.h"
 #include "core/NumberedSteps.h"
 #include "platform/Dialogs.h"
+#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
@@ -85,25 +88,54 @@ void refuse(QDropEvent* event) {
     event->setDropAction(Qt::IgnoreAction);
     event->ignore();
 }
+
+void appendDropped(ImageListHost& host, const QStringList& paths, const ScanGuard& guard) {
+    // A drop reports nothing: a folder that fails part-way adds what could be read.
+    NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.ListView1_OLEDragDrop"),
+                        NumberedSteps::Mode::Quiet);
+    for (const QString& path : paths) {
+        if (!guard.carryOn()) return;
+        if (!isDroppedFolder(path)) {
+            host.imageList().AppendImagePath(path);
+            continue;
+        }
+        // Every file of the tree, joined to its folder as it is (no doubled separator taken out).
+        const bool carriedOn =
+            FolderScan::Walk(path, guard.walk(QStringLiteral("*.*"), steps, 1, 2),
+                             [&](const QString& folder, const QString& name) {
+                                 host.imageList().AppendImagePath(folder + FileSystem::separator() + name);
+                             });
+        if (!carriedOn) return;
+    }
+}
 } // namespace
 
-void AddImages::AddPngFiles(ImageListHost& host) {
+QString AddImages::StartFolder(const QString& lastFolder) {
+    return Environment::firstFolderOrHome({lastFolder, Environment::picturesFolder()});
+}
+
+QString AddImages::AddPngFiles(ImageListHost& host, const QString& lastFolder) {
     NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.PushButton1_Click"));
     Dialogs::OpenFileRequest request;
     QString fileName;
     steps(100, [&] { fileName.clear(); });
     steps(102, [&] { request.flags = OpenFlags; });
     steps(104, [&] { request.title = OpenTitle; });
-    steps(106, [&] { request.filter = OpenFilter; });
+    steps(106, [&] {
+        request.filter = OpenFilter;
+        request.folder = StartFolder(lastFolder);
+    });
     steps(108, [&] { fileName = Services::dialogs().openFiles(host.hostWindow(), request); });
-    if (steps.test(110, [&] { return fileName.isEmpty(); })) return;
+    if (steps.test(110, [&] { return fileName.isEmpty(); })) return QString();
+    host.imageList().history().settle(); // what came before is a step of its own
     QStringList parts;
     steps(112, [&] { parts = fileName.split(QChar(0)); });
     if (steps.test(114, [&] { return parts.size() == 1; })) {
         QString path;
         steps(116, [&] { path = part(parts, 0); });
         steps(118, [&] { host.imageList().AppendImagePath(path); });
-        return; // 120
+        host.imageList().history().record(ListHistory::AddStep);
+        return QDir::toNativeSeparators(QFileInfo(path).absolutePath()); // 120
     }
     qsizetype last = 0;
     steps(122, [&] { last = parts.size() - 1; });
@@ -115,6 +147,8 @@ void AddImages::AddPngFiles(ImageListHost& host) {
         steps(128, [&] { path = FolderTools::CombineFolderAndName(path, name); });
         steps(132, [&] { host.imageList().AppendImagePath(path); });
     } // 134
+    host.imageList().history().record(ListHistory::AddStep);
+    return parts.value(0);
 }
 
 void AddImages::AddPngFilesInFolder(ImageListHost& host) {
@@ -129,6 +163,7 @@ void AddImages::AddPngFilesInFolder(ImageListHost& host) {
     QString chosen;
     steps(104, [&] { chosen = FolderTools::BrowseForFolder(host.hostWindow(), FolderPrompt); });
     if (steps.test(106, [&] { return chosen.isEmpty(); })) return;
+    host.imageList().history().settle();
 
     ScanGuard guard(host);
     steps(108, [&] {
@@ -144,6 +179,7 @@ void AddImages::AddPngFilesInFolder(ImageListHost& host) {
                      });
     --runningScans;
     if (guard.formGone()) return;
+    host.imageList().history().record(ListHistory::AddStep);
     steps(130, [&] {
         if (runningScans == 0) host.setBusyPointer(false);
     });
@@ -164,41 +200,28 @@ QStringList AddImages::droppedPaths(const QMimeData* data) {
     return paths;
 }
 
-void AddImages::DragOver(QDragMoveEvent* event) {
-    if (droppedPaths(event->mimeData()).isEmpty() || !chooseCopy(event)) {
+void AddImages::DragOver(QDragMoveEvent* event, bool joinRunning) {
+    if (joinRunning || droppedPaths(event->mimeData()).isEmpty() || !chooseCopy(event)) {
         refuse(event);
         return;
     }
     event->accept();
 }
 
-void AddImages::Drop(ImageListHost& host, QDropEvent* event) {
-    const QStringList paths = droppedPaths(event->mimeData());
+void AddImages::Drop(ImageListHost& host, QDropEvent* event, bool joinRunning) {
+    const QStringList paths = joinRunning ? QStringList() : droppedPaths(event->mimeData());
     if (paths.isEmpty() || !chooseCopy(event)) {
         refuse(event);
         return;
     }
     event->accept();
-    AddDroppedPaths(host, paths);
+    AddDroppedPaths(host, paths, ListHistory::AddStep);
 }
 
-void AddImages::AddDroppedPaths(ImageListHost& host, const QStringList& paths) {
-    // A drop reports nothing: a folder that fails part-way adds what could be read.
-    NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.ListView1_OLEDragDrop"),
-                        NumberedSteps::Mode::Quiet);
+void AddImages::AddDroppedPaths(ImageListHost& host, const QStringList& paths, const QString& stepName) {
+    host.imageList().history().settle();
     ScanGuard guard(host);
-    for (const QString& path : paths) {
-        if (!guard.carryOn()) return;
-        if (!isDroppedFolder(path)) {
-            host.imageList().AppendImagePath(path);
-            continue;
-        }
-        // Every file of the tree, joined to its folder as it is (no doubled separator taken out).
-        const bool carriedOn =
-            FolderScan::Walk(path, guard.walk(QStringLiteral("*.*"), steps, 1, 2),
-                             [&](const QString& folder, const QString& name) {
-                                 host.imageList().AppendImagePath(folder + FileSystem::separator() + name);
-                             });
-        if (!carriedOn) return;
-    }
+    appendDropped(host, paths, guard);
+    // What was added, also when the window went away in between: then there is no list to record.
+    if (!guard.formGone()) host.imageList().history().record(stepName);
 }

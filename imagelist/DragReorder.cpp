@@ -1,6 +1,7 @@
 #include "DragReorder.h"
 
 #include "ImageListView.h"
+#include "ListHistory.h"
 
 #include <QCursor>
 #include <QFileInfo>
@@ -27,11 +28,14 @@ void DragReorder::itemClick(QTreeWidgetItem* item, const QString& dragIconPath) 
 
 void DragReorder::mouseDown() {
     DragButtonDown = true;
+    m_list.history().settle();
 }
 
 void DragReorder::mouseUp() {
     DragButtonDown = false;
     m_list.viewport()->setCursor(Qt::ArrowCursor);
+    // The rows a drag moved are one step.
+    m_list.history().record(QStringLiteral("Move"));
 }
 
 void DragReorder::mouseMove(const QPointF& position) {

@@ -1,12 +1,13 @@
 #include "ImageListView.h"
 
+#include "imagelist/ListHistory.h"
 #include "platform/PlatformError.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ImageListView::ImageListView(QWidget* parent) : QTreeWidget(parent) {
+ImageListView::ImageListView(QWidget* parent) : QTreeWidget(parent), m_history(new ListHistory(*this)) {
     setColumnCount(1);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -18,6 +19,7 @@ ImageListView::ImageListView(QWidget* parent) : QTreeWidget(parent) {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideMiddle);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSectionsMovable(false);
@@ -26,10 +28,14 @@ ImageListView::ImageListView(QWidget* parent) : QTreeWidget(parent) {
     viewport()->setMouseTracking(true);
 }
 
-void ImageListView::AppendImagePath(const QString& path) {
+QTreeWidgetItem* ImageListView::newRow(const QString& path) {
     auto* item = new QTreeWidgetItem(QStringList{path});
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    addTopLevelItem(item);
+    return item;
+}
+
+void ImageListView::AppendImagePath(const QString& path) {
+    addTopLevelItem(newRow(path));
 }
 
 int ImageListView::count() const {
@@ -51,9 +57,7 @@ void ImageListView::setText(int position, const QString& text) {
 
 void ImageListView::insertRow(int position, const QString& text) {
     if (position < 1 || position > count() + 1) throw PlatformError(PlatformError::IndexOutOfBounds);
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    insertTopLevelItem(position - 1, item);
+    insertTopLevelItem(position - 1, newRow(text));
 }
 
 void ImageListView::removeRow(int position) {
@@ -62,6 +66,15 @@ void ImageListView::removeRow(int position) {
 
 void ImageListView::clearRows() {
     clear();
+}
+
+void ImageListView::setRows(const QStringList& rows) {
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QString& row : rows)
+        items << newRow(row);
+    addTopLevelItems(items);
 }
 
 int ImageListView::currentPosition() const {

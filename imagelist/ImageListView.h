@@ -2,10 +2,12 @@
 
 #include <QTreeWidget>
 
+class ListHistory;
 class QTreeWidgetItem;
 
 // The image list: a one-column report list whose rows each hold the full path of one input file.
-// Row order is join order; positions count from 1. Operations on positions that do not exist throw
+// Row order is join order; positions count from 1. A path too long for the column loses its middle,
+// so that the file name stays in sight. Operations on positions that do not exist throw
 // PlatformError, so that the numbered-step handlers report or skip them.
 class ImageListView : public QTreeWidget {
     Q_OBJECT
@@ -21,6 +23,11 @@ public:
     void insertRow(int position, const QString& text); // 1 .. count()+1
     void removeRow(int position);
     void clearRows();
+    // Replaces every row by `rows`, in their order.
+    void setRows(const QStringList& rows);
+
+    // Undo and Redo of the list's edits.
+    ListHistory& history() { return *m_history; }
 
     // The selected row's position, 0 when no row is selected.
     int currentPosition() const;
@@ -51,4 +58,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    static QTreeWidgetItem* newRow(const QString& path);
+
+    ListHistory* m_history;
 };

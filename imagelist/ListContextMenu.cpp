@@ -4,6 +4,7 @@
 #include "core/NumberedSteps.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListEditing.h"
+#include "imagelist/ListHistory.h"
 #include "imagelist/ListOrdering.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
@@ -18,6 +19,14 @@ ListContextMenu::ListContextMenu(ImageListView& list, QWidget* owner, std::funct
     : QObject(&list), m_list(list), m_owner(owner), m_joinRunning(std::move(joinRunning)),
       m_menu(new QMenu(&list)) {
     m_menu->setObjectName(QStringLiteral("ListView1Menu"));
+    undo = m_menu->addAction(QStringLiteral("&Undo"), this, [this] { Undo(); });
+    redo = m_menu->addAction(QStringLiteral("R&edo"), this, [this] { Redo(); });
+    // Shown only: the window's shortcuts undo and redo, also where the menu is closed.
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (QAction* action : {undo, redo})
+        action->setShortcutContext(Qt::WidgetShortcut);
+    m_menu->addSeparator();
     sortByName = m_menu->addAction(QStringLiteral("Sort by &Name"), this, [this] { SortByName(); });
     sortByDate =
         m_menu->addAction(QStringLiteral("Sort by &Date Modified"), this, [this] { SortByDateModified(); });
@@ -34,17 +43,24 @@ ListContextMenu::ListContextMenu(ImageListView& list, QWidget* owner, std::funct
     m_list.viewport()->installEventFilter(this);
 }
 
-bool ListContextMenu::reorderAllowed() const {
+bool ListContextMenu::editAllowed() const {
     return !(m_joinRunning && m_joinRunning());
 }
 
 void ListContextMenu::updateActions() {
-    const bool reorder = reorderAllowed() && m_list.count() >= 2;
+    const bool edit = editAllowed();
+    ListHistory& history = m_list.history();
+    history.settle();
+    undo->setEnabled(edit && history.canUndo());
+    redo->setEnabled(edit && history.canRedo());
+    undo->setText(QStringLiteral("&Undo %1").arg(history.undoText()).trimmed());
+    redo->setText(QStringLiteral("R&edo %1").arg(history.redoText()).trimmed());
+    const bool reorder = edit && m_list.count() >= 2;
     const bool row = m_list.currentPosition() != 0;
     sortByName->setEnabled(reorder);
     sortByDate->setEnabled(reorder);
     reverseOrder->setEnabled(reorder);
-    remove->setEnabled(row);
+    remove->setEnabled(edit && row);
     open->setEnabled(row);
     showInFolder->setEnabled(row);
 }
@@ -87,26 +103,40 @@ bool ListContextMenu::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool ListContextMenu::SortByName() {
-    if (!reorderAllowed()) return false;
-    ListOrdering::SortByName(m_list);
+bool ListContextMenu::Undo() {
+    if (!editAllowed()) return false;
+    m_list.history().undo();
     return true;
+}
+
+bool ListContextMenu::Redo() {
+    if (!editAllowed()) return false;
+    m_list.history().redo();
+    return true;
+}
+
+bool ListContextMenu::reorder(const QString& name, void (*arrange)(ImageListView&)) {
+    if (!editAllowed()) return false;
+    m_list.history().edit(name, [&] { arrange(m_list); });
+    return true;
+}
+
+bool ListContextMenu::SortByName() {
+    return reorder(QStringLiteral("Sort by Name"), &ListOrdering::SortByName);
 }
 
 bool ListContextMenu::SortByDateModified() {
-    if (!reorderAllowed()) return false;
-    ListOrdering::SortByDateModified(m_list);
-    return true;
+    return reorder(QStringLiteral("Sort by Date Modified"), &ListOrdering::SortByDateModified);
 }
 
 bool ListContextMenu::ReverseOrder() {
-    if (!reorderAllowed()) return false;
-    ListOrdering::Reverse(m_list);
-    return true;
+    return reorder(QStringLiteral("Reverse Order"), &ListOrdering::Reverse);
 }
 
-void ListContextMenu::RemoveRow() {
+bool ListContextMenu::RemoveRow() {
+    if (!editAllowed()) return false;
     ListEditing::RemoveCurrentRow(m_list);
+    return true;
 }
 
 namespace {

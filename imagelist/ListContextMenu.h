@@ -9,9 +9,10 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The image list's context menu, opened by a right click, the Menu key or Shift+F10: orderings of
-// the whole list and commands on the current row. Reordering is refused while a join runs, because
-// the join reads the rows by position as it goes; removing a row stays allowed, as the Delete key is.
+// The image list's context menu, opened by a right click, the Menu key or Shift+F10: Undo and Redo
+// of the list's edits, orderings of the whole list and commands on the current row. Every command
+// that changes the list is refused (and shown disabled) while a join runs: the join keeps the list
+// it started with.
 class ListContextMenu : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     ListContextMenu(ImageListView& list, QWidget* owner, std::function<bool()> joinRunning);
 
     QMenu* menu() const { return m_menu; }
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
     QAction* sortByName = nullptr;
     QAction* sortByDate = nullptr;
     QAction* reverseOrder = nullptr;
@@ -29,11 +32,16 @@ public:
     // Brings the menu up at a point of the list's viewport, or below the current row when null.
     void popup(const QPoint* viewportPosition);
 
-    // The commands. The orderings return false when they were refused (a join runs).
+    // The commands. Those that change the list return false when they were refused (a join runs).
+    bool Undo();
+    bool Redo();
     bool SortByName();
     bool SortByDateModified();
     bool ReverseOrder();
-    void RemoveRow();
+    bool RemoveRow();
+
+    // Whether the list may change now: not while a join runs.
+    bool editAllowed() const;
     void OpenRow();
     void ShowRowInFolder();
 
@@ -47,7 +55,7 @@ protected:
 
 private:
     void updateActions();
-    bool reorderAllowed() const;
+    bool reorder(const QString& name, void (*arrange)(ImageListView&));
 
     ImageListView& m_list;
     QWidget* m_owner;

@@ -1,6 +1,7 @@
 #include "ListEditing.h"
 
 #include "ImageListView.h"
+#include "ListHistory.h"
 #include "core/NumberedSteps.h"
 #include "platform/PlatformError.h"
 
@@ -13,13 +14,27 @@ int requireCurrent(const ImageListView& list) {
 } // namespace
 
 void ListEditing::RemoveCurrentRow(ImageListView& list) {
-    NumberedSteps steps(&list, QString(), NumberedSteps::Mode::Quiet);
-    int position = 0;
-    steps(1, [&] { position = requireCurrent(list); });
-    steps(2, [&] { list.removeRow(position); });
+    list.history().edit(QStringLiteral("Remove"), [&] {
+        NumberedSteps steps(&list, QString(), NumberedSteps::Mode::Quiet);
+        int position = 0;
+        steps(1, [&] { position = requireCurrent(list); });
+        steps(2, [&] { list.removeRow(position); });
+    });
+}
+
+void ListEditing::Clear(ImageListView& list) {
+    list.history().edit(QStringLiteral("Clear List"), [&] { list.clearRows(); });
 }
 
 void ListEditing::MoveUp(ImageListView& list) {
+    list.history().edit(QStringLiteral("Move Up"), [&] { moveUp(list); });
+}
+
+void ListEditing::MoveDown(ImageListView& list) {
+    list.history().edit(QStringLiteral("Move Down"), [&] { moveDown(list); });
+}
+
+void ListEditing::moveUp(ImageListView& list) {
     NumberedSteps steps(&list, QString(), NumberedSteps::Mode::Quiet);
     const int p = list.currentPosition();
     if (p < 2) {
@@ -35,7 +50,7 @@ void ListEditing::MoveUp(ImageListView& list) {
     list.setFocus();
 }
 
-void ListEditing::MoveDown(ImageListView& list) {
+void ListEditing::moveDown(ImageListView& list) {
     NumberedSteps steps(&list, QString(), NumberedSteps::Mode::Quiet);
     const int p = list.currentPosition();
     if (p >= list.count()) {

@@ -1,7 +1,10 @@
 #include "OptionStore.h"
 
 #include "SettingsKeys.h"
+#include "platform/Environment.h"
 #include "platform/SettingsStore.h"
+
+#include <QDir>
 
 QString OptionStore::read(QLatin1StringView key, const QString& defaultValue) {
     return SettingsStore::GetSetting(SettingsKeys::AppName, SettingsKeys::Section, key, defaultValue);
@@ -16,6 +19,10 @@ void OptionStore::write(const QList<std::pair<QLatin1StringView, QString>>& valu
     for (const auto& [key, value] : values)
         texts.append({key, value});
     SettingsStore::SaveSettings(SettingsKeys::AppName, SettingsKeys::Section, texts);
+}
+
+QString OptionStore::defaultOutputFolder() {
+    return Environment::firstFolderOrHome({Environment::desktopFolder()}) + QDir::separator();
 }
 
 QString OptionStore::fromBool(bool value) {

@@ -17,6 +17,10 @@ public:
 
     static QString fromBool(bool value); // "True" / "False"
 
+    // The default of the output folder ("Text1"): the user's desktop folder followed by a separator,
+    // or the home folder where the desktop folder does not exist.
+    static QString defaultOutputFolder();
+
     // "True"/"False" in any letter case, or a decimal number (0 is false); nothing otherwise.
     static std::optional<bool> toBool(const QString& text);
     // A whole decimal number; nothing for any other text.

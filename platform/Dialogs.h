@@ -18,6 +18,7 @@ public:
         QString title;
         QString filter; // "Description|pattern|" pairs, as the list of file types
         unsigned flags = 0;
+        QString folder; // where the dialog opens; empty: wherever the platform chooses
     };
 
     virtual ~Dialogs() = default;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -55,6 +56,16 @@ QString Environment::desktopFolder() {
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (desktop.isEmpty()) desktop = QDir::homePath();
     return QDir::toNativeSeparators(desktop);
+}
+
+QString Environment::picturesFolder() {
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
+QString Environment::firstFolderOrHome(const QStringList& candidates) {
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::toNativeSeparators(QDir::homePath());
 }
 
 QString Environment::tempFolder() {

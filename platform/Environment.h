@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program finds its own data and the user's folders. Tests point these at throwaway places.
 class Environment {
@@ -11,6 +12,10 @@ public:
 
     // The user's desktop folder; the home folder when the desktop cannot be determined.
     static QString desktopFolder();
+    // The user's Pictures folder, whether it exists or not; empty when it cannot be determined.
+    static QString picturesFolder();
+    // The first of `candidates` that is an existing folder; the home folder when none is.
+    static QString firstFolderOrHome(const QStringList& candidates);
 
     // The folder for the files of a join: TEMP, unchanged, when it is set and not empty; otherwise
     // a folder of this user alone under the system's temporary location, created when missing and

@@ -140,6 +140,7 @@ QString QtDialogs::openFiles(QWidget* owner, const OpenFileRequest& request) {
                                                           : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (dialog.exec() != QDialog::Accepted) return QString();
     const QStringList picked = dialog.picked;
     if (picked.isEmpty()) return QString();

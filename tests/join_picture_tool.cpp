@@ -2,6 +2,7 @@
 // pixel against them (read by Qt straight from the inputs, not through the program).
 //
 //     join_picture_tool make FOLDER
+//     join_picture_tool make FOLDER COUNT WIDTH HEIGHT   (COUNT pictures of that size, p01.png ...)
 //     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom [reversed]
 //         (every PNG of FOLDER, by name, or in reverse name order)
 //     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom GAP start|center|end
@@ -40,6 +41,17 @@ int main(int argc, char** argv) {
             if (!PngFixture::writeRgbPng(
                     QDir(args[2]).filePath(QLatin1String(names[i])),
                     PngFixture::pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 1))))
+                return fail(QStringLiteral("cannot write the inputs"));
+        return 0;
+    }
+    if (args.size() == 6 && args[1] == QLatin1String("make")) {
+        QDir().mkpath(args[2]);
+        const int count = args[3].toInt();
+        const QSize size(args[4].toInt(), args[5].toInt());
+        for (int i = 1; i <= count; ++i)
+            if (!PngFixture::writeRgbPng(
+                    QDir(args[2]).filePath(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                    PngFixture::pattern(size.width(), size.height(), uint32_t(i))))
                 return fail(QStringLiteral("cannot write the inputs"));
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "support/TestSandbox.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,6 +15,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -70,6 +74,7 @@ private slots:
     void listIsEditedFromTheKeyboard();
     void optionsSelectWithArrowKeys();
     void sliderAndFolderTextTakeKeys();
+    void sliderShowsItsPercentage();
 };
 
 void TestAccessibility::everyControlIsNamed_data() {
@@ -324,6 +329,49 @@ void TestAccessibility::sliderAndFolderTextTakeKeys() {
     QTest::keyClick(form.PushButton9, Qt::Key_Space);
     QCOMPARE(sandbox.dialogs.folderPrompts.size(), 1);
     QCOMPARE(form.Text1->text(), sandbox.makeFolder(QStringLiteral("results")) + QDir::separator());
+}
+
+void TestAccessibility::sliderShowsItsPercentage() {
+    TestSandbox sandbox;
+    Form1 form;
+    QVERIFY(showActive(form));
+    QSlider* slider = form.Slider2;
+    slider->setValue(40);
+    // As its accessible value, with the unit; the number itself through the value interface.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Slider);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Reduced size in per cent"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("40 %"));
+    QAccessibleValueInterface* value = face->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 40);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    value->setCurrentValue(75);
+    QCOMPARE(slider->value(), 75);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Slider2")), QStringLiteral("75"));
+    // Resting on it: its tooltip; the keys change it.
+    QCOMPARE(slider->toolTip(), QStringLiteral("75 %"));
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(slider->toolTip(), QStringLiteral("74 %"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("74 %"));
+    // Dragged: shown beside the handle at once, following it.
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    const QRect handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    QVERIFY(slider->isSliderDown());
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("74 %"));
+    QTest::mouseMove(slider, QPoint(slider->width() - 2, handle.center().y()));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("%1 %").arg(slider->value()));
+    QVERIFY(slider->value() > 90);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, handle.center().y()));
 }
 
 QTEST_MAIN(TestAccessibility)

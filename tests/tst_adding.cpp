@@ -6,6 +6,7 @@
 #include "imagelist/FolderScan.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
+#include "platform/Environment.h"
 #include "platform/EventLoop.h"
 #include "platform/PlatformError.h"
 #include "platform/QtDialogs.h"
@@ -172,6 +173,7 @@ private slots:
     void initTestCase();
     void openDialogRowsFollowTheAnswer_data();
     void openDialogRowsFollowTheAnswer();
+    void openDialogStartsInTheFolderLastUsed();
     void cancelAddsNothing_data();
     void cancelAddsNothing();
     void folderScanAddsThePngFilesOfEveryLevel();
@@ -237,6 +239,39 @@ void TestAdding::openDialogRowsFollowTheAnswer() {
     QCOMPARE(request.flags, 0x280201u);
     QVERIFY(sandbox.dialogs.messages.isEmpty());
     QCOMPARE(form.ListView1->currentPosition(), 0);
+}
+
+void TestAdding::openDialogStartsInTheFolderLastUsed() {
+    TestSandbox sandbox;
+    Form1 form;
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    const QString pictures = Environment::picturesFolder();
+    QVERIFY(!pictures.isEmpty());
+    QDir(pictures).removeRecursively();
+    auto startedIn = [&] {
+        sandbox.dialogs.openRequests.clear();
+        form.PushButton1->click();
+        return sandbox.dialogs.openRequests.value(0).folder;
+    };
+    // Nothing used yet: the Pictures folder, or the home where there is none.
+    QCOMPARE(startedIn(), home);
+    QVERIFY(QDir().mkpath(pictures));
+    QCOMPARE(startedIn(), pictures);
+    // Then where files were last picked, one or several; cancelling forgets nothing.
+    const QString one = sandbox.makeFolder(QStringLiteral("one"));
+    const QString several = sandbox.makeFolder(QStringLiteral("several"));
+    sandbox.dialogs.openAnswers << one + Sep + QStringLiteral("a.png");
+    QCOMPARE(startedIn(), pictures);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("AddFolder")), one);
+    QCOMPARE(startedIn(), one);
+    sandbox.dialogs.openAnswers << several + QChar(0) + QStringLiteral("b.png") + QChar(0) +
+                                       QStringLiteral("c.png");
+    QCOMPARE(startedIn(), one);
+    QCOMPARE(startedIn(), several);
+    // A remembered folder that is gone: the Pictures folder again.
+    QVERIFY(QDir(several).removeRecursively());
+    QCOMPARE(startedIn(), pictures);
+    QVERIFY(QDir(pictures).removeRecursively());
 }
 
 void TestAdding::cancelAddsNothing_data() {
@@ -681,9 +716,11 @@ void TestAdding::desktopDialogTakesTypedNames() {
     QStringList filters;
     QString selectedFilter;
     bool multiple = false;
+    QString openedIn;
     const auto answerDialog = [&](QFileDialog* dialog) {
         QVERIFY(dialog);
         title = dialog->windowTitle();
+        openedIn = QDir::toNativeSeparators(dialog->directory().absolutePath());
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
         multiple = dialog->fileMode() == QFileDialog::ExistingFiles;
@@ -708,9 +745,10 @@ void TestAdding::desktopDialogTakesTypedNames() {
         if (dialog && dialog->isVisible()) dialog->reject(); // cancelled, or refused: never hang
     });
     QtDialogs dialogs;
-    const QString answer =
-        dialogs.openFiles(nullptr, {AddImages::OpenTitle, AddImages::OpenFilter, AddImages::OpenFlags});
+    const QString answer = dialogs.openFiles(
+        nullptr, {AddImages::OpenTitle, AddImages::OpenFilter, AddImages::OpenFlags, folder});
     QCOMPARE(title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
+    QCOMPARE(openedIn, folder);
     QCOMPARE(filters, (QStringList{QStringLiteral("PNG (*.png)"),
                                    QStringLiteral("All supported pictures (*.png *.jpg *.jpeg *.bmp)")}));
     QCOMPARE(selectedFilter, QStringLiteral("PNG (*.png)"));

@@ -1,15 +1,17 @@
 // The image list's desktop conveniences: natural order, the context menu's commands, row tooltips,
-// paste, the keyboard shortcuts, and what is refused while a join runs.
+// paste, Undo and Redo, the keyboard shortcuts, and what waits while a join runs.
 #include "app/Form1.h"
 #include "app/FormListCommands.h"
 #include "imagelist/DragReorder.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListContextMenu.h"
+#include "imagelist/ListHistory.h"
 #include "imagelist/NaturalOrder.h"
 #include "imagelist/RowTooltips.h"
 #include "platform/PastedPictures.h"
 #include "platform/PictureInfoReader.h"
 #include "support/PngFixture.h"
+#include "support/RecordingDialogs.h"
 #include "support/TestSandbox.h"
 
 #include <QClipboard>
@@ -23,6 +25,9 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
+
+#include <functional>
+#include <utility>
 
 namespace {
 const QChar Sep = QDir::separator();
@@ -53,6 +58,18 @@ QString write(const QString& path, const QImage& image) {
     return QDir::toNativeSeparators(path);
 }
 
+// A drag of `data` from the file manager onto the list, as far as the drop; whether it was taken.
+bool dropOnList(ImageListView* list, QMimeData* data) {
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    return enter.isAccepted() || move.isAccepted() || drop.isAccepted();
+}
+
 void showTooltip(ImageListView* list, int position) {
     const QPoint at = list->visualItemRect(list->rowItem(position)).center();
     QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
@@ -72,12 +89,15 @@ private slots:
     void reverseAndRemove();
     void openAndShowInFolderGoThroughTheShell();
     void openingAMissingFileIsReported();
-    void reorderingAndPasteAreRefusedWhileAJoinRuns();
+    void listChangesWaitWhileAJoinRuns();
+    void undoAndRedoEveryListEdit_data();
+    void undoAndRedoEveryListEdit();
     void tooltipOfAGoodPicture();
+    void longPathsKeepTheirFileNameInSight();
     void tooltipOfABrokenAndAMissingFile();
     void pasteOfAFileList();
     void pasteOfAPicture();
-    void textBoxKeepsItsOwnPaste();
+    void textBoxKeepsItsOwnPasteAndUndo();
     void shortcutsRunTheirButtons();
     void shortcutsShowInTheButtonsTooltips();
     void secondFilterOffersEverySupportedPicture();
@@ -251,48 +271,250 @@ void TestListCommands::openingAMissingFileIsReported() {
         QStringLiteral("Form1.mnuShowInFolder_Click at line 100")));
 }
 
-void TestListCommands::reorderingAndPasteAreRefusedWhileAJoinRuns() {
+void TestListCommands::listChangesWaitWhileAJoinRuns() {
     QTemporaryDir temp;
     QTemporaryDir inputs;
     QTemporaryDir output;
     qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
     ShownForm shown;
-    shown.form.Text1->setText(QDir::toNativeSeparators(output.path()) + Sep);
-    shown.form.Option1->setChecked(true);
-    shown.form.Option6->setChecked(true);
+    QVERIFY(shown.active);
+    Form1& form = shown.form;
+    RecordingDialogs& dialogs = shown.sandbox.dialogs;
+    form.Text1->setText(QDir::toNativeSeparators(output.path()) + Sep);
+    form.Option1->setChecked(true);
+    form.Option6->setChecked(true);
     const QString red = write(inputs.filePath("b10.png"), solid(4, 4, qRgb(255, 0, 0)));
     const QString blue = write(inputs.filePath("b2.png"), solid(6, 4, qRgb(0, 0, 255)));
     shown.list->AppendImagePath(red);
     shown.list->AppendImagePath(blue);
+    shown.menu->ReverseOrder();
+    shown.menu->ReverseOrder(); // something to undo and to redo
+    shown.menu->Undo();
     auto* clip = new QMimeData;
     clip->setUrls({QUrl::fromLocalFile(blue)});
     QGuiApplication::clipboard()->setMimeData(clip);
-    QStringList during;
-    connect(shown.form.ProgressBar1, &QProgressBar::valueChanged, this, [&](int) {
+    write(shown.sandbox.makeFolder("program/Samples") + "/s.png", solid(2, 2, qRgb(1, 1, 1)));
+    dialogs.openAnswers << blue;
+    dialogs.folderAnswers << QDir::toNativeSeparators(inputs.path());
+    const QList<QPushButton*> listButtons{form.PushButton1, form.PushButton3, form.PushButton4,
+                                          form.PushButton5, form.PushButton6, form.PushButton7};
+    ImageListView* list = shown.list;
+    auto row = [list](int position) { return list->visualItemRect(list->rowItem(position)).center(); };
+    const QStringList rows = list->texts(); // blue, red: the reversal undone
+    // Every way of changing the list, tried while the join runs; true: told in a box (no control
+    // of its own to show it disabled).
+    const std::pair<const char*, std::function<void()>> attempts[] = {
+        {"Clear List", [&] { form.PushButton6->click(); }},
+        {"Move Up",
+         [&] {
+             list->selectRow(2);
+             form.PushButton3->click();
+         }},
+        {"Move Down",
+         [&] {
+             list->selectRow(1);
+             form.PushButton5->click();
+         }},
+        {"Ctrl+Up",
+         [&] {
+             list->selectRow(2);
+             QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+         }},
+        {"Add PNG File(s)", [&] { form.PushButton1->click(); }},
+        {"Add All PNG File(s) In Folder", [&] { form.PushButton4->click(); }},
+        {"Load Sample/Example Files", [&] { form.PushButton7->click(); }},
+        {"Delete key",
+         [&] {
+             list->selectRow(1);
+             QTest::keyClick(list, Qt::Key_Delete);
+         }},
+        {"double-click", [&] { QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row(1)); }},
+        {"drag",
+         [&] {
+             QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row(1));
+             form.ListView1_MouseMove(Qt::LeftButton, row(2), QPointF());
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row(2));
+         }},
+        {"drop", [&] { QVERIFY(!dropOnList(list, clip)); }},
+        {"Remove",
+         [&] {
+             list->selectRow(1);
+             QVERIFY(!shown.menu->RemoveRow());
+         }},
+        {"Sort by Name", [&] { QVERIFY(!shown.menu->SortByName()); }},
+        {"Sort by Date Modified", [&] { QVERIFY(!shown.menu->SortByDateModified()); }},
+        {"Reverse Order", [&] { QVERIFY(!shown.menu->ReverseOrder()); }},
+        {"Undo", [&] { QVERIFY(!shown.menu->Undo()); }},
+        {"Redo", [&] { QVERIFY(!shown.menu->Redo()); }},
+        {"Ctrl+Z", [&] { QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Z", [&] { QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"Ctrl+V", [&] { QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    const QStringList told{"Delete key", "double-click", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+V"};
+    QStringList changed;
+    QStringList wronglyTold;
+    bool tried = false;
+    connect(form.ProgressBar1, &QProgressBar::valueChanged, this, [&](int) {
+        if (std::exchange(tried, true)) return;
+        for (QPushButton* button : listButtons)
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
         shown.menu->popup(nullptr);
-        during << QStringLiteral("%1 %2 %3 %4")
-                      .arg(shown.menu->sortByName->isEnabled())
-                      .arg(shown.menu->SortByName())
-                      .arg(shown.menu->ReverseOrder())
-                      .arg(shown.menu->SortByDateModified());
+        for (QAction* action : shown.menu->menu()->actions())
+            if (!action->isSeparator() && action != shown.menu->open && action != shown.menu->showInFolder)
+                QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         shown.menu->menu()->close();
-        shown.form.listCommands->Form_Paste();
-        during << QString::number(shown.list->count());
+        for (const auto& [name, attempt] : attempts) {
+            const qsizetype before = dialogs.messages.size();
+            attempt();
+            if (list->texts() != rows) changed << name;
+            const QStringList said = dialogs.texts().mid(before);
+            if (said != (told.contains(name) ? QStringList{FormListCommands::WaitForJoin} : QStringList()))
+                wronglyTold << name;
+        }
     });
-    shown.form.PushButton2->click();
+    form.PushButton2->click();
     qunsetenv("TEMP");
-    QCOMPARE(during, (QStringList{"0 0 0 0", "2", "0 0 0 0", "2"}));
-    QCOMPARE(shown.list->texts(), (QStringList{red, blue}));
-    // Joined in the list's order as it was when the join started.
+    QVERIFY(tried);
+    QCOMPARE(changed, QStringList());
+    QCOMPARE(wronglyTold, QStringList());
+    QVERIFY(dialogs.openRequests.isEmpty() && dialogs.folderPrompts.isEmpty());
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Done."));
+    // Joined in the list's order as it was when the join started, every picture.
     const QImage result(output.filePath("joined.png"));
     QCOMPARE(result.size(), QSize(10, 4));
-    QCOMPARE(result.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
-    QCOMPARE(result.pixel(9, 0) & 0xFFFFFF, 0x0000FFu);
-    // Afterwards both work again.
+    QCOMPARE(result.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+    QCOMPARE(result.pixel(9, 0) & 0xFFFFFF, 0xFF0000u);
+    // Afterwards everything works again.
+    for (QPushButton* button : listButtons)
+        QVERIFY(button->isEnabled());
     QVERIFY(shown.menu->SortByName());
-    QCOMPARE(shown.list->texts(), (QStringList{blue, red}));
+    QCOMPARE(list->texts(), (QStringList{blue, red}));
+    QVERIFY(shown.menu->ReverseOrder());
+    QCOMPARE(list->texts(), (QStringList{red, blue}));
     shown.form.listCommands->Form_Paste();
-    QCOMPARE(shown.list->count(), 3);
+    QCOMPARE(list->count(), 3);
+    form.PushButton6->click();
+    QCOMPARE(list->count(), 0);
+}
+
+// One edit of the list, made in a shown window whose list holds b.png, c.png and a.png of `folder`.
+using ListEdit = std::function<void(ShownForm& shown, const QString& folder)>;
+Q_DECLARE_METATYPE(ListEdit)
+
+void TestListCommands::undoAndRedoEveryListEdit_data() {
+    QTest::addColumn<ListEdit>("edit");
+    QTest::addColumn<int>("chosen"); // the row chosen before the edit
+    QTest::addColumn<QString>("step");
+    auto menu = [](bool (ListContextMenu::*command)()) {
+        return [command](ShownForm& shown, const QString&) { (shown.menu->*command)(); };
+    };
+    auto click = [](QPushButton* Form1::*button) {
+        return [button](ShownForm& shown, const QString&) { (shown.form.*button)->click(); };
+    };
+    auto file = [](const QString& folder, const char* name) {
+        return QDir::toNativeSeparators(folder + '/' + name);
+    };
+    QTest::newRow("Clear List") << ListEdit(click(&Form1::PushButton6)) << 2 << "Clear List";
+    QTest::newRow("Delete key") << ListEdit([](ShownForm& shown, const QString&) {
+        QTest::keyClick(shown.list, Qt::Key_Delete);
+    }) << 2 << "Remove";
+    QTest::newRow("double-click") << ListEdit([](ShownForm& shown, const QString&) {
+        const QPoint at = shown.list->visualItemRect(shown.list->rowItem(2)).center();
+        QTest::mouseDClick(shown.list->viewport(), Qt::LeftButton, {}, at);
+    }) << 2 << "Remove";
+    QTest::newRow("menu Remove") << ListEdit(menu(&ListContextMenu::RemoveRow)) << 2 << "Remove";
+    QTest::newRow("Move Up") << ListEdit(click(&Form1::PushButton3)) << 2 << "Move Up";
+    QTest::newRow("Move Down") << ListEdit(click(&Form1::PushButton5)) << 2 << "Move Down";
+    QTest::newRow("drag") << ListEdit([](ShownForm& shown, const QString&) {
+        auto at = [&](int row) { return shown.list->visualItemRect(shown.list->rowItem(row)).center(); };
+        QTest::mousePress(shown.list->viewport(), Qt::LeftButton, {}, at(1));
+        shown.form.ListView1_MouseMove(Qt::LeftButton, at(3), QPointF());
+        QTest::mouseRelease(shown.list->viewport(), Qt::LeftButton, {}, at(3));
+    }) << 1 << "Move";
+    QTest::newRow("Sort by Name") << ListEdit(menu(&ListContextMenu::SortByName)) << 2 << "Sort by Name";
+    QTest::newRow("Sort by Date Modified")
+        << ListEdit(menu(&ListContextMenu::SortByDateModified)) << 2 << "Sort by Date Modified";
+    QTest::newRow("Reverse Order") << ListEdit(menu(&ListContextMenu::ReverseOrder)) << 2 << "Reverse Order";
+    QTest::newRow("Add PNG File(s)") << ListEdit([file](ShownForm& shown, const QString& folder) {
+        shown.sandbox.dialogs.openAnswers << file(folder, "sub/d.png");
+        shown.form.PushButton1->click();
+    }) << 2 << "Add";
+    QTest::newRow("Add All PNG File(s) In Folder")
+        << ListEdit([file](ShownForm& shown, const QString& folder) {
+               shown.sandbox.dialogs.folderAnswers << file(folder, "sub");
+               shown.form.PushButton4->click();
+           })
+        << 2 << "Add";
+    QTest::newRow("Load Sample/Example Files") << ListEdit([](ShownForm& shown, const QString&) {
+        write(shown.sandbox.makeFolder("program/Samples") + "/s.png", solid(2, 2, qRgb(1, 1, 1)));
+        shown.form.PushButton7->click();
+    }) << 2 << "Add";
+    QTest::newRow("drop") << ListEdit([file](ShownForm& shown, const QString& folder) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file(folder, "sub"))});
+        QVERIFY(dropOnList(shown.list, &data));
+    }) << 2 << "Add";
+    QTest::newRow("paste of files") << ListEdit([file](ShownForm& shown, const QString& folder) {
+        auto* clip = new QMimeData;
+        clip->setUrls({QUrl::fromLocalFile(file(folder, "sub/d.png"))});
+        QGuiApplication::clipboard()->setMimeData(clip);
+        QTest::keyClick(shown.list, Qt::Key_V, Qt::ControlModifier);
+    }) << 2 << "Paste";
+    QTest::newRow("paste of a picture") << ListEdit([](ShownForm& shown, const QString&) {
+        QGuiApplication::clipboard()->setImage(solid(3, 3, qRgb(5, 6, 7)));
+        QTest::keyClick(shown.list, Qt::Key_V, Qt::ControlModifier);
+    }) << 2 << "Paste";
+}
+
+void TestListCommands::undoAndRedoEveryListEdit() {
+    QFETCH(ListEdit, edit);
+    QFETCH(int, chosen);
+    QFETCH(QString, step);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("sub"));
+    const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+    QStringList rows;
+    for (const char* name : {"b.png", "c.png", "a.png", "sub/d.png"}) {
+        rows << write(dir.filePath(name), solid(2, 2, qRgb(1, 2, 3)));
+        QFile file(rows.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // Oldest first: a, c, b; so every ordering changes the list.
+        const int age = QStringLiteral("bca").indexOf(QLatin1Char(name[0]));
+        QVERIFY(file.setFileTime(base.addSecs(-age * 60), QFileDevice::FileModificationTime));
+    }
+    rows.removeLast();
+    ShownForm shown(rows);
+    QVERIFY(shown.active);
+    ImageListView* list = shown.list;
+    list->setFocus();
+    list->selectRow(chosen);
+
+    edit(shown, dir.path());
+    const QStringList after = list->texts();
+    QVERIFY(after != rows);
+    list->history().settle();
+    QCOMPARE(list->history().undoText(), step);
+    shown.menu->popup(nullptr);
+    QCOMPARE(shown.menu->undo->text(), QStringLiteral("&Undo ") + step);
+    QVERIFY(shown.menu->undo->isEnabled() && !shown.menu->redo->isEnabled());
+    shown.menu->menu()->close();
+
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list->texts(), rows);
+    QCOMPARE(list->currentPosition(), chosen);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(list->texts(), after);
+    QVERIFY(shown.menu->Undo());
+    QCOMPARE(list->texts(), rows);
+    QCOMPARE(shown.menu->redo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QVERIFY(shown.menu->Redo());
+    QCOMPARE(list->texts(), after);
+    // The rows the list started with were a step of their own, before the edit.
+    QVERIFY(shown.menu->Undo());
+    QVERIFY(shown.menu->Undo());
+    QCOMPARE(list->count(), 0);
+    for (const RecordingDialogs::Message& message : std::as_const(shown.sandbox.dialogs.messages))
+        QVERIFY2(message.caption != QStringLiteral("Application Error"), qPrintable(message.text));
 }
 
 void TestListCommands::tooltipOfAGoodPicture() {
@@ -321,6 +543,21 @@ void TestListCommands::tooltipOfAGoodPicture() {
     showTooltip(shown.list, 1);
     QVERIFY(QToolTip::text().contains(QStringLiteral("640 \u00d7 200 pixels")));
     QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+}
+
+void TestListCommands::longPathsKeepTheirFileNameInSight() {
+    ShownForm shown;
+    const QString path = QStringLiteral("/home/someone/") + QString(300, QLatin1Char('x')) +
+                         QStringLiteral("/holiday-picture-42.png");
+    shown.list->AppendImagePath(path);
+    // Cut in the middle where the column is too narrow: the file name at the end stays in sight.
+    QCOMPARE(shown.list->textElideMode(), Qt::ElideMiddle);
+    const QString shownText =
+        shown.list->fontMetrics().elidedText(path, shown.list->textElideMode(), shown.list->columnWidth(0));
+    QVERIFY2(shownText.endsWith(QStringLiteral("holiday-picture-42.png")), qPrintable(shownText));
+    // The row's tooltip has the whole path.
+    showTooltip(shown.list, 1);
+    QVERIFY(QToolTip::text().contains(path.toHtmlEscaped()));
 }
 
 void TestListCommands::tooltipOfABrokenAndAMissingFile() {
@@ -391,7 +628,7 @@ void TestListCommands::pasteOfAPicture() {
     QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
 }
 
-void TestListCommands::textBoxKeepsItsOwnPaste() {
+void TestListCommands::textBoxKeepsItsOwnPasteAndUndo() {
     ShownForm shown;
     QVERIFY(shown.active);
     QTemporaryDir dir;
@@ -405,6 +642,14 @@ void TestListCommands::textBoxKeepsItsOwnPaste() {
     QTest::keyClick(shown.form.Text1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(shown.form.Text1->text(), QStringLiteral("typed/"));
     QCOMPARE(shown.list->count(), 0);
+    // And its own Undo and Redo: the list's steps stay as they are.
+    shown.list->AppendImagePath(file);
+    shown.list->history().settle();
+    QTest::keyClick(shown.form.Text1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.form.Text1->text(), QString());
+    QTest::keyClick(shown.form.Text1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown.form.Text1->text(), QStringLiteral("typed/"));
+    QCOMPARE(shown.list->texts(), QStringList{file});
 }
 
 void TestListCommands::shortcutsRunTheirButtons() {

@@ -3,7 +3,6 @@
 #include "core/NumberedSteps.h"
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
-#include "platform/Environment.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
 #include "support/TestSandbox.h"
@@ -13,12 +12,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestOptions : public QObject {
     Q_OBJECT
 private slots:
     void freshStartShowsDefaultsAndStoresTheFolder();
+    void defaultFolderIsTheDesktopWhereItExists_data();
+    void defaultFolderIsTheDesktopWhereItExists();
     void restoreLayoutGroup_data();
     void restoreLayoutGroup();
     void restoreSlider_data();
@@ -40,12 +42,33 @@ void TestOptions::freshStartShowsDefaultsAndStoresTheFolder() {
     QVERIFY(form.Option6->isChecked());
     QVERIFY(!form.Option7->isChecked());
     QCOMPARE(form.Slider2->value(), 40);
-    const QString desktop = Environment::desktopFolder() + QDir::separator();
+    const QString desktop = OptionStore::defaultOutputFolder();
     QCOMPARE(form.Text1->text(), desktop);
     QCOMPARE(TestSandbox::setting(QStringLiteral("Text1")), desktop);
     // Consistent defaults change no control, so nothing else is written.
     QVERIFY(!TestSandbox::hasSetting(QStringLiteral("Option1")));
     QVERIFY(!TestSandbox::hasSetting(QStringLiteral("Slider2")));
+}
+
+void TestOptions::defaultFolderIsTheDesktopWhereItExists_data() {
+    QTest::addColumn<bool>("desktopThere");
+    QTest::newRow("no desktop folder (a fresh account)") << false;
+    QTest::newRow("a desktop folder") << true;
+}
+
+void TestOptions::defaultFolderIsTheDesktopWhereItExists() {
+    QFETCH(bool, desktopThere);
+    TestSandbox sandbox;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QVERIFY(desktop.startsWith(QDir::homePath()) && desktop != QDir::homePath());
+    QDir(desktop).removeRecursively();
+    if (desktopThere) QVERIFY(QDir().mkpath(desktop));
+    const QString expected =
+        QDir::toNativeSeparators(desktopThere ? desktop : QDir::homePath()) + QDir::separator();
+    Form1 form;
+    QCOMPARE(form.Text1->text(), expected);
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Text1")), expected);
+    QDir(desktop).removeRecursively();
 }
 
 void TestOptions::restoreLayoutGroup_data() {

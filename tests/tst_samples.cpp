@@ -206,8 +206,10 @@ void TestSamples::helpTextIsExact() {
     QCOMPARE(sandbox.dialogs.messages.size(), 1);
     const RecordingDialogs::Message& help = sandbox.dialogs.messages.first();
     const QString expected =
-        QStringLiteral("If the software does not produce results, you may need to download and install the "
-                       "latest .NET Framework found at: https://tarvelkin.org/corvalith/runtime") +
+        QStringLiteral("If the software does not produce results, make sure that the Qt 6 libraries it needs "
+                       "are installed (its Debian package brings them in) and that the output folder can be "
+                       "written. The package, the manual (man corvalith) and the README are at: "
+                       "https://tarvelkin.org/corvalith") +
         QChar(13) + QChar(13) +
         QStringLiteral("Questions? Please contact Team Tarvelkin at https://tarvelkin.org/contact");
     QCOMPARE(help.text.toUtf8(), expected.toUtf8());

@@ -116,7 +116,7 @@ private slots:
     void tickWithAnUnwritableSettingsFileIsQuiet();
     void tickHidesTheNextStart();
     void startUpShowsTheSplashBeforeTheMainWindow();
-    void mainWindowSkinLeavesTheSplashWhite();
+    void mainWindowSkinLeavesTheSplashAsItIs();
     void hugeSplashStillStartsTheProgram();
     void waitHandlesEventsAsTheyArrive();
 };
@@ -172,9 +172,10 @@ void TestSplash::shownAndSizedForAKnownPicture() {
         QCOMPARE(s.screen.pixel(p), line);
     QCOMPARE(s.screen.pixel(100, 50), QColor(Qt::red).rgb());
     QCOMPARE(s.screen.pixel(4, 110), QColor(Qt::white).rgb()); // strip left of the check box
-    // The box is white behind its caption too, where it overlaps the picture.
-    QCOMPARE(s.box.pixel(s.box.width() - 2, 1), QColor(Qt::white).rgb());
-    QCOMPARE(s.box.pixel(s.box.width() - 2, s.box.height() - 2), QColor(Qt::white).rgb());
+    // The box has no background of its own: where it reaches into the picture the picture shows,
+    // below it the white strip.
+    QCOMPARE(s.screen.pixel(196, 95), QColor(Qt::red).rgb());
+    QCOMPARE(s.screen.pixel(196, 117), QColor(Qt::white).rgb());
 }
 
 void TestSplash::largerThanTheScreenIsStillCentred() {
@@ -472,32 +473,30 @@ void TestSplash::startUpShowsTheSplashBeforeTheMainWindow() {
     QCOMPARE(form.SplashWindow->size(), QSize(300, 170));
 }
 
-void TestSplash::mainWindowSkinLeavesTheSplashWhite() {
+void TestSplash::mainWindowSkinLeavesTheSplashAsItIs() {
     TestSandbox sandbox;
     TestSandbox::clearSettings();
     writePicture(sandbox.makeFolder(QStringLiteral("program/Splash")) + QStringLiteral("/splash.png"),
                  QSize(320, 100), Qt::darkBlue);
     sandbox.makeFolder(QStringLiteral("program/x"));
     writeText(sandbox.path(QStringLiteral("program/x/o.cjs")),
-              "QPushButton { background-color: #dddddd; } QGroupBox { border: 1px solid gray; }");
+              "QPushButton { background-color: #dddddd; } QGroupBox { border: 1px solid gray; } "
+              "QCheckBox { background-color: #dddddd; }");
 
-    QImage box;
     QImage window;
     QObject guard;
     QTimer::singleShot(0, &guard, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* form = qobject_cast<Form1*>(top)) {
-                box = form->SplashWindow->Check1->grab().toImage();
-                window = form->SplashWindow->grab().toImage();
-            }
+            if (auto* form = qobject_cast<Form1*>(top)) window = form->SplashWindow->grab().toImage();
         }
     });
     Form1 form;
 
     QVERIFY(!form.styleSheet().isEmpty()); // the skin was applied to the main window
-    QVERIFY(!box.isNull());
-    QCOMPARE(box.pixel(box.width() - 2, 1), QColor(Qt::white).rgb());
-    QCOMPARE(box.pixel(box.width() - 2, box.height() - 2), QColor(Qt::white).rgb());
+    QVERIFY(!window.isNull());
+    // Within the check box, right of its caption: the picture above the strip, the white strip below.
+    QCOMPARE(window.pixel(250, 95), QColor(Qt::darkBlue).rgb());
+    QCOMPARE(window.pixel(250, 117), QColor(Qt::white).rgb());
     QCOMPARE(window.pixel(300, 110), QColor(Qt::white).rgb()); // the strip right of the box
 }
 
