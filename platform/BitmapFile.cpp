@@ -41,22 +41,7 @@ BitmapFile::~BitmapFile() {
 }
 
 void BitmapFile::fail(int error, const QString& path) const {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        throw PlatformError(PlatformError::DiskFull, path);
-    case ENOENT:
-    case ENOTDIR:
-        throw PlatformError(PlatformError::PathNotFound, path);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        throw PlatformError(PlatformError::PermissionDenied, path);
-    default:
-        throw PlatformError(PlatformError::PathFileAccessError,
-                            path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
-    }
+    throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
 }
 
 void BitmapFile::reserve(qint64 bytes) {
