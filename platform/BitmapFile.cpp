@@ -3,10 +3,10 @@
 #include "BmpHeader.h"
 
 #include "PlatformError.h"
+#include "ReplacingFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
@@ -41,22 +41,7 @@ BitmapFile::~BitmapFile() {
 }
 
 void BitmapFile::fail(int error, const QString& path) const {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        throw PlatformError(PlatformError::DiskFull, path);
-    case ENOENT:
-    case ENOTDIR:
-        throw PlatformError(PlatformError::PathNotFound, path);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        throw PlatformError(PlatformError::PermissionDenied, path);
-    default:
-        throw PlatformError(PlatformError::PathFileAccessError,
-                            path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
-    }
+    throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
 }
 
 void BitmapFile::reserve(qint64 bytes) {
@@ -261,22 +246,19 @@ void BitmapFile::publish(const QString& path, int width) {
     writeBackgroundRows(m_rows);
     const qint64 fileSize = writeHeader(width, height);
 
-    const QFileInfo target(path);
-    if (!QFileInfo(target.absolutePath()).isDir()) throw PlatformError(PlatformError::PathNotFound, path);
-    // The new name appears under a name of its own first and then replaces `path` in one step, as
-    // a newly written file would, with the permissions of the file it replaces.
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        throw PlatformError(PlatformError::PathNotFound, path);
+    // The file appears under a name of its own first and then replaces `path` in one step, as a
+    // newly written file would, with the permissions of the file it replaces.
     struct stat earlier {};
-    const QByteArray finalName = QFile::encodeName(path);
-    if (::stat(finalName.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode))
-        ::fchmod(m_fd, earlier.st_mode & 07777);
-    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
-    QByteArray temp = linkUnder(stem, path);
-    if (temp.isEmpty()) temp = copyUnder(stem, path, fileSize);
-    if (::rename(temp.constData(), finalName.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temp.constData());
-        fail(error, path);
-    }
+    if (::stat(QFile::encodeName(path).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode) &&
+        ::fchmod(m_fd, earlier.st_mode & 07777) != 0)
+        fail(errno, path);
+    const QByteArray temp = linkUnder(path);
+    if (temp.isEmpty())
+        copyUnder(path, fileSize);
+    else
+        ReplacingFile::putInPlace(m_fd, temp, path);
 }
 
 void BitmapFile::writeBackgroundRows(int end) {
@@ -303,10 +285,9 @@ qint64 BitmapFile::writeHeader(int width, int height) {
     return HeaderBytes + dataSize;
 }
 
-QByteArray BitmapFile::linkUnder(const QString& stem, const QString& path) const {
+QByteArray BitmapFile::linkUnder(const QString& path) const {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray temp =
-            QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
+        QByteArray temp = ReplacingFile::hiddenNameBeside(path);
         if (::linkat(AT_FDCWD, procPath(m_fd).constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) ==
             0)
             return temp;
@@ -316,37 +297,16 @@ QByteArray BitmapFile::linkUnder(const QString& stem, const QString& path) const
     return {};
 }
 
-QByteArray BitmapFile::copyUnder(const QString& stem, const QString& path, qint64 fileSize) const {
-    QByteArray temp;
-    int out = -1;
-    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-        temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
-        out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (out < 0 && errno != EEXIST) break;
-    }
-    if (out < 0) fail(errno, path);
+void BitmapFile::copyUnder(const QString& path, qint64 fileSize) const {
+    ReplacingFile out(path);
     std::vector<uchar> buffer(static_cast<size_t>(kChunkBytes));
-    int error = 0;
-    for (qint64 at = 0; at < fileSize && error == 0;) {
+    for (qint64 at = 0; at < fileSize;) {
         const qint64 n = std::min<qint64>(kChunkBytes, fileSize - at);
         readAt(at, buffer.data(), n);
-        for (qint64 done = 0; done < n;) {
-            const ssize_t w = ::pwrite(out, buffer.data() + done, size_t(n - done), at + done);
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                error = w < 0 ? errno : ENOSPC;
-                break;
-            }
-            done += w;
-        }
+        out.write(buffer.data(), size_t(n));
         at += n;
     }
-    if (::close(out) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(temp.constData());
-        fail(error, path);
-    }
-    return temp;
+    out.commit();
 }
 
 void BitmapFile::detach() {

@@ -7,8 +7,9 @@
 
 // A 24-bit top-down bitmap composed on disk: a 54-byte header, then rows of `rowPixels()` BGR
 // pixels padded to four bytes. The file has no name in its folder until it is published, so a
-// program that ends half-way leaves nothing behind; publishing writes the header and gives the
-// file its name, without copying the pixels when the name lies in the same file system.
+// program that ends half-way leaves nothing behind; publishing writes the header, flushes the file
+// to disk and gives it its name, without copying the pixels when the name lies in the same file
+// system.
 //
 // Rows are written in order of first use. The newest ones stay in memory, up to WindowBytes (or
 // one row), so that placing many small pictures side by side costs copies in memory and not a
@@ -50,8 +51,8 @@ public:
     qint64 memoryBytes() const { return qint64(m_windowCapacity); }
 
     // Trims the rows to `width` pixels, completes the file and gives it the name `path`,
-    // replacing a file of that name. The pixels stay this object's too: call detach() before
-    // changing them again.
+    // replacing a file of that name, once it is on disk (as ReplacingFile does). The pixels stay
+    // this object's too: call detach() before changing them again.
     void publish(const QString& path, int width);
     // Continues in a copy of its own, so that a published file stays as it was published.
     void detach();
@@ -73,11 +74,12 @@ private:
     void writeBackgroundRows(int end);
     // The header of a top-down 24-bit bitmap; answers the file's size.
     qint64 writeHeader(int width, int height);
-    // A new name for the file beside `path` (`stem` and a random tail): a link to it, or, when the
-    // folder is on another file system, nothing. Throws for anything else.
-    QByteArray linkUnder(const QString& stem, const QString& path) const;
-    // The same as a copy of the file's first `fileSize` bytes: the pixels are copied once.
-    QByteArray copyUnder(const QString& stem, const QString& path, qint64 fileSize) const;
+    // A new hidden name for the file beside `path`: a link to it, or, when the folder is on
+    // another file system, nothing. Throws for anything else.
+    QByteArray linkUnder(const QString& path) const;
+    // Puts a copy of the file's first `fileSize` bytes in place at `path`: the pixels are copied
+    // once. Whatever fails, no copy is left behind.
+    void copyUnder(const QString& path, qint64 fileSize) const;
     // Moves the rows that are in the file to a new row length.
     void moveFileRows(int rowPixels, int clearFrom);
     [[noreturn]] void fail(int error, const QString& path) const;

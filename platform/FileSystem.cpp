@@ -23,21 +23,6 @@
 
 namespace {
 
-[[noreturn]] void throwForErrno(int error, const QString& path) {
-    switch (error) {
-    case ENOENT:
-        throw PlatformError(PlatformError::FileNotFound, path);
-    case ENOTDIR:
-        throw PlatformError(PlatformError::PathNotFound, path);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        throw PlatformError(PlatformError::PermissionDenied, path);
-    default:
-        throw PlatformError(PlatformError::PathFileAccessError, path);
-    }
-}
-
 // A wildcard pattern, turned into a regular expression once for a whole listing.
 class Wildcard {
 public:
@@ -150,7 +135,8 @@ QString FileSystem::realPath(const QString& path) {
 QDateTime FileSystem::modificationTime(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) throwForErrno(errno, path);
+    if (path.isEmpty()) throw PlatformError(PlatformError::FileNotFound, path);
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) throw PlatformError::fromErrno(errno, path);
 #endif
     const QFileInfo info(path);
     if (!info.exists()) throw PlatformError(PlatformError::FileNotFound, path);

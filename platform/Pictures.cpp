@@ -2,21 +2,16 @@
 
 #include "BmpHeader.h"
 #include "PlatformError.h"
+#include "ReplacingFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRandomGenerator>
 
 #include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,80 +66,6 @@ QImage readBmp24(QFile& file, const QString& path) {
     }
     return image;
 }
-
-// A file written under a hidden temporary name beside `path` that replaces `path` only when
-// complete; dropped when not committed. Unlike QSaveFile it does not wait for the disk: the bitmaps
-// are working files that the converter reads at once and that are deleted afterwards, and a flush
-// of a canvas of gigabytes costs seconds.
-class ReplacingFile {
-public:
-    explicit ReplacingFile(const QString& path) : m_path(path) {
-        const QFileInfo info(path);
-        const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
-        // Created with the usual permissions (the umask applies), or with those of the file it
-        // replaces, as a newly written file would have.
-        struct stat earlier {};
-        const bool replaces =
-            ::stat(QFile::encodeName(path).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
-        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_temp = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
-            m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (m_fd < 0 && errno != EEXIST) break;
-        }
-        if (m_fd < 0) {
-            if (!QFileInfo(info.absolutePath()).isDir())
-                throw PlatformError(PlatformError::PathNotFound, path);
-            throw PlatformError(PlatformError::PermissionDenied, path);
-        }
-        if (replaces) ::fchmod(m_fd, earlier.st_mode & 07777);
-        m_buffer.reserve(kBufferBytes);
-    }
-    ~ReplacingFile() {
-        if (m_fd >= 0) ::close(m_fd);
-        if (!m_committed) ::unlink(m_temp.constData());
-    }
-    ReplacingFile(const ReplacingFile&) = delete;
-    ReplacingFile& operator=(const ReplacingFile&) = delete;
-
-    void write(const uchar* data, size_t length) {
-        if (m_buffer.size() + length > kBufferBytes) flush();
-        if (length >= kBufferBytes) return writeOut(data, length);
-        m_buffer.insert(m_buffer.end(), data, data + length);
-    }
-
-    void commit() {
-        flush();
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0 || ::rename(m_temp.constData(), QFile::encodeName(m_path).constData()) != 0)
-            fail();
-        m_committed = true;
-    }
-
-private:
-    static constexpr size_t kBufferBytes = size_t(1) << 20;
-
-    void flush() {
-        writeOut(m_buffer.data(), m_buffer.size());
-        m_buffer.clear();
-    }
-    void writeOut(const uchar* data, size_t length) {
-        while (length > 0) {
-            const ssize_t written = ::write(m_fd, data, length);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) fail();
-            data += written;
-            length -= size_t(written);
-        }
-    }
-    [[noreturn]] void fail() { throw PlatformError(PlatformError::PathFileAccessError, m_path); }
-
-    QString m_path;
-    QByteArray m_temp;
-    int m_fd = -1;
-    bool m_committed = false;
-    std::vector<uchar> m_buffer;
-};
 
 } // namespace
 

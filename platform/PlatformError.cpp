@@ -1,5 +1,8 @@
 #include "PlatformError.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 QString compose(int number, const QString& detail) {
     const QString base = PlatformError::standardDescription(number);
@@ -40,5 +43,27 @@ QString PlatformError::standardDescription(int number) {
         return QStringLiteral("Index out of bounds");
     default:
         return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+PlatformError PlatformError::fromErrno(int error, const QString& path, Number missing) {
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return PlatformError(DiskFull, path);
+    case ENOENT:
+        return PlatformError(missing, path);
+    case ENOTDIR:
+        return PlatformError(PathNotFound, path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return PlatformError(PermissionDenied, path);
+    default:
+        return PlatformError(PathFileAccessError,
+                             path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
     }
 }

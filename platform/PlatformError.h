@@ -30,6 +30,12 @@ public:
 
     static QString standardDescription(int number);
 
+    // The error for a system call on `path` that failed with errno value `error`: a full disk or
+    // quota is DiskFull, a refusal PermissionDenied, a missing entry `missing` (FileNotFound for a
+    // file, PathNotFound where a folder is missing), anything else PathFileAccessError with the
+    // system's text.
+    static PlatformError fromErrno(int error, const QString& path, Number missing = FileNotFound);
+
 private:
     int m_number;
 };

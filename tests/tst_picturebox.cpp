@@ -15,6 +15,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 const QRgb grey = PictureBox::BackColor;
@@ -140,6 +143,8 @@ private slots:
     void diskHeldSurfaceShowsWhatMemoryShows();
     void diskHeldSurfaceHasNoNameUntilSavedAndSavesInPlace();
     void diskHeldSurfaceSavesIntoAnotherFolder();
+    void failedCopyIntoAnotherFileSystemLeavesNothing_data();
+    void failedCopyIntoAnotherFileSystemLeavesNothing();
     void diskHeldSurfaceGrowsTallWithoutMemory();
     void fullDiskRefusesTheGrowthAndKeepsTheSurface();
     void canvasGoesToTheTemporaryFolderThenToMemory();
@@ -532,8 +537,13 @@ void TestPictureBox::diskHeldSurfaceSavesIntoAnotherFolder() {
     box.resize(77, 5);
     box.PaintPicture(PngFixture::pattern(70, 5, 31), 0, 0);
     const QString path = elsewhere.filePath(QStringLiteral("out.bmp"));
+    Pictures::saveBmp(path, solid(5, 5, qRgb(1, 1, 1))); // replaced, keeping its permissions
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
     box.SavePicture(path);
     QCOMPARE(Pictures::load(path), box.image());
+    struct stat saved {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &saved) == 0);
+    QCOMPARE(saved.st_mode & 07777, 0640u);
     QCOMPARE(entries(home.path()), QStringList());
     QCOMPARE(entries(elsewhere.path()), QStringList{QStringLiteral("out.bmp")});
     try {
@@ -542,6 +552,53 @@ void TestPictureBox::diskHeldSurfaceSavesIntoAnotherFolder() {
     } catch (const PlatformError& error) {
         QCOMPARE(error.number(), int(PlatformError::PathNotFound));
     }
+}
+
+void TestPictureBox::failedCopyIntoAnotherFileSystemLeavesNothing_data() {
+    QTest::addColumn<bool>("canvasShortened");
+    QTest::newRow("the canvas cannot be read to its end") << true;
+    QTest::newRow("the copy cannot be written to its end") << false;
+}
+
+// A copy that fails half-way (past its first chunk) reports it and leaves neither a partial file
+// nor an open descriptor.
+void TestPictureBox::failedCopyIntoAnotherFileSystemLeavesNothing() {
+    QFETCH(bool, canvasShortened);
+    QTemporaryDir home;
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/pbXXXXXX"));
+    struct stat homeInfo {
+    }, elsewhereInfo{};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(home.path()).constData(), &homeInfo) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &elsewhereInfo) != 0 ||
+        homeInfo.st_dev == elsewhereInfo.st_dev)
+        QSKIP("needs /dev/shm on a file system other than the temporary folder's");
+    const int width = 1000, rows = 4000; // 12 MB, three chunks of the copy
+    BitmapFile canvas(home.path(), {1, 2, 3});
+    canvas.setGeometry(width, rows, width);
+    const QString first = home.filePath(QStringLiteral("joined.bmp"));
+    canvas.publish(first, width); // every row is in the file now, which `first` names too
+    const qint64 failAt = 6 << 20;
+    std::unique_ptr<FileSizeCap> cap;
+    if (canvasShortened)
+        QVERIFY(QFile::resize(first, failAt));
+    else
+        cap = std::make_unique<FileSizeCap>(rlim_t(failAt));
+    const auto descriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd"))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const qsizetype before = descriptors();
+    try {
+        canvas.publish(elsewhere.filePath(QStringLiteral("out.bmp")), width);
+        QFAIL("a copy past what it could read or write was published");
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(),
+                 int(canvasShortened ? PlatformError::PathFileAccessError : PlatformError::DiskFull));
+    }
+    cap.reset();
+    QCOMPARE(entries(elsewhere.path()), QStringList());
+    QCOMPARE(descriptors(), before);
 }
 
 // A very tall canvas costs disk, not memory (beyond the rows kept at hand); its last row lands at

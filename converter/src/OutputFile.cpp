@@ -57,6 +57,20 @@ std::string errnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
+// Flushes the folder of `path` to disk, so that a rename into it outlasts a power cut; false with
+// errno set when that fails. A file system that cannot flush folders (EINVAL) keeps them as it can.
+bool syncFolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
 } // namespace
 
 OutputFile::OutputFile(const std::string& finalPath) : m_ownsFd(true), m_finalPath(finalPath) {
@@ -86,7 +100,11 @@ OutputFile::OutputFile(const std::string& finalPath) : m_ownsFd(true), m_finalPa
     // mkostemp creates 0600; give the result the permissions a plain create would.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(m_fd, 0666 & ~mask);
+    if (::fchmod(m_fd, 0666 & ~mask) != 0) {
+        const std::string reason = errnoText("cannot create output file");
+        discard();
+        throw ConvertError(reason);
+    }
 }
 
 OutputFile::OutputFile(int fd) : m_fd(fd), m_ownsFd(false) {}
@@ -138,13 +156,18 @@ void OutputFile::commit() {
         m_committed = true;
         return;
     }
-    if (::close(m_fd) != 0) {
-        m_fd = -1;
+    // On disk before it gets its name: a power cut after the rename must not leave an empty file.
+    const bool synced = ::fsync(m_fd) == 0;
+    const int error = errno;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!synced || !closed) {
+        if (!synced) errno = error;
+        const std::string reason = errnoText("write error");
         ::unlink(m_tempPath.c_str());
         g_hasPendingTemp = 0;
-        throw ConvertError(errnoText("write error"));
+        throw ConvertError(reason);
     }
-    m_fd = -1;
     if (::rename(m_tempPath.c_str(), m_finalPath.c_str()) != 0) {
         const std::string reason = errnoText("cannot rename output file");
         ::unlink(m_tempPath.c_str());
@@ -153,6 +176,7 @@ void OutputFile::commit() {
     }
     g_hasPendingTemp = 0;
     m_committed = true;
+    if (!syncFolderOf(m_finalPath)) throw ConvertError(errnoText("write error"));
 }
 
 } // namespace nconvert

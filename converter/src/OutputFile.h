@@ -7,7 +7,9 @@
 namespace nconvert {
 
 // Writes to a temporary file next to the final path and renames it into place on commit(),
-// so readers never see a half-written file under the final name. Until commit() the temp file
+// so readers never see a half-written file under the final name. commit() flushes the file to
+// disk before the rename and the folder after it, so a power cut right after it leaves the whole
+// file, not an empty one; a failed flush is a write error. Until commit() the temp file
 // is removed by the destructor and by SIGINT/SIGTERM/SIGHUP.
 class OutputFile {
 public:

@@ -1,0 +1,100 @@
+#include "ReplacingFile.h"
+
+#include "PlatformError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Flushes the folder that holds `path`, so that a rename into it outlasts a power cut. A file
+// system that cannot flush folders (EINVAL) keeps its entries as it can.
+int syncFolderOf(const QString& path) {
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno;
+    const int error = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(folder);
+    return error;
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile(const QString& path) : m_path(path) {
+    // Created with the usual permissions, or with those of the file it replaces, as a newly
+    // written file would have.
+    struct stat earlier {};
+    const bool replaces =
+        ::stat(QFile::encodeName(path).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_temp = hiddenNameBeside(path);
+        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) break;
+    }
+    if (m_fd < 0) throw PlatformError::fromErrno(errno, path, PlatformError::PathNotFound);
+    if (replaces && ::fchmod(m_fd, earlier.st_mode & 07777) != 0) fail(errno);
+    m_buffer.reserve(kBufferBytes);
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_committed) ::unlink(m_temp.constData());
+}
+
+QByteArray ReplacingFile::hiddenNameBeside(const QString& path) {
+    const QFileInfo info(path);
+    return QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                             QString::number(QRandomGenerator::global()->generate(), 36));
+}
+
+void ReplacingFile::putInPlace(int fd, const QByteArray& temp, const QString& path) {
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (error == 0 && ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.constData());
+        throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
+    }
+    // The file is in place and whole; only the folder's record of it may not be on disk yet.
+    error = syncFolderOf(path);
+    if (error != 0) throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
+}
+
+void ReplacingFile::write(const uchar* data, size_t length) {
+    if (m_buffer.size() + length > kBufferBytes) flush();
+    if (length >= kBufferBytes) return writeOut(data, length);
+    m_buffer.insert(m_buffer.end(), data, data + length);
+}
+
+void ReplacingFile::commit() {
+    flush();
+    putInPlace(m_fd, m_temp, m_path);
+    m_committed = true;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) fail(errno);
+}
+
+void ReplacingFile::flush() {
+    writeOut(m_buffer.data(), m_buffer.size());
+    m_buffer.clear();
+}
+
+void ReplacingFile::writeOut(const uchar* data, size_t length) {
+    while (length > 0) {
+        const ssize_t written = ::write(m_fd, data, length);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) fail(written < 0 ? errno : ENOSPC);
+        data += written;
+        length -= size_t(written);
+    }
+}
+
+void ReplacingFile::fail(int error) const {
+    throw PlatformError::fromErrno(error, m_path, PlatformError::PathNotFound);
+}
