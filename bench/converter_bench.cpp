@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
         const std::string png = dir + "/" + names[i] + ".png";
         {
             MemorySource src(images[i]);
-            OutputFile out(png);
+            OutputFile out(png, OutputFile::Durability::Durable);
             PngWriter::write(src, out);
             out.commit();
         }

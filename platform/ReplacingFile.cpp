@@ -11,21 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Flushes the folder that holds `path`, so that a rename into it outlasts a power cut. A file
-// system that cannot flush folders (EINVAL) keeps its entries as it can.
-int syncFolderOf(const QString& path) {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return errno;
-    const int error = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(folder);
-    return error;
-}
-
-} // namespace
-
 ReplacingFile::ReplacingFile(const QString& path) : m_path(path) {
     // Created with the usual permissions, or with those of the file it replaces, as a newly
     // written file would have.
@@ -53,16 +38,11 @@ QByteArray ReplacingFile::hiddenNameBeside(const QString& path) {
                              QString::number(QRandomGenerator::global()->generate(), 36));
 }
 
-void ReplacingFile::putInPlace(int fd, const QByteArray& temp, const QString& path) {
-    int error = ::fsync(fd) == 0 ? 0 : errno;
-    if (error == 0 && ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temp.constData());
-        throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
-    }
-    // The file is in place and whole; only the folder's record of it may not be on disk yet.
-    error = syncFolderOf(path);
-    if (error != 0) throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
+void ReplacingFile::putInPlace(int, const QByteArray& temp, const QString& path) {
+    if (::rename(temp.constData(), QFile::encodeName(path).constData()) == 0) return;
+    const int error = errno;
+    ::unlink(temp.constData());
+    throw PlatformError::fromErrno(error, path, PlatformError::PathNotFound);
 }
 
 void ReplacingFile::write(const uchar* data, size_t length) {

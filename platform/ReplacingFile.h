@@ -26,9 +26,10 @@ public:
     // A fresh hidden name beside `path` for a file of one's own (it may be taken by then: create
     // it exclusively and ask again when it is).
     static QByteArray hiddenNameBeside(const QString& path);
-    // What commit() does once the file `fd` is written under the name `temp`: flushes it to disk,
-    // renames it over `path`, then flushes the folder. `temp` is removed when the file does not
-    // get there.
+    // What commit() does once the file `fd` is written under the name `temp`: renames it over
+    // `path`, so that no reader ever sees it half-written. `temp` is removed when the file does not
+    // get there. The program's bitmaps are working files, read once by the converter and deleted,
+    // so they are not flushed to disk: the result the converter makes of them is.
     static void putInPlace(int fd, const QByteArray& temp, const QString& path);
 
 private:

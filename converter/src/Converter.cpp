@@ -41,7 +41,9 @@ std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Li
 void Converter::convert(const std::string& input, Output format, const Limits& limits, bool keepAlpha) {
     InputFile file(input);
     std::unique_ptr<RowSource> source = openSource(file, limits);
-    OutputFile out(outputPathFor(input, format));
+    // A PNG is the join's result, kept; a bitmap is a working file the program reads once.
+    OutputFile out(outputPathFor(input, format),
+                   format == Output::Png ? OutputFile::Durability::Durable : OutputFile::Durability::Working);
     if (format == Output::Bmp) {
         BmpWriter::write(*source, out, keepAlpha);
     } else {

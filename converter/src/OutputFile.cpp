@@ -73,7 +73,8 @@ bool syncFolderOf(const std::string& path) {
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& finalPath) : m_ownsFd(true), m_finalPath(finalPath) {
+OutputFile::OutputFile(const std::string& finalPath, Durability durability)
+    : m_ownsFd(true), m_durable(durability == Durability::Durable), m_finalPath(finalPath) {
     const size_t slash = finalPath.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
@@ -157,7 +158,7 @@ void OutputFile::commit() {
         return;
     }
     // On disk before it gets its name: a power cut after the rename must not leave an empty file.
-    const bool synced = ::fsync(m_fd) == 0;
+    const bool synced = !m_durable || ::fsync(m_fd) == 0;
     const int error = errno;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
@@ -176,7 +177,7 @@ void OutputFile::commit() {
     }
     g_hasPendingTemp = 0;
     m_committed = true;
-    if (!syncFolderOf(m_finalPath)) throw ConvertError(errnoText("write error"));
+    if (m_durable && !syncFolderOf(m_finalPath)) throw ConvertError(errnoText("write error"));
 }
 
 } // namespace nconvert

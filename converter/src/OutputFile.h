@@ -7,13 +7,15 @@
 namespace nconvert {
 
 // Writes to a temporary file next to the final path and renames it into place on commit(),
-// so readers never see a half-written file under the final name. commit() flushes the file to
-// disk before the rename and the folder after it, so a power cut right after it leaves the whole
-// file, not an empty one; a failed flush is a write error. Until commit() the temp file
+// so readers never see a half-written file under the final name. A durable file is flushed to
+// disk before the rename and its folder after it, so a power cut right after commit() leaves the
+// whole file, not an empty one; a failed flush is a write error. A working file, read once by the
+// program and deleted, is not: a power cut ends its join anyway. Until commit() the temp file
 // is removed by the destructor and by SIGINT/SIGTERM/SIGHUP.
 class OutputFile {
 public:
-    explicit OutputFile(const std::string& finalPath);
+    enum class Durability { Working, Durable };
+    OutputFile(const std::string& finalPath, Durability durability);
     // Writes straight to an open descriptor that the caller owns (fuzz targets, benchmarks).
     explicit OutputFile(int fd);
     ~OutputFile();
@@ -32,6 +34,7 @@ private:
     int m_fd = -1;
     bool m_ownsFd = false;
     bool m_committed = false;
+    bool m_durable = false;
     std::string m_finalPath;
     std::string m_tempPath;
 };
