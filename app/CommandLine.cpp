@@ -66,7 +66,7 @@ QString commonSizeValue(CommandLine::Request& r, const QString& value) {
     return QString();
 }
 
-// Where the result goes, which way and how large: the designed join's own choices.
+// Where the result goes, which way and how large: the default join's own choices.
 std::vector<CommandLine::Option> placementOptions() {
     using Request = CommandLine::Request;
     return {

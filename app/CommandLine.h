@@ -21,7 +21,7 @@ public:
     enum class Action { Window, Join, Help, Version };
     using Sort = JoinInputs::Sort;
 
-    // What one command line asks for. The defaults are the design's, never the window's settings.
+    // What one command line asks for. The defaults are the program's own, never the window's settings.
     struct Request {
         Action action = Action::Window;
         QStringList paths;     // the files and folders named, in their order
@@ -32,7 +32,7 @@ public:
         Sort sort = Sort::None;
         bool quiet = false;
         int workers = 0;      // 0: one for each core
-        LayoutOptions layout; // the layout beyond direction and size: the design unless asked
+        LayoutOptions layout; // the layout beyond direction and size: the default unless asked
     };
 
     // One option of a join. `apply` takes the option's value (empty for a switch) and answers an

@@ -101,7 +101,7 @@ Form1::Form1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     buildControls();
-    setTabOrderFromDesign();
+    setTabOrderOfTheForm();
     m_drag = std::make_unique<DragReorder>(*ListView1);
     connectHandlers();
     listCommands = new FormListCommands(*this); // owned by the window
@@ -121,7 +121,7 @@ void Form1::buildControls() {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    // In the order of the design, which is also the order they stack in.
+    // In the order of the form, which is also the order they stack in.
     buildListControls();
     buildAddingButtons();
     buildOptionFrames();
@@ -226,7 +226,7 @@ void Form1::buildHiddenParts() {
     SplashWindow->setParent(this, SplashWindow->windowFlags());
 }
 
-void Form1::setTabOrderFromDesign() {
+void Form1::setTabOrderOfTheForm() {
     const QList<QWidget*> order{ListView1,   Option2,     Option1,     PushButton10, PushButton3, PushButton5,
                                 Option6,     Option7,     Slider2,     PushButton1,  PushButton4, PushButton2,
                                 PushButton6, PushButton7, PushButton8, Text1,        PushButton9};

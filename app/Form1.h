@@ -27,7 +27,7 @@ class QTreeWidgetItem;
 class SkinFramework;
 class Splash;
 
-// The main window. Controls keep their design names; handlers are named control_event.
+// The main window. Controls keep their names; handlers are named control_event.
 class Form1 : public QWidget, public ImageListHost {
     Q_OBJECT
 public:
@@ -36,7 +36,7 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Design pixels from twips (15 twips to the pixel at 96 dots per inch).
+    // Pixels of the form from twips (15 twips to the pixel at 96 dots per inch).
     static int tw(int twips);
 
     QPushButton* PushButton1 = nullptr;  // Add PNG File(s)
@@ -63,7 +63,7 @@ public:
     PictureBox* pictFinal = nullptr;
     PictureBox* newpic = nullptr;
     PictureBox* Creator = nullptr;
-    // The layout beyond direction and size; the designed layout unless the user changed it.
+    // The layout beyond direction and size; the default layout unless the user changed it.
     LayoutOptions Layout;
     SkinFramework* SkinFramework1 = nullptr;
     Splash* SplashWindow = nullptr;
@@ -72,7 +72,7 @@ public:
     // The list's context menu, row tooltips, paste and shortcuts.
     FormListCommands* listCommands = nullptr;
 
-    // The command buttons, in number order: the nine of the design and Layout….
+    // The command buttons, in number order: PushButton1 to PushButton9 and Layout….
     QList<QAbstractButton*> commandButtons() const;
 
     // The window's mouse pointer. The busy pointer marks a running long command.
@@ -142,7 +142,7 @@ private:
     void buildOptionFrames();
     void buildOutputControls();
     void buildHiddenParts(); // the drawing surfaces, the skin and the splash
-    void setTabOrderFromDesign();
+    void setTabOrderOfTheForm();
     void connectHandlers();
     void writeLayoutGroup();
     void writeSizeGroup();

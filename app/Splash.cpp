@@ -96,7 +96,8 @@ bool Splash::loadPicture(const QString& path) {
     Image1->setGeometry(0, 0, width, height);
     setFixedSize(width, height);
 
-    // Computed in twips so that the box ends its gap above the bottom edge as designed.
+    // Computed in twips so that the box keeps its gap (CheckGap) above the bottom
+    // edge whatever the picture's size.
     const int heightTwips = height * 15;
     Check1->move(FormMetrics::tw(120), FormMetrics::tw(heightTwips - Check1->height() * 15 - CheckGap));
 

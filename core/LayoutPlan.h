@@ -20,11 +20,11 @@
 // strip when there is no wrapping). `margin` surrounds each output file.
 //
 // Width limit. A result never grows past WidthLimit pixels to the right; what would is split into
-// numbered part files, at the same kind of boundary the designed strip uses:
+// numbered part files, at the same kind of boundary the default strip uses:
 // - left to right, one strip: a part ends before the picture that would take it past the limit;
 // - top to bottom, wrapped into columns: a part ends before the column that would.
 // A picture (or column) wider than the limit on its own is a part of its own, whole. Layouts that
-// grow downward (a top-to-bottom strip, rows) are one file whatever their size, as the designed
+// grow downward (a top-to-bottom strip, rows) are one file whatever their size, as the default
 // top-to-bottom strip is. No picture is ever left out or cut. Margins and gaps count in the width.
 class LayoutPlan {
 public:

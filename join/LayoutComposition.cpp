@@ -68,7 +68,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         else
             writeOutput(250, intermediateBitmapPath);
     }
-    // The next join starts from the designed canvas.
+    // The next join starts from the default canvas.
     canvas.setBackground(PictureBox::BackColor, false);
     canvas.setAutoRedraw(false);
     canvas.Cls();

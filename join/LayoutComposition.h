@@ -12,11 +12,11 @@
 class NumberedSteps;
 class PictureBox;
 
-// The placing half of a join laid out beyond the design. Where a picture goes may depend on pictures
+// The placing half of a join laid out beyond the default. Where a picture goes may depend on pictures
 // after it (centred rows, the smallest height, wrapping), so the join's passes only convert and load
 // each image as always; the picture is then kept on disk, and once every image has had its pass the
 // kept pictures are placed by LayoutPlan, one output file at a time, each scaled once from its full
-// size to its target size. Memory stays one picture and one output file, as in the designed join.
+// size to its target size. Memory stays one picture and one output file, as in the default join.
 class LayoutComposition {
 public:
     LayoutComposition(const LayoutOptions& options, bool vertical);
@@ -34,10 +34,10 @@ public:
     int keptCount() const { return int(m_kept.size()); }
 
     // Places the kept pictures and hands each output file to `writeOutput(line, bitmap)`: the
-    // intermediate bitmap at line 250, or numbered parts at line 218 when the width limit splits the
-    // result. Failures are reported in `steps` at their lines (300 plan, 302 canvas, 304 load,
+    // intermediate bitmap at step 250, or numbered parts at step 218 when the width limit splits the
+    // result. Failures are reported in `steps` at their step numbers (300 plan, 302 canvas, 304 load,
     // 306 draw); a picture that cannot be loaded again is left out. The canvas is left cleared,
-    // back at the designed background.
+    // back at the default background.
     // `stopRequested` ends the composition between two pictures when the join is to end at once.
     // `about(n)` comes before the steps that concern the picture of list position n, and
     // `about(0)` before those that concern the output file.
@@ -46,7 +46,7 @@ public:
                  const std::function<void(int line, const QString& bitmap)>& writeOutput,
                  const std::function<bool()>& stopRequested, const std::function<void(int n)>& about);
 
-    // Deletes the kept pictures (line 308) and their folder (line 310).
+    // Deletes the kept pictures (step 308) and their folder (step 310).
     void removeKept(NumberedSteps& steps);
 
 private:

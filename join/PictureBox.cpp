@@ -12,9 +12,9 @@
 #include <cstring>
 #include <limits>
 
-PictureBox::PictureBox(const QString& name, const QRect& designRect)
-    : m_name(name), m_designRect(designRect), m_width(0), m_height(0) {
-    resize(designRect.width(), designRect.height());
+PictureBox::PictureBox(const QString& name, const QRect& formRect)
+    : m_name(name), m_formRect(formRect), m_width(0), m_height(0) {
+    resize(formRect.width(), formRect.height());
 }
 
 PictureBox::~PictureBox() = default;

@@ -35,13 +35,13 @@ public:
     QRgb background() const { return m_background; }
     bool keepsAlpha() const { return m_bytes == 4; }
 
-    PictureBox(const QString& name, const QRect& designRect);
+    PictureBox(const QString& name, const QRect& formRect);
     ~PictureBox();
     PictureBox(const PictureBox&) = delete;
     PictureBox& operator=(const PictureBox&) = delete;
 
     QString name() const { return m_name; }
-    QRect designRect() const { return m_designRect; }
+    QRect formRect() const { return m_formRect; }
 
     // Keep-drawing: only while it is on does drawing stay on the surface (it is never shown, so
     // drawing with it off leaves nothing).
@@ -105,7 +105,7 @@ private:
     void detachFile();
 
     QString m_name;
-    QRect m_designRect;
+    QRect m_formRect;
     bool m_autoRedraw = false;
     int m_width;
     int m_height;

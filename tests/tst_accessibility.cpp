@@ -1,5 +1,5 @@
 // The main window for users of assistive technology and of the keyboard alone: every control has a
-// name, Tab walks the controls in the window's design order, and every command works from the keys.
+// name, Tab walks the controls in the window's own order, and every command works from the keys.
 #include "app/Form1.h"
 #include "imagelist/ImageListView.h"
 #include "options/OptionStore.h"
@@ -66,8 +66,8 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void everyFocusableWidgetHasAName();
-    void tabFollowsTheDesignOrder_data();
-    void tabFollowsTheDesignOrder();
+    void tabFollowsTheFormOrder_data();
+    void tabFollowsTheFormOrder();
     void shiftTabWalksBack();
     void spaceOperatesEveryCommand_data();
     void spaceOperatesEveryCommand();
@@ -159,7 +159,7 @@ void TestAccessibility::everyFocusableWidgetHasAName() {
     QCOMPARE(accessibleText(form.ListView1, QAccessible::Description), form.ListView1->toolTip());
 }
 
-void TestAccessibility::tabFollowsTheDesignOrder_data() {
+void TestAccessibility::tabFollowsTheFormOrder_data() {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("reduced");
     QTest::addColumn<QStringList>("stops");
@@ -177,7 +177,7 @@ void TestAccessibility::tabFollowsTheDesignOrder_data() {
     QTest::newRow("vertical, reduced") << true << true << stops("Option2", "Option7");
 }
 
-void TestAccessibility::tabFollowsTheDesignOrder() {
+void TestAccessibility::tabFollowsTheFormOrder() {
     QFETCH(bool, vertical);
     QFETCH(bool, reduced);
     QFETCH(QStringList, stops);

@@ -68,7 +68,7 @@ void sheetWatcher(QtMsgType type, const QMessageLogContext& ctx, const QString& 
     if (gPrevHandler) gPrevHandler(type, ctx, msg);
 }
 
-// The main window's controls at their design places (twips / 15 = pixels), enough to exercise
+// The main window's controls at their places (twips / 15 = pixels), enough to exercise
 // every selector of the skin.
 struct MockWindow {
     std::unique_ptr<QWidget> form;

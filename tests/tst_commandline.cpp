@@ -204,9 +204,9 @@ void TestCommandLine::parse_data() {
     QTest::newRow("window with files")
         << QStringList{"a.png", "dir"} << "" << int(A::Window) << QStringList{"a.png", "dir"} << "" << false
         << 0 << int(S::None) << false << none;
-    QTest::newRow("join, design defaults")
-        << QStringList{"--join", "a.png"} << "" << int(A::Join) << QStringList{"a.png"} << "" << false << 0
-        << int(S::None) << false << none;
+    QTest::newRow("join, defaults") << QStringList{"--join", "a.png"} << "" << int(A::Join)
+                                    << QStringList{"a.png"} << "" << false << 0 << int(S::None) << false
+                                    << none;
     QTest::newRow("every option") << QStringList{"--join",       "-o",           "out",    "--vertical",
                                                  "--reduce",     "50",           "--sort", "natural",
                                                  "-q",           "--files-from", "-",      "a.png",

@@ -798,7 +798,7 @@ void TestConverter::alphaIsKeptOnRequest() {
 }
 
 // The way back: a 32-bit bitmap with alpha becomes an RGBA PNG with the same samples; without
-// -alpha the same bitmap still becomes the designed RGB PNG, blended onto white.
+// -alpha the same bitmap still becomes the default RGB PNG, blended onto white.
 void TestConverter::alphaBitmapBecomesAnRgbaPng() {
     QTemporaryDir dir;
     QImage image = PngFixture::pattern(33, 9, 71, true).convertToFormat(QImage::Format_ARGB32);

@@ -1,4 +1,4 @@
-// The main window: its controls as designed, and the start-up sequence.
+// The main window: its controls in their places, and the start-up sequence.
 #include "app/Form1.h"
 #include "app/Main.h"
 #include "app/SkinFramework.h"
@@ -23,11 +23,11 @@
 class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
-    void windowIsDesignedSize();
-    void controlsStandWhereDesigned_data();
-    void controlsStandWhereDesigned();
+    void windowHasItsFixedSize();
+    void controlsStandInTheirPlaces_data();
+    void controlsStandInTheirPlaces();
     void drawingSurfacesLieBelowTheWindow();
-    void tabOrderFollowsDesign();
+    void tabOrderFollowsTheForm();
     void startUpSetsTitleIconAndColumn();
     void windowIsCentred();
     void withoutSkinOrCursorTheWindowIsWhite();
@@ -41,7 +41,7 @@ private slots:
     void errorReportHasItsExactLayout();
 };
 
-void TestForm1::windowIsDesignedSize() {
+void TestForm1::windowHasItsFixedSize() {
     TestSandbox sandbox;
     Form1 form;
     QCOMPARE(form.size(), QSize(536, 605));
@@ -55,7 +55,7 @@ void TestForm1::windowIsDesignedSize() {
     QVERIFY(form.PushButton2->font().bold());
 }
 
-void TestForm1::controlsStandWhereDesigned_data() {
+void TestForm1::controlsStandInTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
@@ -82,7 +82,7 @@ void TestForm1::controlsStandWhereDesigned_data() {
                              << "Left and right (horizontal)" << QRect(240, 300, 3495, 255) << "Frame2";
     QTest::newRow("Option2") << "Option2"
                              << "Up and down (vertical)" << QRect(240, 650, 2295, 255) << "Frame2";
-    // Added to the design: in the free part of Frame2, right of its options.
+    // Added to the form: in the free part of Frame2, right of its options.
     QTest::newRow("Layout") << "PushButton10"
                             << "Layout…" << QRect(5280, 330, 2280, 405) << "Frame2";
     QTest::newRow("Frame1") << "Frame1"
@@ -105,7 +105,7 @@ void TestForm1::controlsStandWhereDesigned_data() {
                               << "" << QRect(120, 8550, 7800, 405) << "Form1";
 }
 
-void TestForm1::controlsStandWhereDesigned() {
+void TestForm1::controlsStandInTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
@@ -127,8 +127,8 @@ void TestForm1::drawingSurfacesLieBelowTheWindow() {
     TestSandbox sandbox;
     Form1 form;
     for (PictureBox* box : {form.pictFinal, form.newpic, form.Creator})
-        QVERIFY2(box->designRect().top() >= form.height(), qPrintable(box->name()));
-    QCOMPARE(form.pictFinal->designRect(), QRect(16, 644, 33, 33));
+        QVERIFY2(box->formRect().top() >= form.height(), qPrintable(box->name()));
+    QCOMPARE(form.pictFinal->formRect(), QRect(16, 644, 33, 33));
     QCOMPARE(form.ListView1->toolTip(),
              QStringLiteral(
                  "Drag and drop files here. Double-click item to remove it. Move bar to right and out of "
@@ -137,7 +137,7 @@ void TestForm1::drawingSurfacesLieBelowTheWindow() {
     QCOMPARE(form.Slider2->maximum(), 100);
 }
 
-void TestForm1::tabOrderFollowsDesign() {
+void TestForm1::tabOrderFollowsTheForm() {
     TestSandbox sandbox;
     Form1 form;
     const QList<QWidget*> expected{form.ListView1,   form.Option2,     form.Option1,     form.PushButton3,

@@ -95,8 +95,8 @@ class TestJoin : public QObject {
 private slots:
     void twoImagesAreLaidOutWithBackgroundBands_data();
     void twoImagesAreLaidOutWithBackgroundBands();
-    void reducedSidesRoundAsSpecifiedAndNeverVanish_data();
-    void reducedSidesRoundAsSpecifiedAndNeverVanish();
+    void reducedSidesRoundToEvenAndNeverVanish_data();
+    void reducedSidesRoundToEvenAndNeverVanish();
     void reducedJoinsUseTheRoundedSizes_data();
     void reducedJoinsUseTheRoundedSizes();
     void widthLimitSplitsOnlyPast16383_data();
@@ -168,7 +168,7 @@ void TestJoin::twoImagesAreLaidOutWithBackgroundBands() {
     QCOMPARE(rig.form->ProgressBar1->value(), 100);
 }
 
-void TestJoin::reducedSidesRoundAsSpecifiedAndNeverVanish_data() {
+void TestJoin::reducedSidesRoundToEvenAndNeverVanish_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("percent");
     QTest::addColumn<int>("expected");
@@ -185,7 +185,7 @@ void TestJoin::reducedSidesRoundAsSpecifiedAndNeverVanish_data() {
     QTest::newRow("largest side at 100 %") << 2147483647 << 100 << 2147483647;
 }
 
-void TestJoin::reducedSidesRoundAsSpecifiedAndNeverVanish() {
+void TestJoin::reducedSidesRoundToEvenAndNeverVanish() {
     QFETCH(int, side);
     QFETCH(int, percent);
     QFETCH(int, expected);

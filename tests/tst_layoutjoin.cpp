@@ -1,7 +1,7 @@
-// Joins laid out beyond the design, through the real engine and the staged converter: the designed
-// values give the designed bytes, each option alone and mixed gives the picture worked out here by
+// Joins laid out beyond the default, through the real engine and the staged converter: the default
+// values give the default bytes, each option alone and mixed gives the picture worked out here by
 // hand, transparency survives from the inputs to the result, and the engine's rules (reports, the
-// failed-image rule, progress, part files, working files) hold as in a designed join.
+// failed-image rule, progress, part files, working files) hold as in a default join.
 #include "app/Form1.h"
 #include "app/FormJoinControls.h"
 #include "imagelist/ImageListView.h"
@@ -99,8 +99,8 @@ private slots:
     void widthLimitSplitsLaidOutJoinsIntoParts();
     void failedImageIsReportedAndLeftOutOfTheLayout();
     void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
-    void progressAndWorkingFilesAsInTheDesign();
-    void theNextDesignedJoinIsUntouched();
+    void progressAndWorkingFilesAsInTheDefaultJoin();
+    void theNextDefaultJoinIsUntouched();
     void canvasKeepsTransparencyOnlyWhileAsked();
     void closingTheWindowEndsALaidOutJoinQuietly_data();
     void closingTheWindowEndsALaidOutJoinQuietly();
@@ -350,7 +350,7 @@ void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
 }
 
 // On a coloured background a picture's own transparency is blended onto white first, as in the
-// designed join; only the areas no picture covers take the colour.
+// default join; only the areas no picture covers take the colour.
 void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
     JoinRig rig;
     rig.form->Layout.background = 0xFF204060;
@@ -429,7 +429,7 @@ void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
     }
 }
 
-// As in the designed join: a file that cannot be copied is reported at its line and left out, and
+// As in the default join: a file that cannot be copied is reported at its line and left out, and
 // the layout closes up over it; nothing stale takes its place.
 void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
     JoinRig rig;
@@ -465,7 +465,7 @@ void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
         QString());
 }
 
-void TestLayoutJoin::progressAndWorkingFilesAsInTheDesign() {
+void TestLayoutJoin::progressAndWorkingFilesAsInTheDefaultJoin() {
     JoinRig rig;
     rig.form->Layout.margin = 1;
     rig.form->Layout.transparent = true;
@@ -484,7 +484,7 @@ void TestLayoutJoin::progressAndWorkingFilesAsInTheDesign() {
     QCOMPARE(rig.tempNames(), QStringList());
 }
 
-void TestLayoutJoin::theNextDesignedJoinIsUntouched() {
+void TestLayoutJoin::theNextDefaultJoinIsUntouched() {
     JoinRig rig;
     const QImage a = pattern(12, 7, 1);
     rig.add(QStringLiteral("a.png"), a);
@@ -498,13 +498,13 @@ void TestLayoutJoin::theNextDesignedJoinIsUntouched() {
     QCOMPARE(rig.reportLines(), QStringList());
     QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
     QCOMPARE(samePixels(rig.resultWithAlpha(), a.convertToFormat(QImage::Format_ARGB32)), QString());
-    QCOMPARE(int(uchar(rig.bytes(QStringLiteral("joined.png"))[25])), 2); // RGB, as designed
+    QCOMPARE(int(uchar(rig.bytes(QStringLiteral("joined.png"))[25])), 2); // RGB, as by default
     QVERIFY(!rig.form->pictFinal->keepsAlpha());
     QCOMPARE(rig.form->pictFinal->background(), PictureBox::BackColor);
 }
 
 // The canvas itself: a background of its own, 4 bytes a pixel with alpha kept, a 32-bit bitmap
-// that reads back with the same alpha; and back to the designed 24-bit grey.
+// that reads back with the same alpha; and back to the default 24-bit grey.
 void TestLayoutJoin::canvasKeepsTransparencyOnlyWhileAsked() {
     QTemporaryDir dir;
     PictureBox canvas(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
@@ -543,7 +543,7 @@ void TestLayoutJoin::canvasKeepsTransparencyOnlyWhileAsked() {
     QCOMPARE(QFileInfo(bitmap).size(), qint64(54 + 212 * 140)); // 24-bit rows padded to 4 bytes
 }
 
-// Closing the window ends a laid-out join as it ends a designed one: no box, no result, and neither
+// Closing the window ends a laid-out join as it ends a default one: no box, no result, and neither
 // the converter nor the kept pictures left behind, whether the pictures were still being converted
 // or already being placed.
 void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly_data() {

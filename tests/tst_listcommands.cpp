@@ -663,7 +663,7 @@ void TestListCommands::shortcutsRunTheirButtons() {
     QTest::keyClick(shown.list, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(shown.list->texts(), (QStringList{"A", "C", "B"}));
     QCOMPARE(shown.list->currentPosition(), 3);
-    // The designed keys still work: arrows move the selection, Delete removes.
+    // The usual keys still work: arrows move the selection, Delete removes.
     QTest::keyClick(shown.list, Qt::Key_Up);
     QCOMPARE(shown.list->currentPosition(), 2);
     QTest::keyClick(shown.list, Qt::Key_Delete);
@@ -687,7 +687,7 @@ void TestListCommands::shortcutsShowInTheButtonsTooltips() {
     QCOMPARE(shown.form.PushButton3->toolTip(), QStringLiteral("Move Up (Ctrl+Up)"));
     QCOMPARE(shown.form.PushButton5->toolTip(), QStringLiteral("Move Down (Ctrl+Down)"));
     QCOMPARE(shown.form.PushButton2->toolTip(), QStringLiteral("Start Joining (Ctrl+Return)"));
-    // The captions stay as designed.
+    // The captions stay as they are.
     QCOMPARE(shown.form.PushButton1->text(), QStringLiteral("Add PNG File(s)"));
     QCOMPARE(shown.form.PushButton2->text(), QStringLiteral("Start Joining"));
 }

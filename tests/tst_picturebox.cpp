@@ -121,7 +121,7 @@ class TestPictureBox : public QObject {
 private slots:
     void bitmapHeadersSayWhatFollows_data();
     void bitmapHeadersSayWhatFollows();
-    void startsAtDesignSizeInBackground();
+    void startsAtItsFormSizeInBackground();
     void resizeKeepsContentAndFillsNewAreaWithBackground();
     void shrinkingThenGrowingShowsBackgroundNotOldContent();
     void clearKeepsSizeAndGivesStorageBack();
@@ -152,7 +152,7 @@ private slots:
     void swappingRedAndBlue();
 };
 
-void TestPictureBox::startsAtDesignSizeInBackground() {
+void TestPictureBox::startsAtItsFormSizeInBackground() {
     PictureBox box(QStringLiteral("pictFinal"), QRect(16, 644, 33, 33));
     QCOMPARE(box.ScaleWidth(), 33);
     QCOMPARE(box.ScaleHeight(), 33);

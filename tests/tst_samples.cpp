@@ -250,7 +250,7 @@ void TestSamples::pointerRules_data() {
     QTest::addColumn<QPoint>("twips"); // inside the control
     QTest::addColumn<Form1::Pointer>("before");
     QTest::addColumn<Form1::Pointer>("after");
-    for (int n = 1; n <= 10; ++n) { // the nine of the design and Layout…
+    for (int n = 1; n <= 10; ++n) { // the nine buttons and Layout…
         const QString name = QStringLiteral("PushButton%1").arg(n);
         QTest::addRow("hand over %s", qPrintable(name))
             << name << QPoint(300, 150) << Form1::Pointer::Default << Form1::Pointer::Custom;
