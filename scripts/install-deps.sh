@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libpng-dev zlib1g-dev libdeflate-dev libjpeg62-turbo-dev liblcms2-dev liblcms2-2
+    libwebp-dev libgif-dev libtiff-dev libtiff6 libheif-dev libheif1
     fonts-liberation
     xvfb xauth x11-utils xdotool
     tigervnc-standalone-server novnc websockify iproute2 procps
@@ -15,6 +16,12 @@ packages=(
     man-db bsdextrautils
     "$@"
 )
+
+# Where libheif keeps its codecs in plugins of their own (newer releases), the converter needs the
+# HEIC and AVIF decoders and its tests the encoders; older releases build them into libheif1.
+for plugin in libheif-plugin-libde265 libheif-plugin-dav1d libheif-plugin-x265 libheif-plugin-aomenc; do
+    if apt-cache show "$plugin" >/dev/null 2>&1; then packages+=("$plugin"); fi
+done
 
 missing=()
 for package in "${packages[@]}"; do
