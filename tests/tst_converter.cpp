@@ -579,12 +579,9 @@ void addTiffRow(const char* name, int bits, int channels, int photometric, int e
 
 } // namespace
 
-void TestConverter::newFormatsDecode_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QImage>("flat");   // without -alpha
-    QTest::addColumn<QImage>("rgba");   // with -alpha
-    QTest::addColumn<int>("tolerance"); // 0 for lossless formats
+namespace {
 
+void addWebpAndHeifRows() {
     const int w = 13, h = 9;
     const std::vector<uint32_t> opaque = sampleGrid(w, h, 8, false);
     const std::vector<uint32_t> translucent = sampleGrid(w, h, 8, true);
@@ -617,7 +614,10 @@ void TestConverter::newFormatsDecode_data() {
                           << 10;
     QTest::newRow("avif") << toBytes(SampleEncoders::heif(48, 32, photoRgb, true, 95)) << photo << photoArgb
                           << 10;
+}
 
+void addGifRows() {
+    const int w = 13, h = 9;
     // GIF: a palette with a transparent entry, interlaced, then placed on a larger screen.
     SampleEncoders::GifPicture gif;
     gif.width = w, gif.height = h, gif.transparent = 3;
@@ -646,7 +646,10 @@ void TestConverter::newFormatsDecode_data() {
     }
     QTest::newRow("gif frame on a larger screen")
         << toBytes(SampleEncoders::gif(gif)) << onScreen.flat << onScreen.rgba << 0;
+}
 
+void addTiffRows() {
+    const int w = 13, h = 9;
     addTiffRow("tiff grey 8", 8, 1, 1, 0);
     addTiffRow("tiff grey 16", 16, 1, 1, 0);
     addTiffRow("tiff grey and alpha 8", 8, 2, 1, 2);
@@ -674,7 +677,9 @@ void TestConverter::newFormatsDecode_data() {
         const Expected e = expectedFrom(w, h, 16, shown);
         QTest::addRow("tiff palette %d", bits) << toBytes(SampleEncoders::tiff(p)) << e.flat << e.rgba << 0;
     }
+}
 
+void addCmykRows() {
     // CMYK JPEG without a profile: R = (255 - C) * (255 - K) / 255; Adobe's files store 255 - ink.
     QImage cmykExpected(48, 32, QImage::Format_RGB32);
     std::vector<uint8_t> inks, adobeInks;
@@ -694,6 +699,20 @@ void TestConverter::newFormatsDecode_data() {
         << toBytes(SampleEncoders::cmykJpeg(48, 32, adobeInks, true, false)) << cmykExpected << cmykArgb << 6;
     QTest::newRow("ycck jpeg, Adobe inverted")
         << toBytes(SampleEncoders::cmykJpeg(48, 32, adobeInks, true, true)) << cmykExpected << cmykArgb << 6;
+}
+
+} // namespace
+
+void TestConverter::newFormatsDecode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("flat");   // without -alpha
+    QTest::addColumn<QImage>("rgba");   // with -alpha
+    QTest::addColumn<int>("tolerance"); // 0 for lossless formats
+
+    addWebpAndHeifRows();
+    addGifRows();
+    addTiffRows();
+    addCmykRows();
 }
 
 // Each newer input decodes to the pixels that went into its encoder: exactly for lossless formats,
@@ -1101,7 +1120,7 @@ void TestConverter::alphaIsKeptOnRequest() {
 }
 
 // The way back: a 32-bit bitmap with alpha becomes an RGBA PNG with the same samples; without
-// -alpha the same bitmap still becomes the designed RGB PNG, blended onto white.
+// -alpha the same bitmap still becomes the default RGB PNG, blended onto white.
 void TestConverter::alphaBitmapBecomesAnRgbaPng() {
     QTemporaryDir dir;
     QImage image = PngFixture::pattern(33, 9, 71, true).convertToFormat(QImage::Format_ARGB32);
