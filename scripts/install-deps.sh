@@ -8,6 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libpng-dev zlib1g-dev libdeflate-dev libjpeg-dev liblcms2-dev liblcms2-2
+    libwebp-dev libgif-dev libtiff-dev libtiff6 libheif-dev libheif1
     fonts-liberation
     xvfb xauth x11-utils xdotool
     tigervnc-standalone-server novnc websockify iproute2 procps
@@ -17,11 +18,26 @@ packages=(
     "$@"
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == installed ]] || missing+=("$package")
-done
+# Where libheif keeps its codecs in plugins of their own (newer releases), the converter needs the
+# HEIC and AVIF decoders and its tests the encoders; older releases build them into libheif1.
+add_heif_plugins() {
+    local plugin
+    for plugin in libheif-plugin-libde265 libheif-plugin-dav1d libheif-plugin-x265 libheif-plugin-aomenc; do
+        if apt-cache show "$plugin" >/dev/null 2>&1; then packages+=("$plugin"); fi
+    done
+}
+
+find_missing() {
+    missing=()
+    local package status
+    for package in "${packages[@]}"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+        [[ "$status" == installed ]] || missing+=("$package")
+    done
+}
+
+add_heif_plugins
+find_missing
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
@@ -32,4 +48,7 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
+# On a machine whose package lists were empty the plugins are known only now.
+add_heif_plugins
+find_missing
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,5 +1,6 @@
 // Runs the real nconvert executable on files in a temporary folder and checks the pictures it
 // writes, its exit codes, its error lines, and that it leaves nothing else behind.
+#include "SampleEncoders.h"
 #include "support/ConverterRun.h"
 #include "support/PngFixture.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -171,6 +174,8 @@ private slots:
     void jpegOrientation();
     void jpegDecoding_data();
     void jpegDecoding();
+    void newFormatsDecode_data();
+    void newFormatsDecode();
     void corruptInputs_data();
     void corruptInputs();
     void outputNaming_data();
@@ -440,6 +445,258 @@ void TestConverter::jpegDecoding() {
              "decoded picture is wrong");
 }
 
+namespace {
+
+using nconvert::samples::SampleEncoders;
+
+QByteArray toBytes(const std::vector<uint8_t>& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+// What nconvert must write for samples of `bits` (8 or 16) a channel, R G B A per pixel: the
+// picture blended onto white, and with -alpha its samples at 8 bits.
+struct Expected {
+    QImage flat, rgba;
+};
+
+Expected expectedFrom(int w, int h, int bits, const std::vector<uint32_t>& rgbaSamples) {
+    Expected e{QImage(w, h, QImage::Format_RGB32), QImage(w, h, QImage::Format_ARGB32)};
+    for (int i = 0; i < w * h; ++i) {
+        const uint32_t* s = rgbaSamples.data() + 4 * i;
+        int flat[3];
+        for (int c = 0; c < 3; ++c)
+            flat[c] = bits == 16 ? flatten16(s[c], s[3]) : flatten8(int(s[c]), int(s[3]));
+        e.flat.setPixel(i % w, i / w, qRgb(flat[0], flat[1], flat[2]));
+        e.rgba.setPixel(i % w, i / w,
+                        qRgba(to8(s[0], bits), to8(s[1], bits), to8(s[2], bits), to8(s[3], bits)));
+    }
+    return e;
+}
+
+// Samples that reach both ends of the range and every alpha in between.
+std::vector<uint32_t> sampleGrid(int w, int h, int bits, bool alpha) {
+    const uint32_t top = (1u << bits) - 1;
+    std::vector<uint32_t> v;
+    for (int i = 0; i < w * h; ++i)
+        for (uint32_t c = 0; c < 4; ++c) {
+            uint32_t x = (uint32_t(i) * 2654435761u + c * 40503u) >> 9;
+            if (i % 7 == 0) x = c == 3 ? top : 0;
+            v.push_back(c == 3 && !alpha ? top : x & top);
+        }
+    return v;
+}
+
+std::vector<uint8_t> to8bitBytes(const std::vector<uint32_t>& samples, int channels) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (int(i % 4) < channels) out.push_back(uint8_t(samples[i]));
+    return out;
+}
+
+QImage turned(const QImage& image, int orientation) {
+    // Orientation 6: to be turned a quarter clockwise.
+    return orientation == 6 ? image.transformed(QTransform().rotate(90)) : image;
+}
+
+void addTiffRow(const char* name, int bits, int channels, int photometric, int extra, bool tiled = false,
+                int orientation = 1) {
+    const int w = 11, h = 7;
+    const bool alpha = extra != 0;
+    const std::vector<uint32_t> grid = sampleGrid(w, h, bits, alpha);
+    SampleEncoders::TiffPicture p;
+    p.width = w, p.height = h, p.bits = bits, p.perPixel = channels, p.photometric = photometric,
+    p.extra = extra;
+    p.tiled = tiled, p.deflate = tiled, p.orientation = orientation;
+    std::vector<uint32_t> shown = grid;
+    for (int i = 0; i < w * h; ++i) {
+        const uint32_t* g = grid.data() + 4 * i;
+        if (channels <= 2) { // grey: R repeated
+            p.samples.push_back(uint16_t(g[0]));
+            shown[4 * i + 1] = shown[4 * i + 2] = g[0];
+        } else {
+            for (int c = 0; c < 3; ++c)
+                p.samples.push_back(uint16_t(g[c]));
+        }
+        if (alpha) p.samples.push_back(uint16_t(g[3]));
+    }
+    const Expected e = expectedFrom(w, h, bits, shown);
+    QTest::newRow(name) << toBytes(SampleEncoders::tiff(p)) << turned(e.flat, orientation)
+                        << turned(e.rgba, orientation) << 0;
+}
+
+} // namespace
+
+namespace {
+
+void addWebpAndHeifRows() {
+    const int w = 13, h = 9;
+    const std::vector<uint32_t> opaque = sampleGrid(w, h, 8, false);
+    const std::vector<uint32_t> translucent = sampleGrid(w, h, 8, true);
+    const Expected eOpaque = expectedFrom(w, h, 8, opaque), eTranslucent = expectedFrom(w, h, 8, translucent);
+    std::vector<uint8_t> rgbaOpaque = to8bitBytes(opaque, 4), rgbaTranslucent = to8bitBytes(translucent, 4);
+
+    QTest::newRow("webp lossless") << toBytes(SampleEncoders::webp(w, h, rgbaOpaque, true)) << eOpaque.flat
+                                   << eOpaque.rgba << 0;
+    QTest::newRow("webp lossless alpha") << toBytes(SampleEncoders::webp(w, h, rgbaTranslucent, true))
+                                         << eTranslucent.flat << eTranslucent.rgba << 0;
+    QTest::newRow("webp animated: first frame")
+        << toBytes(SampleEncoders::webp(w, h, rgbaTranslucent, true, 90, {}, {}, 3)) << eTranslucent.flat
+        << eTranslucent.rgba << 0;
+    const std::vector<uint8_t> exif = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3,
+                                       0,   1,   0,  0, 0, 6, 0, 0, 0, 0, 0,    0,    0};
+    QTest::newRow("webp with EXIF orientation 6")
+        << toBytes(SampleEncoders::webp(w, h, rgbaOpaque, true, 90, exif)) << turned(eOpaque.flat, 6)
+        << turned(eOpaque.rgba, 6) << 0;
+    const QImage photo = smooth(48, 32);
+    const QImage photoRgba = photo.convertToFormat(QImage::Format_RGBA8888);
+    const std::vector<uint8_t> photoBytes(photoRgba.constBits(),
+                                          photoRgba.constBits() + photoRgba.sizeInBytes());
+    std::vector<uint8_t> photoRgb;
+    for (size_t i = 0; i < photoBytes.size(); ++i)
+        if (i % 4 != 3) photoRgb.push_back(photoBytes[i]);
+    const QImage photoArgb = photo.convertToFormat(QImage::Format_ARGB32);
+    QTest::newRow("webp lossy") << toBytes(SampleEncoders::webp(48, 32, photoBytes, false, 95)) << photo
+                                << photoArgb << 10;
+    QTest::newRow("heic") << toBytes(SampleEncoders::heif(48, 32, photoRgb, false, 95)) << photo << photoArgb
+                          << 10;
+    QTest::newRow("avif") << toBytes(SampleEncoders::heif(48, 32, photoRgb, true, 95)) << photo << photoArgb
+                          << 10;
+}
+
+void addGifRows() {
+    const int w = 13, h = 9;
+    // GIF: a palette with a transparent entry, interlaced, then placed on a larger screen.
+    SampleEncoders::GifPicture gif;
+    gif.width = w, gif.height = h, gif.transparent = 3;
+    gif.palette = {0xff0000, 0x00ff80, 0x2040c0, 0x123456, 0xffffff};
+    std::vector<uint32_t> gifSamples;
+    for (int i = 0; i < w * h; ++i) {
+        const uint8_t index = uint8_t((i * 7 + i / w) % 5);
+        gif.indices.push_back(index);
+        const uint32_t c = gif.palette[index];
+        gifSamples.insert(gifSamples.end(), {c >> 16, c >> 8 & 0xff, c & 0xff, index == 3 ? 0u : 255u});
+    }
+    const Expected eGif = expectedFrom(w, h, 8, gifSamples);
+    QTest::newRow("gif") << toBytes(SampleEncoders::gif(gif)) << eGif.flat << eGif.rgba << 0;
+    gif.interlaced = true, gif.frames = 2;
+    QTest::newRow("gif interlaced, animated")
+        << toBytes(SampleEncoders::gif(gif)) << eGif.flat << eGif.rgba << 0;
+    gif.left = 4, gif.top = 2, gif.screenWidth = w + 6, gif.screenHeight = h + 3;
+    Expected onScreen{QImage(w + 6, h + 3, QImage::Format_RGB32),
+                      QImage(w + 6, h + 3, QImage::Format_ARGB32)};
+    onScreen.flat.fill(Qt::white), onScreen.rgba.fill(Qt::transparent);
+    {
+        QPainter(&onScreen.flat).drawImage(4, 2, eGif.flat);
+        QPainter painter(&onScreen.rgba);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(4, 2, eGif.rgba);
+    }
+    QTest::newRow("gif frame on a larger screen")
+        << toBytes(SampleEncoders::gif(gif)) << onScreen.flat << onScreen.rgba << 0;
+}
+
+void addTiffRows() {
+    const int w = 13, h = 9;
+    addTiffRow("tiff grey 8", 8, 1, 1, 0);
+    addTiffRow("tiff grey 16", 16, 1, 1, 0);
+    addTiffRow("tiff grey and alpha 8", 8, 2, 1, 2);
+    addTiffRow("tiff rgb 8", 8, 3, 2, 0);
+    addTiffRow("tiff rgb 16", 16, 3, 2, 0);
+    addTiffRow("tiff rgba 8", 8, 4, 2, 2);
+    addTiffRow("tiff rgba 16", 16, 4, 2, 2);
+    addTiffRow("tiff rgb 8, tiles, orientation 6", 8, 3, 2, 0, true, 6);
+    addTiffRow("tiff grey 16, orientation 6", 16, 1, 1, 0, false, 6);
+    for (int bits : {4, 8}) { // palette: 16-bit colour map entries, reduced to 8 bits
+        SampleEncoders::TiffPicture p;
+        p.width = w, p.height = h, p.bits = bits, p.perPixel = 1, p.photometric = 3;
+        const int entries = 1 << bits;
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < entries; ++i)
+                p.colourMap.push_back(uint16_t((i * 40503 + c * 21011) & 0xffff));
+        std::vector<uint32_t> shown;
+        for (int i = 0; i < w * h; ++i) {
+            const int index = (i * 5 + i / 3) % entries;
+            p.samples.push_back(uint16_t(index));
+            for (int c = 0; c < 3; ++c)
+                shown.push_back(p.colourMap[size_t(c * entries + index)]);
+            shown.push_back(65535);
+        }
+        const Expected e = expectedFrom(w, h, 16, shown);
+        QTest::addRow("tiff palette %d", bits) << toBytes(SampleEncoders::tiff(p)) << e.flat << e.rgba << 0;
+    }
+}
+
+void addCmykRows() {
+    // CMYK JPEG without a profile: R = (255 - C) * (255 - K) / 255; Adobe's files store 255 - ink.
+    QImage cmykExpected(48, 32, QImage::Format_RGB32);
+    std::vector<uint8_t> inks, adobeInks;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const int c = x * 4, m = y * 6, yellow = 200 - x * 2, k = (x + y) * 2;
+            for (int v : {c, m, yellow, k})
+                inks.push_back(uint8_t(v)), adobeInks.push_back(uint8_t(255 - v));
+            cmykExpected.setPixel(x, y,
+                                  qRgb((255 - c) * (255 - k) / 255, (255 - m) * (255 - k) / 255,
+                                       (255 - yellow) * (255 - k) / 255));
+        }
+    const QImage cmykArgb = cmykExpected.convertToFormat(QImage::Format_ARGB32);
+    QTest::newRow("cmyk jpeg") << toBytes(SampleEncoders::cmykJpeg(48, 32, inks, false, false))
+                               << cmykExpected << cmykArgb << 6;
+    QTest::newRow("cmyk jpeg, Adobe inverted")
+        << toBytes(SampleEncoders::cmykJpeg(48, 32, adobeInks, true, false)) << cmykExpected << cmykArgb << 6;
+    QTest::newRow("ycck jpeg, Adobe inverted")
+        << toBytes(SampleEncoders::cmykJpeg(48, 32, adobeInks, true, true)) << cmykExpected << cmykArgb << 6;
+}
+
+} // namespace
+
+void TestConverter::newFormatsDecode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("flat");   // without -alpha
+    QTest::addColumn<QImage>("rgba");   // with -alpha
+    QTest::addColumn<int>("tolerance"); // 0 for lossless formats
+
+    addWebpAndHeifRows();
+    addGifRows();
+    addTiffRows();
+    addCmykRows();
+}
+
+// Each newer input decodes to the pixels that went into its encoder: exactly for lossless formats,
+// within the codec's error for lossy ones; blended onto white, or with -alpha kept as it was.
+void TestConverter::newFormatsDecode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, flat);
+    QFETCH(QImage, rgba);
+    QFETCH(int, tolerance);
+    QVERIFY2(!bytes.isEmpty(), "the encoder library cannot write this format here");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture")); // no extension: content decides
+    QVERIFY(writeBytes(path, bytes));
+
+    RunResult run = convert("png", path);
+    QVERIFY2(run.exitCode == 0, run.stdErr.constData());
+    QVERIFY2(run.stdErr.isEmpty(), run.stdErr.constData());
+    const QImage decoded(path + ".png", "png");
+    QString mismatch = describe(decoded, flat, tolerance);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    run = runConverter({"-alpha", "-out", "png", path});
+    QVERIFY2(run.exitCode == 0, run.stdErr.constData());
+    const QImage withAlpha = QImage(path + ".png", "png").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(withAlpha.size(), rgba.size());
+    for (int y = 0; y < rgba.height(); ++y)
+        for (int x = 0; x < rgba.width(); ++x)
+            QVERIFY2(std::abs(qAlpha(withAlpha.pixel(x, y)) - qAlpha(rgba.pixel(x, y))) <= tolerance &&
+                         (qAlpha(rgba.pixel(x, y)) == 0 ||
+                          describe(withAlpha.copy(x, y, 1, 1), rgba.copy(x, y, 1, 1), tolerance).isEmpty()),
+                     qPrintable(QStringLiteral("-alpha pixel (%1,%2): %3 vs %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(withAlpha.pixel(x, y), 8, 16)
+                                    .arg(rgba.pixel(x, y), 8, 16)));
+}
+
 void TestConverter::corruptInputs_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // part of the expected error line
@@ -491,7 +748,7 @@ void TestConverter::corruptInputs_data() {
     QByteArray jpeg = PngFixture::jpegBytes(smooth(64, 64), 90);
 
     QTest::newRow("zero bytes") << QByteArray() << "empty file";
-    QTest::newRow("text") << QByteArray("hello, this is not a picture\n") << "not a PNG, BMP or JPEG file";
+    QTest::newRow("text") << QByteArray("hello, this is not a picture\n") << "not a PNG, BMP, JPEG, GIF";
     QTest::newRow("png signature only") << png.left(8) << "PNG";
     QTest::newRow("png truncated IDAT") << png.left(png.size() / 2) << "PNG";
     QTest::newRow("png IDAT CRC") << badCrc << "PNG";
@@ -516,6 +773,42 @@ void TestConverter::corruptInputs_data() {
     strayMarker[strayMarker.size() * 2 / 3] = char(0xff);
     strayMarker[strayMarker.size() * 2 / 3 + 1] = char(0xe0);
     QTest::newRow("jpeg stray marker in scan") << strayMarker << "JPEG";
+
+    // The newer readers: cut short, or claiming more pixels than any picture may have.
+    using nconvert::samples::SampleEncoders;
+    auto bytes = [](const std::vector<uint8_t>& b) {
+        return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+    };
+    SampleEncoders::GifPicture gifPicture;
+    gifPicture.width = 40, gifPicture.height = 40, gifPicture.palette = {0, 0xffffff};
+    for (int i = 0; i < 1600; ++i)
+        gifPicture.indices.push_back(uint8_t((i * 7 / 3) % 2));
+    const QByteArray gif = bytes(SampleEncoders::gif(gifPicture));
+    QByteArray hugeGif = gif;
+    hugeGif[6] = hugeGif[7] = hugeGif[8] = hugeGif[9] = char(0xff); // a 65535 x 65535 screen
+    const QImage photo = smooth(48, 40).convertToFormat(QImage::Format_RGBA8888);
+    const std::vector<uint8_t> rgba(photo.constBits(), photo.constBits() + photo.sizeInBytes());
+    const QByteArray webp = bytes(SampleEncoders::webp(48, 40, rgba, false));
+    SampleEncoders::TiffPicture tiffPicture;
+    tiffPicture.width = 48, tiffPicture.height = 40, tiffPicture.deflate = true;
+    tiffPicture.samples.assign(48 * 40 * 3, 99);
+    const QByteArray tiff = bytes(SampleEncoders::tiff(tiffPicture));
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < rgba.size(); ++i)
+        if (i % 4 != 3) rgb.push_back(rgba[i]);
+    const QByteArray heic = bytes(SampleEncoders::heif(48, 40, rgb, false));
+    const std::vector<uint8_t> inks(48 * 40 * 4, 60);
+    const QByteArray cmyk = bytes(SampleEncoders::cmykJpeg(48, 40, inks, true, true));
+    QVERIFY(!gif.isEmpty() && !webp.isEmpty() && !tiff.isEmpty() && !heic.isEmpty() && !cmyk.isEmpty());
+    QTest::newRow("gif truncated") << gif.left(gif.size() - 10) << "GIF";
+    QTest::newRow("gif absurd screen") << hugeGif << "GIF too large";
+    QTest::newRow("gif header only") << gif.left(13) << "GIF";
+    QTest::newRow("webp truncated") << webp.left(webp.size() / 2) << "WebP";
+    QTest::newRow("webp riff header only") << webp.left(12) << "WebP";
+    QTest::newRow("tiff truncated") << tiff.left(tiff.size() - 40) << "TIFF";
+    QTest::newRow("tiff header only") << tiff.left(8) << "TIFF";
+    QTest::newRow("heic truncated") << heic.left(heic.size() * 2 / 3) << "HEIF";
+    QTest::newRow("ycck jpeg truncated") << cmyk.left(cmyk.size() / 2) << "JPEG";
 }
 
 // Hostile files fail with one line on stderr, a non-zero exit, and nothing left behind.

@@ -3,11 +3,15 @@
 #include "BmpReader.h"
 #include "BmpWriter.h"
 #include "ConvertError.h"
+#include "GifReader.h"
+#include "HeifReader.h"
 #include "InputFile.h"
 #include "JpegReader.h"
 #include "OutputFile.h"
 #include "PngReader.h"
 #include "PngWriter.h"
+#include "TiffReader.h"
+#include "WebpReader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +72,26 @@ bool convertBytes(Reader reader, const uint8_t* data, size_t size) {
         }
         case Reader::Jpeg: {
             JpegReader source(file, limits);
+            BmpWriter::write(source, out);
+            break;
+        }
+        case Reader::Gif: {
+            GifReader source(file, limits);
+            BmpWriter::write(source, out, true);
+            break;
+        }
+        case Reader::Webp: {
+            WebpReader source(file, limits);
+            BmpWriter::write(source, out);
+            break;
+        }
+        case Reader::Tiff: {
+            TiffReader source(file, limits);
+            BmpWriter::write(source, out, true);
+            break;
+        }
+        case Reader::Heif: {
+            HeifReader source(file, limits);
             BmpWriter::write(source, out);
             break;
         }

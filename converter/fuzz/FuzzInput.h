@@ -5,10 +5,10 @@
 
 namespace nconvert::fuzz {
 
-enum class Reader { Bmp, Png, Jpeg };
+enum class Reader { Bmp, Png, Jpeg, Gif, Webp, Tiff, Heif };
 
 // Feeds bytes to one reader through an in-memory file and streams every row through the writer
-// the program would use for it (BMP -> PNG, PNG/JPEG -> BMP), discarding the output.
+// the program would use for it (BMP -> PNG, the others -> BMP), discarding the output.
 // Returns whether the conversion succeeded; failures must be clean ConvertErrors.
 bool convertBytes(Reader reader, const uint8_t* data, size_t size);
 
@@ -21,7 +21,7 @@ extern bool g_checkChecksums;
 
 } // namespace nconvert::fuzz
 
-// The replay executable links all three entry points, so each gets its own name there.
+// The replay executable links every entry point, so each gets its own name there.
 #ifdef NCONVERT_FUZZ_REPLAY
 #define NCONVERT_FUZZ_ENTRY(kind) nconvert_fuzz_##kind
 #else

@@ -13,6 +13,10 @@
 extern "C" int nconvert_fuzz_bmp(const uint8_t* data, size_t size);
 extern "C" int nconvert_fuzz_png(const uint8_t* data, size_t size);
 extern "C" int nconvert_fuzz_jpeg(const uint8_t* data, size_t size);
+extern "C" int nconvert_fuzz_gif(const uint8_t* data, size_t size);
+extern "C" int nconvert_fuzz_webp(const uint8_t* data, size_t size);
+extern "C" int nconvert_fuzz_tiff(const uint8_t* data, size_t size);
+extern "C" int nconvert_fuzz_heif(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -24,8 +28,10 @@ int main(int argc, char** argv) {
         const char* folder;
         int (*entry)(const uint8_t*, size_t);
     };
-    const Kind kinds[] = {
-        {"bmp", nconvert_fuzz_bmp}, {"png", nconvert_fuzz_png}, {"jpeg", nconvert_fuzz_jpeg}};
+    const Kind kinds[] = {{"bmp", nconvert_fuzz_bmp},   {"png", nconvert_fuzz_png},
+                          {"jpeg", nconvert_fuzz_jpeg}, {"gif", nconvert_fuzz_gif},
+                          {"webp", nconvert_fuzz_webp}, {"tiff", nconvert_fuzz_tiff},
+                          {"heif", nconvert_fuzz_heif}};
     int passed = 0;
     int failed = 0;
     for (const Kind& kind : kinds) {

@@ -1,14 +1,18 @@
 // Writes the seed corpus in converter/fuzz/corpus: small valid files of every supported kind
 // (ok-*) and hostile ones (bad-*). Usage: converter_make_corpus CORPUS_DIR
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tiffio.h>
 #include <vector>
 #include <zlib.h>
 
 #include <jpeglib.h>
+
+#include "SampleEncoders.h"
 
 namespace {
 
@@ -261,7 +265,7 @@ void makeJpegs() {
     save("jpeg", "ok-colour.jpg", jpeg(16, 8, 3, JCS_RGB, false));
     save("jpeg", "ok-grey.jpg", jpeg(9, 7, 1, JCS_GRAYSCALE, false));
     save("jpeg", "ok-progressive.jpg", jpeg(17, 9, 3, JCS_RGB, true));
-    save("jpeg", "bad-cmyk.jpg", jpeg(8, 8, 4, JCS_CMYK, false));
+    save("jpeg", "ok-cmyk-plain.jpg", jpeg(8, 8, 4, JCS_CMYK, false));
     const Bytes good = jpeg(32, 16, 3, JCS_RGB, false);
     save("jpeg", "bad-truncated.jpg", Bytes(good.begin(), good.begin() + long(good.size()) / 2));
     save("jpeg", "bad-soi-only.jpg", Bytes{0xff, 0xd8, 0xff});
@@ -286,6 +290,134 @@ void makeJpegs() {
     save("jpeg", "bad-huge-dimensions.jpg", huge);
 }
 
+using nconvert::samples::SampleEncoders;
+
+Bytes rgbaPattern(int w, int h, bool alpha) {
+    Bytes b;
+    for (int i = 0; i < w * h; ++i)
+        b.insert(b.end(),
+                 {uint8_t(i * 29), uint8_t(i * 7 + 50), uint8_t(200 - i), uint8_t(alpha ? i * 13 : 255)});
+    return b;
+}
+
+Bytes rgbPattern(int w, int h) {
+    Bytes b;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.insert(b.end(), {uint8_t(x * 16), uint8_t(y * 16), uint8_t(128 + x * 4)});
+    return b;
+}
+
+// The first bytes only, as a download cut short leaves them.
+Bytes cut(const Bytes& b, size_t keep) {
+    return Bytes(b.begin(), b.begin() + long(std::min(keep, b.size())));
+}
+
+void makeGifs() {
+    SampleEncoders::GifPicture p;
+    p.width = 7, p.height = 5;
+    for (int i = 0; i < 35; ++i)
+        p.indices.push_back(uint8_t(i % 4));
+    p.palette = {0xff0000, 0x00ff00, 0x0000ff, 0xffffff};
+    save("gif", "ok-still.gif", SampleEncoders::gif(p));
+    auto q = p;
+    q.interlaced = true;
+    save("gif", "ok-interlaced.gif", SampleEncoders::gif(q));
+    q = p;
+    q.transparent = 2, q.frames = 2, q.left = 3, q.top = 2, q.screenWidth = 12, q.screenHeight = 9;
+    save("gif", "ok-animated-offset.gif", SampleEncoders::gif(q));
+    const Bytes good = SampleEncoders::gif(p);
+    save("gif", "bad-truncated.gif", cut(good, good.size() - 12));
+    save("gif", "bad-header-only.gif", cut(good, 13));
+    Bytes huge = good; // logical screen 65535 x 65535
+    huge[6] = huge[7] = huge[8] = huge[9] = 0xff;
+    save("gif", "bad-huge-screen.gif", huge);
+    Bytes noImage = cut(good, 13 + 3 * 4);
+    noImage.push_back(0x3b); // trailer right after the colour table
+    save("gif", "bad-no-picture.gif", noImage);
+}
+
+void makeWebps() {
+    save("webp", "ok-lossless.webp", SampleEncoders::webp(6, 4, rgbaPattern(6, 4, false), true));
+    save("webp", "ok-lossless-alpha.webp", SampleEncoders::webp(6, 4, rgbaPattern(6, 4, true), true));
+    save("webp", "ok-lossy.webp", SampleEncoders::webp(16, 8, rgbaPattern(16, 8, false), false));
+    save("webp", "ok-animated.webp",
+         SampleEncoders::webp(6, 4, rgbaPattern(6, 4, true), true, 90, {}, {}, 2));
+    const Bytes exif = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0,
+                        3,   0,   0, 0,  1, 0, 6, 0, 0, 0, 0,    0,    0};
+    save("webp", "ok-exif-turned.webp", SampleEncoders::webp(6, 4, rgbaPattern(6, 4, false), true, 90, exif));
+    const Bytes good = SampleEncoders::webp(32, 32, rgbaPattern(32, 32, false), false);
+    save("webp", "bad-truncated.webp", cut(good, good.size() / 2));
+    save("webp", "bad-riff-only.webp", cut(good, 12));
+    Bytes huge = SampleEncoders::webp(6, 4, rgbaPattern(6, 4, false), true);
+    huge[21] = huge[22] = 0xff, huge[23] = 0xff, huge[24] = 0x0f; // VP8L: 16384 x 16384
+    save("webp", "bad-huge-dimensions.webp", huge);
+}
+
+void makeTiffs() {
+    using P = SampleEncoders::TiffPicture;
+    auto picture = [](int bits, int perPixel, int photometric, int extra = 0) {
+        P p;
+        p.width = 5, p.height = 3, p.bits = bits, p.perPixel = perPixel, p.photometric = photometric,
+        p.extra = extra;
+        const uint32_t top = (1u << bits) - 1;
+        for (int i = 0; i < 15 * perPixel; ++i)
+            p.samples.push_back(uint16_t((uint32_t(i) * 2654435761u >> 7) & top));
+        return p;
+    };
+    save("tiff", "ok-grey8.tif", SampleEncoders::tiff(picture(8, 1, PHOTOMETRIC_MINISBLACK)));
+    save("tiff", "ok-grey16.tif", SampleEncoders::tiff(picture(16, 1, PHOTOMETRIC_MINISBLACK)));
+    save("tiff", "ok-white1.tif", SampleEncoders::tiff(picture(1, 1, PHOTOMETRIC_MINISWHITE)));
+    save("tiff", "ok-rgb8.tif", SampleEncoders::tiff(picture(8, 3, PHOTOMETRIC_RGB)));
+    save("tiff", "ok-rgba16.tif",
+         SampleEncoders::tiff(picture(16, 4, PHOTOMETRIC_RGB, EXTRASAMPLE_UNASSALPHA)));
+    save("tiff", "ok-rgba8-premultiplied.tif",
+         SampleEncoders::tiff(picture(8, 4, PHOTOMETRIC_RGB, EXTRASAMPLE_ASSOCALPHA)));
+    P palette = picture(4, 1, PHOTOMETRIC_PALETTE);
+    for (int i = 0; i < 48; ++i)
+        palette.colourMap.push_back(uint16_t(i * 1365));
+    save("tiff", "ok-palette4.tif", SampleEncoders::tiff(palette));
+    P tiled = picture(8, 3, PHOTOMETRIC_RGB);
+    tiled.tiled = true, tiled.orientation = 6, tiled.deflate = true;
+    save("tiff", "ok-tiled-turned.tif", SampleEncoders::tiff(tiled));
+    P big = picture(8, 3, PHOTOMETRIC_RGB);
+    big.width = 64, big.height = 64, big.deflate = true;
+    big.samples.assign(64 * 64 * 3, 77);
+    const Bytes good = SampleEncoders::tiff(big);
+    save("tiff", "bad-truncated.tif", cut(good, good.size() - 60));
+    save("tiff", "bad-header-only.tif", cut(good, 8));
+    Bytes huge = SampleEncoders::tiff(picture(8, 3, PHOTOMETRIC_RGB));
+    // The first directory follows the pixels; its width entry (tag 256, LONG or SHORT) claims 1,000,000.
+    const size_t dir = huge[4] | huge[5] << 8 | huge[6] << 16 | size_t(huge[7]) << 24;
+    huge[dir + 2 + 2] = 4, huge[dir + 2 + 3] = 0; // type LONG
+    huge[dir + 2 + 8] = 0x40, huge[dir + 2 + 9] = 0x42, huge[dir + 2 + 10] = 0x0f, huge[dir + 2 + 11] = 0;
+    save("tiff", "bad-huge-width.tif", huge);
+}
+
+void makeHeifs() {
+    const Bytes heic = SampleEncoders::heif(16, 16, rgbPattern(16, 16), false);
+    const Bytes avif = SampleEncoders::heif(16, 16, rgbPattern(16, 16), true);
+    if (heic.empty() || avif.empty()) std::fprintf(stderr, "libheif cannot encode HEIC or AVIF here\n");
+    save("heif", "ok-heic.heic", heic);
+    save("heif", "ok-avif.avif", avif);
+    save("heif", "bad-truncated.heic", cut(heic, heic.size() * 2 / 3));
+    save("heif", "bad-ftyp-only.avif", cut(avif, 32));
+    Bytes garbage = cut(heic, 24);
+    for (int i = 0; i < 300; ++i)
+        garbage.push_back(uint8_t(i * 91 + 3));
+    save("heif", "bad-garbage.heic", garbage);
+}
+
+void makeCmykJpegs() {
+    Bytes inks;
+    for (int i = 0; i < 16 * 8; ++i)
+        inks.insert(inks.end(), {uint8_t(i * 2), uint8_t(255 - i), uint8_t(i * 5), uint8_t(i)});
+    save("jpeg", "ok-cmyk-adobe.jpg", SampleEncoders::cmykJpeg(16, 8, inks, true, false));
+    save("jpeg", "ok-ycck-adobe.jpg", SampleEncoders::cmykJpeg(16, 8, inks, true, true));
+    const Bytes good = SampleEncoders::cmykJpeg(16, 8, inks, true, true);
+    save("jpeg", "bad-ycck-truncated.jpg", cut(good, good.size() / 2));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -294,10 +426,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_root = argv[1];
-    for (const char* d : {"bmp", "png", "jpeg"})
+    for (const char* d : {"bmp", "png", "jpeg", "gif", "webp", "tiff", "heif"})
         fs::create_directories(g_root / d);
     makePngs();
     makeBmps();
     makeJpegs();
+    makeCmykJpegs();
+    makeGifs();
+    makeWebps();
+    makeTiffs();
+    makeHeifs();
     return 0;
 }

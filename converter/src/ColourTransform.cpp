@@ -1,8 +1,9 @@
 #include "ColourTransform.h"
 
+#include "SharedLibrary.h"
+
 #include <cmath>
 #include <cstdio>
-#include <dlfcn.h>
 #include <lcms2.h>
 
 namespace nconvert {
@@ -30,8 +31,7 @@ struct LittleCms {
 };
 
 template <typename F> bool lookUp(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
+    return SharedLibrary::lookUp(library, name, out);
 }
 
 // Null when the library is missing; the converter then treats tagged pictures as untagged.
@@ -40,7 +40,7 @@ const LittleCms* littleCms() {
     static bool tried = false;
     if (tried) return cms.loaded ? &cms : nullptr;
     tried = true;
-    void* lib = dlopen("liblcms2.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* lib = SharedLibrary::open("liblcms2.so.2");
     if (!lib) return nullptr;
     cms.loaded =
         lookUp(lib, "cmsOpenProfileFromMem", cms.openProfileFromMem) &&
@@ -82,6 +82,10 @@ cmsUInt32Number rgbFormat(ColourTransform::Layout layout) {
         return TYPE_RGB_8;
     case ColourTransform::Layout::Rgba8:
         return TYPE_RGBA_8;
+    case ColourTransform::Layout::Cmyk8:
+        return TYPE_CMYK_8;
+    case ColourTransform::Layout::InvertedCmyk8:
+        return TYPE_CMYK_8_REV;
     case ColourTransform::Layout::Rgba16:
         break;
     }
@@ -95,6 +99,8 @@ cmsUInt32Number greyFormat(ColourTransform::Layout layout) {
         return COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | EXTRA_SH(2) | BYTES_SH(1);
     case ColourTransform::Layout::Rgba8:
         return COLORSPACE_SH(PT_GRAY) | CHANNELS_SH(1) | EXTRA_SH(3) | BYTES_SH(1);
+    case ColourTransform::Layout::Cmyk8:
+    case ColourTransform::Layout::InvertedCmyk8:
     case ColourTransform::Layout::Rgba16:
         break;
     }
@@ -185,20 +191,23 @@ std::unique_ptr<ColourTransform> ColourTransform::fromIcc(const uint8_t* profile
     }
     const char* problem = nullptr;
     cmsUInt32Number inFormat = rgbFormat(layout);
+    const bool cmyk = layout == Layout::Cmyk8 || layout == Layout::InvertedCmyk8;
+    const cmsUInt32Number outFormat = cmyk ? TYPE_RGB_8 : rgbFormat(layout);
     const cmsColorSpaceSignature space = cms->getColorSpace(source);
     const cmsProfileClassSignature kind = cms->getDeviceClass(source);
     if (kind == cmsSigLinkClass || kind == cmsSigAbstractClass || kind == cmsSigNamedColorClass)
         problem = "not an image profile";
-    else if (space == cmsSigGrayData && greyPicture)
+    else if (cmyk != (space == cmsSigCmykData))
+        problem = "colour space does not match the picture";
+    else if (!cmyk && space == cmsSigGrayData && greyPicture)
         inFormat = greyFormat(layout);
-    else if (space != cmsSigRgbData)
+    else if (!cmyk && space != cmsSigRgbData)
         problem = "colour space does not match the picture";
 
     cmsHPROFILE srgb = cms->createSrgbProfile();
     cmsHTRANSFORM t = nullptr;
-    if (!problem && srgb && !isPlainSrgb(*cms, source, srgb)) {
-        t = cms->createTransform(source, inFormat, srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
-                                 cmsFLAGS_NOCACHE);
+    if (!problem && srgb && (cmyk || !isPlainSrgb(*cms, source, srgb))) {
+        t = cms->createTransform(source, inFormat, srgb, outFormat, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
         if (!t) problem = "unsupported ICC profile";
     }
     cms->closeProfile(source);
@@ -214,6 +223,10 @@ ColourTransform::~ColourTransform() {
 void ColourTransform::apply(void* pixels, uint32_t count) const {
     // Without cmsFLAGS_COPY_ALPHA, the output's alpha (and skipped grey copies) stay as they are.
     littleCms()->doTransform(m_transform, pixels, pixels, count);
+}
+
+void ColourTransform::convert(const void* in, void* out, uint32_t count) const {
+    littleCms()->doTransform(m_transform, in, out, count);
 }
 
 } // namespace nconvert

@@ -17,7 +17,9 @@ namespace nconvert {
 class ColourTransform {
 public:
     // The decoded sample layouts the readers hand over. Alpha and unused channels pass unchanged.
-    enum class Layout { Rgb8, Rgba8, Rgba16 };
+    // The CMYK layouts (four 8-bit inks, or their inverted form that Adobe writes) are converted into
+    // separate 8-bit RGB rows with convert().
+    enum class Layout { Rgb8, Rgba8, Rgba16, Cmyk8, InvertedCmyk8 };
 
     // CIE xy chromaticities of a PNG cHRM chunk.
     struct Chromaticities {
@@ -27,7 +29,8 @@ public:
     // `fileGamma` as a PNG gAMA chunk states it (0.45455 for 1/2.2); `primaries` may be null.
     static std::unique_ptr<ColourTransform> fromGamma(double fileGamma, const Chromaticities* primaries,
                                                       Layout layout, const std::string& fileName);
-    // An ICC profile; a grey profile is accepted only for a grey picture (its samples repeated in R, G, B).
+    // An ICC profile; a grey profile is accepted only for a grey picture (its samples repeated in R, G, B),
+    // a CMYK profile only for the CMYK layouts, which need one.
     static std::unique_ptr<ColourTransform> fromIcc(const uint8_t* profile, size_t size, Layout layout,
                                                     bool greyPicture, const std::string& fileName);
 
@@ -37,6 +40,8 @@ public:
 
     // Converts `count` pixels of the layout given at creation, in place.
     void apply(void* pixels, uint32_t count) const;
+    // Converts `count` pixels from `in` to separate `out` (CMYK to RGB).
+    void convert(const void* in, void* out, uint32_t count) const;
 
     // Prints the one warning line for a colour description that is ignored.
     static void warnIgnored(const std::string& fileName, const char* reason);

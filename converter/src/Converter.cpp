@@ -3,12 +3,16 @@
 #include "BmpReader.h"
 #include "BmpWriter.h"
 #include "ConvertError.h"
+#include "GifReader.h"
+#include "HeifReader.h"
 #include "ImageFormatSniffer.h"
 #include "InputFile.h"
 #include "JpegReader.h"
 #include "OutputFile.h"
 #include "PngReader.h"
 #include "PngWriter.h"
+#include "TiffReader.h"
+#include "WebpReader.h"
 
 namespace nconvert {
 
@@ -32,10 +36,18 @@ std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Li
         return std::make_unique<BmpReader>(file, limits);
     case ImageFormat::Jpeg:
         return std::make_unique<JpegReader>(file, limits);
+    case ImageFormat::Gif:
+        return std::make_unique<GifReader>(file, limits);
+    case ImageFormat::Webp:
+        return std::make_unique<WebpReader>(file, limits);
+    case ImageFormat::Tiff:
+        return std::make_unique<TiffReader>(file, limits);
+    case ImageFormat::Heif:
+        return std::make_unique<HeifReader>(file, limits);
     case ImageFormat::Unknown:
         break;
     }
-    throw ConvertError("not a PNG, BMP or JPEG file");
+    throw ConvertError("not a PNG, BMP, JPEG, GIF, WebP, TIFF, HEIC or AVIF file");
 }
 
 void Converter::convert(const std::string& input, Output format, const Limits& limits, bool keepAlpha) {

@@ -3,6 +3,7 @@
 #include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
+#include "Orientation.h"
 
 #include <algorithm>
 #include <climits>
@@ -71,42 +72,6 @@ extern "C" void jpegProgress(j_common_ptr info) {
         std::strcpy(stateOf(info)->message, "too many progressive scans");
         std::longjmp(stateOf(info)->jump, 1);
     }
-}
-
-// The Orientation tag (0x0112) of an APP1 Exif segment's first image directory; 1 (upright) when
-// there is none or the segment is damaged. Every offset is checked against the segment's length.
-int exifOrientation(const uint8_t* data, size_t size) {
-    if (size < 14 || std::memcmp(data, "Exif\0\0", 6) != 0) return 1;
-    const uint8_t* tiff = data + 6;
-    const size_t length = size - 6;
-    bool little;
-    if (tiff[0] == 'I' && tiff[1] == 'I')
-        little = true;
-    else if (tiff[0] == 'M' && tiff[1] == 'M')
-        little = false;
-    else
-        return 1;
-    auto u16 = [&](size_t at) -> uint32_t {
-        return little ? uint32_t(tiff[at]) | uint32_t(tiff[at + 1]) << 8
-                      : uint32_t(tiff[at]) << 8 | tiff[at + 1];
-    };
-    auto u32 = [&](size_t at) -> uint32_t {
-        return little ? u16(at) | u16(at + 2) << 16 : u16(at) << 16 | u16(at + 2);
-    };
-    if (u16(2) != 42) return 1;
-    const uint32_t directory = u32(4);
-    if (directory > length || length - directory < 2) return 1;
-    const uint32_t entries = u16(directory);
-    for (uint32_t i = 0; i < entries; ++i) {
-        const size_t entry = size_t(directory) + 2 + size_t(i) * 12;
-        if (entry + 12 > length) return 1;
-        if (u16(entry) != 0x0112) continue;
-        // A SHORT count 1 holds its value in the entry itself.
-        if (u16(entry + 2) != 3 || u32(entry + 4) != 1) return 1;
-        const uint32_t value = u16(entry + 8);
-        return value >= 1 && value <= 8 ? int(value) : 1;
-    }
-    return 1;
 }
 
 bool jpegOpen(JpegState* s, FILE* stream) {
@@ -186,8 +151,9 @@ void JpegReader::start(const InputFile& file, const Limits& limits) {
     jpeg_save_markers(&s->info, JPEG_APP0 + 1, 0xFFFF); // Exif
     if (!jpegReadHeader(s)) fail("no image");
 
-    if (s->info.jpeg_color_space == JCS_CMYK || s->info.jpeg_color_space == JCS_YCCK)
-        throw ConvertError("CMYK JPEG not supported");
+    // libjpeg turns YCCK into CMYK; Adobe's writers store the inks inverted (255 = no ink).
+    m_cmyk = s->info.jpeg_color_space == JCS_CMYK || s->info.jpeg_color_space == JCS_YCCK;
+    m_invertedInks = m_cmyk && s->info.saw_Adobe_marker;
     if (s->info.image_width > limits.maxDimension || s->info.image_height > limits.maxDimension)
         throw ConvertError("JPEG dimensions too large");
     // Progressive decoding keeps all coefficients (~2 bytes per sample); bound that up front.
@@ -199,8 +165,11 @@ void JpegReader::start(const InputFile& file, const Limits& limits) {
     JOCTET* icc = nullptr;
     unsigned int iccSize = 0;
     if (jpegReadIcc(s, &icc, &iccSize) && icc) {
-        m_colour = ColourTransform::fromIcc(icc, iccSize, ColourTransform::Layout::Rgb8,
-                                            s->info.jpeg_color_space == JCS_GRAYSCALE, file.name());
+        const auto layout = !m_cmyk          ? ColourTransform::Layout::Rgb8
+                            : m_invertedInks ? ColourTransform::Layout::InvertedCmyk8
+                                             : ColourTransform::Layout::Cmyk8;
+        m_colour = ColourTransform::fromIcc(icc, iccSize, layout, s->info.jpeg_color_space == JCS_GRAYSCALE,
+                                            file.name());
     } else {
         for (auto* m = s->info.marker_list; m; m = m->next)
             if (m->marker == JPEG_APP0 + 2 && m->data_length >= 14 &&
@@ -211,17 +180,18 @@ void JpegReader::start(const InputFile& file, const Limits& limits) {
     }
     std::free(icc);
 
-    s->info.out_color_space = JCS_RGB;
+    s->info.out_color_space = m_cmyk ? JCS_CMYK : JCS_RGB;
     if (!jpegStart(s)) fail("cannot decode");
-    if (s->info.output_components != 3) throw ConvertError("unsupported JPEG colour format");
+    if (s->info.output_components != (m_cmyk ? 4 : 3)) throw ConvertError("unsupported JPEG colour format");
+    if (m_cmyk) m_inks.resize(size_t(s->info.output_width) * 4);
     m_decodedWidth = s->info.output_width;
     m_decodedHeight = s->info.output_height;
     for (auto* m = s->info.marker_list; m; m = m->next)
         if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0) {
-            m_orientation = exifOrientation(m->data, m->data_length);
+            m_orientation = Orientation::fromExifSegment(m->data, m->data_length);
             break;
         }
-    const bool swapsSides = m_orientation >= 5;
+    const bool swapsSides = Orientation::swapsSides(m_orientation);
     m_width = swapsSides ? m_decodedHeight : m_decodedWidth;
     m_height = swapsSides ? m_decodedWidth : m_decodedHeight;
     if (m_orientation != 1) {
@@ -252,39 +222,9 @@ void JpegReader::readRows(uint8_t* rgb, uint32_t count) {
         const uint32_t y = m_nextRow;
         uint8_t* out = rgb + size_t(i) * m_width * 3;
         for (uint32_t x = 0; x < m_width; ++x) {
-            // Where the output pixel (x, y) lies in the stored picture.
-            uint32_t sx = x;
-            uint32_t sy = y;
-            switch (m_orientation) {
-            case 2:
-                sx = w - 1 - x;
-                break; // mirrored left to right
-            case 3:
-                sx = w - 1 - x;
-                sy = h - 1 - y;
-                break; // turned half round
-            case 4:
-                sy = h - 1 - y;
-                break; // mirrored top to bottom
-            case 5:
-                sx = y;
-                sy = x;
-                break; // mirrored along the main diagonal
-            case 6:
-                sx = y;
-                sy = h - 1 - x;
-                break; // to be turned a quarter clockwise
-            case 7:
-                sx = w - 1 - y;
-                sy = h - 1 - x;
-                break; // mirrored along the other diagonal
-            case 8:
-                sx = w - 1 - y;
-                sy = x;
-                break; // to be turned a quarter anticlockwise
-            default:
-                break;
-            }
+            uint32_t sx = 0;
+            uint32_t sy = 0;
+            Orientation::storedPixel(m_orientation, x, y, w, h, sx, sy);
             std::memcpy(out + size_t(x) * 3, m_whole.data() + (size_t(sy) * w + sx) * 3, 3);
         }
     }
@@ -294,13 +234,34 @@ void JpegReader::readRows(uint8_t* rgb, uint32_t count) {
 void JpegReader::decodeRows(uint8_t* rgb, uint32_t count) {
     if (count > m_decodedHeight - m_decodedRow) throw ConvertError("read past the last JPEG row");
     JpegState* s = m_state.get();
-    if (!jpegReadLines(s, rgb, count, m_decodedWidth * 3))
-        throw ConvertError(std::string("corrupt JPEG: ") + s->message);
-    for (uint32_t i = 0; m_colour && i < count; ++i)
-        m_colour->apply(rgb + size_t(i) * m_decodedWidth * 3, m_decodedWidth);
+    const size_t stride = size_t(m_decodedWidth) * 3;
+    for (uint32_t i = 0; m_cmyk && i < count; ++i) {
+        if (!jpegReadLines(s, m_inks.data(), 1, m_decodedWidth * 4))
+            throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+        inksToRgb(rgb + i * stride);
+    }
+    if (!m_cmyk) {
+        if (!jpegReadLines(s, rgb, count, m_decodedWidth * 3))
+            throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+        for (uint32_t i = 0; m_colour && i < count; ++i)
+            m_colour->apply(rgb + i * stride, m_decodedWidth);
+    }
     m_decodedRow += count;
     if (m_decodedRow == m_decodedHeight && !jpegFinish(s))
         throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+}
+
+// Through the embedded CMYK profile where there is one; otherwise each ink takes its share of
+// light away from white, and black from all three: R = (255 - C) * (255 - K) / 255.
+void JpegReader::inksToRgb(uint8_t* rgb) const {
+    if (m_colour) return m_colour->convert(m_inks.data(), rgb, m_decodedWidth);
+    const uint8_t* ink = m_inks.data();
+    const uint32_t flip = m_invertedInks ? 0 : 255;
+    for (uint32_t x = 0; x < m_decodedWidth; ++x, ink += 4, rgb += 3) {
+        const uint32_t k = flip ^ ink[3];
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = uint8_t(((flip ^ ink[c]) * k + 127) / 255);
+    }
 }
 
 } // namespace nconvert

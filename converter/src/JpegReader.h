@@ -14,11 +14,11 @@ class ColourTransform;
 class InputFile;
 struct JpegState;
 
-// Decodes baseline and progressive JPEG (greyscale, YCbCr, RGB) with libjpeg-turbo into RGB rows.
-// CMYK/YCCK is refused. An embedded ICC profile (APP2) converts the colours to sRGB. Truncated data is an
-// error rather than a grey-filled picture. An EXIF Orientation tag is applied, as viewers apply it: a
-// photo taken with the camera turned comes out the right way up. A turned or mirrored photo is decoded
-// whole first (3 bytes a pixel); an upright one streams row by row.
+// Decodes baseline and progressive JPEG (greyscale, YCbCr, RGB, CMYK and YCCK, Adobe's inverted inks
+// too) with libjpeg-turbo into RGB rows. An embedded ICC profile (APP2) converts the colours to sRGB.
+// Truncated data is an error rather than a grey-filled picture. An EXIF Orientation tag is applied, as
+// viewers apply it: a photo taken with the camera turned comes out the right way up. A turned or mirrored
+// photo is decoded whole first (3 bytes a pixel); an upright one streams row by row.
 class JpegReader : public RowSource {
 public:
     JpegReader(const InputFile& file, const Limits& limits);
@@ -33,6 +33,7 @@ public:
 private:
     void start(const InputFile& file, const Limits& limits);
     void decodeRows(uint8_t* rgb, uint32_t count);
+    void inksToRgb(uint8_t* rgb) const;
     void release();
 
     std::unique_ptr<JpegState> m_state;
@@ -46,6 +47,9 @@ private:
     uint32_t m_decodedHeight = 0;
     uint32_t m_decodedRow = 0;
     std::vector<uint8_t> m_whole; // the stored picture, when it must be turned
+    bool m_cmyk = false;          // CMYK or YCCK, decoded as inks
+    bool m_invertedInks = false;  // Adobe's form: 255 means no ink
+    std::vector<uint8_t> m_inks;  // one row of CMYK samples
 };
 
 } // namespace nconvert

@@ -3,7 +3,7 @@
 #include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
-#include "PixelMath.h"
+#include "PixelRows.h"
 
 #include <csetjmp>
 #include <cstring>
@@ -141,9 +141,7 @@ void PngReader::release() {
 // The colour chunks in the order PNG gives them precedence: an ICC profile, then the sRGB chunk
 // (no change needed), then gAMA with cHRM. Untagged pictures never reach Little CMS.
 void PngReader::setUpColour(const std::string& fileName, bool grey) {
-    const auto layout = m_bytesPerPixel == 3   ? ColourTransform::Layout::Rgb8
-                        : m_bytesPerPixel == 4 ? ColourTransform::Layout::Rgba8
-                                               : ColourTransform::Layout::Rgba16;
+    const auto layout = this->layout();
     if (png_get_valid(m_png, m_info, PNG_INFO_iCCP)) {
         png_charp name = nullptr;
         int compression = 0;
@@ -185,48 +183,18 @@ void PngReader::decodeRow(uint8_t* out) {
     if (!readRow(m_png, out)) fail();
 }
 
+ColourTransform::Layout PngReader::layout() const {
+    return m_bytesPerPixel == 3   ? ColourTransform::Layout::Rgb8
+           : m_bytesPerPixel == 4 ? ColourTransform::Layout::Rgba8
+                                  : ColourTransform::Layout::Rgba16;
+}
+
 void PngReader::toRgb(const uint8_t* src, uint8_t* rgb) const {
-    const uint32_t w = m_width;
-    if (m_bytesPerPixel == 3) {
-        std::memcpy(rgb, src, size_t(w) * 3);
-    } else if (m_bytesPerPixel == 4) {
-        for (uint32_t x = 0; x < w; ++x, src += 4, rgb += 3) {
-            const uint32_t a = src[3];
-            if (a == 255) {
-                rgb[0] = src[0], rgb[1] = src[1], rgb[2] = src[2];
-            } else {
-                rgb[0] = flattenOnWhite8(src[0], a);
-                rgb[1] = flattenOnWhite8(src[1], a);
-                rgb[2] = flattenOnWhite8(src[2], a);
-            }
-        }
-    } else {
-        for (uint32_t x = 0; x < w; ++x, src += 8, rgb += 3) {
-            uint16_t s[4];
-            std::memcpy(s, src, sizeof s); // host-endian samples
-            if (s[3] == 65535) {
-                rgb[0] = reduce16(s[0]), rgb[1] = reduce16(s[1]), rgb[2] = reduce16(s[2]);
-            } else {
-                rgb[0] = flattenOnWhite16(s[0], s[3]);
-                rgb[1] = flattenOnWhite16(s[1], s[3]);
-                rgb[2] = flattenOnWhite16(s[2], s[3]);
-            }
-        }
-    }
+    PixelRows::toRgb(src, layout(), m_width, rgb);
 }
 
 void PngReader::toRgba(const uint8_t* src, uint8_t* rgba) const {
-    const uint32_t w = m_width;
-    if (m_bytesPerPixel == 4) {
-        std::memcpy(rgba, src, size_t(w) * 4);
-    } else {
-        for (uint32_t x = 0; x < w; ++x, src += 8, rgba += 4) {
-            uint16_t s[4];
-            std::memcpy(s, src, sizeof s); // host-endian samples
-            for (int i = 0; i < 4; ++i)
-                rgba[i] = reduce16(s[i]);
-        }
-    }
+    PixelRows::toRgba(src, layout(), m_width, rgba);
 }
 
 void PngReader::readRowsRgba(uint8_t* rgba, uint32_t count) {

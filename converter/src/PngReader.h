@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColourTransform.h"
 #include "Limits.h"
 #include "RowSource.h"
 
@@ -14,7 +15,6 @@ struct png_info_def;
 
 namespace nconvert {
 
-class ColourTransform;
 class InputFile;
 
 // Decodes any PNG with libpng into 8-bit sRGB rows: pictures tagged with an ICC profile or a
@@ -44,6 +44,7 @@ private:
     void setUpColour(const std::string& fileName, bool grey);
     void fail() const;
     void decodeRow(uint8_t* out);
+    ColourTransform::Layout layout() const;
     void toRgb(const uint8_t* src, uint8_t* rgb) const;
     void toRgba(const uint8_t* src, uint8_t* rgba) const;
     void release();

@@ -1,0 +1,290 @@
+#include "TiffReader.h"
+
+#include "ConvertError.h"
+#include "InputFile.h"
+#include "PixelMath.h"
+#include "SharedLibrary.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <tiffio.h>
+#include <vector>
+
+namespace nconvert {
+
+namespace {
+
+// The libtiff entry points used; their types come from tiffio.h.
+struct LibTiff {
+    decltype(&TIFFClientOpen) clientOpen = nullptr;
+    decltype(&TIFFClose) close = nullptr;
+    decltype(&TIFFGetField) getField = nullptr;
+    decltype(&TIFFGetFieldDefaulted) getFieldDefaulted = nullptr;
+    decltype(&TIFFIsTiled) isTiled = nullptr;
+    decltype(&TIFFScanlineSize) scanlineSize = nullptr;
+    decltype(&TIFFReadScanline) readScanline = nullptr;
+    decltype(&TIFFRGBAImageOK) rgbaOk = nullptr;
+    decltype(&TIFFRGBAImageBegin) rgbaBegin = nullptr;
+    decltype(&TIFFRGBAImageGet) rgbaGet = nullptr;
+    decltype(&TIFFRGBAImageEnd) rgbaEnd = nullptr;
+    decltype(&TIFFSetErrorHandler) setErrorHandler = nullptr;
+    decltype(&TIFFSetWarningHandler) setWarningHandler = nullptr;
+};
+
+// libtiff's last error, for the one-line reason; its warnings are not shown.
+char g_error[200];
+
+void onError(const char*, const char* format, va_list args) {
+    std::vsnprintf(g_error, sizeof g_error, format, args);
+}
+void onWarning(const char*, const char*, va_list) {}
+
+const LibTiff& libTiff() {
+    static LibTiff api;
+    static bool loaded = false;
+    if (loaded) return api;
+    void* lib = SharedLibrary::open("libtiff.so.6");
+    if (!lib) throw ConvertError("TIFF support needs libtiff (libtiff.so.6 not installed)");
+    using L = SharedLibrary;
+    if (!(L::lookUp(lib, "TIFFClientOpen", api.clientOpen) && L::lookUp(lib, "TIFFClose", api.close) &&
+          L::lookUp(lib, "TIFFGetField", api.getField) &&
+          L::lookUp(lib, "TIFFGetFieldDefaulted", api.getFieldDefaulted) &&
+          L::lookUp(lib, "TIFFIsTiled", api.isTiled) &&
+          L::lookUp(lib, "TIFFScanlineSize", api.scanlineSize) &&
+          L::lookUp(lib, "TIFFReadScanline", api.readScanline) &&
+          L::lookUp(lib, "TIFFRGBAImageOK", api.rgbaOk) &&
+          L::lookUp(lib, "TIFFRGBAImageBegin", api.rgbaBegin) &&
+          L::lookUp(lib, "TIFFRGBAImageGet", api.rgbaGet) &&
+          L::lookUp(lib, "TIFFRGBAImageEnd", api.rgbaEnd) &&
+          L::lookUp(lib, "TIFFSetErrorHandler", api.setErrorHandler) &&
+          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler)))
+        throw ConvertError("TIFF support needs libtiff (libtiff.so.6 is unusable)");
+    api.setErrorHandler(onError);
+    api.setWarningHandler(onWarning);
+    loaded = true;
+    return api;
+}
+
+tmsize_t readProc(thandle_t handle, void* out, tmsize_t length) {
+    auto* c = static_cast<TiffReader::Cursor*>(handle);
+    if (length < 0) return -1;
+    const size_t got = c->file->readAt(out, size_t(length), c->offset);
+    c->offset += got;
+    return tmsize_t(got);
+}
+tmsize_t writeProc(thandle_t, void*, tmsize_t) {
+    return -1;
+}
+toff_t seekProc(thandle_t handle, toff_t offset, int whence) {
+    auto* c = static_cast<TiffReader::Cursor*>(handle);
+    const uint64_t base = whence == SEEK_CUR ? c->offset : whence == SEEK_END ? c->file->size() : 0;
+    c->offset = base + offset;
+    return c->offset;
+}
+int closeProc(thandle_t) {
+    return 0;
+}
+toff_t sizeProc(thandle_t handle) {
+    return static_cast<TiffReader::Cursor*>(handle)->file->size();
+}
+int mapProc(thandle_t, void**, toff_t*) {
+    return 0;
+}
+void unmapProc(thandle_t, void*, toff_t) {}
+
+// The sample layout of a page that is read row by row with exact samples.
+struct Samples {
+    uint16_t bits = 0, perPixel = 0, photometric = 0;
+    int alpha = -1; // index of the alpha sample
+    bool premultiplied = false;
+    const uint16_t* map[3] = {}; // palette: red, green, blue
+    bool map8 = false;           // old writers store 8-bit values in the 16-bit colour map
+};
+
+uint32_t sampleAt(const uint8_t* row, size_t i, int bits) {
+    if (bits == 16) {
+        uint16_t v;
+        std::memcpy(&v, row + i * 2, 2); // libtiff hands out host-endian samples
+        return v;
+    }
+    if (bits == 8) return row[i];
+    const size_t bit = i * size_t(bits);
+    return uint32_t(row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+}
+
+// Straight alpha from premultiplied samples, on a scale whose maximum is `top`.
+uint32_t unpremultiply(uint32_t c, uint32_t a, uint32_t top) {
+    return a == 0 ? 0 : std::min<uint32_t>(top, uint32_t((uint64_t(c) * top + a / 2) / a));
+}
+
+// One row of samples into the stored layout: 8-bit RGB(A), or 16-bit RGBA.
+void storeRow(const Samples& s, const uint8_t* in, uint32_t width, bool wide, uint8_t* out) {
+    const uint32_t top = (1u << s.bits) - 1;
+    const bool grey = s.photometric == PHOTOMETRIC_MINISBLACK || s.photometric == PHOTOMETRIC_MINISWHITE;
+    const size_t outBytes = wide ? 8 : s.alpha >= 0 ? 4 : 3;
+    for (uint32_t x = 0; x < width; ++x, out += outBytes) {
+        const size_t i = size_t(x) * s.perPixel;
+        uint32_t c[4] = {0, 0, 0, top};
+        if (s.photometric == PHOTOMETRIC_PALETTE) {
+            const uint32_t index = sampleAt(in, i, s.bits);
+            for (int k = 0; k < 3; ++k)
+                c[k] = s.map8 ? s.map[k][index] : reduce16(s.map[k][index]);
+            out[0] = uint8_t(c[0]), out[1] = uint8_t(c[1]), out[2] = uint8_t(c[2]);
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            c[k] = sampleAt(in, i + (grey ? 0 : size_t(k)), s.bits);
+        if (s.photometric == PHOTOMETRIC_MINISWHITE) c[0] = c[1] = c[2] = top - c[0];
+        if (s.alpha >= 0) c[3] = sampleAt(in, i + size_t(s.alpha), s.bits);
+        if (s.premultiplied)
+            for (int k = 0; k < 3; ++k)
+                c[k] = unpremultiply(c[k], c[3], top);
+        if (wide) {
+            const uint16_t v[4] = {uint16_t(c[0]), uint16_t(c[1]), uint16_t(c[2]), uint16_t(c[3])};
+            std::memcpy(out, v, sizeof v);
+        } else {
+            for (size_t k = 0; k < outBytes; ++k) // 1 to 8 bits: spread over 0..255
+                out[k] = uint8_t(s.bits == 8 ? c[k] : c[k] * 255u / top);
+        }
+    }
+}
+
+} // namespace
+
+TiffReader::TiffReader(const InputFile& file, const Limits& limits) : m_cursor{&file, 0} {
+    const LibTiff& t = libTiff();
+    g_error[0] = '\0';
+    // "r": read; "m": no memory mapping (the callbacks read through the file).
+    m_tif = t.clientOpen(file.name().c_str(), "rm", &m_cursor, readProc, writeProc, seekProc, closeProc,
+                         sizeProc, mapProc, unmapProc);
+    if (!m_tif) fail("not a readable TIFF");
+    try {
+        readPage(file, limits);
+    } catch (...) {
+        t.close(m_tif);
+        m_tif = nullptr;
+        throw;
+    }
+}
+
+void TiffReader::readPage(const InputFile& file, const Limits& limits) {
+    const LibTiff& t = libTiff();
+    if (!readStrips(limits)) readThroughRgba(limits);
+
+    uint16_t photometric = 0, orientation = 1;
+    t.getFieldDefaulted(m_tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    t.getFieldDefaulted(m_tif, TIFFTAG_ORIENTATION, &orientation);
+    std::unique_ptr<ColourTransform> colour;
+    uint32_t iccSize = 0;
+    void* icc = nullptr;
+    // A CMYK or Lab profile does not describe the RGB samples libtiff hands out.
+    const bool grey = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
+    if ((grey || photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_PALETTE ||
+         photometric == PHOTOMETRIC_YCBCR) &&
+        t.getField(m_tif, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc)
+        colour =
+            ColourTransform::fromIcc(static_cast<const uint8_t*>(icc), iccSize, layout(), grey, file.name());
+    finish(std::move(colour), orientation);
+}
+
+TiffReader::~TiffReader() {
+    if (m_tif) libTiff().close(m_tif);
+}
+
+void TiffReader::fail(const char* fallback) const {
+    const std::string message(g_error[0] ? g_error : fallback);
+    if (message.find("Read error") != std::string::npos || message.find("Cannot read") != std::string::npos)
+        throw ConvertError("truncated or corrupt TIFF: " + message);
+    throw ConvertError("corrupt TIFF: " + message);
+}
+
+// Exact samples of grey, RGB and palette pages in strips; false for layouts left to libtiff's RGBA
+// interface.
+bool TiffReader::readStrips(const Limits& limits) {
+    const LibTiff& t = libTiff();
+    uint32_t width = 0, height = 0;
+    uint16_t planar = 0, format = 0, extraCount = 0;
+    uint16_t* extra = nullptr;
+    Samples s;
+    if (!t.getField(m_tif, TIFFTAG_IMAGEWIDTH, &width) || !t.getField(m_tif, TIFFTAG_IMAGELENGTH, &height))
+        fail("no picture size");
+    t.getFieldDefaulted(m_tif, TIFFTAG_BITSPERSAMPLE, &s.bits);
+    t.getFieldDefaulted(m_tif, TIFFTAG_SAMPLESPERPIXEL, &s.perPixel);
+    t.getFieldDefaulted(m_tif, TIFFTAG_PLANARCONFIG, &planar);
+    t.getFieldDefaulted(m_tif, TIFFTAG_SAMPLEFORMAT, &format);
+    t.getFieldDefaulted(m_tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    if (!t.getField(m_tif, TIFFTAG_PHOTOMETRIC, &s.photometric)) return false;
+    const bool grey = s.photometric == PHOTOMETRIC_MINISBLACK || s.photometric == PHOTOMETRIC_MINISWHITE;
+    const bool palette = s.photometric == PHOTOMETRIC_PALETTE;
+    const uint16_t colours = grey || palette ? 1 : 3;
+    const bool bitsOk =
+        s.bits == 8 || s.bits == 16 || ((grey || palette) && (s.bits == 1 || s.bits == 2 || s.bits == 4));
+    if (t.isTiled(m_tif) || planar != PLANARCONFIG_CONTIG || format != SAMPLEFORMAT_UINT || !bitsOk ||
+        !(grey || palette || s.photometric == PHOTOMETRIC_RGB) || s.perPixel < colours || s.perPixel > 16)
+        return false;
+    if (palette && !t.getField(m_tif, TIFFTAG_COLORMAP, &s.map[0], &s.map[1], &s.map[2]))
+        fail("no colour map");
+    if (!palette && extraCount > 0 && s.perPixel > colours && extra &&
+        (extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA)) {
+        s.alpha = colours;
+        s.premultiplied = extra[0] == EXTRASAMPLE_ASSOCALPHA;
+    }
+    if (palette) {
+        s.map8 = true;
+        for (uint32_t i = 0; i < (1u << s.bits) && s.map8; ++i)
+            s.map8 = s.map[0][i] < 256 && s.map[1][i] < 256 && s.map[2][i] < 256;
+    }
+    const bool wide = s.bits == 16 && !palette;
+    allocate(width, height,
+             wide           ? Layout::Rgba16
+             : s.alpha >= 0 ? Layout::Rgba8
+                            : Layout::Rgb8,
+             limits, "TIFF");
+    const tmsize_t rowBytes = t.scanlineSize(m_tif);
+    if (rowBytes <= 0 || uint64_t(rowBytes) < (uint64_t(width) * s.perPixel * s.bits + 7) / 8)
+        fail("unexpected row layout");
+    std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
+    for (uint32_t y = 0; y < height; ++y) {
+        if (t.readScanline(m_tif, row.data(), y, 0) < 0) fail("cannot read the pixels");
+        storeRow(s, row.data(), width, wide, storedRow(y));
+    }
+    return true;
+}
+
+// libtiff's RGBA interface: 8 bits a sample, premultiplied alpha, turned into straight alpha here.
+void TiffReader::readThroughRgba(const Limits& limits) {
+    const LibTiff& t = libTiff();
+    char message[1024] = {};
+    if (!t.rgbaOk(m_tif, message)) throw ConvertError(std::string("unsupported TIFF: ") + message);
+    TIFFRGBAImage image{};
+    if (!t.rgbaBegin(&image, m_tif, 0, message))
+        throw ConvertError(std::string("unsupported TIFF: ") + message);
+    // Rows as stored: the Orientation tag is applied afterwards, turns included.
+    image.orientation = ORIENTATION_TOPLEFT;
+    image.req_orientation = ORIENTATION_TOPLEFT;
+    try {
+        allocate(image.width, image.height, Layout::Rgba8, limits, "TIFF");
+    } catch (...) {
+        t.rgbaEnd(&image);
+        throw;
+    }
+    auto* raster = reinterpret_cast<uint32_t*>(storedRow(0));
+    const int ok = t.rgbaGet(&image, raster, image.width, image.height);
+    t.rgbaEnd(&image);
+    if (!ok) fail("cannot read the pixels");
+    const size_t count = size_t(image.width) * image.height;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = raster[i];
+        const uint32_t a = TIFFGetA(p);
+        uint8_t* out = reinterpret_cast<uint8_t*>(raster + i);
+        out[0] = uint8_t(unpremultiply(TIFFGetR(p), a, 255));
+        out[1] = uint8_t(unpremultiply(TIFFGetG(p), a, 255));
+        out[2] = uint8_t(unpremultiply(TIFFGetB(p), a, 255));
+        out[3] = uint8_t(a);
+    }
+}
+
+} // namespace nconvert

@@ -1,0 +1,106 @@
+#include "WebpReader.h"
+
+#include "ConvertError.h"
+#include "InputFile.h"
+#include "Orientation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+namespace nconvert {
+
+namespace {
+
+struct DemuxDeleter {
+    void operator()(WebPDemuxer* d) const { WebPDemuxDelete(d); }
+};
+
+// A RIFF chunk holds at most 4 GiB; the whole file is held while decoding.
+std::vector<uint8_t> readWhole(const InputFile& file, const Limits& limits) {
+    if (file.size() > std::min<uint64_t>(limits.maxDecodedBytes, UINT32_MAX))
+        throw ConvertError("WebP file too large");
+    std::vector<uint8_t> bytes(size_t(file.size()));
+    if (file.readAt(bytes.data(), bytes.size(), 0) != bytes.size()) throw ConvertError("truncated WebP");
+    return bytes;
+}
+
+// EXIF chunks hold a TIFF structure; some writers put JPEG's "Exif\0\0" in front of it.
+int exifOrientation(const WebPDemuxer* demux) {
+    WebPChunkIterator chunk;
+    if (!WebPDemuxGetChunk(demux, "EXIF", 1, &chunk)) return 1;
+    const uint8_t* data = chunk.chunk.bytes;
+    const size_t size = chunk.chunk.size;
+    const int orientation = size >= 6 && std::memcmp(data, "Exif\0\0", 6) == 0
+                                ? Orientation::fromExifSegment(data, size)
+                                : Orientation::fromTiffHeader(data, size);
+    WebPDemuxReleaseChunkIterator(&chunk);
+    return orientation;
+}
+
+} // namespace
+
+WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
+    const std::vector<uint8_t> bytes = readWhole(file, limits);
+    const WebPData data{bytes.data(), bytes.size()};
+    WebPDemuxState state = WEBP_DEMUX_PARSE_ERROR;
+    const std::unique_ptr<WebPDemuxer, DemuxDeleter> demux(
+        WebPDemuxInternal(&data, 0, &state, WEBP_DEMUX_ABI_VERSION));
+    if (!demux) throw ConvertError(state == WEBP_DEMUX_PARSING_HEADER ? "truncated WebP" : "corrupt WebP");
+    const uint32_t flags = WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS);
+    const uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
+    const uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
+
+    WebPIterator frame;
+    if (!WebPDemuxGetFrame(demux.get(), 1, &frame)) throw ConvertError("WebP holds no picture");
+    const bool coversCanvas = frame.x_offset == 0 && frame.y_offset == 0 && uint32_t(frame.width) == width &&
+                              uint32_t(frame.height) == height;
+    const bool alpha = (flags & ALPHA_FLAG) || frame.has_alpha || !coversCanvas;
+    try {
+        allocate(width, height, alpha ? Layout::Rgba8 : Layout::Rgb8, limits, "WebP");
+        if (!coversCanvas)
+            for (uint32_t y = 0; y < height; ++y)
+                std::memset(storedRow(y), 0, size_t(width) * 4); // uncovered: transparent
+        decodeFrame(frame.fragment.bytes, frame.fragment.size, uint32_t(frame.x_offset),
+                    uint32_t(frame.y_offset));
+    } catch (...) {
+        WebPDemuxReleaseIterator(&frame);
+        throw;
+    }
+    WebPDemuxReleaseIterator(&frame);
+
+    std::unique_ptr<ColourTransform> colour;
+    WebPChunkIterator icc;
+    if ((flags & ICCP_FLAG) && WebPDemuxGetChunk(demux.get(), "ICCP", 1, &icc)) {
+        colour = ColourTransform::fromIcc(icc.chunk.bytes, icc.chunk.size, layout(), false, file.name());
+        WebPDemuxReleaseChunkIterator(&icc);
+    }
+    finish(std::move(colour), (flags & EXIF_FLAG) ? exifOrientation(demux.get()) : 1);
+}
+
+// Decodes straight into the canvas rows, at the frame's place.
+void WebpReader::decodeFrame(const uint8_t* data, size_t size, uint32_t left, uint32_t top) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) throw ConvertError("WebP decoder unavailable");
+    if (WebPGetFeatures(data, size, &config.input) != VP8_STATUS_OK) throw ConvertError("corrupt WebP");
+    const uint32_t channels = layout() == Layout::Rgba8 ? 4 : 3;
+    if (left + uint32_t(config.input.width) > storedWidth() ||
+        top + uint32_t(config.input.height) > storedHeight())
+        throw ConvertError("corrupt WebP: frame outside the canvas");
+    config.output.colorspace = channels == 4 ? MODE_RGBA : MODE_RGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = storedRow(top) + size_t(left) * channels;
+    config.output.u.RGBA.stride = int(size_t(storedWidth()) * channels);
+    config.output.u.RGBA.size =
+        size_t(storedWidth()) * channels * (storedHeight() - top) - size_t(left) * channels;
+    const VP8StatusCode status = WebPDecode(data, size, &config);
+    WebPFreeDecBuffer(&config.output);
+    if (status == VP8_STATUS_NOT_ENOUGH_DATA) throw ConvertError("truncated WebP");
+    if (status == VP8_STATUS_OUT_OF_MEMORY) throw std::bad_alloc();
+    if (status != VP8_STATUS_OK) throw ConvertError("corrupt WebP");
+}
+
+} // namespace nconvert
