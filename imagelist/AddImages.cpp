@@ -21,8 +21,10 @@
 
 const QString AddImages::OpenTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
 // PNG stays first, and so selected; the converter reads the other kinds by their content.
-const QString AddImages::OpenFilter = QStringLiteral(
-    "PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp)|*.png;*.jpg;*.jpeg;*.bmp|");
+const QString AddImages::OpenFilter =
+    QStringLiteral("PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif "
+                   "*.tiff *.heic *.heif *.avif)|"
+                   "*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|");
 const QString AddImages::FolderPrompt = QStringLiteral("Please select folder:");
 
 namespace {

@@ -234,8 +234,9 @@ void TestAdding::openDialogRowsFollowTheAnswer() {
     QCOMPARE(sandbox.dialogs.openRequests.size(), 1);
     const Dialogs::OpenFileRequest& request = sandbox.dialogs.openRequests.first();
     QCOMPARE(request.title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
-    QCOMPARE(request.filter, QStringLiteral("PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg "
-                                            "*.bmp)|*.png;*.jpg;*.jpeg;*.bmp|"));
+    QCOMPARE(request.filter, AddImages::OpenFilter);
+    QVERIFY(
+        request.filter.startsWith(QStringLiteral("PNG (*.png)|*.png|All supported pictures (*.png *.jpg ")));
     QCOMPARE(request.flags, 0x280201u);
     QVERIFY(sandbox.dialogs.messages.isEmpty());
     QCOMPARE(form.ListView1->currentPosition(), 0);
@@ -750,7 +751,8 @@ void TestAdding::desktopDialogTakesTypedNames() {
     QCOMPARE(title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, (QStringList{QStringLiteral("PNG (*.png)"),
-                                   QStringLiteral("All supported pictures (*.png *.jpg *.jpeg *.bmp)")}));
+                                   QStringLiteral("All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp "
+                                                  "*.gif *.tif *.tiff *.heic *.heif *.avif)")}));
     QCOMPARE(selectedFilter, QStringLiteral("PNG (*.png)"));
     QVERIFY(multiple);
     QStringList expected;

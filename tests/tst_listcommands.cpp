@@ -697,8 +697,11 @@ void TestListCommands::secondFilterOffersEverySupportedPicture() {
     shown.form.PushButton1->click();
     QCOMPARE(shown.sandbox.dialogs.openRequests.size(), 1);
     const QStringList pieces = shown.sandbox.dialogs.openRequests[0].filter.split('|', Qt::SkipEmptyParts);
-    QCOMPARE(pieces, (QStringList{"PNG (*.png)", "*.png", "All supported pictures (*.png *.jpg *.jpeg *.bmp)",
-                                  "*.png;*.jpg;*.jpeg;*.bmp"}));
+    QCOMPARE(pieces,
+             (QStringList{"PNG (*.png)", "*.png",
+                          "All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic "
+                          "*.heif *.avif)",
+                          "*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif"}));
     // The folder scan keeps PNG files only.
     QTemporaryDir dir;
     write(dir.filePath("a.png"), solid(2, 2, qRgb(1, 1, 1)));
