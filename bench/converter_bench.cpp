@@ -126,6 +126,16 @@ double encode(const Image& im, const PngWriter::Options& o, size_t* size, int re
     return best;
 }
 
+// One setting for every band, without the per-band choice.
+PngWriter::Options fixed(int level, int strategy, PngWriter::Filter filter) {
+    PngWriter::Options o;
+    o.level = level;
+    o.strategy = strategy;
+    o.filter = filter;
+    o.byBand = false;
+    return o;
+}
+
 // The same filtering, but one whole-buffer libdeflate call: what libdeflate would give.
 double libdeflateEncode(const Image& im, int level, size_t* size) {
     std::vector<uint8_t> filtered(size_t(kW * 3 + 1) * kH);
@@ -161,14 +171,15 @@ int main(int argc, char** argv) {
         for (int level : {0, 1, 2, 3, 4, 6}) {
             for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_RLE}) {
                 size_t size = 0;
-                const double t = encode(images[i], {level, strategy, PngWriter::Filter::Adaptive}, &size);
+                const double t =
+                    encode(images[i], fixed(level, strategy, PngWriter::Filter::Adaptive), &size);
                 std::printf("%-7s %-9s %-8s %5d %9.1f %9zu\n", names[i], "adaptive", strategyNames[strategy],
                             level, kMegabytes / t, size);
             }
         }
         for (int f = 0; f < 5; ++f) {
             size_t size = 0;
-            const double t = encode(images[i], {2, Z_DEFAULT_STRATEGY, PngWriter::Filter(f)}, &size);
+            const double t = encode(images[i], fixed(2, Z_DEFAULT_STRATEGY, PngWriter::Filter(f)), &size);
             std::printf("%-7s %-9s %-8s %5d %9.1f %9zu\n", names[i], filterNames[f], "default", 2,
                         kMegabytes / t, size);
         }

@@ -131,59 +131,107 @@ struct PngWriter::Band {
     std::exception_ptr error;
 };
 
+// One raw deflate stream (the zlib header and Adler-32 are written around the bands).
+struct PngWriter::Deflater {
+    Deflater(int level, int strategy, int windowBits) {
+        if (deflateInit2(&zs, level, Z_DEFLATED, -windowBits, 8, strategy) != Z_OK)
+            throw ConvertError("cannot start deflate");
+    }
+    ~Deflater() { deflateEnd(&zs); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    // Deflates `in` from a fresh dictionary into `out`, ending with `flush`.
+    void run(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, int flush) {
+        if (deflateReset(&zs) != Z_OK) throw ConvertError("deflate failed");
+        out.resize(deflateBound(&zs, uLong(in.size())) + 64);
+        zs.next_in = const_cast<uint8_t*>(in.data());
+        zs.avail_in = uInt(in.size());
+        zs.next_out = out.data();
+        zs.avail_out = uInt(out.size());
+        for (;;) {
+            const int ret = deflate(&zs, flush);
+            if (ret == Z_STREAM_ERROR) throw ConvertError("deflate failed");
+            if (flush == Z_FINISH ? ret == Z_STREAM_END : (zs.avail_in == 0 && zs.avail_out > 0)) break;
+            if (zs.avail_out == 0) { // deflateBound does not count flush markers: grow and go on
+                const size_t used = out.size();
+                out.resize(used * 2);
+                zs.next_out = out.data() + used;
+                zs.avail_out = uInt(out.size() - used);
+            }
+        }
+        out.resize(out.size() - zs.avail_out);
+    }
+
+    z_stream zs{};
+};
+
 // Filters and deflates bands, one at a time; each thread has its own.
 class PngWriter::Encoder {
 public:
     Encoder(const Options& options, size_t rowBytes, int windowBits)
-        : m_options(options), m_rowBytes(rowBytes) {
-        // A raw stream: the zlib header and Adler-32 are written around the bands.
-        if (deflateInit2(&m_zs, options.level, Z_DEFLATED, -windowBits, 8, options.strategy) != Z_OK)
-            throw ConvertError("cannot start deflate");
+        : m_options(options), m_rowBytes(rowBytes), m_photo(options.level, options.strategy, windowBits) {
+        if (options.byBand) m_text = std::make_unique<Deflater>(kTextLevel, Z_DEFAULT_STRATEGY, windowBits);
         if (options.filter == Filter::Adaptive) m_candidates.resize(5 * rowBytes);
     }
-    ~Encoder() { deflateEnd(&m_zs); }
-    Encoder(const Encoder&) = delete;
-    Encoder& operator=(const Encoder&) = delete;
 
     void encode(Band& band) {
-        const size_t filteredRow = m_rowBytes + 1;
-        m_filtered.resize(filteredRow * band.count);
-        const uint8_t* up = band.above.data();
-        for (uint32_t i = 0; i < band.count; ++i) {
-            const uint8_t* row = band.rows.data() + size_t(i) * m_rowBytes;
-            filterRow(row, up, m_filtered.data() + size_t(i) * filteredRow);
-            up = row;
-        }
+        const bool text = textSuits(band);
+        filterRows(band, 0, band.count, text ? Filter::None : m_options.filter);
         band.filteredBytes = m_filtered.size();
         band.adler = adler32_z(adler32(0, nullptr, 0), m_filtered.data(), m_filtered.size());
-
-        if (deflateReset(&m_zs) != Z_OK) throw ConvertError("deflate failed");
-        band.deflated.resize(deflateBound(&m_zs, uLong(m_filtered.size())) + 64);
-        m_zs.next_in = m_filtered.data();
-        m_zs.avail_in = uInt(m_filtered.size());
-        m_zs.next_out = band.deflated.data();
-        m_zs.avail_out = uInt(band.deflated.size());
-        const int flush = band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        for (;;) {
-            const int ret = deflate(&m_zs, flush);
-            if (ret == Z_STREAM_ERROR) throw ConvertError("deflate failed");
-            if (flush == Z_FINISH ? ret == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out > 0)) break;
-            if (m_zs.avail_out == 0) { // deflateBound does not count flush markers: grow and go on
-                const size_t used = band.deflated.size();
-                band.deflated.resize(used * 2);
-                m_zs.next_out = band.deflated.data() + used;
-                m_zs.avail_out = uInt(band.deflated.size() - used);
-            }
-        }
-        band.deflated.resize(band.deflated.size() - m_zs.avail_out);
+        (text ? *m_text : m_photo).run(m_filtered, band.deflated, band.last ? Z_FINISH : Z_SYNC_FLUSH);
     }
 
 private:
-    void filterRow(const uint8_t* row, const uint8_t* up, uint8_t* dst) {
+    // Whether the text setting deflates a sample of the band's rows (a quarter from its middle)
+    // smaller than the photo setting. Bands where few bytes repeat the pixel to their left (photos)
+    // are not tried: the text setting never wins there and its trial is slow.
+    bool textSuits(const Band& band) {
+        if (!m_text) return false;
+        const uint32_t count = std::min(band.count, std::max<uint32_t>(8, band.count / 4));
+        const uint32_t first = (band.count - count) / 2;
+        const size_t bytes = size_t(count) * m_rowBytes;
+        if (bytes <= pixelBytes() ||
+            4 * repeats(band.rows.data() + size_t(first) * m_rowBytes, bytes) < bytes)
+            return false;
+        filterRows(band, first, count, m_options.filter);
+        m_photo.run(m_filtered, m_trial, Z_FINISH);
+        const size_t photo = m_trial.size();
+        filterRows(band, first, count, Filter::None);
+        m_text->run(m_filtered, m_trial, Z_FINISH);
+        return m_trial.size() < photo;
+    }
+
+    // Bytes equal to the same sample of the pixel to their left.
+    size_t repeats(const uint8_t* p, size_t n) const {
+        return pixelBytes() == 4 ? repeatsOf<4>(p, n) : repeatsOf<3>(p, n);
+    }
+    template <size_t bpp> static size_t repeatsOf(const uint8_t* p, size_t n) {
+        size_t same = 0;
+        for (size_t i = bpp; i < n; ++i)
+            same += p[i] == p[i - bpp];
+        return same;
+    }
+
+    // Filters `count` rows of the band from `first` into m_filtered.
+    void filterRows(const Band& band, uint32_t first, uint32_t count, Filter filter) {
+        const size_t filteredRow = m_rowBytes + 1;
+        m_filtered.resize(filteredRow * count);
+        const uint8_t* up =
+            first == 0 ? band.above.data() : band.rows.data() + size_t(first - 1) * m_rowBytes;
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint8_t* row = band.rows.data() + size_t(first + i) * m_rowBytes;
+            filterRow(filter, row, up, m_filtered.data() + size_t(i) * filteredRow);
+            up = row;
+        }
+    }
+
+    void filterRow(Filter filter, const uint8_t* row, const uint8_t* up, uint8_t* dst) {
         const size_t n = m_rowBytes;
-        if (m_options.filter != Filter::Adaptive) {
-            dst[0] = uint8_t(m_options.filter);
-            applyFilter(m_options.filter, row, up, dst + 1, n, pixelBytes());
+        if (filter != Filter::Adaptive) {
+            dst[0] = uint8_t(filter);
+            applyFilter(filter, row, up, dst + 1, n, pixelBytes());
             return;
         }
         uint64_t best = UINT64_MAX;
@@ -202,9 +250,11 @@ private:
 
     Options m_options;
     size_t m_rowBytes;
-    z_stream m_zs{};
+    Deflater m_photo;                  // the options' filter, strategy and level
+    std::unique_ptr<Deflater> m_text;  // no filter, default strategy, kTextLevel (with byBand)
     std::vector<uint8_t> m_candidates; // one filtered row per filter type, for the adaptive choice
-    std::vector<uint8_t> m_filtered;   // the filtered band
+    std::vector<uint8_t> m_filtered;   // the filtered band, or a sample of it
+    std::vector<uint8_t> m_trial;      // a sample's deflated bytes
 };
 
 // Threads that take submitted bands in order and encode them.
@@ -292,7 +342,7 @@ PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Opt
     m_windowBits = 9;
     while (m_windowBits < 15 && (uint64_t(1) << m_windowBits) < filteredBytes)
         ++m_windowBits;
-    const unsigned cores = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     m_threads = options.threads == 0 ? cores : options.threads;
     m_adler = adler32(0, nullptr, 0);
     m_previousRow.assign(m_rowBytes, 0);

@@ -21,16 +21,22 @@ class RowSource;
 class PngWriter {
 public:
     enum class Filter { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4, Adaptive = 5 };
-    // Defaults measured with bench/converter_bench on 1920x1080 pictures: Z_RLE after adaptive
-    // filtering was both smaller and faster than zlib levels 1-6 with the default strategy
-    // (photo-like: 3.17 MB at ~40 MB/s vs 3.67 MB at ~27 MB/s for level 1).
+    // Defaults measured with bench/converter_bench and bench/screenshot_bench. Photo-like rows:
+    // Z_RLE after adaptive filtering was both smaller and faster than zlib levels 1-6 with the
+    // default strategy (1920x1080: 3.17 MB at ~40 MB/s vs 3.67 MB at ~27 MB/s for level 1).
+    // Text and flat UI: unfiltered rows with the default strategy at level 6, whose matches find
+    // the repeated glyphs and runs (text pages 1280x8000: 1.31 MB vs 2.76 MB with the photo setting).
     struct Options {
         int level = 1; // Z_RLE ignores the level's match search; 1 keeps the smallest tables
         int strategy = Z_RLE;
         Filter filter = Filter::Adaptive;
-        unsigned threads = 0; // 0: one per core, at most 4; 1: everything on the calling thread
+        unsigned threads = 0; // 0: one per core; 1: everything on the calling thread
         bool alpha = false;   // RGBA rows in, an RGBA PNG out
+        // Each band picks the smaller of the setting above and the text setting below, tried on a
+        // sample of its rows; the choice depends on the band's pixels only.
+        bool byBand = true;
     };
+    static constexpr int kTextLevel = 6; // the text setting: no filter, default strategy, level 6
 
     PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options);
     ~PngWriter();
@@ -46,6 +52,7 @@ public:
     static void write(RowSource& source, OutputFile& out) { write(source, out, Options{}); }
 
     struct Band;
+    struct Deflater;
     class Encoder;
     class Workers;
 
