@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <cmath>
@@ -157,6 +158,62 @@ bool writeTallBmp(const QString& path, int w, int h) {
     return true;
 }
 
+// Lines of antialiased glyph-like strokes, buttons and flat panels drawn with Qt, as on a screen
+// (no fonts: the test runs without a GUI application).
+QImage screenLike(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(0, 0, w, 30, QColor(48, 52, 60));
+    p.fillRect(0, 30, 180, h - 30, QColor(239, 240, 242));
+    for (int y = 40; y + 22 < h; y += 22) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(61, 174, 233));
+        p.drawRoundedRect(QRectF(20, y + 3, 140, 16), 4, 4);
+        p.setPen(QPen(QColor(30, 30, 30), 1.3));
+        p.setBrush(Qt::NoBrush);
+        for (int x = 200, k = 0; x + 10 < w - 20; x += 9 + (k % 5 == 4 ? 6 : 0), ++k) {
+            const int glyph = (y / 22 * 7 + k * 3) % 5;
+            if (glyph < 2) p.drawEllipse(QRectF(x + 0.5, y + 8.5, 6, 8));
+            if (glyph % 2 == 0) p.drawLine(QPointF(x + 1.5, y + 4.5), QPointF(x + 1.5, y + 16.5));
+            if (glyph >= 3) p.drawLine(QPointF(x + 0.5, y + 16.5), QPointF(x + 6.5, y + 8.5));
+        }
+    }
+    return image;
+}
+
+// The PNG nconvert writes for `bmp` when told to encode on `threads` threads; empty on failure.
+QByteArray pngOnThreads(const QString& bmp, int threads) {
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NCONVERT_THREADS"), QString::number(threads));
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", bmp});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return readAll(bmp.chopped(3) + "png");
+}
+
+// How many rows of an 8-bit RGB PNG are stored unfiltered (filter type 0); -1 when its IDAT data
+// does not inflate to the rows.
+int unfilteredRows(const QByteArray& png, int width, int height) {
+    QByteArray idat;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT") idat += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    const qsizetype rowBytes = width * 3 + 1;
+    QByteArray rows(4, '\0');
+    qToBigEndian<quint32>(quint32(rowBytes * height), rows.data());
+    rows = qUncompress(rows + idat);
+    if (rows.size() != rowBytes * height) return -1;
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        count += rows[y * rowBytes] == 0;
+    return count;
+}
+
 } // namespace
 
 class TestConverter : public QObject {
@@ -170,6 +227,8 @@ private slots:
     void bmpReading();
     void roundTrips_data();
     void roundTrips();
+    void bandsOfEveryKind_data();
+    void bandsOfEveryKind();
     void jpegOrientation_data();
     void jpegOrientation();
     void jpegDecoding_data();
@@ -382,6 +441,41 @@ void TestConverter::roundTrips() {
     QCOMPARE(bmp.size(), 54 + (rgb.width() * 3 + 3) / 4 * 4 * rgb.height());
     const QImage viaBmp(base + ".bmp", "bmp");
     QVERIFY2(describe(viaBmp, rgb).isEmpty(), qPrintable(describe(viaBmp, rgb)));
+}
+
+// Each band of the PNG picks its own filter and deflate setting: screen-like bands go unfiltered,
+// photo-like ones keep the adaptive filter. Whatever each band gets, Qt's decoder reads the same
+// pixels, and one thread writes the same bytes as many.
+void TestConverter::bandsOfEveryKind_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("minUnfiltered");
+    QTest::addColumn<int>("maxUnfiltered");
+    QTest::newRow("screen") << screenLike(900, 1300) << 1300 << 1300;
+    QTest::newRow("photo") << PngFixture::pattern(900, 1300, 31).convertToFormat(QImage::Format_RGB32) << 0
+                           << 100;
+    QImage mixed(900, 2000, QImage::Format_RGB32); // ~388 rows a band: screen, photo, screen
+    QPainter painter(&mixed);
+    painter.drawImage(0, 0, screenLike(900, 600));
+    painter.drawImage(0, 600, PngFixture::pattern(900, 800, 32));
+    painter.drawImage(0, 1400, screenLike(900, 600));
+    painter.end();
+    QTest::newRow("mixed") << mixed << 800 << 1600;
+}
+
+void TestConverter::bandsOfEveryKind() {
+    QFETCH(QImage, image);
+    QFETCH(int, minUnfiltered);
+    QFETCH(int, maxUnfiltered);
+    const QString bmp = m_dir.filePath(QStringLiteral("bands-%1.bmp").arg(QTest::currentDataTag()));
+    QVERIFY(image.save(bmp, "bmp"));
+    const QByteArray one = pngOnThreads(bmp, 1);
+    QVERIFY(!one.isEmpty());
+    QCOMPARE(pngOnThreads(bmp, 7), one);
+    const QImage decoded = QImage::fromData(one, "png");
+    QVERIFY2(describe(decoded, image).isEmpty(), qPrintable(describe(decoded, image)));
+    const int unfiltered = unfilteredRows(one, image.width(), image.height());
+    QVERIFY2(unfiltered >= minUnfiltered && unfiltered <= maxUnfiltered,
+             qPrintable(QString::number(unfiltered)));
 }
 
 void TestConverter::jpegOrientation_data() {

@@ -14,6 +14,8 @@
 #include "TiffReader.h"
 #include "WebpReader.h"
 
+#include <cstdlib>
+
 namespace nconvert {
 
 std::string Converter::outputPathFor(const std::string& input, Output format) {
@@ -50,6 +52,18 @@ std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Li
     throw ConvertError("not a PNG, BMP, JPEG, GIF, WebP, TIFF, HEIC or AVIF file");
 }
 
+namespace {
+
+// NCONVERT_THREADS=N (1-256) encodes the PNG on N threads instead of one per core: the output is
+// the same either way, which the tests check with it.
+unsigned threadsAsked() {
+    const char* value = std::getenv("NCONVERT_THREADS");
+    const long n = value ? std::strtol(value, nullptr, 10) : 0;
+    return n >= 1 && n <= 256 ? unsigned(n) : 0;
+}
+
+} // namespace
+
 void Converter::convert(const std::string& input, Output format, const Limits& limits, bool keepAlpha) {
     InputFile file(input);
     std::unique_ptr<RowSource> source = openSource(file, limits);
@@ -61,6 +75,7 @@ void Converter::convert(const std::string& input, Output format, const Limits& l
     } else {
         PngWriter::Options options;
         options.alpha = keepAlpha;
+        options.threads = threadsAsked();
         PngWriter::write(*source, out, options);
     }
     out.commit();
