@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("pages"), stacked({page(1), page(2), page(3), page(4)}, false)},
         {QStringLiteral("window"), window()},
         {QStringLiteral("tiles"), tiles()},
+        {QStringLiteral("tile"), tiles().copy(0, 0, 31, 31)},
         {QStringLiteral("mixed"), stacked({window(), BenchInputs::photo(9), page(5)}, false)},
         {QStringLiteral("photos"), stacked(photos, true)},
     };
