@@ -605,6 +605,14 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 128 + signal);
+    // No converter outlives the join: none runs from its working folder any more.
+    const QByteArray temp = QFile::encodeName(place.path(QStringLiteral("temp")));
+    for (const QString& pid :
+         QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly))
+            QVERIFY2(!cmdline.readAll().contains(temp), qPrintable(pid + QStringLiteral(" still runs")));
+    }
     QCOMPARE(place.filesBelow("temp"), QStringList{});
     QVERIFY(!QFileInfo::exists(place.path(QStringLiteral("cwd/out"))));
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
