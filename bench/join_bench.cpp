@@ -213,7 +213,7 @@ QString Suite::outputPath(const Workload& w, const QString& tool) const {
 }
 
 QStringList Suite::command(const Workload& w, const QString& tool, const QString& output) const {
-    if (tool == QLatin1String("Corvalith")) {
+    if (tool.startsWith(QLatin1String("Corvalith"))) {
         const QString list = QFileInfo(output).absolutePath() + QStringLiteral("/list.txt");
         QFile file(list);
         if (file.open(QIODevice::WriteOnly)) file.write(w.files.join(QLatin1Char('\n')).toLocal8Bit());
@@ -250,8 +250,10 @@ Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
     }
     std::printf("  %-4s %-11s run %d ... ", qPrintable(w.id), qPrintable(tool), repetition + 1);
     std::fflush(stdout);
-    const ProcessMeter::Result r =
-        ProcessMeter::run(command(w, tool, output), {QStringLiteral("TEMP=") + temp});
+    // Corvalith-1 is the same program converting one picture at a time, as before it used every core.
+    QStringList environment{QStringLiteral("TEMP=") + temp};
+    if (tool == QLatin1String("Corvalith-1")) environment << QStringLiteral("CORVALITH_WORKERS=1");
+    const ProcessMeter::Result r = ProcessMeter::run(command(w, tool, output), environment);
     row.wall = r.wallSeconds;
     row.cpu = r.cpuSeconds;
     row.peak = r.peakBytes();
@@ -276,7 +278,7 @@ Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
         row.ok = true;
         row.pngBytes = w.parts > 0 ? partBytes : QFileInfo(output).size();
     }
-    if (tool == QLatin1String("Corvalith")) {
+    if (tool.startsWith(QLatin1String("Corvalith"))) {
         const QString text = r.stdoutText;
         const qsizetype at = text.indexOf(QStringLiteral("join_seconds="));
         if (at >= 0) row.joinSeconds = text.mid(at + 13).section(QLatin1Char(' '), 0, 0).toDouble();
@@ -294,7 +296,8 @@ void Suite::compare(const Workload& w) {
     QImageReader::setAllocationLimit(0);
     const QImage ours =
         QImage(outputPath(w, QStringLiteral("Corvalith"))).convertToFormat(QImage::Format_RGB888);
-    for (const QString& other : {QStringLiteral("libvips"), QStringLiteral("ImageMagick")}) {
+    for (const QString& other :
+         {QStringLiteral("Corvalith-1"), QStringLiteral("libvips"), QStringLiteral("ImageMagick")}) {
         const QString path = outputPath(w, other);
         if (!QFileInfo::exists(path)) continue;
         const QImage theirs = QImage(path).convertToFormat(QImage::Format_RGB888);
@@ -310,8 +313,8 @@ void Suite::compare(const Workload& w) {
 
 void Suite::runAll() {
     m_loadBefore = loadAverage();
-    const QStringList tools{QStringLiteral("Corvalith"), QStringLiteral("ImageMagick"),
-                            QStringLiteral("libvips")};
+    const QStringList tools{QStringLiteral("Corvalith"), QStringLiteral("Corvalith-1"),
+                            QStringLiteral("ImageMagick"), QStringLiteral("libvips")};
     for (const Workload& w : m_workloads) {
         std::printf("Workload %s: %s (%.1f MP)\n", qPrintable(w.id), qPrintable(w.title), w.megapixels());
         std::map<QString, std::vector<Row>> runs;
@@ -380,6 +383,7 @@ const Row* Suite::find(const QString& workload, const QString& tool) const {
 // What a target measures; every figure must stay within the target's bound.
 enum class Measure {
     WallRatio,      // Corvalith's wall time / the other tool's, on one workload
+    CpuRatio,       // Corvalith's CPU time / the other tool's
     PeakMB,         // Corvalith's peak memory of the whole process tree, MB
     PeakRatio,      // Corvalith's peak / the other tool's
     PngRatio,       // Corvalith's PNG bytes / the other tool's
@@ -416,6 +420,9 @@ const Target kTargets[] = {
      0.2, false, "x"},
     {"W1 PNG at most 1.05x ImageMagick's", Measure::PngRatio, "1", "ImageMagick", 1.05, false, "x"},
     {"W1 PNG at most 0.5x libvips'", Measure::PngRatio, "1", "libvips", 0.5, false, "x"},
+    {"W4 at least 1.6x faster than Corvalith-1 (all cores / one)", Measure::WallRatio, "4", "Corvalith-1",
+     1 / 1.6, false, "x"},
+    {"W4 CPU at most 1.15x Corvalith-1's", Measure::CpuRatio, "4", "Corvalith-1", 1.15, false, "x"},
 };
 
 struct Figure {
@@ -467,6 +474,11 @@ struct TargetCheck {
                           QStringLiteral("%1 MB against %2 MB")
                               .arg(double(ours->peak) / 1e6, 0, 'f', 0)
                               .arg(double(theirs->peak) / 1e6, 0, 'f', 0)};
+        case Measure::CpuRatio:
+            if (!pair) return std::nullopt;
+            return Figure{ours->cpu / theirs->cpu, QStringLiteral("cpu %1 s against %2 s")
+                                                       .arg(ours->cpu, 0, 'f', 2)
+                                                       .arg(theirs->cpu, 0, 'f', 2)};
         case Measure::PngRatio:
             if (!pair) return std::nullopt;
             return Figure{double(ours->pngBytes) / double(theirs->pngBytes), QString()};
