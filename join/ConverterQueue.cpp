@@ -8,10 +8,6 @@
 #include <algorithm>
 #include <thread>
 
-namespace {
-constexpr int kHidden = 0;
-}
-
 ConverterQueue::Job::~Job() = default;
 
 ConverterQueue::ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,
@@ -38,7 +34,8 @@ void ConverterQueue::startNext() {
     m_prepare(*job);
     if (!job->failure && job->convert) {
         job->started = QDeadlineTimer::current();
-        job->process = ShellExe::Start(m_commandLine(*job), kHidden, true, &job->startFailure);
+        job->process =
+            ShellExe::Start(m_commandLine(*job), ShellExe::HiddenWindowStyle, true, &job->startFailure);
     }
     m_jobs.push_back(std::move(job));
 }

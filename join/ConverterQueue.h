@@ -44,12 +44,13 @@ public:
     static int defaultWorkers();
 
     // The job of picture `n` (from 1, in order), its converter started; the pictures after it start
-    // as slots come free. The folder of `n`'s slot inside `workFolder`.
+    // as slots come free.
     Job& take(int n);
     // Waits for picture n's converter; answers its result (0: converted) and what it wrote to
     // standard error. The job is done with then, its slot free for the next picture.
     qint32 finish(Job& job, QString* errors);
 
+    // The folder of picture n's slot inside `workFolder`.
     static QString slotFolder(const QString& workFolder, int n, int workers);
 
 private:

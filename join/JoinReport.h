@@ -7,11 +7,11 @@
 #include <vector>
 
 // What one join did: the result files it wrote, in the order written, and each failure in the order
-// met. A join the user ended early (the window closed, Ctrl+C) writes nothing and reports nothing.
+// met. A join the user ended early (the window closed, Ctrl+C) leaves no result and reports nothing
+// from then on.
 struct JoinReport {
     QStringList written;
     std::vector<JoinFailure> failures;
-    bool stopped = false;
 
     bool wroteNothing() const { return written.isEmpty(); }
 };

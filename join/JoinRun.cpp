@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kHidden = 0;
-
 // Runs a pass's steps until one fails: a step that fails to give an image its own picture ends the
 // pass after its report, so the image is left out and nothing stale or borrowed takes its place.
 class PassSteps {
@@ -70,6 +68,12 @@ void JoinRun::about(JoinFailure::Kind kind, const QString& problem) {
     m_subject.problem = problem;
 }
 
+void JoinRun::aboutPicture(int n, const QString& problem) {
+    about(JoinFailure::Kind::Input, problem);
+    m_subject.position = n;
+    m_subject.item = m_request.items[n - 1];
+}
+
 void JoinRun::record(int line, const QString& description) {
     JoinFailure failure = m_subject;
     failure.line = line;
@@ -99,7 +103,6 @@ JoinReport JoinRun::run() {
         discardResult();
     cleanUp();
     if (m_report.written.isEmpty()) removeMadeFolder();
-    m_report.stopped = stopped();
     // The working folder goes with everything in it, however the join ended.
     m_workFolder.reset();
     return m_report;
@@ -216,9 +219,7 @@ void JoinRun::joinPicture(int n) {
 
     QString fullBitmap;
     QImage picture = loadPicture(n, &fullBitmap);
-    about(JoinFailure::Kind::Input, QStringLiteral("cannot be placed"));
-    m_subject.position = n;
-    m_subject.item = m_request.items[n - 1];
+    aboutPicture(n, QStringLiteral("cannot be placed"));
     if (!picture.isNull()) m_request.vertical ? placeDown(picture) : placeAcross(picture);
     picture = QImage();
 
@@ -230,12 +231,7 @@ void JoinRun::joinPicture(int n) {
 QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     PassSteps step(m_steps);
     const QString itemPath = m_request.items[n - 1];
-    auto problem = [&](const char* what) {
-        about(JoinFailure::Kind::Input, QLatin1String(what));
-        m_subject.position = n;
-        m_subject.item = itemPath;
-    };
-    problem("cannot be read");
+    aboutPicture(n, QStringLiteral("cannot be read"));
     ConverterQueue::Job* job = nullptr;
     QString copyPath;
     // Its copy and its conversion may have been made ahead: what failed there is told now, at its step.
@@ -247,7 +243,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         copyPath = job->copyPath;
     });
     step(156, [&] { replay(156); });
-    problem("cannot be converted");
+    aboutPicture(n, QStringLiteral("cannot be converted"));
     step(158, [&] { *fullBitmap = job->bitmapPath; });
     step(168, [&] { replay(168); });
     step(170, [&] {
@@ -258,7 +254,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     // The copy has served its purpose: working files stay as few as the pictures in hand.
     if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
 
-    problem("cannot be read as a picture");
+    aboutPicture(n, QStringLiteral("cannot be read as a picture"));
     const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
     const bool reduced = m_request.reducePercent > 0;
     QImage picture;
@@ -378,8 +374,8 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         try {
             QString errors;
-            const qint32 result =
-                ShellExe::RunProgramAndWait(converterCommand(bitmap, "png"), kHidden, &errors);
+            const qint32 result = ShellExe::RunProgramAndWait(converterCommand(bitmap, "png"),
+                                                              ShellExe::HiddenWindowStyle, &errors);
             checkConverted(result, errors, bitmap, png);
         } catch (const PlatformError&) {
             // The bitmap holds the whole composed picture: without its PNG it is the user's only
@@ -404,9 +400,7 @@ void JoinRun::writeResult() {
             [this] { return stopped(); },
             [this](int n) {
                 if (n == 0) return about(JoinFailure::Kind::Result);
-                about(JoinFailure::Kind::Input, QStringLiteral("cannot be placed"));
-                m_subject.position = n;
-                m_subject.item = m_request.items[n - 1];
+                aboutPicture(n, QStringLiteral("cannot be placed"));
             });
         return;
     }

@@ -28,6 +28,8 @@ public:
 private:
     // What the steps that follow work on, for the failures they meet.
     void about(JoinFailure::Kind kind, const QString& problem = QString());
+    // What the steps that follow work on is the picture of list position n.
+    void aboutPicture(int n, const QString& problem);
     void record(int line, const QString& description);
 
     void openWorkFolder();      // a folder of the join's own inside the temporary folder

@@ -14,6 +14,8 @@ public:
     // Window styles of the started program: 0 hidden, 1 normal, 2 minimized, 3 maximized,
     // 4 normal without focus, 6 minimized without focus (the default). Others become 6.
     static constexpr int DefaultWindowStyle = 6;
+    // The style a join runs the converter with.
+    static constexpr int HiddenWindowStyle = 0;
 
     // A generous bound: the converter handles one picture per run, which takes seconds at most.
     static constexpr int DefaultWaitBoundMilliseconds = 10 * 60 * 1000;

@@ -258,7 +258,7 @@ void BitmapFile::publish(const QString& path, int width) {
     if (temp.isEmpty())
         copyUnder(path, fileSize);
     else
-        ReplacingFile::putInPlace(m_fd, temp, path);
+        ReplacingFile::putInPlace(temp, path);
 }
 
 void BitmapFile::writeBackgroundRows(int end) {

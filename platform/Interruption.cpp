@@ -26,7 +26,3 @@ void Interruption::takeOver() {
 int Interruption::signalNumber() {
     return noted;
 }
-
-void Interruption::clear() {
-    noted = 0;
-}

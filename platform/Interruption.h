@@ -11,6 +11,4 @@ public:
     static int signalNumber();
     // The exit status of a process ended by that signal: 128 + its number.
     static int exitStatus() { return 128 + signalNumber(); }
-    // Forgets a noted signal (tests).
-    static void clear();
 };

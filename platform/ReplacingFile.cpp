@@ -38,7 +38,7 @@ QByteArray ReplacingFile::hiddenNameBeside(const QString& path) {
                              QString::number(QRandomGenerator::global()->generate(), 36));
 }
 
-void ReplacingFile::putInPlace(int, const QByteArray& temp, const QString& path) {
+void ReplacingFile::putInPlace(const QByteArray& temp, const QString& path) {
     if (::rename(temp.constData(), QFile::encodeName(path).constData()) == 0) return;
     const int error = errno;
     ::unlink(temp.constData());
@@ -53,7 +53,7 @@ void ReplacingFile::write(const uchar* data, size_t length) {
 
 void ReplacingFile::commit() {
     flush();
-    putInPlace(m_fd, m_temp, m_path);
+    putInPlace(m_temp, m_path);
     m_committed = true;
     const int fd = m_fd;
     m_fd = -1;

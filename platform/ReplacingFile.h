@@ -26,11 +26,11 @@ public:
     // A fresh hidden name beside `path` for a file of one's own (it may be taken by then: create
     // it exclusively and ask again when it is).
     static QByteArray hiddenNameBeside(const QString& path);
-    // What commit() does once the file `fd` is written under the name `temp`: renames it over
+    // What commit() does once a file is written whole under the name `temp`: renames it over
     // `path`, so that no reader ever sees it half-written. `temp` is removed when the file does not
     // get there. The program's bitmaps are working files, read once by the converter and deleted,
     // so they are not flushed to disk: the result the converter makes of them is.
-    static void putInPlace(int fd, const QByteArray& temp, const QString& path);
+    static void putInPlace(const QByteArray& temp, const QString& path);
 
 private:
     static constexpr size_t kBufferBytes = size_t(1) << 20;

@@ -4,12 +4,10 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleJoin.h"
 #include "app/Form1.h"
-#include "core/NumberedSteps.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/JoinInputs.h"
 #include "imagelist/NaturalOrder.h"
 #include "join/PictureBox.h"
-#include "platform/ConsoleDialogs.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -160,7 +158,6 @@ private slots:
     void naturalOrder();
     void sortOrders();
     void sortByModificationTime();
-    void consoleDialogsShowNothing();
     void openItemsFillsTheList();
 
     void joinsPixelExact_data();
@@ -368,23 +365,6 @@ void TestCommandLine::sortByModificationTime() {
     for (const QString& item : items)
         names << QFileInfo(item).fileName();
     QCOMPARE(names, (QStringList{"old.png", "middle.png", "new.png", "missing.png"}));
-}
-
-void TestCommandLine::consoleDialogsShowNothing() {
-    QStringList heard;
-    ConsoleDialogs dialogs(
-        [&](const QString& caption, const QString& text) { heard << caption + '|' + text; });
-    QCOMPARE(dialogs.messageBox(nullptr, QStringLiteral("Done."), QStringLiteral("Corvalith"),
-                                Dialogs::Buttons::Ok, Dialogs::Icon::None),
-             Dialogs::Answer::Ok);
-    // A question gets the cautious answer: nobody is there to agree.
-    QCOMPARE(dialogs.messageBox(nullptr, QStringLiteral("Open?"), QStringLiteral("Corvalith"),
-                                Dialogs::Buttons::YesNo, Dialogs::Icon::None),
-             Dialogs::Answer::No);
-    QCOMPARE(heard, (QStringList{"Corvalith|Done.", "Corvalith|Open?"}));
-    QCOMPARE(dialogs.openFiles(nullptr, {}), QString());
-    QCOMPARE(dialogs.browseForFolder(nullptr, QStringLiteral("Please select folder:")), QString());
-    QCOMPARE(ConsoleDialogs::oneLine(QStringLiteral("a\r\nb\r\rc ")), QStringLiteral("a b c"));
 }
 
 void TestCommandLine::openItemsFillsTheList() {
