@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,7 +49,15 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     setObjectName(QStringLiteral("LayoutDialog"));
     setWindowTitle(QStringLiteral("Layout"));
 
-    QFormLayout* form = buildForm();
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    auto* layoutPage = new QWidget(tabs);
+    layoutForm = buildForm();
+    layoutPage->setLayout(layoutForm);
+    tabs->addTab(layoutPage, QStringLiteral("&Layout"));
+    auto* outputPage = new QWidget(tabs);
+    outputForm = new QFormLayout(outputPage);
+    tabs->addTab(outputPage, QStringLiteral("&Output"));
     preview = new LayoutPreview(this);
     preview->setObjectName(QStringLiteral("preview"));
     resultLabel = new QLabel(this);
@@ -58,7 +67,8 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     QDialogButtonBox* buttons = buildButtons();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    // The options in groups above, the preview always in view below them.
+    layout->addWidget(tabs);
     layout->addWidget(preview, 1);
     layout->addWidget(resultLabel);
     layout->addWidget(buttons);

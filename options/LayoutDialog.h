@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 
 // The layout options with a live preview of the result. Every change is announced at once
 // (optionsChanged), so that it is stored as it happens, like the main window's options. The preview
@@ -35,6 +36,10 @@ public:
     // Closing ends the background reading at once; the dialog waits for it only when it goes.
     void done(int result) override;
 
+    // One page per group of options; each page's form takes its rows in Tab order.
+    QTabWidget* tabs = nullptr;
+    QFormLayout* layoutForm = nullptr;
+    QFormLayout* outputForm = nullptr;
     QComboBox* alignBox = nullptr;
     QSpinBox* gapBox = nullptr;
     QSpinBox* marginBox = nullptr;
