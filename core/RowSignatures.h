@@ -1,0 +1,33 @@
+#pragma once
+
+#include "GreyPlane.h"
+
+#include <cstdint>
+#include <vector>
+
+// A short summary of every row of a GreyPlane: the mean grey of each of a few dozen blocks across
+// it, and whether the row is evidence of where two shots match: rows of one flat colour (blank
+// space) are not, nor rows the same as those around them; rows that vary across, and change from
+// the rows next to them, are.
+class RowSignatures {
+public:
+    explicit RowSignatures(const GreyPlane& plane);
+
+    int rows() const { return int(m_textured.size()); }
+    int blocks() const { return m_blocks; }
+    const uint8_t* row(int y) const { return m_means.data() + size_t(y) * size_t(m_blocks); }
+    bool textured(int y) const { return m_textured[size_t(y)]; }
+
+    // How far apart rows `a` of this and `b` of `other` are: blocks that differ by more than noise
+    // count, each up to a cap, so that one small change cannot outweigh the rest of the row.
+    int distance(int a, const RowSignatures& other, int b) const;
+    // The blocks of the two rows that differ by more than noise.
+    int differingBlocks(int a, const RowSignatures& other, int b) const;
+
+private:
+    void keepChangingRows();
+
+    int m_blocks = 0;
+    std::vector<uint8_t> m_means;
+    std::vector<bool> m_textured;
+};
