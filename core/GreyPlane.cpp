@@ -1,9 +1,14 @@
 #include "GreyPlane.h"
 
+#include <algorithm>
+
 namespace {
 
+// Columns kept: one in this many.
+constexpr int kColumnStep = 2;
+
 uint8_t grey(QRgb pixel) {
-    return uint8_t((qRed(pixel) * 77 + qGreen(pixel) * 150 + qBlue(pixel) * 29) >> 8);
+    return uint8_t((qRed(pixel) + 2 * qGreen(pixel) + qBlue(pixel)) >> 2);
 }
 
 QImage readable(const QImage& image) {
@@ -25,20 +30,20 @@ GreyPlane::GreyPlane(const QImage& image, bool vertical) {
     const int across = vertical ? source.width() : source.height();
     const int outer = outerColumns(across);
     m_rows = vertical ? source.height() : source.width();
-    m_width = across - 2 * outer;
-    m_data.resize(size_t(m_rows) * size_t(m_width));
+    m_width = std::max(0, (across - 2 * outer) / kColumnStep);
+    m_data.reset(new uint8_t[size_t(m_rows) * size_t(m_width)]);
     if (vertical) {
         for (int y = 0; y < m_rows; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + outer;
-            uint8_t* out = m_data.data() + size_t(y) * size_t(m_width);
+            uint8_t* out = m_data.get() + size_t(y) * size_t(m_width);
             for (int x = 0; x < m_width; ++x)
-                out[x] = grey(line[x]);
+                out[x] = grey(line[x * kColumnStep]);
         }
         return;
     }
-    // Sideways: picture row `outer + x` becomes column x of every plane row.
+    // Sideways: picture row `outer + x * kColumnStep` becomes column x of every plane row.
     for (int x = 0; x < m_width; ++x) {
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(outer + x));
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(outer + x * kColumnStep));
         for (int y = 0; y < m_rows; ++y)
             m_data[size_t(y) * size_t(m_width) + size_t(x)] = grey(line[y]);
     }

@@ -3,18 +3,18 @@
 #include <QImage>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // A picture as grey levels, turned so that its rows run across the join's direction (the columns of
-// a left-to-right join become rows), without its outer columns: side margins and scrollbars live
-// there, and they must not decide where two shots match.
+// a left-to-right join become rows), every second column only, and without its outer columns: side
+// margins and scrollbars live there, and they must not decide where two shots match.
 class GreyPlane {
 public:
     GreyPlane(const QImage& image, bool vertical);
 
     int rows() const { return m_rows; }
     int width() const { return m_width; }
-    const uint8_t* row(int y) const { return m_data.data() + size_t(y) * size_t(m_width); }
+    const uint8_t* row(int y) const { return m_data.get() + size_t(y) * size_t(m_width); }
 
     // The columns left out on each side of a picture `across` pixels wide.
     static int outerColumns(int across);
@@ -22,5 +22,5 @@ public:
 private:
     int m_rows = 0;
     int m_width = 0;
-    std::vector<uint8_t> m_data;
+    std::unique_ptr<uint8_t[]> m_data;
 };

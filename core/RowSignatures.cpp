@@ -9,9 +9,6 @@ constexpr int kBlocks = 32;
 constexpr int kMinBlockWidth = 4;
 // Grey levels between the darkest and the lightest block of a row with content.
 constexpr int kTexturedRange = 6;
-// Block means closer than this are the same under JPEG noise; a differing block counts at most kCap.
-constexpr int kNoise = 6;
-constexpr int kCap = 64;
 
 } // namespace
 
@@ -40,7 +37,7 @@ RowSignatures::RowSignatures(const GreyPlane& plane) {
 // A row the same as both its neighbours (the inside of a card, a long rule) says nothing about where
 // it is: only rows where the content changes from the row before or after are evidence.
 void RowSignatures::keepChangingRows() {
-    std::vector<bool> changing(m_textured.size());
+    std::vector<uint8_t> changing(m_textured.size());
     for (int y = 0; y < rows(); ++y)
         changing[size_t(y)] = (y > 0 && differingBlocks(y, *this, y - 1) > 0) ||
                               (y + 1 < rows() && differingBlocks(y, *this, y + 1) > 0);
@@ -48,22 +45,11 @@ void RowSignatures::keepChangingRows() {
         m_textured[y] = m_textured[y] && changing[y];
 }
 
-int RowSignatures::distance(int a, const RowSignatures& other, int b) const {
-    const uint8_t* p = row(a);
-    const uint8_t* q = other.row(b);
-    int sum = 0;
-    for (int i = 0; i < m_blocks; ++i) {
-        const int d = std::abs(int(p[i]) - int(q[i]));
-        sum += d > kNoise ? std::min(d, kCap) : 0;
-    }
-    return sum;
-}
-
 int RowSignatures::differingBlocks(int a, const RowSignatures& other, int b) const {
     const uint8_t* p = row(a);
     const uint8_t* q = other.row(b);
     int count = 0;
     for (int i = 0; i < m_blocks; ++i)
-        count += std::abs(int(p[i]) - int(q[i])) > kNoise;
+        count += std::abs(int(p[i]) - int(q[i])) > kBlockNoise;
     return count;
 }

@@ -14,14 +14,13 @@ constexpr int kMinTextured = 10;
 // Below this many rows with content a match is never more than Low.
 constexpr int kSureTextured = 20;
 // Rows compared per shift in the first pass over every shift.
-constexpr int kCoarseRows = 96;
+constexpr int kCoarseRows = 64;
 // Shifts kept after each pass, and how close two of them may be before the worse one is dropped.
 constexpr int kCoarseKept = 12;
 constexpr int kFinalists = 3;
 constexpr int kApart = 3;
-// Grey levels between two pixels that are the same under JPEG noise, and every that many columns.
+// Grey levels between two pixels that are the same under JPEG noise.
 constexpr int kPixelNoise = 40;
-constexpr int kPixelStep = 2;
 // A row agrees when at most one in this many of its compared pixels differ.
 constexpr int kRowAllowance = 50;
 // Share of rows with content that disagree: at most kSure for a sure match, kLow for any, and within
@@ -79,7 +78,7 @@ SeamSearch::Score SeamSearch::pixelScore(int shift) const {
     Score score{shift, kNever, 0};
     const GreyPlane& a = m_previous.plane;
     const GreyPlane& b = m_next.plane;
-    const int columns = (a.width() + kPixelStep - 1) / kPixelStep;
+    const int columns = a.width();
     const int allowed = columns / kRowAllowance;
     long long differing = 0;
     int disagreeing = 0;
@@ -87,7 +86,7 @@ SeamSearch::Score SeamSearch::pixelScore(int shift) const {
         const uint8_t* p = a.row(y);
         const uint8_t* q = b.row(y - shift);
         int inRow = 0;
-        for (int x = 0; x < a.width(); x += kPixelStep)
+        for (int x = 0; x < columns; ++x)
             inRow += std::abs(int(p[x]) - int(q[x])) > kPixelNoise;
         differing += inRow;
         disagreeing += inRow > allowed;
