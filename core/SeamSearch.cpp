@@ -21,7 +21,9 @@ constexpr int kFinalists = 3;
 constexpr int kApart = 3;
 // Grey levels between two pixels that are the same under JPEG noise.
 constexpr int kPixelNoise = 40;
-// A row agrees when at most one in this many of its compared pixels differ.
+// A row agrees when at most one in this many of its compared pixels differ, besides those of the
+// kLocalBlocks blocks across (of RowSignatures' few dozen) where it differs most.
+constexpr int kLocalBlocks = 3;
 constexpr int kRowAllowance = 50;
 // Share of rows with content that disagree: at most kSure for a sure match, kLow for any, and within
 // kTie of the best for an equally good one.
@@ -72,22 +74,36 @@ SeamSearch::Score SeamSearch::signatureScore(int shift, int step) const {
     return score;
 }
 
+// Pixels of two rows that differ beyond noise, leaving out the few blocks across where they differ
+// most: an animated icon or a blinking cursor changes a small part of a row, other content the whole.
+int SeamSearch::differingPixels(const uint8_t* p, const uint8_t* q) const {
+    const int width = m_previous.plane.width();
+    const int blocks = m_previous.signatures.blocks();
+    int worst[kLocalBlocks] = {};
+    int total = 0;
+    for (int b = 0; b < blocks; ++b) {
+        int inBlock = 0;
+        for (int x = b * width / blocks; x < (b + 1) * width / blocks; ++x)
+            inBlock += std::abs(int(p[x]) - int(q[x])) > kPixelNoise;
+        total += inBlock;
+        int* least = std::min_element(worst, worst + kLocalBlocks);
+        *least = std::max(*least, inBlock);
+    }
+    for (int count : worst)
+        total -= count;
+    return total;
+}
+
 // Rows that disagree, each a row whose pixels differ beyond noise in more than a few places, per row
 // with content; plus the share of differing pixels, which orders shifts where as many rows disagree.
 SeamSearch::Score SeamSearch::pixelScore(int shift) const {
     Score score{shift, kNever, 0};
-    const GreyPlane& a = m_previous.plane;
-    const GreyPlane& b = m_next.plane;
-    const int columns = a.width();
+    const int columns = m_previous.plane.width();
     const int allowed = columns / kRowAllowance;
     long long differing = 0;
     int disagreeing = 0;
     for (int y = m_startBar + shift; y < m_previousEnd; ++y) {
-        const uint8_t* p = a.row(y);
-        const uint8_t* q = b.row(y - shift);
-        int inRow = 0;
-        for (int x = 0; x < columns; ++x)
-            inRow += std::abs(int(p[x]) - int(q[x])) > kPixelNoise;
+        const int inRow = differingPixels(m_previous.plane.row(y), m_next.plane.row(y - shift));
         differing += inRow;
         disagreeing += inRow > allowed;
         score.textured += m_previous.signatures.textured(y) || m_next.signatures.textured(y - shift);

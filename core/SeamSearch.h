@@ -35,6 +35,7 @@ public:
 private:
     int overlapAt(int shift) const;
     Score signatureScore(int shift, int step) const;
+    int differingPixels(const uint8_t* p, const uint8_t* q) const;
     Score pixelScore(int shift) const;
     QList<Score> coarseCandidates() const;
     QList<Score> refined(const QList<Score>& coarse) const;

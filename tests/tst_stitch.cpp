@@ -19,7 +19,16 @@ constexpr int kFooter = 30;
 constexpr int kFrameHeight = 360;
 constexpr int kScrolled = kFrameHeight - kHeader - kFooter;
 
-enum Look { Plain = 0, Clock = 1, Scrollbar = 2, Cards = 4, Jpeg = 8, Sideways = 16, NoBars = 32 };
+enum Look {
+    Plain = 0,
+    Clock = 1,
+    Scrollbar = 2,
+    Cards = 4,
+    Jpeg = 8,
+    Sideways = 16,
+    NoBars = 32,
+    Animated = 64
+};
 
 const QStringList kWords{"note", "scroll", "page", "the", "window", "of", "list", "and",  "picture", "seam",
                          "row",  "a",      "chat", "to",  "feed",   "is", "card", "with", "message", "band"};
@@ -88,6 +97,11 @@ QImage frame(const QImage& source, int offset, int flags, int index) {
         p.fillRect(0, kFrameHeight - footer, source.width(), footer, QColor(225, 228, 232));
         for (int x = 60; x < source.width(); x += 120)
             p.fillRect(x, kFrameHeight - footer + 8, 14, 14, QColor(80, 80, 90));
+    }
+    if (flags & Animated) { // an icon that changes colour, a cursor that blinks, both on the page
+        p.setClipRect(0, header, source.width(), kFrameHeight - header - footer);
+        p.fillRect(300, header + 380 - offset, 24, 24, index % 2 ? QColor(30, 30, 30) : QColor(250, 190, 90));
+        if (index % 2) p.fillRect(120, header + 600 - offset, 2, 16, Qt::black);
     }
     if (flags & Scrollbar)
         p.fillRect(source.width() - 10, header + offset * (kScrolled - 40) / kPageHeight, 6, 40,
@@ -178,6 +192,7 @@ void TestStitch::framesGiveThePage_data() {
     QTest::newRow("sideways") << int(Sideways | Clock) << offsets;
     QTest::newRow("JPEG") << int(Jpeg) << offsets;
     QTest::newRow("JPEG, clock and moving scrollbar") << int(Jpeg | Clock | Scrollbar) << offsets;
+    QTest::newRow("animated icon, blinking cursor") << int(Animated | Jpeg) << offsets;
     QTest::newRow("moving scrollbar") << int(Scrollbar) << QList<int>{0, 250, 500, 510, 760};
     QTest::newRow("JPEG look-alike cards") << int(Jpeg | Cards) << QList<int>{0, 130, 370, 610, 860};
     QTest::newRow("JPEG sideways") << int(Jpeg | Sideways | Scrollbar) << offsets;
@@ -199,7 +214,7 @@ void TestStitch::framesGiveThePage() {
     const QImage stitched = stacked(shots, ScrollStitch::keep(sizesOf(shots), pairs, vertical), vertical);
     const QImage expected = scrolledPage(source, offsets, flags);
     QCOMPARE(stitched.size(), expected.size());
-    if (!(flags & (Jpeg | Scrollbar))) QCOMPARE(stitched, expected);
+    if (!(flags & (Jpeg | Scrollbar | Animated))) QCOMPARE(stitched, expected);
 }
 
 void TestStitch::unrelatedPairsJoinAsTheyAre_data() {
