@@ -32,6 +32,14 @@ public:
 
     // Compares two full-size neighbours. Pictures of different sizes across the direction, or with
     // nothing in common, give a Pair with Confidence::None.
+    //
+    // Bars are the rows at each end that are the same in both pictures at the same place; a row with
+    // a small change (a clock, a blinking cursor) still counts as the same. The overlap is the one at
+    // which the whole of both scrolled parts agrees, within JPEG noise, leaving out the outer columns
+    // (side margins, scrollbars) and allowing a small change in a row (an animated icon). Rows of one
+    // flat colour are no evidence. Confidence::Low: the match rests on few rows with content, or
+    // another shift agrees almost as well (look-alike content; the largest such overlap is chosen).
+    // Two pictures the same from end to end show no scrolling: Confidence::None.
     static Pair comparePair(const QImage& previous, const QImage& next, bool vertical);
 
     // What every picture keeps, given its full size and the pairs between neighbours (pairs.size() ==
