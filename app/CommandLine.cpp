@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <map>
+#include <memory>
 
 #ifndef CORVALITH_VERSION
 #define CORVALITH_VERSION "0"
@@ -154,6 +156,83 @@ std::vector<CommandLine::Option> layoutOptions() {
     };
 }
 
+// A #RRGGBB colour option, or the error text that says what it takes.
+QString colourValue(const QString& value, const QString& option, QRgb* out) {
+    const std::optional<QRgb> colour = LayoutOptions::parseColour(value);
+    if (!colour) return QStringLiteral("%1 takes #RRGGBB, not '%2'").arg(option, value);
+    *out = *colour;
+    return QString();
+}
+
+// --caption: a kind of caption by its word, or any other text as a pattern.
+QString captionValue(CommandLine::Request& r, const QString& value) {
+    const std::optional<LayoutOptions::Caption> caption = LayoutOptions::parseCaption(value);
+    if (caption && *caption != LayoutOptions::Caption::Pattern) {
+        r.layout.caption = *caption;
+        return QString();
+    }
+    if (value.isEmpty()) return QStringLiteral("--caption needs none, name, stem, number or a pattern");
+    r.layout.caption = LayoutOptions::Caption::Pattern;
+    r.layout.captionPattern = value;
+    return QString();
+}
+
+// A caption under each picture and a frame around it.
+std::vector<CommandLine::Option> captionOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("caption")},
+         QStringLiteral("TEXT"),
+         QStringLiteral("a caption under each picture: none (the default), name (its file name), stem "
+                        "(without the extension), number (in the list), or a pattern where %f is the "
+                        "file name, %n the name without extension, %i the number, %w and %h the size "
+                        "in pixels and %% a percent sign"),
+         captionValue},
+        {{QStringLiteral("caption-size")},
+         QStringLiteral("PX"),
+         QStringLiteral("the caption's text size in pixels, 6 to 400 (default: 14)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--caption-size"), LayoutOptions::MinCaptionSize,
+                                LayoutOptions::MaxCaptionSize, &r.layout.captionSize);
+         }},
+        {{QStringLiteral("caption-colour")},
+         QStringLiteral("COLOUR"),
+         QStringLiteral("the caption's colour, #RRGGBB (default: #000000)"),
+         [](Request& r, const QString& value) {
+             return colourValue(value, QStringLiteral("--caption-colour"), &r.layout.captionColour);
+         }},
+        {{QStringLiteral("border")},
+         QStringLiteral("PX"),
+         QStringLiteral("a border around each picture, 0 to 1000 pixels (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--border"), 0, LayoutOptions::MaxFrame,
+                                &r.layout.border);
+         }},
+        {{QStringLiteral("border-colour")},
+         QStringLiteral("COLOUR"),
+         QStringLiteral("the border's colour, #RRGGBB (default: #404040)"),
+         [](Request& r, const QString& value) {
+             return colourValue(value, QStringLiteral("--border-colour"), &r.layout.borderColour);
+         }},
+        {{QStringLiteral("corner-radius")},
+         QStringLiteral("PX"),
+         QStringLiteral("rounded corners of that radius, 0 to 1000 pixels; they show the background "
+                        "(default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--corner-radius"), 0, LayoutOptions::MaxFrame,
+                                &r.layout.cornerRadius);
+         }},
+        {{QStringLiteral("shadow")},
+         QStringLiteral("PX"),
+         QStringLiteral("a soft shadow below and right of each picture, offset and blurred by that "
+                        "many pixels, 0 to 200 (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--shadow"), 0, LayoutOptions::MaxShadow,
+                                &r.layout.shadow);
+         }},
+    };
+}
+
 // Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
@@ -200,7 +279,8 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
-        for (std::vector<Option> group : {placementOptions(), layoutOptions(), listOptions()})
+        for (std::vector<Option> group :
+             {placementOptions(), layoutOptions(), captionOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;
@@ -282,8 +362,29 @@ bool CommandLine::isConsoleRun(int argc, char** argv) {
     return false;
 }
 
+namespace {
+// Whether the arguments may ask for captions, which are drawn in the application font: that needs a
+// GUI application, one on the offscreen platform so that a join still needs no display.
+bool drawsText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]).startsWith("--caption")) return true;
+    return false;
+}
+} // namespace
+
 int CommandLine::runConsole(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (drawsText(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The console tells its own errors; Qt's remarks on the hidden platform (no runtime folder,
+        // say) would only blur them.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtFatalMsg) Console::printError(message);
+        });
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));

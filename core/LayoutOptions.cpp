@@ -1,5 +1,7 @@
 #include "LayoutOptions.h"
 
+#include <QFileInfo>
+
 namespace {
 bool same(QStringView text, QStringView word) {
     return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
@@ -19,7 +21,93 @@ bool LayoutOptions::isDefault() const {
     const bool ownSizes =
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
-           ownSizes && wrapAfter == defaults.wrapAfter;
+           ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames();
+}
+
+QString LayoutOptions::captionFor(const QString& path, int number, QSize size) const {
+    switch (caption) {
+    case Caption::Name:
+        return expandPattern(u"%f", path, number, size);
+    case Caption::Stem:
+        return expandPattern(u"%n", path, number, size);
+    case Caption::Number:
+        return expandPattern(u"%i", path, number, size);
+    case Caption::Pattern:
+        return expandPattern(captionPattern, path, number, size);
+    case Caption::None:
+        break;
+    }
+    return QString();
+}
+
+QString LayoutOptions::expandPattern(QStringView pattern, const QString& path, int number, QSize size) {
+    const QFileInfo file(path);
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c != QLatin1Char('%') || i + 1 == pattern.size()) {
+            out += c;
+            continue;
+        }
+        switch (pattern[++i].unicode()) {
+        case 'f':
+            out += file.fileName();
+            break;
+        case 'n':
+            out += file.completeBaseName();
+            break;
+        case 'i':
+            out += QString::number(number);
+            break;
+        case 'w':
+            out += QString::number(size.width());
+            break;
+        case 'h':
+            out += QString::number(size.height());
+            break;
+        case '%':
+            out += c;
+            break;
+        default:
+            out += c;
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+QString LayoutOptions::captionText(Caption caption) {
+    switch (caption) {
+    case Caption::Name:
+        return QStringLiteral("name");
+    case Caption::Stem:
+        return QStringLiteral("stem");
+    case Caption::Number:
+        return QStringLiteral("number");
+    case Caption::Pattern:
+        return QStringLiteral("pattern");
+    case Caption::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+std::optional<LayoutOptions::Caption> LayoutOptions::parseCaption(QStringView text) {
+    for (Caption caption : {Caption::None, Caption::Name, Caption::Stem, Caption::Number, Caption::Pattern})
+        if (same(text, captionText(caption))) return caption;
+    return std::nullopt;
+}
+
+QString LayoutOptions::colourText(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+std::optional<QRgb> LayoutOptions::parseColour(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.size() != 7 || trimmed.front() != QLatin1Char('#')) return std::nullopt;
+    for (QChar c : trimmed.mid(1))
+        if (!asciiHexDigit(c)) return std::nullopt;
+    return 0xFF000000u | trimmed.mid(1).toUInt(nullptr, 16);
 }
 
 QString LayoutOptions::alignText(Align align) {
@@ -62,7 +150,7 @@ std::optional<LayoutOptions::CommonSize> LayoutOptions::parseCommonSize(QStringV
 
 QString LayoutOptions::backgroundText(bool transparent, QRgb colour) {
     if (transparent) return QStringLiteral("transparent");
-    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+    return colourText(colour);
 }
 
 bool LayoutOptions::parseBackground(QStringView text, bool* transparent, QRgb* colour) {
@@ -71,14 +159,10 @@ bool LayoutOptions::parseBackground(QStringView text, bool* transparent, QRgb* c
         *transparent = true;
         return true;
     }
-    if (trimmed.size() != 7 || trimmed.front() != QLatin1Char('#')) return false;
-    for (QChar c : trimmed.mid(1))
-        if (!asciiHexDigit(c)) return false;
-    bool ok = false;
-    const uint rgb = trimmed.mid(1).toUInt(&ok, 16);
-    if (!ok) return false;
+    const std::optional<QRgb> rgb = parseColour(trimmed);
+    if (!rgb) return false;
     *transparent = false;
-    *colour = 0xFF000000u | rgb;
+    *colour = *rgb;
     return true;
 }
 

@@ -156,6 +156,30 @@ void placeGrowingDown(LayoutPlan& plan, const QList<QSize>& target, const QList<
                             : QSize(checked(alongTotal), checked(acrossTotal)));
 }
 
+// The cells of `target` for the frames and captions of `options`.
+QList<QSize> cellsOf(const QList<QSize>& target, const LayoutOptions& options) {
+    const qint64 grow = options.frameBefore() + options.frameAfter();
+    QList<QSize> cells;
+    cells.reserve(target.size());
+    for (QSize t : target)
+        cells << QSize(checked(t.width() + grow), checked(t.height() + grow + options.captionBand()));
+    return cells;
+}
+
+// Each placed cell's picture and caption band.
+void placeWithinCells(LayoutPlan& plan, const QList<QSize>& target, const LayoutOptions& options) {
+    const int before = options.frameBefore();
+    for (qsizetype i = 0; i < target.size(); ++i) {
+        LayoutPlan::Placement& p = plan.placements[i];
+        p.cell = p.rect;
+        p.rect = QRect(p.cell.topLeft() + QPoint(before, before), target[i]);
+        const int band = options.captionBand();
+        if (band > 0)
+            p.caption = QRect(p.cell.x(), p.cell.y() + p.cell.height() - band,
+                              target[i].width() + 2 * options.border, band);
+    }
+}
+
 } // namespace
 
 int LayoutPlan::ReducedSide(int side, float factor) {
@@ -223,13 +247,15 @@ LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
     plan.placements.resize(target.size());
     if (target.isEmpty()) return plan;
 
-    const QList<Line> lines = linesOf(target, vertical, options);
+    const QList<QSize> cells = cellsOf(target, options);
+    const QList<Line> lines = linesOf(cells, vertical, options);
     if (!vertical && options.wrapAfter == 0)
-        placeStrip(plan, target, lines.first(), options);
+        placeStrip(plan, cells, lines.first(), options);
     else if (vertical && options.wrapAfter > 0)
-        placeColumns(plan, target, lines, options);
+        placeColumns(plan, cells, lines, options);
     else
-        placeGrowingDown(plan, target, lines, vertical, options);
+        placeGrowingDown(plan, cells, lines, vertical, options);
+    placeWithinCells(plan, target, options);
     return plan;
 }
 

@@ -26,13 +26,20 @@
 // A picture (or column) wider than the limit on its own is a part of its own, whole. Layouts that
 // grow downward (a top-to-bottom strip, rows) are one file whatever their size, as the default
 // top-to-bottom strip is. No picture is ever left out or cut. Margins and gaps count in the width.
+//
+// Frames and captions. With a border, a shadow or captions, each picture takes a cell: the picture,
+// its border on every side, its shadow's extent below and to the right, and the caption band below
+// all that. Cells are placed as pictures are without them (aligned, wrapped, split at the width
+// limit), so nothing is ever clipped; without them a cell is the picture itself.
 class LayoutPlan {
 public:
     static constexpr int WidthLimit = 16383;
 
     struct Placement {
-        int file = 0; // index into `files`
-        QRect rect;   // in that file's pixels; its size is the picture's target size
+        int file = 0;  // index into `files`
+        QRect rect;    // in that file's pixels; its size is the picture's target size
+        QRect cell;    // the picture with its frame, shadow and caption band (`rect` without them)
+        QRect caption; // the caption band: as wide as the framed picture, below the frame; empty without
     };
 
     // One placement per picture, in list order.

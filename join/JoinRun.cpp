@@ -56,7 +56,7 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
       m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
     if (!request.layout.isDefault())
-        m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical);
+        m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical, request.items);
     m_keepAlpha = m_composition && m_composition->options().transparent;
 }
 

@@ -1,6 +1,7 @@
 #include "LayoutComposition.h"
 
 #include "PictureBox.h"
+#include "core/CellPainter.h"
 #include "core/LayoutPlan.h"
 #include "core/NumberedSteps.h"
 #include "modJoinImages.h"
@@ -9,9 +10,10 @@
 #include "platform/PlatformError.h"
 
 #include <QImage>
+#include <QPainter>
 
-LayoutComposition::LayoutComposition(const LayoutOptions& options, bool vertical)
-    : m_options(options), m_vertical(vertical) {}
+LayoutComposition::LayoutComposition(const LayoutOptions& options, bool vertical, const QStringList& items)
+    : m_options(options), m_vertical(vertical), m_items(items) {}
 
 LayoutComposition::~LayoutComposition() = default;
 
@@ -59,9 +61,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
             about(m_kept[i].n);
             QImage picture;
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
-            steps(306, [&] {
-                canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
-            });
+            steps(306, [&] { place(canvas, m_kept[i], picture, at); });
         }
         if (plan.numbered)
             writeOutput(218, modJoinImages::PartBitmapPath(base, file + 1, extension));
@@ -72,6 +72,33 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
     canvas.setBackground(PictureBox::BackColor, false);
     canvas.setAutoRedraw(false);
     canvas.Cls();
+}
+
+void LayoutComposition::place(PictureBox& canvas, const Kept& k, const QImage& picture,
+                              const LayoutPlan::Placement& at) {
+    if (!m_options.hasCaptions() && !m_options.hasFrames())
+        return canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
+    // The cell is drawn whole in memory, on the background, then placed like a picture: cells never
+    // overlap, so what it covers is background anyway.
+    QImage cell(at.cell.size(), QImage::Format_ARGB32_Premultiplied);
+    if (cell.isNull()) throw std::bad_alloc();
+    cell.fill(m_options.transparent ? QColor(Qt::transparent) : QColor::fromRgb(m_options.background));
+    QPainter painter(&cell);
+    painter.translate(-at.cell.topLeft());
+    CellPainter::paintFrame(painter, at.rect, m_options);
+    // Scaled as a picture without a cell is; without a transparent result it carries no
+    // transparency, flattened as the canvas would.
+    QImage own = picture.size() == at.rect.size()
+                     ? picture
+                     : picture.scaled(at.rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!m_options.transparent) own = own.convertToFormat(QImage::Format_RGB888);
+    if (own.isNull()) throw std::bad_alloc();
+    CellPainter::paintPicture(painter, own, at.rect, m_options);
+    if (m_options.hasCaptions())
+        CellPainter::paintCaption(painter, at.caption,
+                                  m_options.captionFor(m_items.value(k.n - 1), k.n, k.size), m_options);
+    painter.end();
+    canvas.PaintPicture(cell, at.cell.x(), at.cell.y());
 }
 
 void LayoutComposition::removeKept(NumberedSteps& steps) {

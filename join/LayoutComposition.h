@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/LayoutOptions.h"
+#include "core/LayoutPlan.h"
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,7 +22,8 @@ class PictureBox;
 // size to its target size. Memory stays one picture and one output file, as in the default join.
 class LayoutComposition {
 public:
-    LayoutComposition(const LayoutOptions& options, bool vertical);
+    // `items`: the join's pictures in list order, whose names the captions show.
+    LayoutComposition(const LayoutOptions& options, bool vertical, const QStringList& items = {});
     ~LayoutComposition();
     LayoutComposition(const LayoutComposition&) = delete;
     LayoutComposition& operator=(const LayoutComposition&) = delete;
@@ -57,8 +61,12 @@ private:
         std::optional<float> reduction;
     };
 
+    // Kept picture `k` placed `at`: the picture alone, or its whole cell with frame and caption.
+    void place(PictureBox& canvas, const Kept& k, const QImage& picture, const LayoutPlan::Placement& at);
+
     LayoutOptions m_options;
     bool m_vertical;
+    QStringList m_items;
     QString m_folder;
     QList<Kept> m_kept;
 };

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
@@ -30,6 +31,16 @@ namespace {
 int thumbnailSide(qsizetype count) {
     const double side = std::sqrt(6.0e6 / double(std::max<qsizetype>(count, 1)));
     return std::clamp(int(side), 16, 128);
+}
+
+// A small square of `colour`, framed in `pen`, for a colour button.
+QIcon swatch(QRgb colour, const QColor& pen) {
+    QPixmap swatch(16, 16);
+    swatch.fill(QColor::fromRgb(colour));
+    QPainter painter(&swatch);
+    painter.setPen(pen);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(swatch);
 }
 
 QSpinBox* spinBox(QWidget* parent, const char* name, int maximum, const QString& accessibleName) {
@@ -58,6 +69,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     auto* outputPage = new QWidget(tabs);
     outputForm = new QFormLayout(outputPage);
     tabs->addTab(outputPage, QStringLiteral("&Output"));
+    buildCaptionsPage();
     preview = new LayoutPreview(this);
     preview->setObjectName(QStringLiteral("preview"));
     resultLabel = new QLabel(this);
@@ -76,6 +88,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
 
     showOptions();
     connectControls();
+    connectCaptionControls();
     startPreview(paths);
     updateSummary();
 }
@@ -219,6 +232,7 @@ void LayoutDialog::showOptions() {
     wrapBox->setValue(m_options.wrapAfter);
     colourButton->setEnabled(!m_options.transparent);
     paintSwatch();
+    showCaptionOptions();
     m_showing = false;
     preview->setArrangement(m_vertical, m_reduction, m_options);
 }
@@ -255,13 +269,115 @@ void LayoutDialog::chooseColour() {
 }
 
 void LayoutDialog::paintSwatch() {
-    QPixmap swatch(16, 16);
-    swatch.fill(QColor::fromRgb(m_options.background));
-    QPainter painter(&swatch);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawRect(0, 0, 15, 15);
-    colourButton->setIcon(QIcon(swatch));
+    colourButton->setIcon(swatch(m_options.background, palette().color(QPalette::Text)));
     colourButton->setToolTip(LayoutOptions::backgroundText(false, m_options.background));
+}
+
+void LayoutDialog::buildCaptionsPage() {
+    auto* page = new QWidget(tabs);
+    captionsForm = new QFormLayout(page);
+    captionBox = new QComboBox(page);
+    captionBox->setObjectName(QStringLiteral("captionBox"));
+    captionBox->addItems({QStringLiteral("None"), QStringLiteral("File name"),
+                          QStringLiteral("File name without extension"), QStringLiteral("Number in the list"),
+                          QStringLiteral("Pattern:")});
+    captionBox->setAccessibleName(QStringLiteral("Caption under each picture"));
+    captionPatternEdit = new QLineEdit(page);
+    captionPatternEdit->setObjectName(QStringLiteral("captionPatternEdit"));
+    captionPatternEdit->setAccessibleName(QStringLiteral("Caption pattern"));
+    captionPatternEdit->setToolTip(QStringLiteral("%f file name, %n without extension, %i number in the "
+                                                  "list, %w and %h size in pixels, %% a percent sign"));
+    captionSizeBox = spinBox(page, "captionSizeBox", LayoutOptions::MaxCaptionSize,
+                             QStringLiteral("Caption size in pixels"));
+    captionSizeBox->setMinimum(LayoutOptions::MinCaptionSize);
+    auto colourButtonFor = [page](const char* name, const QString& accessibleName) {
+        auto* button = new QPushButton(QStringLiteral("Colour…"), page);
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(accessibleName);
+        return button;
+    };
+    captionColourButton = colourButtonFor("captionColourButton", QStringLiteral("Choose the caption colour"));
+    borderBox = spinBox(page, "borderBox", LayoutOptions::MaxFrame, QStringLiteral("Border width"));
+    borderColourButton = colourButtonFor("borderColourButton", QStringLiteral("Choose the border colour"));
+    cornerRadiusBox =
+        spinBox(page, "cornerRadiusBox", LayoutOptions::MaxFrame, QStringLiteral("Corner radius"));
+    shadowBox = spinBox(page, "shadowBox", LayoutOptions::MaxShadow, QStringLiteral("Shadow"));
+    auto row = [](QWidget* first, QWidget* second) {
+        auto* layout = new QHBoxLayout;
+        layout->addWidget(first, 1);
+        layout->addWidget(second, 1);
+        return layout;
+    };
+    captionsForm->addRow(QStringLiteral("&Caption under each picture:"), row(captionBox, captionPatternEdit));
+    captionsForm->addRow(QStringLiteral("Caption &size:"), row(captionSizeBox, captionColourButton));
+    captionsForm->addRow(QStringLiteral("&Border:"), row(borderBox, borderColourButton));
+    captionsForm->addRow(QStringLiteral("&Rounded corners:"), cornerRadiusBox);
+    captionsForm->addRow(QStringLiteral("S&hadow:"), shadowBox);
+    tabs->addTab(page, QStringLiteral("&Captions and frames"));
+}
+
+void LayoutDialog::connectCaptionControls() {
+    connect(captionBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::captionControls_changed);
+    connect(captionPatternEdit, &QLineEdit::textEdited, this, &LayoutDialog::captionControls_changed);
+    for (QSpinBox* box : {captionSizeBox, borderBox, cornerRadiusBox, shadowBox})
+        connect(box, &QSpinBox::valueChanged, this, &LayoutDialog::captionControls_changed);
+    connect(captionColourButton, &QPushButton::clicked, this,
+            [this] { chooseOptionColour(&LayoutOptions::captionColour, QStringLiteral("Caption colour")); });
+    connect(borderColourButton, &QPushButton::clicked, this,
+            [this] { chooseOptionColour(&LayoutOptions::borderColour, QStringLiteral("Border colour")); });
+}
+
+void LayoutDialog::showCaptionOptions() {
+    const bool pattern = m_options.caption == LayoutOptions::Caption::Pattern;
+    captionBox->setCurrentIndex(int(m_options.caption));
+    // A pattern is proposed the first time one is chosen; none is stored until then.
+    const QString shown =
+        m_options.captionPattern.isEmpty() ? QStringLiteral("%i. %n") : m_options.captionPattern;
+    // Typing is left alone: setting the same text would move the cursor to the end.
+    if ((!pattern || !m_options.captionPattern.isEmpty()) && captionPatternEdit->text() != shown)
+        captionPatternEdit->setText(shown);
+    captionPatternEdit->setEnabled(pattern);
+    captionSizeBox->setValue(m_options.captionSize);
+    captionSizeBox->setEnabled(m_options.hasCaptions());
+    captionColourButton->setEnabled(m_options.hasCaptions());
+    borderBox->setValue(m_options.border);
+    borderColourButton->setEnabled(m_options.border > 0);
+    cornerRadiusBox->setValue(m_options.cornerRadius);
+    shadowBox->setValue(m_options.shadow);
+    const QColor pen = palette().color(QPalette::Text);
+    captionColourButton->setIcon(swatch(m_options.captionColour, pen));
+    captionColourButton->setToolTip(LayoutOptions::colourText(m_options.captionColour));
+    borderColourButton->setIcon(swatch(m_options.borderColour, pen));
+    borderColourButton->setToolTip(LayoutOptions::colourText(m_options.borderColour));
+}
+
+void LayoutDialog::captionControls_changed() {
+    if (m_showing) return;
+    LayoutOptions next = m_options;
+    next.caption = LayoutOptions::Caption(captionBox->currentIndex());
+    if (next.caption == LayoutOptions::Caption::Pattern) next.captionPattern = captionPatternEdit->text();
+    next.captionSize = captionSizeBox->value();
+    next.border = borderBox->value();
+    next.cornerRadius = cornerRadiusBox->value();
+    next.shadow = shadowBox->value();
+    if (next == m_options) return;
+    m_options = next;
+    m_showing = true;
+    showCaptionOptions();
+    m_showing = false;
+    preview->setArrangement(m_vertical, m_reduction, m_options);
+    emit optionsChanged(m_options);
+}
+
+void LayoutDialog::chooseOptionColour(QRgb LayoutOptions::*field, const QString& title) {
+    const std::optional<QColor> colour =
+        Services::dialogs().chooseColour(this, QColor::fromRgb(m_options.*field), title);
+    if (!colour) return;
+    const QRgb rgb = colour->rgb() | 0xFF000000u;
+    if (rgb == m_options.*field) return;
+    m_options.*field = rgb;
+    showOptions();
+    emit optionsChanged(m_options);
 }
 
 QString LayoutDialog::summary() const {

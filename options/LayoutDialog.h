@@ -14,6 +14,7 @@ class QDialogButtonBox;
 class QFormLayout;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -49,6 +50,16 @@ public:
     QComboBox* commonSizeBox = nullptr;
     QSpinBox* commonPixelsBox = nullptr;
     QSpinBox* wrapBox = nullptr;
+    // The "Captions and frames" page.
+    QFormLayout* captionsForm = nullptr;
+    QComboBox* captionBox = nullptr;
+    QLineEdit* captionPatternEdit = nullptr;
+    QSpinBox* captionSizeBox = nullptr;
+    QPushButton* captionColourButton = nullptr;
+    QSpinBox* borderBox = nullptr;
+    QPushButton* borderColourButton = nullptr;
+    QSpinBox* cornerRadiusBox = nullptr;
+    QSpinBox* shadowBox = nullptr;
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -70,6 +81,12 @@ private:
     void chooseColour();
     void updateSummary();
     void paintSwatch();
+    void buildCaptionsPage();
+    void connectCaptionControls();
+    void showCaptionOptions();
+    void captionControls_changed();
+    // Asks for the colour kept in `field` of the options, under `title`.
+    void chooseOptionColour(QRgb LayoutOptions::*field, const QString& title);
 
     LayoutOptions m_options;
     bool m_vertical;

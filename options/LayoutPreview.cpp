@@ -1,5 +1,6 @@
 #include "LayoutPreview.h"
 
+#include "core/CellPainter.h"
 #include "platform/PlatformError.h"
 
 #include <QPainter>
@@ -152,6 +153,8 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
             painter.fillRect(file, QColor::fromRgb(m_options.background));
     }
     const QColor tile = palette().color(QPalette::Dark);
+    QImage tileImage(1, 1, QImage::Format_RGB32);
+    tileImage.fill(tile);
     for (int at = 0; at < m_plan.placements.size() && at < m_planned.size(); ++at) {
         const LayoutPlan::Placement& p = m_plan.placements[at];
         const QRectF file = m_fileRects.value(p.file);
@@ -159,7 +162,9 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
                             std::max(p.rect.width() * m_scale, 0.5),
                             std::max(p.rect.height() * m_scale, 0.5));
         const QImage& thumbnail = m_thumbnails[m_planned[at]];
-        if (thumbnail.isNull())
+        if (m_options.hasFrames() || m_options.hasCaptions())
+            paintCell(painter, p, file, thumbnail.isNull() ? tileImage : thumbnail);
+        else if (thumbnail.isNull())
             painter.fillRect(target, tile);
         else if (target.width() * target.height() < 16 && m_averages[m_planned[at]].alpha() == 255)
             painter.fillRect(target, m_averages[m_planned[at]]);
@@ -169,4 +174,27 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
             painter.drawImage(target, thumbnail);
         }
     }
+}
+
+void LayoutPreview::paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,
+                              const QImage& thumbnail) {
+    painter.save();
+    painter.translate(file.topLeft());
+    painter.scale(m_scale, m_scale);
+    CellPainter::paintFrame(painter, p.rect, m_options);
+    CellPainter::paintPicture(painter, thumbnail, p.rect, m_options);
+    if (!p.caption.isEmpty()) {
+        // Where the text goes: a bar a little shorter than the text is tall, as wide as a short name.
+        const QRectF band = p.caption;
+        const double height = m_options.captionSize * 0.6;
+        const double width = std::min(band.width(), m_options.captionSize * 5.0);
+        const Qt::Alignment align = CellPainter::captionAlignment(m_options);
+        const double left = align == Qt::AlignLeft      ? band.left()
+                            : align == Qt::AlignHCenter ? band.center().x() - width / 2
+                                                        : band.right() - width;
+        QColor colour = QColor::fromRgb(m_options.captionColour);
+        colour.setAlpha(150);
+        painter.fillRect(QRectF(left, band.center().y() - height / 2, width, height), colour);
+    }
+    painter.restore();
 }

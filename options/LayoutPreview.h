@@ -14,7 +14,8 @@
 // Draws the joined result as it will come out: every output file with its background (a
 // chequerboard where it is transparent) and each picture's thumbnail in its place, scaled to fit.
 // Works from whatever sizes and thumbnails have arrived so far; a picture whose size is not known
-// yet is not placed, one without a thumbnail shows as a plain tile.
+// yet is not placed, one without a thumbnail shows as a plain tile. Frames are drawn as the join draws
+// them; a caption shows as a bar where its text goes.
 class LayoutPreview : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +48,9 @@ protected:
 private:
     void replan();
     void fit();
+    // A picture with its frame and caption band, drawn in the plan's pixels on a scaled painter.
+    void paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,
+                   const QImage& thumbnail);
 
     QList<QSize> m_sizes; // invalid: not read yet, or unreadable
     QList<bool> m_read;

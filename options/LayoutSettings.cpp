@@ -3,6 +3,29 @@
 #include "OptionStore.h"
 #include "SettingsKeys.h"
 
+namespace {
+// Captions and frames, each key on its own.
+void loadCaptionsAndFrames(LayoutOptions& options) {
+    const LayoutOptions defaults;
+    auto read = [](QLatin1StringView key) { return OptionStore::read(key, QString()); };
+    auto number = [&](QLatin1StringView key, int minimum, int maximum, int fallback) {
+        return LayoutOptions::parseWholeNumber(read(key), minimum, maximum).value_or(fallback);
+    };
+    options.caption = LayoutOptions::parseCaption(read(SettingsKeys::Caption)).value_or(defaults.caption);
+    options.captionPattern = read(SettingsKeys::CaptionPattern);
+    options.captionSize = number(SettingsKeys::CaptionSize, LayoutOptions::MinCaptionSize,
+                                 LayoutOptions::MaxCaptionSize, defaults.captionSize);
+    options.captionColour =
+        LayoutOptions::parseColour(read(SettingsKeys::CaptionColour)).value_or(defaults.captionColour);
+    options.border = number(SettingsKeys::Border, 0, LayoutOptions::MaxFrame, defaults.border);
+    options.borderColour =
+        LayoutOptions::parseColour(read(SettingsKeys::BorderColour)).value_or(defaults.borderColour);
+    options.cornerRadius =
+        number(SettingsKeys::CornerRadius, 0, LayoutOptions::MaxFrame, defaults.cornerRadius);
+    options.shadow = number(SettingsKeys::Shadow, 0, LayoutOptions::MaxShadow, defaults.shadow);
+}
+} // namespace
+
 LayoutOptions LayoutSettings::load() {
     LayoutOptions options;
     const LayoutOptions defaults;
@@ -26,6 +49,7 @@ LayoutOptions LayoutSettings::load() {
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
+    loadCaptionsAndFrames(options);
     return options;
 }
 
@@ -38,5 +62,13 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
         {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
         {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+        {SettingsKeys::Caption, LayoutOptions::captionText(options.caption)},
+        {SettingsKeys::CaptionPattern, options.captionPattern},
+        {SettingsKeys::CaptionSize, QString::number(options.captionSize)},
+        {SettingsKeys::CaptionColour, LayoutOptions::colourText(options.captionColour)},
+        {SettingsKeys::Border, QString::number(options.border)},
+        {SettingsKeys::BorderColour, LayoutOptions::colourText(options.borderColour)},
+        {SettingsKeys::CornerRadius, QString::number(options.cornerRadius)},
+        {SettingsKeys::Shadow, QString::number(options.shadow)},
     });
 }

@@ -24,4 +24,12 @@ struct SettingsKeys {
     static constexpr QLatin1StringView CommonSize{"CommonSize"};             // none|smallest|largest|pixels
     static constexpr QLatin1StringView CommonSizePixels{"CommonSizePixels"}; // the side for "pixels"
     static constexpr QLatin1StringView WrapAfter{"WrapAfter"};               // pictures per row; 0: one strip
+    static constexpr QLatin1StringView Caption{"Caption"};                   // none|name|stem|number|pattern
+    static constexpr QLatin1StringView CaptionPattern{"CaptionPattern"};     // %f %n %i %w %h %%
+    static constexpr QLatin1StringView CaptionSize{"CaptionSize"};           // caption text, pixels
+    static constexpr QLatin1StringView CaptionColour{"CaptionColour"};       // #RRGGBB
+    static constexpr QLatin1StringView Border{"Border"};                     // frame width, pixels
+    static constexpr QLatin1StringView BorderColour{"BorderColour"};         // #RRGGBB
+    static constexpr QLatin1StringView CornerRadius{"CornerRadius"};         // pixels
+    static constexpr QLatin1StringView Shadow{"Shadow"};                     // offset and blur, pixels
 };

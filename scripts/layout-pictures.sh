@@ -46,5 +46,10 @@ join 1 0 $'Align=center\nGap=16\nBackground=transparent' layout-transparent.png 
 join 1 0 $'CommonSize=largest\nGap=8\nBackground=#FFFFFF' layout-common-height.png 600
 join 1 0 $'Align=center\nGap=12\nMargin=12\nBackground=#FFFFFF\nWrapAfter=3' layout-rows.png 480
 join 0 1 $'CommonSize=pixels\nCommonSizePixels=320\nGap=8\nBackground=#FFFFFF\nWrapAfter=2' layout-columns.png 360
+# A contact sheet: captions and frames, straight from the command line.
+"$work/program/corvalith" --join -q -o "$work/sheet" --common-size 240 --wrap 3 --align center --gap 24 \
+    --margin 24 --background '#E8ECF1' --caption stem --caption-size 18 --caption-colour '#2B3A55' \
+    --border 4 --border-colour '#FFFFFF' --corner-radius 12 --shadow 6 "$work/program/Samples" >/dev/null
+convert "$work/sheet/joined.png" -resize '700x>' -strip "$out/contact-sheet.png"
 ls -la "$out"
 cat "$work/app.log" >&2

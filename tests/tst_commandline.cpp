@@ -446,6 +446,15 @@ void TestCommandLine::layoutFlags() {
         place.run({"--join", "-o", "rows", "--wrap", "1", "--common-size", "smallest", "a.png", "b.png"});
     QCOMPARE(rows.status, 0);
     QCOMPARE(QImage(place.path("cwd/rows/joined.png")).size(), QSize(20, 20));
+
+    // Captions of 10 px (bands of 15) and frames (2 before, 2 + 2 after): cells 46 x 51 and 26 x 31.
+    const Result framed = place.run({"--join", "-o", "framed", "--caption", "%i: %wx%h", "--caption-size",
+                                     "10", "--caption-colour", "#FF0000", "--border", "2", "--border-colour",
+                                     "#00FF00", "--corner-radius", "1", "--shadow", "1", "a.png", "b.png"});
+    QCOMPARE(framed.err, QString());
+    const QImage sheet(place.path("cwd/framed/joined.png"));
+    QCOMPARE(sheet.size(), QSize(72, 51));
+    QCOMPARE(sheet.pixel(1, 15), qRgb(0, 255, 0));
 }
 
 void TestCommandLine::reducedSize() {
@@ -618,6 +627,12 @@ void TestCommandLine::badUsageWritesNothing_data() {
         << QStringList{"--join", "-o", "out", "--common-size", "pixels", "a.png"} << "--common-size";
     QTest::newRow("wrap not a number")
         << QStringList{"--join", "-o", "out", "--wrap", "two", "a.png"} << "--wrap";
+    QTest::newRow("caption colour by name")
+        << QStringList{"--join", "-o", "out", "--caption-colour", "red", "a.png"} << "--caption-colour";
+    QTest::newRow("caption size too small")
+        << QStringList{"--join", "-o", "out", "--caption-size", "5", "a.png"} << "--caption-size";
+    QTest::newRow("shadow too large")
+        << QStringList{"--join", "-o", "out", "--shadow", "201", "a.png"} << "--shadow";
     QTest::newRow("option without --join") << QStringList{"-o", "out", "a.png"} << "works only with --join";
     QTest::newRow("no inputs") << QStringList{"--join", "-o", "out"} << "needs the files";
     QTest::newRow("list that cannot be read")

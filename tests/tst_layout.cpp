@@ -10,6 +10,7 @@
 
 using Align = LayoutOptions::Align;
 using CommonSize = LayoutOptions::CommonSize;
+using Caption = LayoutOptions::Caption;
 
 Q_DECLARE_METATYPE(LayoutOptions)
 
@@ -54,6 +55,11 @@ private slots:
     void everyPictureIsPlacedOnceInsideItsFile();
     void noPicturesNoFiles();
     void overflowIsRefused();
+
+    void framedPlacements_data();
+    void framedPlacements();
+    void captionTexts_data();
+    void captionTexts();
 };
 
 void TestLayout::defaultValues() {
@@ -96,6 +102,12 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("gap") << with([](O o) { o.gap = 1; }) << false;
     QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
     QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
+    QTest::newRow("caption size, no captions") << with([](O o) { o.captionSize = 30; }) << true;
+    QTest::newRow("border colour, no border") << with([](O o) { o.borderColour = 0xFFFF0000; }) << true;
+    QTest::newRow("captions") << with([](O o) { o.caption = Caption::Number; }) << false;
+    QTest::newRow("border") << with([](O o) { o.border = 1; }) << false;
+    QTest::newRow("rounded corners") << with([](O o) { o.cornerRadius = 1; }) << false;
+    QTest::newRow("shadow") << with([](O o) { o.shadow = 1; }) << false;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -198,7 +210,20 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.commonSize = CommonSize::Pixels;
     options.commonSizePixels = 256;
     options.wrapAfter = 3;
+    options.caption = Caption::Pattern;
+    options.captionPattern = QStringLiteral("%i. %n");
+    options.captionSize = 22;
+    options.captionColour = 0xFF102030;
+    options.border = 4;
+    options.borderColour = 0xFFA0B0C0;
+    options.cornerRadius = 9;
+    options.shadow = 6;
     LayoutSettings::save(options);
+    const QStringList keys{"Caption", "CaptionPattern", "CaptionSize",  "CaptionColour",
+                           "Border",  "BorderColour",   "CornerRadius", "Shadow"};
+    const QStringList words{"pattern", "%i. %n", "22", "#102030", "4", "#A0B0C0", "9", "6"};
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(TestSandbox::setting(keys[i]), words[i]);
     QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("10000"));
@@ -265,6 +290,20 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                       << "three";
     QTest::newRow("WrapAfter: negative") << "WrapAfter"
                                          << "-2";
+    QTest::newRow("Caption: unknown") << "Caption"
+                                      << "title";
+    QTest::newRow("CaptionSize: below the smallest") << "CaptionSize"
+                                                     << "5";
+    QTest::newRow("CaptionColour: transparent") << "CaptionColour"
+                                                << "transparent";
+    QTest::newRow("Border: past the limit") << "Border"
+                                            << "1001";
+    QTest::newRow("BorderColour: a name") << "BorderColour"
+                                          << "red";
+    QTest::newRow("CornerRadius: negative") << "CornerRadius"
+                                            << "-1";
+    QTest::newRow("Shadow: past the limit") << "Shadow"
+                                            << "201";
 }
 
 void TestLayout::malformedValuesFallBackToDefaults() {
@@ -280,6 +319,13 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.commonSize = CommonSize::Largest;
     others.commonSizePixels = 7;
     others.wrapAfter = 8;
+    others.caption = Caption::Stem;
+    others.captionSize = 9;
+    others.captionColour = 0xFF0000FF;
+    others.border = 3;
+    others.borderColour = 0xFF00FF00;
+    others.cornerRadius = 4;
+    others.shadow = 5;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -292,6 +338,13 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("CommonSize")) expected.commonSize = defaults.commonSize;
     if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = defaults.commonSizePixels;
     if (key == QLatin1String("WrapAfter")) expected.wrapAfter = defaults.wrapAfter;
+    if (key == QLatin1String("Caption")) expected.caption = defaults.caption;
+    if (key == QLatin1String("CaptionSize")) expected.captionSize = defaults.captionSize;
+    if (key == QLatin1String("CaptionColour")) expected.captionColour = defaults.captionColour;
+    if (key == QLatin1String("Border")) expected.border = defaults.border;
+    if (key == QLatin1String("BorderColour")) expected.borderColour = defaults.borderColour;
+    if (key == QLatin1String("CornerRadius")) expected.cornerRadius = defaults.cornerRadius;
+    if (key == QLatin1String("Shadow")) expected.shadow = defaults.shadow;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
@@ -551,6 +604,29 @@ void TestLayout::widthLimit_data() {
         << QList<int>{10000, 6384} << true << columns1 << true << QList<QList<int>>{{0}, {1}};
     QTest::newRow("columns of two stay whole") << QList<int>{9000, 100, 9000, 100, 50} << true << columns2
                                                << true << QList<QList<int>>{{0, 1}, {2, 3, 4}};
+    // Frames widen each cell; captions only lengthen it.
+    const LayoutOptions border2 = with([](LayoutOptions& o) { o.border = 2; });
+    QTest::newRow("a border counts: 10004 + 6379 fits")
+        << QList<int>{10000, 6375} << false << border2 << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("a border counts: one more splits")
+        << QList<int>{10000, 6376} << false << border2 << true << QList<QList<int>>{{0}, {1}};
+    const LayoutOptions shadow1 = with([](LayoutOptions& o) { o.shadow = 1; });
+    QTest::newRow("a shadow counts: 10002 + 6381 fits")
+        << QList<int>{10000, 6379} << false << shadow1 << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("a shadow counts: one more splits")
+        << QList<int>{10000, 6380} << false << shadow1 << true << QList<QList<int>>{{0}, {1}};
+    const LayoutOptions captioned = with([](LayoutOptions& o) {
+        o.caption = Caption::Name;
+        o.captionSize = 400;
+    });
+    QTest::newRow("captions add no width")
+        << QList<int>{10000, 6383} << false << captioned << false << QList<QList<int>>{{0, 1}};
+    QTest::newRow("captions in columns: 16384 splits")
+        << QList<int>{10000, 6384} << true << with([](LayoutOptions& o) {
+               o.caption = Caption::Number;
+               o.wrapAfter = 1;
+           })
+        << true << QList<QList<int>>{{0}, {1}};
     // Rows grow downward: never split, however wide.
     QTest::newRow("rows never split")
         << QList<int>{10000, 10000, 10000} << false << columns2 << false << QList<QList<int>>{{0, 1, 2}};
@@ -669,6 +745,117 @@ void TestLayout::overflowIsRefused() {
     const LayoutPlan plan =
         LayoutPlan::compute({{10, 2000000000}, {10, 147483647}}, true, std::nullopt, LayoutOptions());
     QCOMPARE(plan.files, (QList<QSize>{{10, 2147483647}}));
+}
+
+// Frames and captions: each picture's cell (its border all round, its shadow's offset and blur below
+// and to the right, the caption band of 1.5 times the text size below all that) is placed as a
+// picture would be. Columns: the pictures, direction, options, then per picture its rectangle, its
+// cell and its caption band, and the files. Worked out by hand beside each row.
+void TestLayout::framedPlacements_data() {
+    using Rects = QList<QRect>;
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<Rects>("rects");
+    QTest::addColumn<Rects>("cells");
+    QTest::addColumn<Rects>("captions");
+    QTest::addColumn<QList<QSize>>("files");
+    using O = LayoutOptions&;
+    // Cells 104x54, 64x84, 34x24 side by side.
+    QTest::newRow("border 2") << false << with([](O o) { o.border = 2; })
+                              << Rects{{2, 2, 100, 50}, {106, 2, 60, 80}, {170, 2, 30, 20}}
+                              << Rects{{0, 0, 104, 54}, {104, 0, 64, 84}, {168, 0, 34, 24}}
+                              << Rects{{}, {}, {}} << QList<QSize>{{202, 84}};
+    // Bands of 15: cells 100x65, 60x95, 30x35, centred in 95.
+    QTest::newRow("captions of 10, middle, gap 4")
+        << false << with([](O o) {
+               o.caption = Caption::Name;
+               o.captionSize = 10;
+               o.align = Align::Center;
+               o.gap = 4;
+           })
+        << Rects{{0, 15, 100, 50}, {104, 0, 60, 80}, {168, 30, 30, 20}}
+        << Rects{{0, 15, 100, 65}, {104, 0, 60, 95}, {168, 30, 30, 35}}
+        << Rects{{0, 65, 100, 15}, {104, 80, 60, 15}, {168, 50, 30, 15}} << QList<QSize>{{198, 95}};
+    // 1 before, 1 + 2 * 3 after: cells 108x58, 68x88, 38x28 right-aligned in 108.
+    QTest::newRow("border 1, shadow 3, top to bottom, end")
+        << true << with([](O o) {
+               o.border = 1;
+               o.shadow = 3;
+               o.align = Align::End;
+           })
+        << Rects{{1, 1, 100, 50}, {41, 59, 60, 80}, {71, 147, 30, 20}}
+        << Rects{{0, 0, 108, 58}, {40, 58, 68, 88}, {70, 146, 38, 28}} << Rects{{}, {}, {}}
+        << QList<QSize>{{108, 174}};
+    // Bands of 30, border 2: cells 104x84, 64x114 in the first row, 34x54 in the second.
+    QTest::newRow("captions and border, rows of two, margin 5")
+        << false << with([](O o) {
+               o.caption = Caption::Number;
+               o.captionSize = 20;
+               o.border = 2;
+               o.wrapAfter = 2;
+               o.margin = 5;
+           })
+        << Rects{{7, 7, 100, 50}, {111, 7, 60, 80}, {7, 121, 30, 20}}
+        << Rects{{5, 5, 104, 84}, {109, 5, 64, 114}, {5, 119, 34, 54}}
+        << Rects{{5, 59, 104, 30}, {109, 89, 64, 30}, {5, 143, 34, 30}} << QList<QSize>{{178, 178}};
+    QTest::newRow("rounded corners take no room")
+        << false << with([](O o) { o.cornerRadius = 8; })
+        << Rects{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}}
+        << Rects{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}} << Rects{{}, {}, {}}
+        << QList<QSize>{{190, 80}};
+}
+
+void TestLayout::framedPlacements() {
+    QFETCH(bool, vertical);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QList<QRect>, rects);
+    QFETCH(QList<QRect>, cells);
+    QFETCH(QList<QRect>, captions);
+    QFETCH(QList<QSize>, files);
+    const LayoutPlan plan = LayoutPlan::compute(abc, vertical, std::nullopt, options);
+    QList<QRect> placed, placedCells, placedCaptions;
+    for (const LayoutPlan::Placement& p : plan.placements) {
+        placed << p.rect;
+        placedCells << p.cell;
+        placedCaptions << p.caption;
+    }
+    QCOMPARE(placed, rects);
+    QCOMPARE(placedCells, cells);
+    QCOMPARE(placedCaptions, captions);
+    QCOMPARE(plan.files, files);
+}
+
+// The caption's text for each kind, and a pattern's escapes, for picture 7 of 640 x 480.
+void TestLayout::captionTexts_data() {
+    QTest::addColumn<Caption>("caption");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << Caption::None << "%f"
+                          << "";
+    QTest::newRow("name") << Caption::Name << "%i"
+                          << "holiday.beach.png";
+    QTest::newRow("stem: the last extension goes") << Caption::Stem << ""
+                                                   << "holiday.beach";
+    QTest::newRow("number") << Caption::Number << ""
+                            << "7";
+    QTest::newRow("pattern: every escape") << Caption::Pattern << "%i) %n [%f] %wx%h 100%%"
+                                           << "7) holiday.beach [holiday.beach.png] 640x480 100%";
+    QTest::newRow("pattern: unknown escapes and a last % stay") << Caption::Pattern << "%x %W 5%"
+                                                                << "%x %W 5%";
+    QTest::newRow("pattern: %% before an escape letter") << Caption::Pattern << "%%n"
+                                                         << "%n";
+    QTest::newRow("pattern: empty") << Caption::Pattern << ""
+                                    << "";
+}
+
+void TestLayout::captionTexts() {
+    QFETCH(Caption, caption);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    LayoutOptions options;
+    options.caption = caption;
+    options.captionPattern = pattern;
+    QCOMPARE(options.captionFor(QStringLiteral("/pics/holiday.beach.png"), 7, QSize(640, 480)), expected);
 }
 
 QTEST_MAIN(TestLayout)

@@ -20,11 +20,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -87,6 +89,7 @@ private slots:
     void turnedPhotosAreShownUpright();
     void tenThousandRowsAreReadInTheBackground();
     void closingWhileReadingStopsTheReading();
+    void captionsAndFramesOnTheirPage();
 };
 
 void TestLayoutDialog::buttonSitsInTheFreePartOfPictureFormation() {
@@ -184,6 +187,18 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
     QTest::newRow("wrap") << "wrapBox"
                           << "WrapAfter"
                           << "7";
+    QTest::newRow("caption") << "captionBox"
+                             << "Caption"
+                             << "name";
+    QTest::newRow("border") << "borderBox"
+                            << "Border"
+                            << "7";
+    QTest::newRow("rounded corners") << "cornerRadiusBox"
+                                     << "CornerRadius"
+                                     << "7";
+    QTest::newRow("shadow") << "shadowBox"
+                            << "Shadow"
+                            << "7";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -494,6 +509,44 @@ void TestLayoutDialog::closingWhileReadingStopsTheReading() {
     gone = true;
     releaser.join();
     QCOMPARE(afterFolder.opened(), QStringList());
+}
+
+// The "Captions and frames" page: the preview's result grows by the bands and frames, the pattern
+// is stored as typed, and the colours come from the colour picker.
+void TestLayoutDialog::captionsAndFramesOnTheirPage() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{100, 50}, {60, 80}, {30, 20}});
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(allRead(dialog));
+    QCOMPARE(dialog->tabs->tabText(dialog->tabs->count() - 1), QStringLiteral("&Captions and frames"));
+    QVERIFY(!dialog->captionPatternEdit->isEnabled());
+    // Bands of 21 and a border of 2: cells 104 x 75, 64 x 105 and 34 x 45.
+    dialog->captionBox->setCurrentIndex(1);
+    dialog->borderBox->setValue(2);
+    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 202 × 105 pixels, 1 file (joined.png)"));
+    dialog->captionBox->setCurrentIndex(4);
+    QVERIFY(dialog->captionPatternEdit->isEnabled());
+    QCOMPARE(TestSandbox::setting(QStringLiteral("CaptionPattern")), QStringLiteral("%i. %n"));
+    dialog->captionPatternEdit->end(false);
+    QTest::keyClicks(dialog->captionPatternEdit, QStringLiteral(" %w"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("CaptionPattern")), QStringLiteral("%i. %n %w"));
+    sandbox.dialogs.colourAnswers << QColor(0x12, 0x34, 0x56) << QColor(0xAB, 0xCD, 0xEF);
+    dialog->captionColourButton->click();
+    dialog->borderColourButton->click();
+    QCOMPARE(sandbox.dialogs.colourTitles, (QStringList{"Caption colour", "Border colour"}));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("CaptionColour")), QStringLiteral("#123456"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("BorderColour")), QStringLiteral("#ABCDEF"));
+    // The preview draws the border where the plan puts it: left of the first picture.
+    dialog->resize(600, 600);
+    const QImage drawn = dialog->preview->grab().toImage();
+    const QRectF shown = dialog->preview->shownRect(0);
+    QVERIFY(
+        near(drawn.pixelColor(QPointF(shown.left() - 1, shown.center().y()).toPoint()), QColor(0xABCDEF)));
+    dialog->restoreDefaultsButton->click();
+    QVERIFY(form.Layout.isDefault());
+    QCOMPARE(dialog->captionBox->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestLayoutDialog)

@@ -26,6 +26,17 @@
 
 Q_DECLARE_METATYPE(LayoutOptions)
 
+namespace {
+// What an area of a result must hold: every pixel of one colour, or some pixel of the caption's
+// colour (text, antialiased), or only pixels darker than the background but not black (a shadow).
+struct Probe {
+    enum Kind { Colour, Text, Shade } kind;
+    QRect area;
+    QRgb colour = 0;
+};
+} // namespace
+Q_DECLARE_METATYPE(QList<Probe>)
+
 using Align = LayoutOptions::Align;
 using CommonSize = LayoutOptions::CommonSize;
 
@@ -104,6 +115,8 @@ private slots:
     void canvasKeepsTransparencyOnlyWhileAsked();
     void closingTheWindowEndsALaidOutJoinQuietly_data();
     void closingTheWindowEndsALaidOutJoinQuietly();
+    void captionsAndFrames_data();
+    void captionsAndFrames();
 };
 
 // A layout that is not the default one but places every picture as the default join does (one row
@@ -586,6 +599,102 @@ void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly() {
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
     QCOMPARE(rig.outputNames(), QStringList());
     QCOMPARE(rig.tempNames(), QStringList());
+}
+
+// Two pictures, red 120 x 40 "alpha.png" and blue 80 x 60 "b.png", left to right, with captions and
+// frames: where the plan puts each part, the result holds it. Every area is worked out by hand.
+void TestLayoutJoin::captionsAndFrames_data() {
+    using Caption = LayoutOptions::Caption;
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QList<Probe>>("probes");
+    const QRgb white = 0xFFFFFFFF;
+    const QRgb red = qRgb(200, 30, 30);
+    const QRgb blue = qRgb(30, 30, 200);
+    // Bands of 21: cells 120 x 61 and 80 x 81; "alpha.png" in 14 px is far shorter than 100 px.
+    QTest::newRow("file names, left") << with([&](LayoutOptions& o) {
+        o.caption = Caption::Name;
+        o.background = white;
+    }) << QSize(200, 81) << QList<Probe>{{Probe::Colour, {0, 0, 120, 40}, red},
+                                         {Probe::Colour, {120, 0, 80, 60}, blue},
+                                         {Probe::Text, {0, 40, 120, 21}, 0xFF000000},
+                                         {Probe::Colour, {100, 40, 20, 21}, white},
+                                         {Probe::Colour, {0, 61, 120, 20}, white},
+                                         {Probe::Text, {120, 60, 80, 21}, 0xFF000000}};
+    // Border 3 and shadow 4 (3 before, 3 + 8 after), bands of 30: cells 134 x 84 (centred 10 down)
+    // and 94 x 104. The framed red picture spans (0,10)-(125,55); its shadow reaches row 63.
+    QTest::newRow("numbers centred, border, shadow")
+        << with([&](LayoutOptions& o) {
+               o.caption = Caption::Number;
+               o.captionSize = 20;
+               o.align = LayoutOptions::Align::Center;
+               o.border = 3;
+               o.borderColour = 0xFF00A000;
+               o.shadow = 4;
+               o.background = white;
+           })
+        << QSize(228, 104)
+        << QList<Probe>{
+               {Probe::Colour, {3, 13, 120, 40}, red},      {Probe::Colour, {0, 13, 3, 40}, 0xFF00A000},
+               {Probe::Colour, {137, 3, 80, 60}, blue},     {Probe::Colour, {134, 3, 3, 60}, 0xFF00A000},
+               {Probe::Shade, {10, 57, 110, 4}, 0},         {Probe::Colour, {0, 0, 134, 10}, white},
+               {Probe::Text, {48, 64, 30, 30}, 0xFF000000}, {Probe::Colour, {0, 64, 40, 30}, white},
+               {Probe::Colour, {90, 64, 36, 30}, white}};
+    // Bands of 15: cells 120 x 55 (at the bottom, 20 down) and 80 x 75; the rounded corners stay
+    // clear; the text sits right.
+    QTest::newRow("transparent, rounded, stems right")
+        << with([&](LayoutOptions& o) {
+               o.caption = Caption::Stem;
+               o.captionSize = 10;
+               o.captionColour = 0xFF0000FF;
+               o.align = LayoutOptions::Align::End;
+               o.cornerRadius = 12;
+               o.transparent = true;
+           })
+        << QSize(200, 75)
+        << QList<Probe>{{Probe::Colour, {0, 20, 2, 2}, 0},      {Probe::Colour, {118, 58, 2, 2}, 0},
+                        {Probe::Colour, {12, 32, 96, 16}, red}, {Probe::Text, {60, 60, 60, 15}, 0xFF0000FF},
+                        {Probe::Colour, {0, 60, 60, 15}, 0},    {Probe::Colour, {0, 0, 120, 20}, 0}};
+}
+
+void TestLayoutJoin::captionsAndFrames() {
+    QFETCH(LayoutOptions, options);
+    QFETCH(QSize, canvas);
+    QFETCH(QList<Probe>, probes);
+    JoinRig rig;
+    rig.form->Layout = options;
+    rig.add(QStringLiteral("alpha.png"), solid(120, 40, qRgb(200, 30, 30)));
+    rig.add(QStringLiteral("b.png"), solid(80, 60, qRgb(30, 30, 200)));
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList());
+    const QImage result = rig.resultWithAlpha();
+    QCOMPARE(result.size(), canvas);
+    const QRgb background = options.transparent ? 0 : options.background;
+    for (const Probe& probe : probes) {
+        const QString where = QStringLiteral("area %1,%2 %3x%4")
+                                  .arg(probe.area.x())
+                                  .arg(probe.area.y())
+                                  .arg(probe.area.width())
+                                  .arg(probe.area.height());
+        bool found = false;
+        for (int y = probe.area.top(); y <= probe.area.bottom(); ++y)
+            for (int x = probe.area.left(); x <= probe.area.right(); ++x) {
+                const QRgb p = result.pixel(x, y);
+                const int distance = std::abs(qRed(p) - qRed(probe.colour)) +
+                                     std::abs(qGreen(p) - qGreen(probe.colour)) +
+                                     std::abs(qBlue(p) - qBlue(probe.colour));
+                if (probe.kind == Probe::Colour)
+                    QVERIFY2(
+                        p == probe.colour,
+                        qPrintable(
+                            where +
+                            QStringLiteral(": %1 at %2,%3").arg(p, 8, 16, QLatin1Char('0')).arg(x).arg(y)));
+                if (probe.kind == Probe::Shade)
+                    QVERIFY2(qGray(p) < qGray(background) && qGray(p) > 64, qPrintable(where));
+                found = found || (probe.kind == Probe::Text && qAlpha(p) > 128 && distance < 150);
+            }
+        if (probe.kind == Probe::Text) QVERIFY2(found, qPrintable(where + QStringLiteral(": no text")));
+    }
 }
 
 QTEST_MAIN(TestLayoutJoin)
