@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <map>
+#include <memory>
 
 #ifndef CORVALITH_VERSION
 #define CORVALITH_VERSION "0"
@@ -154,6 +156,29 @@ std::vector<CommandLine::Option> layoutOptions() {
     };
 }
 
+// Several results at once, and the result onto the clipboard.
+std::vector<CommandLine::Option> batchOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("batch")},
+         QStringLiteral("N"),
+         QStringLiteral("join every N pictures into a result of its own, in order: joined-001.png, "
+                        "joined-002.png, ... (parts of one as joined-001-1.png, ...); the last takes the "
+                        "rest; 0 joins them all into one (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--batch"), 0, LayoutOptions::MaxBatchSize,
+                                &r.layout.batchSize);
+         }},
+        {{QStringLiteral("copy")},
+         {},
+         QStringLiteral("also place the result on the clipboard as a picture, when it is a single file "
+                        "of at most 100 megapixels; needs a display (DISPLAY or WAYLAND_DISPLAY). The "
+                        "picture stays on the clipboard for up to five seconds after the join, or until "
+                        "something else is copied; a clipboard manager keeps it beyond"),
+         [](Request& r, const QString&) { return switchTo(r.copy, true); }},
+    };
+}
+
 // Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
@@ -200,7 +225,7 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
-        for (std::vector<Option> group : {placementOptions(), layoutOptions(), listOptions()})
+        for (std::vector<Option> group : {placementOptions(), layoutOptions(), batchOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;
@@ -282,8 +307,21 @@ bool CommandLine::isConsoleRun(int argc, char** argv) {
     return false;
 }
 
+bool CommandLine::wantsClipboard(int argc, char** argv) {
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc && display; ++i) {
+        if (qstrcmp(argv[i], "--") == 0) return false;
+        if (qstrcmp(argv[i], "--copy") == 0) return true;
+    }
+    return false;
+}
+
 int CommandLine::runConsole(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // A console run touches no window system, unless it puts its result on the clipboard.
+    const std::unique_ptr<QCoreApplication> app = wantsClipboard(argc, argv)
+                                                      ? std::make_unique<QGuiApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));

@@ -169,7 +169,8 @@ void JoinRun::stageConverter() {
 
 void JoinRun::removeEarlierResult() {
     about(JoinFailure::Kind::EarlierResult);
-    m_intermediateBitmapPath = modJoinImages::OutputPrefix(m_request.output) + QStringLiteral("joined.bmp");
+    m_intermediateBitmapPath =
+        modJoinImages::OutputPrefix(m_request.output) + m_request.resultName + QStringLiteral(".bmp");
     const QString earlier = m_intermediateBitmapPath.chopped(3) + QStringLiteral("png");
     if (m_steps.test(104, [&] { return FileHelpers::OrdinaryFileThere(earlier); }))
         m_steps(106, [&] { removeIfThere(earlier); });

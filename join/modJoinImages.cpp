@@ -1,5 +1,6 @@
 #include "modJoinImages.h"
 
+#include "BatchJoin.h"
 #include "JoinRun.h"
 #include "core/LayoutPlan.h"
 #include "platform/FileSystem.h"
@@ -59,5 +60,6 @@ QString modJoinImages::PartBitmapPath(const QString& base, int k, const QString&
 }
 
 JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& request) {
+    if (request.layout.batchSize > 0) return BatchJoin::Run(form, request);
     return JoinRun(form, request).run();
 }

@@ -9,6 +9,7 @@
 
 class LayoutPreview;
 class LayoutPreviewLoader;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
@@ -49,6 +50,8 @@ public:
     QComboBox* commonSizeBox = nullptr;
     QSpinBox* commonPixelsBox = nullptr;
     QSpinBox* wrapBox = nullptr;
+    QCheckBox* batchCheck = nullptr; // Output page: join every N pictures into a result of its own
+    QSpinBox* batchBox = nullptr;    // N
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -63,6 +66,10 @@ private:
     QHBoxLayout* buildBackgroundRow();
     QHBoxLayout* buildCommonSizeRow();
     QDialogButtonBox* buildButtons();
+    void buildBatchRows();
+    void showBatchSize();
+    void batchControls_Change();
+    QString batchSummary() const;
     void connectControls();
     void startPreview(const QStringList& paths);
     void showOptions();

@@ -26,6 +26,9 @@ LayoutOptions LayoutSettings::load() {
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
+    options.batchSize =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::BatchSize), 0, LayoutOptions::MaxBatchSize)
+            .value_or(defaults.batchSize);
     return options;
 }
 
@@ -38,5 +41,6 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
         {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
         {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+        {SettingsKeys::BatchSize, QString::number(options.batchSize)},
     });
 }

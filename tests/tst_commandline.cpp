@@ -165,6 +165,8 @@ private slots:
     void layoutFlags();
     void reducedSize();
     void partFilesAreNamed();
+    void batches_data();
+    void batches();
     void filesFromStandardInput();
     void sortNatural();
     void brokenInput_data();
@@ -480,6 +482,62 @@ void TestCommandLine::partFilesAreNamed() {
     QVERIFY(!QFile::exists(place.path("cwd/out/joined.png")));
 }
 
+void TestCommandLine::batches_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("broken");                // the list position of a broken picture; 0: none
+    QTest::addColumn<QList<QList<int>>>("results"); // the pictures (from 1) of each result, in order
+    QTest::addColumn<QString>("names");             // the results' names, as standard output lists them
+    QTest::newRow("seven in threes") << QStringList{"--batch", "3"} << 0
+                                     << QList<QList<int>>{{1, 2, 3}, {4, 5, 6}, {7}}
+                                     << "out/joined-001.png out/joined-002.png out/joined-003.png";
+    QTest::newRow("a failure in batch 2")
+        << QStringList{"--batch", "3"} << 5 << QList<QList<int>>{{1, 2, 3}, {4, 6}, {7}}
+        << "out/joined-001.png out/joined-002.png out/joined-003.png";
+    QTest::newRow("one batch takes all") << QStringList{"--batch", "9", "--vertical"} << 0
+                                         << QList<QList<int>>{{1, 2, 3, 4, 5, 6, 7}} << "out/joined-001.png";
+    QTest::newRow("batch 0 is one join")
+        << QStringList{"--batch", "0"} << 0 << QList<QList<int>>{{1, 2, 3, 4, 5, 6, 7}} << "out/joined.png";
+}
+
+void TestCommandLine::batches() {
+    QFETCH(QStringList, options);
+    QFETCH(int, broken);
+    QFETCH(QList<QList<int>>, results);
+    QFETCH(QString, names);
+    Place place;
+    QList<QImage> pictures{QImage()}; // from 1
+    QStringList paths;
+    for (int n = 1; n <= 7; ++n) {
+        paths << QStringLiteral("in/p%1.png").arg(n);
+        pictures << writePicture(place.path("cwd/" + paths.last()),
+                                 picture(10 + 3 * n, 20 - n, uint32_t(40 + n)));
+    }
+    if (broken) {
+        QFile file(place.path("cwd/" + paths[broken - 1]));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+    }
+    const Result result = place.run(QStringList{"--join", "-o", "out"} + options + paths);
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' ')), names);
+    const bool vertical = options.contains(QStringLiteral("--vertical"));
+    const QStringList written = names.split(QLatin1Char(' '));
+    for (qsizetype k = 0; k < results.size(); ++k) {
+        QList<QImage> held;
+        for (int n : results[k])
+            held << pictures[n];
+        const QString problem = samePicture(place.path("cwd/" + written[k]), composed(held, vertical));
+        QVERIFY2(problem.isEmpty(), qPrintable(written[k] + ": " + problem));
+    }
+    // A failure names its batch and its picture; the other batches are whole.
+    const QString failure =
+        broken ? QStringLiteral("corvalith: batch 2: in/p%1.png: ").arg(broken) : QString();
+    QCOMPARE(result.errLines().size(), broken ? 1 : 0);
+    QVERIFY2(result.err.startsWith(failure), qPrintable(result.err));
+    QCOMPARE(result.status, broken ? 1 : 0);
+    QCOMPARE(place.filesBelow("cwd/out").size(), written.size());
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
 void TestCommandLine::filesFromStandardInput() {
     Place place;
     QList<QImage> pictures;
@@ -618,6 +676,8 @@ void TestCommandLine::badUsageWritesNothing_data() {
         << QStringList{"--join", "-o", "out", "--common-size", "pixels", "a.png"} << "--common-size";
     QTest::newRow("wrap not a number")
         << QStringList{"--join", "-o", "out", "--wrap", "two", "a.png"} << "--wrap";
+    QTest::newRow("batch not a number")
+        << QStringList{"--join", "-o", "out", "--batch", "3x", "a.png"} << "--batch";
     QTest::newRow("option without --join") << QStringList{"-o", "out", "a.png"} << "works only with --join";
     QTest::newRow("no inputs") << QStringList{"--join", "-o", "out"} << "needs the files";
     QTest::newRow("list that cannot be read")
