@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <map>
@@ -318,10 +319,17 @@ bool CommandLine::wantsClipboard(int argc, char** argv) {
 }
 
 int CommandLine::runConsole(int argc, char** argv) {
-    // A console run touches no window system, unless it puts its result on the clipboard.
-    const std::unique_ptr<QCoreApplication> app = wantsClipboard(argc, argv)
-                                                      ? std::make_unique<QGuiApplication>(argc, argv)
-                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    // A console run touches no window system, unless it puts its result on the clipboard; a display
+    // that cannot be reached then leaves the run without a clipboard (offscreen) rather than ending it.
+    const bool clipboard = wantsClipboard(argc, argv);
+    if (clipboard && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
+        // The line that says no clipboard could be reached is ours.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.plugin=false\nqt.qpa.xcb=false"));
+    }
+    const std::unique_ptr<QCoreApplication> app = clipboard ? std::make_unique<QGuiApplication>(argc, argv)
+                                                            : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));

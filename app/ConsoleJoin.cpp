@@ -102,8 +102,8 @@ bool copyToClipboard(const QStringList& written) {
                          QGuiApplication::platformName() != QLatin1String("offscreen") &&
                          QGuiApplication::platformName() != QLatin1String("minimal");
     if (!display) {
-        Console::printError(QStringLiteral("corvalith: --copy needs a display (DISPLAY or WAYLAND_DISPLAY): "
-                                           "nothing was copied"));
+        Console::printError(QStringLiteral("corvalith: --copy needs a display (DISPLAY or WAYLAND_DISPLAY) "
+                                           "that can be reached: nothing was copied"));
         return false;
     }
     QString text;

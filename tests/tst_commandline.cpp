@@ -180,6 +180,8 @@ private slots:
     void unwritableOutputFolder();
     void runsWithoutDisplay_data();
     void runsWithoutDisplay();
+    void copyWithoutADisplay_data();
+    void copyWithoutADisplay();
     void savedSettingsNeitherUsedNorChanged();
     void helpAndVersion();
     void progressOnlyOnATerminal();
@@ -736,6 +738,10 @@ void TestCommandLine::runsWithoutDisplay_data() {
     QTest::newRow("DISPLAY naming no server") << ":65000";
 }
 
+void TestCommandLine::copyWithoutADisplay_data() {
+    runsWithoutDisplay_data();
+}
+
 void TestCommandLine::runsWithoutDisplay() {
     QFETCH(QString, display);
     Place place;
@@ -749,6 +755,21 @@ void TestCommandLine::runsWithoutDisplay() {
     QCOMPARE(result.status, 0);
     const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, a}, false));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// --copy without a display to reach still joins, and says that nothing was copied.
+void TestCommandLine::copyWithoutADisplay() {
+    QFETCH(QString, display);
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(12, 9, 81));
+    const Result result = place.run({"--join", "--copy", "a.png"}, {}, [&](QProcessEnvironment& env) {
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+    });
+    QCOMPARE(result.out, QStringLiteral("joined.png\n"));
+    QVERIFY2(result.err.contains(QStringLiteral("corvalith: --copy needs a display")),
+             qPrintable(result.err));
+    QCOMPARE(result.status, 1);
+    QCOMPARE(QImage(place.path("cwd/joined.png")).size(), QSize(12, 9));
 }
 
 void TestCommandLine::savedSettingsNeitherUsedNorChanged() {
