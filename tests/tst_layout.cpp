@@ -96,6 +96,7 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("gap") << with([](O o) { o.gap = 1; }) << false;
     QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
     QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
+    QTest::newRow("batches") << with([](O o) { o.batchSize = 3; }) << false;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -198,6 +199,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.commonSize = CommonSize::Pixels;
     options.commonSizePixels = 256;
     options.wrapAfter = 3;
+    options.batchSize = 4;
     LayoutSettings::save(options);
     QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
@@ -206,6 +208,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("pixels"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("BatchSize")), QStringLiteral("4"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -226,7 +229,7 @@ void TestLayout::absentKeysReadAsDefaults() {
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
     for (const char* key :
-         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"})
+         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", "BatchSize"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -265,6 +268,8 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                       << "three";
     QTest::newRow("WrapAfter: negative") << "WrapAfter"
                                          << "-2";
+    QTest::newRow("BatchSize: negative") << "BatchSize"
+                                         << "-3";
 }
 
 void TestLayout::malformedValuesFallBackToDefaults() {
@@ -280,6 +285,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.commonSize = CommonSize::Largest;
     others.commonSizePixels = 7;
     others.wrapAfter = 8;
+    others.batchSize = 9;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -292,6 +298,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("CommonSize")) expected.commonSize = defaults.commonSize;
     if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = defaults.commonSizePixels;
     if (key == QLatin1String("WrapAfter")) expected.wrapAfter = defaults.wrapAfter;
+    if (key == QLatin1String("BatchSize")) expected.batchSize = defaults.batchSize;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
