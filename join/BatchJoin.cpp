@@ -2,6 +2,7 @@
 
 #include "BatchControls.h"
 #include "JoinRun.h"
+#include "modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 
@@ -17,6 +18,9 @@ bool nowhereToWrite(const JoinReport& report) {
 
 JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
     JoinReport whole;
+    // The first batch may make the output folder; a join ended early takes it away again.
+    const QString prefix = modJoinImages::OutputPrefix(request.output);
+    const QString outermost = modJoinImages::OutermostMissingFolder(prefix);
     const int size = request.layout.batchSize;
     const int total = int(request.items.size());
     for (int offset = 0, batch = 1; offset < total && !form.stopRequested(); offset += size, ++batch) {
@@ -41,6 +45,7 @@ JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
             }
         }
         whole.written.clear();
+        modJoinImages::RemoveMadeFolders(prefix, outermost);
     }
     return whole;
 }

@@ -6,6 +6,9 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 #include <limits>
 
@@ -46,6 +49,21 @@ QString modJoinImages::OutputPrefix(const QString& text) {
     if (text.isEmpty() || text.endsWith(FileSystem::separator())) return text;
     const std::optional<int> attributes = FileSystem::attributesIfPresent(text);
     return attributes && (*attributes & FileSystem::Directory) ? text + FileSystem::separator() : text;
+}
+
+QString modJoinImages::OutermostMissingFolder(const QString& prefix) {
+    if (!prefix.endsWith(FileSystem::separator()) || QDir(prefix).exists()) return QString();
+    QString outermost = QDir::cleanPath(prefix);
+    while (!QDir(QFileInfo(outermost).path()).exists() && QFileInfo(outermost).path() != outermost)
+        outermost = QFileInfo(outermost).path();
+    return outermost;
+}
+
+void modJoinImages::RemoveMadeFolders(const QString& prefix, const QString& outermost) {
+    if (outermost.isEmpty()) return;
+    for (QString folder = QDir::cleanPath(prefix); folder.startsWith(outermost);
+         folder = QFileInfo(folder).path())
+        if (!QDir().rmdir(folder) || folder == outermost) break;
 }
 
 void modJoinImages::SplitOutputPath(const QString& path, QString* base, QString* extension) {

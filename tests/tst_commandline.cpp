@@ -620,16 +620,21 @@ void TestCommandLine::resultsThatCannotBeToldAreAFailure() {
 
 void TestCommandLine::interruptedJoinLeavesNothing_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::addColumn<QString>("batch"); // --batch, empty for none
+    QTest::newRow("Ctrl+C") << int(SIGINT) << "";
+    QTest::newRow("SIGTERM") << int(SIGTERM) << "";
+    // The batches written before the signal go as well.
+    QTest::newRow("Ctrl+C after a batch") << int(SIGINT) << "2";
 }
 
 void TestCommandLine::interruptedJoinLeavesNothing() {
     QFETCH(int, signal);
+    QFETCH(QString, batch);
     Place place;
     // Enough work that the join is still busy when the signal comes: one picture, listed many times.
     writePicture(place.path(QStringLiteral("cwd/in.png")), picture(1200, 900, 90));
     QStringList arguments{"--join", "--vertical", "-o", "out/"};
+    if (!batch.isEmpty()) arguments << "--batch" << batch;
     for (int i = 0; i < 200; ++i)
         arguments << QStringLiteral("in.png");
     QProcess process;
@@ -641,6 +646,9 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QVERIFY(process.waitForStarted(30000));
     // The join is under way once its working folder holds a converted picture.
     QTRY_VERIFY_WITH_TIMEOUT(place.filesBelow("temp").filter(QStringLiteral(".bmp")).size() > 0, 60000);
+    if (!batch.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(place.path(QStringLiteral("cwd/out/joined-001.png"))),
+                                 60000);
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
