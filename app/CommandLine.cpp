@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <map>
@@ -233,6 +234,29 @@ std::vector<CommandLine::Option> captionOptions() {
     };
 }
 
+// Several results at once, and the result onto the clipboard.
+std::vector<CommandLine::Option> batchOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("batch")},
+         QStringLiteral("N"),
+         QStringLiteral("join every N pictures into a result of its own, in order: joined-001.png, "
+                        "joined-002.png, ... (parts of one as joined-001-1.png, ...); the last takes the "
+                        "rest; 0 joins them all into one (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--batch"), 0, LayoutOptions::MaxBatchSize,
+                                &r.layout.batchSize);
+         }},
+        {{QStringLiteral("copy")},
+         {},
+         QStringLiteral("also place the result on the clipboard as a picture, when it is a single file "
+                        "of at most 100 megapixels; needs a display (DISPLAY or WAYLAND_DISPLAY). The "
+                        "picture stays on the clipboard for up to five seconds after the join, or until "
+                        "something else is copied; a clipboard manager keeps it beyond"),
+         [](Request& r, const QString&) { return switchTo(r.copy, true); }},
+    };
+}
+
 // Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
@@ -280,7 +304,7 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
         for (std::vector<Option> group :
-             {placementOptions(), layoutOptions(), captionOptions(), listOptions()})
+             {placementOptions(), layoutOptions(), captionOptions(), batchOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;
@@ -362,6 +386,16 @@ bool CommandLine::isConsoleRun(int argc, char** argv) {
     return false;
 }
 
+bool CommandLine::wantsClipboard(int argc, char** argv) {
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc && display; ++i) {
+        if (qstrcmp(argv[i], "--") == 0) return false;
+        if (qstrcmp(argv[i], "--copy") == 0) return true;
+    }
+    return false;
+}
+
 namespace {
 // Whether the arguments may ask for captions, which are drawn in the application font: that needs a
 // GUI application, one on the offscreen platform so that a join still needs no display.
@@ -370,21 +404,32 @@ bool drawsText(int argc, char** argv) {
         if (QByteArrayView(argv[i]).startsWith("--caption")) return true;
     return false;
 }
+
+// A console run touches no window system, unless it puts its result on the clipboard; a display
+// that cannot be reached then leaves the run without a clipboard (offscreen) rather than ending it.
+// Captions need fonts, so a GUI application, but no display: the offscreen platform.
+std::unique_ptr<QCoreApplication> consoleApplication(int& argc, char** argv) {
+    const bool clipboard = CommandLine::wantsClipboard(argc, argv);
+    if (clipboard && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
+        // The line that says no clipboard could be reached is ours.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.plugin=false\nqt.qpa.xcb=false"));
+    }
+    if (clipboard) return std::make_unique<QGuiApplication>(argc, argv);
+    if (!drawsText(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The console tells its own errors; Qt's remarks on the hidden platform (no runtime folder,
+    // say) would only blur them.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) Console::printError(message);
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 } // namespace
 
 int CommandLine::runConsole(int argc, char** argv) {
-    std::unique_ptr<QCoreApplication> application;
-    if (drawsText(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The console tells its own errors; Qt's remarks on the hidden platform (no runtime folder,
-        // say) would only blur them.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtFatalMsg) Console::printError(message);
-        });
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const std::unique_ptr<QCoreApplication> app = consoleApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));

@@ -33,6 +33,7 @@ public:
         bool quiet = false;
         int workers = 0;      // 0: one for each core
         LayoutOptions layout; // the layout beyond direction and size: the default unless asked
+        bool copy = false;    // --copy: the single result onto the clipboard, where there is a display
     };
 
     // One option of a join. `apply` takes the option's value (empty for a switch) and answers an
@@ -54,6 +55,9 @@ public:
     // Whether this command line is answered without a window (--join, help, version), decided before
     // any application object exists: such a run must not need a display.
     static bool isConsoleRun(int argc, char** argv);
+    // Whether a console run asks for the clipboard (--copy) where there is a display to hold it
+    // (DISPLAY or WAYLAND_DISPLAY set): only such a run connects to the window system.
+    static bool wantsClipboard(int argc, char** argv);
     // The whole run without a window; answers the exit status.
     static int runConsole(int argc, char** argv);
 

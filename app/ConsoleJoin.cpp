@@ -1,6 +1,7 @@
 #include "app/ConsoleJoin.h"
 
 #include "app/ConsoleJoinControls.h"
+#include "app/ResultClipboard.h"
 #include "imagelist/JoinInputs.h"
 #include "join/modJoinImages.h"
 #include "platform/Console.h"
@@ -8,8 +9,12 @@
 #include "platform/Interruption.h"
 #include "platform/PlatformError.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -88,6 +93,34 @@ bool printWritten(const QStringList& written, const QString& given) {
     return printed;
 }
 
+// --copy: the single result onto the clipboard. On X11 and Wayland the picture is served by the
+// program that copied it, so the run stays up to five seconds, less when something else is copied
+// meanwhile; on leaving, Qt hands it to a clipboard manager where one runs. Answers whether it was
+// copied; says why not on standard error.
+bool copyToClipboard(const QStringList& written) {
+    const bool display = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+                         QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                         QGuiApplication::platformName() != QLatin1String("minimal");
+    if (!display) {
+        Console::printError(QStringLiteral("corvalith: --copy needs a display (DISPLAY or WAYLAND_DISPLAY) "
+                                           "that can be reached: nothing was copied"));
+        return false;
+    }
+    QString text;
+    if (ResultClipboard::copy(written, &text) != ResultClipboard::Outcome::Copied) {
+        Console::printError(QStringLiteral("corvalith: ") + text);
+        return false;
+    }
+    QEventLoop wait;
+    QTimer::singleShot(5000, &wait, &QEventLoop::quit);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, &wait, [&] {
+        if (!clipboard->ownsClipboard()) wait.quit();
+    });
+    wait.exec();
+    return true;
+}
+
 } // namespace
 
 int ConsoleJoin::Run(const CommandLine::Request& request) {
@@ -125,5 +158,6 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return CommandLine::NothingWritten;
     }
-    return report.failures.empty() ? CommandLine::AllJoined : CommandLine::SomeInputsFailed;
+    const bool copied = !request.copy || copyToClipboard(report.written);
+    return report.failures.empty() && copied ? CommandLine::AllJoined : CommandLine::SomeInputsFailed;
 }

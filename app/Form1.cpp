@@ -453,6 +453,7 @@ void Form1::PushButton2_Click() {
         steps(114, [&] { report = modJoinImages::JoinImages(controls, request); });
     }
     if (m_closing) return; // the window is gone: nothing to announce, nothing to restore
+    LastResult = report ? report->written : QStringList();
     if (report && report->wroteNothing()) {
         // A join that wrote nothing is not done: the bar goes back, and the box says so.
         ProgressBar1->setValue(0);

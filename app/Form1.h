@@ -65,6 +65,8 @@ public:
     PictureBox* Creator = nullptr;
     // The layout beyond direction and size; the default layout unless the user changed it.
     LayoutOptions Layout;
+    // The files the last join wrote, for Copy Last Result; empty before any join wrote something.
+    QStringList LastResult;
     SkinFramework* SkinFramework1 = nullptr;
     Splash* SplashWindow = nullptr;
 

@@ -1,6 +1,7 @@
 #include "app/FormListCommands.h"
 
 #include "app/Form1.h"
+#include "app/ResultClipboard.h"
 #include "imagelist/ClipboardPaste.h"
 #include "imagelist/DragReorder.h"
 #include "imagelist/ImageListView.h"
@@ -39,6 +40,10 @@ FormListCommands::FormListCommands(Form1& form) : QObject(&form), m_form(form) {
     connect(shortcut(QKeySequence::Paste), &QShortcut::activated, this, &FormListCommands::Form_Paste);
     connect(shortcut(menu->undo->shortcut()), &QShortcut::activated, this, &FormListCommands::Form_Undo);
     connect(shortcut(menu->redo->shortcut()), &QShortcut::activated, this, &FormListCommands::Form_Redo);
+    menu->offerCopyResult([this] { return !joinRunning() && !m_form.LastResult.isEmpty(); },
+                          [this] { Form_CopyResult(); });
+    connect(shortcut(menu->copyResult->shortcut()), &QShortcut::activated, this,
+            &FormListCommands::Form_CopyResult);
 }
 
 const QString FormListCommands::WaitForJoin =
@@ -72,4 +77,12 @@ void FormListCommands::Form_Undo() {
 
 void FormListCommands::Form_Redo() {
     if (!refusedWhileJoining()) menu->Redo();
+}
+
+void FormListCommands::Form_CopyResult() {
+    // A running join may be rewriting the result.
+    if (joinRunning()) return m_form.tell(QStringLiteral("The result can be copied once the join is done."));
+    QString text;
+    if (ResultClipboard::copy(m_form.LastResult, &text) != ResultClipboard::Outcome::Copied)
+        m_form.tell(text);
 }

@@ -31,6 +31,8 @@ public:
     // Ctrl+Z and Ctrl+Shift+Z: Undo and Redo of the list's edits.
     void Form_Undo();
     void Form_Redo();
+    // Ctrl+Shift+C and Copy Last Result: the last join's result onto the clipboard as a picture.
+    void Form_CopyResult();
 
 private:
     QShortcut* shortcut(const QKeySequence& keys);

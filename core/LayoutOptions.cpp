@@ -21,7 +21,8 @@ bool LayoutOptions::isDefault() const {
     const bool ownSizes =
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
-           ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames();
+           ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames() &&
+           batchSize == defaults.batchSize;
 }
 
 QString LayoutOptions::captionFor(const QString& path, int number, QSize size) const {
@@ -177,4 +178,9 @@ std::optional<int> LayoutOptions::parseWholeNumber(QStringView text, int minimum
     const qlonglong value = trimmed.toLongLong(&ok, 10);
     if (!ok || value < minimum || value > maximum) return std::nullopt;
     return int(value);
+}
+
+QString LayoutOptions::batchResultName(const QString& base, int batch, const QString& extension) {
+    const QString name = base + QLatin1Char('-') + QStringLiteral("%1").arg(batch, 3, 10, QLatin1Char('0'));
+    return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 // How the joined picture is laid out beyond the direction and the reduction: alignment across the
@@ -24,6 +25,7 @@ public:
     static constexpr int MaxSpacing = 10000;           // gap and margin, pixels
     static constexpr int MaxCommonSizePixels = 100000; // a side no converter run refuses
     static constexpr int MaxWrapAfter = 1000000;
+    static constexpr int MaxBatchSize = 1000000;
     static constexpr QRgb DefaultBackground = 0xFFF0F0F0; // the light grey of the system menu colour
     static constexpr int MinCaptionSize = 6;              // caption text, pixels
     static constexpr int MaxCaptionSize = 400;
@@ -49,6 +51,9 @@ public:
     QRgb borderColour = DefaultBorderColour;
     int cornerRadius = 0; // the picture's (and its border's) corners rounded; they show the background
     int shadow = 0;       // a soft shadow below right: offset and blur, pixels
+    // Every this many pictures, in list order, make a whole join of their own, written as
+    // joined-001.png, joined-002.png, ...; the last batch takes the rest. 0: one join of them all.
+    int batchSize = 0;
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result
@@ -92,4 +97,13 @@ public:
     static std::optional<int> parseWholeNumber(QStringView text, int minimum, int maximum);
 
     QString backgroundText() const { return backgroundText(transparent, background); }
+
+    // How many batches `pictures` make: 1 when not batched.
+    int batchCount(int pictures) const {
+        return batchSize > 0 ? (pictures + batchSize - 1) / batchSize : std::min(pictures, 1);
+    }
+    // The name of batch `batch` (from 1) of a batched join: "joined-001.png" for ("joined", 1, "png"),
+    // at least three digits so that the names sort in order; without a dot when `extension` is empty.
+    // Part files of a batch follow it: joined-001-1.png, joined-001-2.png, ...
+    static QString batchResultName(const QString& base, int batch, const QString& extension);
 };

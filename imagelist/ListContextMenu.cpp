@@ -63,6 +63,17 @@ void ListContextMenu::updateActions() {
     remove->setEnabled(edit && row);
     open->setEnabled(row);
     showInFolder->setEnabled(row);
+    if (copyResult) copyResult->setEnabled(m_copyAvailable());
+}
+
+void ListContextMenu::offerCopyResult(std::function<bool()> available, std::function<void()> copy) {
+    m_copyAvailable = std::move(available);
+    m_menu->addSeparator();
+    copyResult = m_menu->addAction(QStringLiteral("&Copy Last Result"), this, std::move(copy));
+    copyResult->setObjectName(QStringLiteral("copyResult"));
+    // Shown only: the window's shortcut copies, also where the menu is closed.
+    copyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyResult->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void ListContextMenu::popup(const QPoint* viewportPosition) {

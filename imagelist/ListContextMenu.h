@@ -28,6 +28,10 @@ public:
     QAction* remove = nullptr;
     QAction* open = nullptr;
     QAction* showInFolder = nullptr;
+    QAction* copyResult = nullptr; // Copy Last Result, once offered
+
+    // Adds Copy Last Result (Ctrl+Shift+C), enabled while `available` answers true; `copy` does it.
+    void offerCopyResult(std::function<bool()> available, std::function<void()> copy);
 
     // Brings the menu up at a point of the list's viewport, or below the current row when null.
     void popup(const QPoint* viewportPosition);
@@ -60,5 +64,6 @@ private:
     ImageListView& m_list;
     QWidget* m_owner;
     std::function<bool()> m_joinRunning;
+    std::function<bool()> m_copyAvailable;
     QMenu* m_menu;
 };

@@ -2,11 +2,23 @@
 
 #include "core/NumberedSteps.h"
 
+JoinFailure JoinFailure::inBatch(int batchNumber, int offset) const {
+    JoinFailure whole = *this;
+    whole.batch = batchNumber;
+    if (kind == Kind::Input) whole.position += offset;
+    return whole;
+}
+
 QString JoinFailure::reportText() const {
-    return NumberedSteps::reportText(description, QStringLiteral("modJoinImages.JoinImages"), line);
+    const QString where = batch > 0 ? QStringLiteral("Batch %1: ").arg(batch) : QString();
+    return NumberedSteps::reportText(where + description, QStringLiteral("modJoinImages.JoinImages"), line);
 }
 
 QString JoinFailure::consoleText() const {
+    return batch > 0 ? QStringLiteral("batch %1: ").arg(batch) + subjectText() : subjectText();
+}
+
+QString JoinFailure::subjectText() const {
     switch (kind) {
     case Kind::Input:
         if (!detail.isEmpty()) return item + QStringLiteral(": ") + detail;

@@ -23,11 +23,19 @@ struct JoinFailure {
     QString description;
     // The converter's own words, when it said why a picture could not be converted.
     QString detail;
-    int line = 0; // the failing step of the engine's error report
+    int line = 0;  // the failing step of the engine's error report
+    int batch = 0; // the batch (from 1) of a batched join that met it; 0 when the join is not batched
 
-    // The text of the window's error report for it.
+    // The same failure as the whole list sees it: met in `batch`, whose first picture is the list's
+    // picture `offset` + 1.
+    JoinFailure inBatch(int batch, int offset) const;
+
+    // The text of the window's error report for it; in a batched join it starts with the batch.
     QString reportText() const;
     // One line for the command line, without the program's name: "ITEM: PROBLEM: DESCRIPTION" for a
-    // picture, "WHAT FAILED: DESCRIPTION" for the rest.
+    // picture, "WHAT FAILED: DESCRIPTION" for the rest; "batch N: " before either in a batched join.
     QString consoleText() const;
+
+private:
+    QString subjectText() const;
 };

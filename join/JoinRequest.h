@@ -19,6 +19,9 @@ struct JoinRequest {
     // plain prefix of the result's name ("/home/me/out/shot-" gives ".../shot-joined.png"). A folder
     // named with its trailing separator is made when missing.
     QString output;
+    // The result's file name without its extension (part files add -1, -2, ...); each batch of a
+    // batched join has its own (LayoutOptions::batchResultName).
+    QString resultName = QStringLiteral("joined");
     // How many pictures are converted at once, ahead of the one being placed; 0: one for each core
     // (or CORVALITH_WORKERS). The result is the same for any number.
     int workers = 0;

@@ -169,7 +169,8 @@ void JoinRun::stageConverter() {
 
 void JoinRun::removeEarlierResult() {
     about(JoinFailure::Kind::EarlierResult);
-    m_intermediateBitmapPath = modJoinImages::OutputPrefix(m_request.output) + QStringLiteral("joined.bmp");
+    m_intermediateBitmapPath =
+        modJoinImages::OutputPrefix(m_request.output) + m_request.resultName + QStringLiteral(".bmp");
     const QString earlier = m_intermediateBitmapPath.chopped(3) + QStringLiteral("png");
     if (m_steps.test(104, [&] { return FileHelpers::OrdinaryFileThere(earlier); }))
         m_steps(106, [&] { removeIfThere(earlier); });
@@ -178,11 +179,9 @@ void JoinRun::removeEarlierResult() {
 void JoinRun::makeOutputFolder() {
     about(JoinFailure::Kind::OutputFolder);
     const QString prefix = modJoinImages::OutputPrefix(m_request.output);
-    if (!prefix.endsWith(FileSystem::separator()) || QDir(prefix).exists()) return;
     // The outermost folder that is missing is the one to take away again should nothing be written.
-    QString outermost = QDir::cleanPath(prefix);
-    while (!QDir(QFileInfo(outermost).path()).exists() && QFileInfo(outermost).path() != outermost)
-        outermost = QFileInfo(outermost).path();
+    const QString outermost = modJoinImages::OutermostMissingFolder(prefix);
+    if (outermost.isEmpty()) return;
     if (m_steps(108, [&] { FileSystem::createFolders(prefix); }))
         m_madeFolder = outermost;
     else
@@ -190,11 +189,7 @@ void JoinRun::makeOutputFolder() {
 }
 
 void JoinRun::removeMadeFolder() {
-    if (m_madeFolder.isEmpty()) return;
-    // Only folders left empty: anything else in them is not ours.
-    const QString prefix = QDir::cleanPath(modJoinImages::OutputPrefix(m_request.output));
-    for (QString folder = prefix; folder.startsWith(m_madeFolder); folder = QFileInfo(folder).path())
-        if (!QDir().rmdir(folder) || folder == m_madeFolder) break;
+    modJoinImages::RemoveMadeFolders(modJoinImages::OutputPrefix(m_request.output), m_madeFolder);
 }
 
 void JoinRun::prepareCanvas() {

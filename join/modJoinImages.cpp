@@ -1,9 +1,13 @@
 #include "modJoinImages.h"
 
+#include "BatchJoin.h"
 #include "JoinRun.h"
 #include "core/LayoutPlan.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
@@ -47,6 +51,21 @@ QString modJoinImages::OutputPrefix(const QString& text) {
     return attributes && (*attributes & FileSystem::Directory) ? text + FileSystem::separator() : text;
 }
 
+QString modJoinImages::OutermostMissingFolder(const QString& prefix) {
+    if (!prefix.endsWith(FileSystem::separator()) || QDir(prefix).exists()) return QString();
+    QString outermost = QDir::cleanPath(prefix);
+    while (!QDir(QFileInfo(outermost).path()).exists() && QFileInfo(outermost).path() != outermost)
+        outermost = QFileInfo(outermost).path();
+    return outermost;
+}
+
+void modJoinImages::RemoveMadeFolders(const QString& prefix, const QString& outermost) {
+    if (outermost.isEmpty()) return;
+    for (QString folder = QDir::cleanPath(prefix); folder.startsWith(outermost);
+         folder = QFileInfo(folder).path())
+        if (!QDir().rmdir(folder) || folder == outermost) break;
+}
+
 void modJoinImages::SplitOutputPath(const QString& path, QString* base, QString* extension) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) throw PlatformError(PlatformError::InvalidCall, path);
@@ -59,5 +78,6 @@ QString modJoinImages::PartBitmapPath(const QString& base, int k, const QString&
 }
 
 JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& request) {
+    if (request.layout.batchSize > 0) return BatchJoin::Run(form, request);
     return JoinRun(form, request).run();
 }

@@ -45,6 +45,14 @@ public:
     // exists and lacks its trailing separator means that folder: its results go inside it.
     static QString OutputPrefix(const QString& outputFolderText);
 
+    // For a prefix naming a folder (with its trailing separator) that does not exist yet, the outermost
+    // of its folders that is missing: the one to take away again should nothing be written. Empty
+    // for any other prefix.
+    static QString OutermostMissingFolder(const QString& prefix);
+    // Takes away the prefix's folders up to `outermost`, as far as they are empty: anything else in
+    // them is not ours. Nothing for an empty `outermost`.
+    static void RemoveMadeFolders(const QString& prefix, const QString& outermost);
+
     // The intermediate bitmap path split at its last ".": base and extension. Throws PlatformError
     // (invalid call) for a path without a ".".
     static void SplitOutputPath(const QString& path, QString* base, QString* extension);

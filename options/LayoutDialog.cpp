@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -70,6 +71,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     outputForm = new QFormLayout(outputPage);
     tabs->addTab(outputPage, QStringLiteral("&Output"));
     buildCaptionsPage();
+    buildBatchRows();
     preview = new LayoutPreview(this);
     preview->setObjectName(QStringLiteral("preview"));
     resultLabel = new QLabel(this);
@@ -233,6 +235,7 @@ void LayoutDialog::showOptions() {
     colourButton->setEnabled(!m_options.transparent);
     paintSwatch();
     showCaptionOptions();
+    showBatchSize();
     m_showing = false;
     preview->setArrangement(m_vertical, m_reduction, m_options);
 }
@@ -388,6 +391,8 @@ QString LayoutDialog::summary() const {
     const LayoutPlan& plan = preview->plan();
     if (preview->planFailed()) {
         text = QStringLiteral("The result would be too large to make.");
+    } else if (m_options.batchSize > 0 && !plan.files.isEmpty()) {
+        text = batchSummary();
     } else if (plan.files.size() == 1 && !plan.numbered) {
         const QSize size = plan.files.first();
         text = QStringLiteral("Result: %1 × %2 pixels, 1 file (joined.png)")
@@ -413,4 +418,56 @@ QString LayoutDialog::summary() const {
 
 void LayoutDialog::updateSummary() {
     resultLabel->setText(summary());
+}
+
+void LayoutDialog::buildBatchRows() {
+    batchCheck = new QCheckBox(QStringLiteral("&Join every"), this);
+    batchCheck->setObjectName(QStringLiteral("batchCheck"));
+    batchCheck->setAccessibleName(QStringLiteral("Join in batches"));
+    batchBox = new QSpinBox(this);
+    batchBox->setObjectName(QStringLiteral("batchBox"));
+    batchBox->setRange(1, LayoutOptions::MaxBatchSize);
+    batchBox->setSuffix(QStringLiteral(" pictures into a result of its own"));
+    batchBox->setAccessibleName(QStringLiteral("Pictures in each batch"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(batchCheck);
+    row->addWidget(batchBox, 1);
+    outputForm->addRow(QStringLiteral("Batches:"), row);
+    connect(batchCheck, &QCheckBox::toggled, this, &LayoutDialog::batchControls_Change);
+    connect(batchBox, &QSpinBox::valueChanged, this, &LayoutDialog::batchControls_Change);
+}
+
+void LayoutDialog::showBatchSize() {
+    batchCheck->setChecked(m_options.batchSize > 0);
+    // Three is proposed the first time batches are chosen.
+    batchBox->setValue(m_options.batchSize > 0 ? m_options.batchSize : 3);
+    batchBox->setEnabled(m_options.batchSize > 0);
+}
+
+void LayoutDialog::batchControls_Change() {
+    if (m_showing) return;
+    const int size = batchCheck->isChecked() ? batchBox->value() : 0;
+    batchBox->setEnabled(size > 0);
+    if (size == m_options.batchSize) return;
+    m_options.batchSize = size;
+    // The preview shows the first batch.
+    preview->setArrangement(m_vertical, m_reduction, m_options);
+    emit optionsChanged(m_options);
+}
+
+QString LayoutDialog::batchSummary() const {
+    const QLocale locale;
+    const int batches = m_options.batchCount(preview->pictureCount());
+    const LayoutPlan& plan = preview->plan();
+    const QSize size = plan.largestFile();
+    QString text =
+        QStringLiteral("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
+            .arg(locale.toString(batches),
+                 LayoutOptions::batchResultName(QStringLiteral("joined"), 1, QStringLiteral("png")),
+                 LayoutOptions::batchResultName(QStringLiteral("joined"), batches, QStringLiteral("png")),
+                 locale.toString(size.width()), locale.toString(size.height()));
+    if (plan.numbered)
+        text += QStringLiteral(", in %1 part files (joined-001-1.png, ...)")
+                    .arg(locale.toString(plan.files.size()));
+    return text;
 }

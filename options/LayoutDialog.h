@@ -9,6 +9,7 @@
 
 class LayoutPreview;
 class LayoutPreviewLoader;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
@@ -60,6 +61,8 @@ public:
     QPushButton* borderColourButton = nullptr;
     QSpinBox* cornerRadiusBox = nullptr;
     QSpinBox* shadowBox = nullptr;
+    QCheckBox* batchCheck = nullptr; // Output page: join every N pictures into a result of its own
+    QSpinBox* batchBox = nullptr;    // N
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -74,6 +77,10 @@ private:
     QHBoxLayout* buildBackgroundRow();
     QHBoxLayout* buildCommonSizeRow();
     QDialogButtonBox* buildButtons();
+    void buildBatchRows();
+    void showBatchSize();
+    void batchControls_Change();
+    QString batchSummary() const;
     void connectControls();
     void startPreview(const QStringList& paths);
     void showOptions();

@@ -86,7 +86,10 @@ void LayoutPreview::replan() {
     m_replanPending = false;
     QList<QSize> known;
     m_planned.clear();
-    for (int i = 0; i < m_sizes.size(); ++i) {
+    // A batched join is shown by its first batch.
+    const int count = int(m_sizes.size());
+    const int shown = m_options.batchSize > 0 ? std::min(m_options.batchSize, count) : count;
+    for (int i = 0; i < shown; ++i) {
         if (!m_sizes[i].isValid()) continue;
         known << m_sizes[i];
         m_planned << i;

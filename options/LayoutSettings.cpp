@@ -50,6 +50,9 @@ LayoutOptions LayoutSettings::load() {
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
     loadCaptionsAndFrames(options);
+    options.batchSize =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::BatchSize), 0, LayoutOptions::MaxBatchSize)
+            .value_or(defaults.batchSize);
     return options;
 }
 
@@ -70,5 +73,6 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::BorderColour, LayoutOptions::colourText(options.borderColour)},
         {SettingsKeys::CornerRadius, QString::number(options.cornerRadius)},
         {SettingsKeys::Shadow, QString::number(options.shadow)},
+        {SettingsKeys::BatchSize, QString::number(options.batchSize)},
     });
 }

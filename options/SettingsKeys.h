@@ -32,4 +32,5 @@ struct SettingsKeys {
     static constexpr QLatin1StringView BorderColour{"BorderColour"};         // #RRGGBB
     static constexpr QLatin1StringView CornerRadius{"CornerRadius"};         // pixels
     static constexpr QLatin1StringView Shadow{"Shadow"};                     // offset and blur, pixels
+    static constexpr QLatin1StringView BatchSize{"BatchSize"};               // pictures per result; 0: off
 };

@@ -8,9 +8,11 @@
 //     join_picture_tool check RESULT FOLDER left-to-right|top-to-bottom GAP start|center|end
 //         (by name, with GAP pixels between neighbours, aligned across the direction)
 //     join_picture_tool check-files RESULT left-to-right|top-to-bottom FILE...   (these, in this order)
+//     join_picture_tool clipboard-size   (the size of the picture on $DISPLAY's clipboard, as WxH)
 #include "join/PictureBox.h"
 #include "support/PngFixture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -32,9 +34,15 @@ int fail(const QString& why) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool clipboard = argc == 2 && qstrcmp(argv[1], "clipboard-size") == 0;
+    qputenv("QT_QPA_PLATFORM", clipboard ? "xcb" : "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (clipboard) {
+        const QSize size = QGuiApplication::clipboard()->image().size();
+        std::printf("%dx%d\n", size.width(), size.height());
+        return 0;
+    }
     if (args.size() == 3 && args[1] == QLatin1String("make")) {
         QDir().mkpath(args[2]);
         for (int i = 0; i < 3; ++i)

@@ -165,6 +165,8 @@ private slots:
     void layoutFlags();
     void reducedSize();
     void partFilesAreNamed();
+    void batches_data();
+    void batches();
     void filesFromStandardInput();
     void sortNatural();
     void brokenInput_data();
@@ -178,6 +180,8 @@ private slots:
     void unwritableOutputFolder();
     void runsWithoutDisplay_data();
     void runsWithoutDisplay();
+    void copyWithoutADisplay_data();
+    void copyWithoutADisplay();
     void savedSettingsNeitherUsedNorChanged();
     void helpAndVersion();
     void progressOnlyOnATerminal();
@@ -489,6 +493,62 @@ void TestCommandLine::partFilesAreNamed() {
     QVERIFY(!QFile::exists(place.path("cwd/out/joined.png")));
 }
 
+void TestCommandLine::batches_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("broken");                // the list position of a broken picture; 0: none
+    QTest::addColumn<QList<QList<int>>>("results"); // the pictures (from 1) of each result, in order
+    QTest::addColumn<QString>("names");             // the results' names, as standard output lists them
+    QTest::newRow("seven in threes") << QStringList{"--batch", "3"} << 0
+                                     << QList<QList<int>>{{1, 2, 3}, {4, 5, 6}, {7}}
+                                     << "out/joined-001.png out/joined-002.png out/joined-003.png";
+    QTest::newRow("a failure in batch 2")
+        << QStringList{"--batch", "3"} << 5 << QList<QList<int>>{{1, 2, 3}, {4, 6}, {7}}
+        << "out/joined-001.png out/joined-002.png out/joined-003.png";
+    QTest::newRow("one batch takes all") << QStringList{"--batch", "9", "--vertical"} << 0
+                                         << QList<QList<int>>{{1, 2, 3, 4, 5, 6, 7}} << "out/joined-001.png";
+    QTest::newRow("batch 0 is one join")
+        << QStringList{"--batch", "0"} << 0 << QList<QList<int>>{{1, 2, 3, 4, 5, 6, 7}} << "out/joined.png";
+}
+
+void TestCommandLine::batches() {
+    QFETCH(QStringList, options);
+    QFETCH(int, broken);
+    QFETCH(QList<QList<int>>, results);
+    QFETCH(QString, names);
+    Place place;
+    QList<QImage> pictures{QImage()}; // from 1
+    QStringList paths;
+    for (int n = 1; n <= 7; ++n) {
+        paths << QStringLiteral("in/p%1.png").arg(n);
+        pictures << writePicture(place.path("cwd/" + paths.last()),
+                                 picture(10 + 3 * n, 20 - n, uint32_t(40 + n)));
+    }
+    if (broken) {
+        QFile file(place.path("cwd/" + paths[broken - 1]));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+    }
+    const Result result = place.run(QStringList{"--join", "-o", "out"} + options + paths);
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' ')), names);
+    const bool vertical = options.contains(QStringLiteral("--vertical"));
+    const QStringList written = names.split(QLatin1Char(' '));
+    for (qsizetype k = 0; k < results.size(); ++k) {
+        QList<QImage> held;
+        for (int n : results[k])
+            held << pictures[n];
+        const QString problem = samePicture(place.path("cwd/" + written[k]), composed(held, vertical));
+        QVERIFY2(problem.isEmpty(), qPrintable(written[k] + ": " + problem));
+    }
+    // A failure names its batch and its picture; the other batches are whole.
+    const QString failure =
+        broken ? QStringLiteral("corvalith: batch 2: in/p%1.png: ").arg(broken) : QString();
+    QCOMPARE(result.errLines().size(), broken ? 1 : 0);
+    QVERIFY2(result.err.startsWith(failure), qPrintable(result.err));
+    QCOMPARE(result.status, broken ? 1 : 0);
+    QCOMPARE(place.filesBelow("cwd/out").size(), written.size());
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
 void TestCommandLine::filesFromStandardInput() {
     Place place;
     QList<QImage> pictures;
@@ -569,16 +629,21 @@ void TestCommandLine::resultsThatCannotBeToldAreAFailure() {
 
 void TestCommandLine::interruptedJoinLeavesNothing_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::addColumn<QString>("batch"); // --batch, empty for none
+    QTest::newRow("Ctrl+C") << int(SIGINT) << "";
+    QTest::newRow("SIGTERM") << int(SIGTERM) << "";
+    // The batches written before the signal go as well.
+    QTest::newRow("Ctrl+C after a batch") << int(SIGINT) << "2";
 }
 
 void TestCommandLine::interruptedJoinLeavesNothing() {
     QFETCH(int, signal);
+    QFETCH(QString, batch);
     Place place;
     // Enough work that the join is still busy when the signal comes: one picture, listed many times.
     writePicture(place.path(QStringLiteral("cwd/in.png")), picture(1200, 900, 90));
     QStringList arguments{"--join", "--vertical", "-o", "out/"};
+    if (!batch.isEmpty()) arguments << "--batch" << batch;
     for (int i = 0; i < 200; ++i)
         arguments << QStringLiteral("in.png");
     QProcess process;
@@ -590,6 +655,9 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QVERIFY(process.waitForStarted(30000));
     // The join is under way once its working folder holds a converted picture.
     QTRY_VERIFY_WITH_TIMEOUT(place.filesBelow("temp").filter(QStringLiteral(".bmp")).size() > 0, 60000);
+    if (!batch.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(place.path(QStringLiteral("cwd/out/joined-001.png"))),
+                                 60000);
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -633,6 +701,8 @@ void TestCommandLine::badUsageWritesNothing_data() {
         << QStringList{"--join", "-o", "out", "--caption-size", "5", "a.png"} << "--caption-size";
     QTest::newRow("shadow too large")
         << QStringList{"--join", "-o", "out", "--shadow", "201", "a.png"} << "--shadow";
+    QTest::newRow("batch not a number")
+        << QStringList{"--join", "-o", "out", "--batch", "3x", "a.png"} << "--batch";
     QTest::newRow("option without --join") << QStringList{"-o", "out", "a.png"} << "works only with --join";
     QTest::newRow("no inputs") << QStringList{"--join", "-o", "out"} << "needs the files";
     QTest::newRow("list that cannot be read")
@@ -691,6 +761,10 @@ void TestCommandLine::runsWithoutDisplay_data() {
     QTest::newRow("DISPLAY naming no server") << ":65000";
 }
 
+void TestCommandLine::copyWithoutADisplay_data() {
+    runsWithoutDisplay_data();
+}
+
 void TestCommandLine::runsWithoutDisplay() {
     QFETCH(QString, display);
     Place place;
@@ -704,6 +778,21 @@ void TestCommandLine::runsWithoutDisplay() {
     QCOMPARE(result.status, 0);
     const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, a}, false));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// --copy without a display to reach still joins, and says that nothing was copied.
+void TestCommandLine::copyWithoutADisplay() {
+    QFETCH(QString, display);
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(12, 9, 81));
+    const Result result = place.run({"--join", "--copy", "a.png"}, {}, [&](QProcessEnvironment& env) {
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+    });
+    QCOMPARE(result.out, QStringLiteral("joined.png\n"));
+    QVERIFY2(result.err.contains(QStringLiteral("corvalith: --copy needs a display")),
+             qPrintable(result.err));
+    QCOMPARE(result.status, 1);
+    QCOMPARE(QImage(place.path("cwd/joined.png")).size(), QSize(12, 9));
 }
 
 void TestCommandLine::savedSettingsNeitherUsedNorChanged() {

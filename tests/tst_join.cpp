@@ -117,6 +117,7 @@ private slots:
     void brokenImageNeverBorrowsAnotherPicture();
     void thousandTinyImagesInReducedMode();
     void progressIsSetBeforeEachImageIsConverted();
+    void batchesMoveTheBarOnceAndNameTheirFailures();
     void aJoinKeepsWhatItStartedWith();
     void convertingAheadChangesNothing();
     void earlierResultIsRemovedBeforeTheFirstImage();
@@ -554,6 +555,31 @@ void TestJoin::thousandTinyImagesInReducedMode() {
     QCOMPARE(result.size(), QSize(1000, 2));
     for (int i = 1; i <= 1000; ++i)
         QCOMPARE(result.pixel(i - 1, 1) & 0xFFFFFF, qRgb(i % 256, i / 256, 99) & 0xFFFFFF);
+    QCOMPARE(rig.tempNames(), QStringList());
+}
+
+// Seven pictures in threes, the fifth gone: the bar moves as for one join of seven, the report names
+// the batch, and the second batch holds the rest of its pictures.
+void TestJoin::batchesMoveTheBarOnceAndNameTheirFailures() {
+    JoinRig rig;
+    QStringList paths;
+    for (int n = 1; n <= 7; ++n)
+        paths << rig.add(QStringLiteral("p%1.png").arg(n), solid(n, 2, qRgb(n, 0, 0)));
+    QVERIFY(QFile::remove(paths[4]));
+    rig.form->Layout.batchSize = 3;
+    RecordingControls controls(*rig.form);
+    const JoinReport report = rig.join(controls, false);
+    QCOMPARE(controls.progress.size(), 7);
+    for (int n = 1; n <= 7; ++n)
+        QVERIFY2(qFuzzyCompare(controls.progress[n - 1], n / 7.0 * 100.0), qPrintable(QString::number(n)));
+    QCOMPARE(rig.outputNames(), (QStringList{"joined-001.png", "joined-002.png", "joined-003.png"}));
+    QCOMPARE(rig.result(QStringLiteral("joined-002.png")).size(), QSize(4 + 6, 2));
+    QCOMPARE(rig.reports().size(), 1);
+    QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Batch 2: ")),
+             qPrintable(rig.reports().first()));
+    QCOMPARE(report.failures.size(), size_t(1));
+    QCOMPARE(report.failures.front().position, 5);
+    QCOMPARE(report.failures.front().batch, 2);
     QCOMPARE(rig.tempNames(), QStringList());
 }
 

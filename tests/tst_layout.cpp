@@ -108,6 +108,7 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("border") << with([](O o) { o.border = 1; }) << false;
     QTest::newRow("rounded corners") << with([](O o) { o.cornerRadius = 1; }) << false;
     QTest::newRow("shadow") << with([](O o) { o.shadow = 1; }) << false;
+    QTest::newRow("batches") << with([](O o) { o.batchSize = 3; }) << false;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -218,6 +219,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.borderColour = 0xFFA0B0C0;
     options.cornerRadius = 9;
     options.shadow = 6;
+    options.batchSize = 4;
     LayoutSettings::save(options);
     const QStringList keys{"Caption", "CaptionPattern", "CaptionSize",  "CaptionColour",
                            "Border",  "BorderColour",   "CornerRadius", "Shadow"};
@@ -231,6 +233,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("pixels"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("BatchSize")), QStringLiteral("4"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -251,7 +254,7 @@ void TestLayout::absentKeysReadAsDefaults() {
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
     for (const char* key :
-         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"})
+         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", "BatchSize"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -304,6 +307,8 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                             << "-1";
     QTest::newRow("Shadow: past the limit") << "Shadow"
                                             << "201";
+    QTest::newRow("BatchSize: negative") << "BatchSize"
+                                         << "-3";
 }
 
 void TestLayout::malformedValuesFallBackToDefaults() {
@@ -326,6 +331,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.borderColour = 0xFF00FF00;
     others.cornerRadius = 4;
     others.shadow = 5;
+    others.batchSize = 9;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -345,6 +351,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("BorderColour")) expected.borderColour = defaults.borderColour;
     if (key == QLatin1String("CornerRadius")) expected.cornerRadius = defaults.cornerRadius;
     if (key == QLatin1String("Shadow")) expected.shadow = defaults.shadow;
+    if (key == QLatin1String("BatchSize")) expected.batchSize = defaults.batchSize;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }

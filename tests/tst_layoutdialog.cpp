@@ -15,6 +15,7 @@
 #include "support/SlowFile.h"
 #include "support/TestSandbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -199,6 +200,9 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
     QTest::newRow("shadow") << "shadowBox"
                             << "Shadow"
                             << "7";
+    QTest::newRow("batches") << "batchCheck"
+                             << "BatchSize"
+                             << "3";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -219,7 +223,7 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce() {
         QTest::keyClicks(spin, QStringLiteral("7"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QTest::keyClick(combo, Qt::Key_Down);
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+    } else if (auto* option = qobject_cast<QAbstractButton*>(widget)) {
         option->click();
     }
     // One change, one write of the settings file, holding every key.
@@ -294,17 +298,22 @@ void TestLayoutDialog::previewShowsTheResultAndItsSize_data() {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<int>("gap");
     QTest::addColumn<int>("wrap");
+    QTest::addColumn<int>("batch");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("left to right") << false << 0 << 0 << "Result: 190 × 80 pixels, 1 file (joined.png)";
-    QTest::newRow("top to bottom") << true << 0 << 0 << "Result: 100 × 150 pixels, 1 file (joined.png)";
-    QTest::newRow("gap 10") << false << 10 << 0 << "Result: 210 × 80 pixels, 1 file (joined.png)";
-    QTest::newRow("rows of 2") << false << 0 << 2 << "Result: 160 × 100 pixels, 1 file (joined.png)";
+    QTest::newRow("left to right") << false << 0 << 0 << 0 << "Result: 190 × 80 pixels, 1 file (joined.png)";
+    QTest::newRow("top to bottom") << true << 0 << 0 << 0 << "Result: 100 × 150 pixels, 1 file (joined.png)";
+    QTest::newRow("gap 10") << false << 10 << 0 << 0 << "Result: 210 × 80 pixels, 1 file (joined.png)";
+    QTest::newRow("rows of 2") << false << 0 << 2 << 0 << "Result: 160 × 100 pixels, 1 file (joined.png)";
+    QTest::newRow("batches of 2, the first shown")
+        << false << 0 << 0 << 2
+        << "2 results (joined-001.png to joined-002.png); the first, shown: 160 × 80 pixels";
 }
 
 void TestLayoutDialog::previewShowsTheResultAndItsSize() {
     QFETCH(bool, vertical);
     QFETCH(int, gap);
     QFETCH(int, wrap);
+    QFETCH(int, batch);
     QFETCH(QString, summary);
     TestSandbox sandbox;
     QTemporaryDir folder;
@@ -316,6 +325,8 @@ void TestLayoutDialog::previewShowsTheResultAndItsSize() {
     QTRY_COMPARE(dialog->preview->thumbnailsRead(), 3);
     dialog->gapBox->setValue(gap);
     dialog->wrapBox->setValue(wrap);
+    dialog->batchBox->setValue(batch);
+    dialog->batchCheck->setChecked(batch > 0);
     QCOMPARE(dialog->resultLabel->text(), summary);
     // Drawn in proportion: the second picture's shown size against the first's.
     const QRectF a = dialog->preview->shownRect(0);

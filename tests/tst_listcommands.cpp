@@ -2,6 +2,7 @@
 // paste, Undo and Redo, the keyboard shortcuts, and what waits while a join runs.
 #include "app/Form1.h"
 #include "app/FormListCommands.h"
+#include "app/ResultClipboard.h"
 #include "imagelist/DragReorder.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListContextMenu.h"
@@ -101,6 +102,8 @@ private slots:
     void shortcutsRunTheirButtons();
     void shortcutsShowInTheButtonsTooltips();
     void secondFilterOffersEverySupportedPicture();
+    void copyLastResult_data();
+    void copyLastResult();
 };
 
 void TestListCommands::naturalOrder_data() {
@@ -710,6 +713,73 @@ void TestListCommands::secondFilterOffersEverySupportedPicture() {
     shown.sandbox.dialogs.folderAnswers << QDir::toNativeSeparators(dir.path());
     shown.form.PushButton4->click();
     QCOMPARE(shown.list->texts(), QStringList{QDir::toNativeSeparators(dir.filePath("a.png"))});
+}
+
+void TestListCommands::copyLastResult_data() {
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<qint64>("maxPixels"); // below the real limit: a stand-in for a huge result
+    QTest::addColumn<QString>("told");     // a part of what the box says; empty: copied without a word
+    QTest::newRow("a single result") << 0 << ResultClipboard::MaxPixels << QString();
+    QTest::newRow("several results") << 1 << ResultClipboard::MaxPixels
+                                     << "only a single result can be copied";
+    QTest::newRow("more pixels than a clipboard carries")
+        << 0 << qint64(43) << "more than a clipboard should carry";
+}
+
+void TestListCommands::copyLastResult() {
+    QFETCH(int, batchSize);
+    QFETCH(qint64, maxPixels);
+    QFETCH(QString, told);
+    QTemporaryDir temp;
+    QTemporaryDir inputs;
+    QTemporaryDir output;
+    qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp.path())));
+    ShownForm shown({write(inputs.filePath("a.png"), solid(6, 4, qRgb(255, 0, 0))),
+                     write(inputs.filePath("b.png"), solid(5, 3, qRgb(0, 0, 255)))});
+    QVERIFY(shown.active);
+    Form1& form = shown.form;
+    form.Text1->setText(QDir::toNativeSeparators(output.path()) + Sep);
+    form.Option1->setChecked(true);
+    form.Option6->setChecked(true);
+    form.Layout.batchSize = batchSize;
+    auto copyOffered = [&] {
+        shown.menu->popup(nullptr);
+        const bool enabled = shown.menu->copyResult->isEnabled();
+        shown.menu->menu()->close();
+        return enabled;
+    };
+    QVERIFY(!copyOffered());
+    form.PushButton2_Click();
+    qunsetenv("TEMP");
+    QCOMPARE(shown.sandbox.dialogs.texts(), QStringList{"Done."});
+    QCOMPARE(form.LastResult.size(), batchSize ? 2 : 1);
+    QVERIFY(copyOffered());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QString said;
+    if (maxPixels == ResultClipboard::MaxPixels) {
+        // Through the shortcut for one result, through the menu for several.
+        if (batchSize) {
+            shown.menu->popup(nullptr);
+            shown.menu->copyResult->trigger();
+            shown.menu->menu()->close();
+        } else {
+            QApplication::setActiveWindow(&form);
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QTest::keyClick(shown.list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        said = shown.sandbox.dialogs.texts().mid(1).join(QLatin1Char('|'));
+    } else {
+        QCOMPARE(ResultClipboard::copy(form.LastResult, &said, maxPixels),
+                 ResultClipboard::Outcome::TooLarge);
+    }
+    if (told.isEmpty()) {
+        QCOMPARE(said, QString());
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(11, 4));
+    } else {
+        QVERIFY2(said.contains(told), qPrintable(said));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
 }
 
 QTEST_MAIN(TestListCommands)

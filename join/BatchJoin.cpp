@@ -1,0 +1,51 @@
+#include "BatchJoin.h"
+
+#include "BatchControls.h"
+#include "JoinRun.h"
+#include "modJoinImages.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
+
+#include <algorithm>
+
+namespace {
+bool nowhereToWrite(const JoinReport& report) {
+    return std::any_of(report.failures.begin(), report.failures.end(), [](const JoinFailure& failure) {
+        return failure.kind == JoinFailure::Kind::OutputFolder;
+    });
+}
+} // namespace
+
+JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
+    JoinReport whole;
+    // The first batch may make the output folder; a join ended early takes it away again.
+    const QString prefix = modJoinImages::OutputPrefix(request.output);
+    const QString outermost = modJoinImages::OutermostMissingFolder(prefix);
+    const int size = request.layout.batchSize;
+    const int total = int(request.items.size());
+    for (int offset = 0, batch = 1; offset < total && !form.stopRequested(); offset += size, ++batch) {
+        JoinRequest part = request;
+        part.items = request.items.mid(offset, size);
+        part.layout.batchSize = 0;
+        part.resultName = LayoutOptions::batchResultName(request.resultName, batch, QString());
+        BatchControls controls(form, batch, offset, int(part.items.size()), total);
+        const JoinReport report = JoinRun(controls, part).run();
+        whole.written << report.written;
+        for (const JoinFailure& failure : report.failures)
+            whole.failures.push_back(controls.inWhole(failure));
+        if (nowhereToWrite(report)) break;
+    }
+    if (form.stopRequested()) {
+        // A join ended early leaves no result: the batches written before go as well.
+        for (const QString& file : std::as_const(whole.written)) {
+            try {
+                FileSystem::removeFile(file);
+            } catch (const PlatformError&) {
+                // Nothing is reported once the user has ended the join.
+            }
+        }
+        whole.written.clear();
+        modJoinImages::RemoveMadeFolders(prefix, outermost);
+    }
+    return whole;
+}
