@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFormat.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringView>
@@ -30,11 +32,13 @@ public:
     CommonSize commonSize = CommonSize::None;
     int commonSizePixels = 0; // the side for CommonSize::Pixels; 0 means none chosen yet
     int wrapAfter = 0;        // pictures per row or column; 0: one strip
+    OutputFormat outputFormat = OutputFormat::Png;
+    int quality = 0; // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result
     // counts: the colour under a transparent background and the side kept for "pixels" while
-    // another common size (or no side) is chosen do not.
+    // another common size (or no side) is chosen do not, nor a quality kept while PNG is chosen.
     bool isDefault() const;
     // The common side in pixels when one is chosen (Pixels with a side above 0).
     bool scalesToPixels() const { return commonSize == CommonSize::Pixels && commonSizePixels > 0; }

@@ -19,6 +19,10 @@ struct JoinRequest {
     // plain prefix of the result's name ("/home/me/out/shot-" gives ".../shot-joined.png"). A folder
     // named with its trailing separator is made when missing.
     QString output;
+    // The result's file name inside `output`, whose extension names the file's (the format is
+    // layout.outputFormat); empty: "joined." and the format's extension. Parts are named after it:
+    // "shot.JPG" gives shot-1.JPG, shot-2.JPG, ...
+    QString resultName;
     // How many pictures are converted at once, ahead of the one being placed; 0: one for each core
     // (or CORVALITH_WORKERS). The result is the same for any number.
     int workers = 0;

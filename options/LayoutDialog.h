@@ -49,6 +49,8 @@ public:
     QComboBox* commonSizeBox = nullptr;
     QSpinBox* commonPixelsBox = nullptr;
     QSpinBox* wrapBox = nullptr;
+    QComboBox* formatBox = nullptr; // PNG, JPEG, WebP
+    QSpinBox* qualityBox = nullptr; // 0 shows the format's default: "Default" (JPEG), "Lossless" (WebP)
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -63,6 +65,10 @@ private:
     QHBoxLayout* buildBackgroundRow();
     QHBoxLayout* buildCommonSizeRow();
     QDialogButtonBox* buildButtons();
+    void buildOutputFormatRows();
+    void showOutputFormat();
+    void formatBox_currentIndexChanged();
+    void qualityBox_valueChanged();
     void connectControls();
     void startPreview(const QStringList& paths);
     void showOptions();

@@ -26,6 +26,11 @@ LayoutOptions LayoutSettings::load() {
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
+    options.outputFormat =
+        OutputFormat::parse(read(SettingsKeys::OutputFormat)).value_or(defaults.outputFormat);
+    options.quality =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::Quality), 0, OutputFormat::MaxQuality)
+            .value_or(defaults.quality);
     return options;
 }
 
@@ -38,5 +43,7 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
         {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
         {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+        {SettingsKeys::OutputFormat, options.outputFormat.text()},
+        {SettingsKeys::Quality, QString::number(options.quality)},
     });
 }

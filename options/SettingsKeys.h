@@ -24,4 +24,6 @@ struct SettingsKeys {
     static constexpr QLatin1StringView CommonSize{"CommonSize"};             // none|smallest|largest|pixels
     static constexpr QLatin1StringView CommonSizePixels{"CommonSizePixels"}; // the side for "pixels"
     static constexpr QLatin1StringView WrapAfter{"WrapAfter"};               // pictures per row; 0: one strip
+    static constexpr QLatin1StringView OutputFormat{"OutputFormat"};         // png|jpeg|webp
+    static constexpr QLatin1StringView Quality{"Quality"}; // 1-100 for JPEG and WebP; 0: the format's default
 };

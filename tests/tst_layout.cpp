@@ -96,6 +96,9 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("gap") << with([](O o) { o.gap = 1; }) << false;
     QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
     QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
+    QTest::newRow("JPEG") << with([](O o) { o.outputFormat = OutputFormat::Jpeg; }) << false;
+    QTest::newRow("WebP") << with([](O o) { o.outputFormat = OutputFormat::Webp; }) << false;
+    QTest::newRow("quality kept, PNG") << with([](O o) { o.quality = 50; }) << true;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -198,6 +201,8 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.commonSize = CommonSize::Pixels;
     options.commonSizePixels = 256;
     options.wrapAfter = 3;
+    options.outputFormat = OutputFormat::Webp;
+    options.quality = 75;
     LayoutSettings::save(options);
     QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
@@ -206,6 +211,8 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("pixels"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), QStringLiteral("webp"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QStringLiteral("75"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -225,8 +232,8 @@ void TestLayout::absentKeysReadAsDefaults() {
     TestSandbox sandbox;
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
-    for (const char* key :
-         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"})
+    for (const char* key : {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels",
+                            "WrapAfter", "OutputFormat", "Quality"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -265,6 +272,12 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                       << "three";
     QTest::newRow("WrapAfter: negative") << "WrapAfter"
                                          << "-2";
+    QTest::newRow("OutputFormat: an extension, not the word") << "OutputFormat"
+                                                              << "jpg";
+    QTest::newRow("OutputFormat: unknown") << "OutputFormat"
+                                           << "gif";
+    QTest::newRow("Quality: past 100") << "Quality"
+                                       << "101";
 }
 
 void TestLayout::malformedValuesFallBackToDefaults() {
@@ -280,6 +293,8 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.commonSize = CommonSize::Largest;
     others.commonSizePixels = 7;
     others.wrapAfter = 8;
+    others.outputFormat = OutputFormat::Jpeg;
+    others.quality = 40;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -292,6 +307,8 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("CommonSize")) expected.commonSize = defaults.commonSize;
     if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = defaults.commonSizePixels;
     if (key == QLatin1String("WrapAfter")) expected.wrapAfter = defaults.wrapAfter;
+    if (key == QLatin1String("OutputFormat")) expected.outputFormat = defaults.outputFormat;
+    if (key == QLatin1String("Quality")) expected.quality = defaults.quality;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
@@ -318,6 +335,9 @@ void TestLayout::acceptedSpellings_data() {
     QTest::newRow("WrapAfter at zero") << "WrapAfter"
                                        << "0"
                                        << "0";
+    QTest::newRow("OutputFormat in capitals") << "OutputFormat"
+                                              << "WebP"
+                                              << "webp";
 }
 
 void TestLayout::acceptedSpellings() {
