@@ -69,19 +69,47 @@ QString commonSizeValue(CommandLine::Request& r, const QString& value) {
     return QString();
 }
 
+// -o: a result file when its name ends in a format's extension, otherwise a folder.
+QString outputValue(CommandLine::Request& r, const QString& value) {
+    if (value.isEmpty()) return QStringLiteral("--output needs a folder or a file name");
+    r.outputFolder.clear();
+    r.outputFile.clear();
+    if (const std::optional<OutputFormat> format = OutputFormat::fromFileName(QFileInfo(value).fileName())) {
+        r.outputFile = value;
+        r.layout.outputFormat = *format;
+    } else {
+        r.outputFolder = value;
+        r.layout.outputFormat = OutputFormat::Png;
+    }
+    return QString();
+}
+
+// What the result file is: its quality (its format comes from -o's name).
+std::vector<CommandLine::Option> outputOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("quality")},
+         QStringLiteral("Q"),
+         QStringLiteral("lossy quality from 1 to 100 of a JPEG or WebP result (default: JPEG 90, WebP "
+                        "lossless)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--quality"), 1, OutputFormat::MaxQuality,
+                                &r.layout.quality);
+         }},
+    };
+}
+
 // Where the result goes, which way and how large: the default join's own choices.
 std::vector<CommandLine::Option> placementOptions() {
     using Request = CommandLine::Request;
     return {
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("FOLDER"),
-         QStringLiteral("where joined.png (or the part files joined-1.png, ...) go; made when missing "
-                        "(default: the current folder)"),
-         [](Request& r, const QString& value) {
-             if (value.isEmpty()) return QStringLiteral("--output needs a folder");
-             r.outputFolder = value;
-             return QString();
-         }},
+         QStringLiteral("PATH"),
+         QStringLiteral("the folder where joined.png (or the part files joined-1.png, ...) go, made when "
+                        "missing (default: the current folder); or, ending in .png, .jpg, .jpeg or .webp "
+                        "in any letter case, the result file itself, in that format (parts NAME-1.ext, "
+                        "NAME-2.ext, ...)"),
+         outputValue},
         {{QStringLiteral("vertical")},
          {},
          QStringLiteral("top to bottom"),
@@ -303,8 +331,8 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
-        for (std::vector<Option> group :
-             {placementOptions(), layoutOptions(), captionOptions(), batchOptions(), listOptions()})
+        for (std::vector<Option> group : {placementOptions(), outputOptions(), layoutOptions(),
+                                          captionOptions(), batchOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;
@@ -363,6 +391,10 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         return request;
     }
     request.action = Action::Join;
+    if (request.layout.quality > 0 && !request.layout.outputFormat.takesQuality()) {
+        *error = QStringLiteral("--quality applies to a JPEG or WebP result: -o NAME.jpg or -o NAME.webp");
+        return std::nullopt;
+    }
     if (request.paths.contains(QStringLiteral("-"))) {
         *error = QStringLiteral("'-' names no picture; --files-from - reads paths from standard input");
         return std::nullopt;

@@ -27,6 +27,9 @@ public:
         QStringList paths;     // the files and folders named, in their order
         QStringList fileLists; // --files-from, in their order ("-": standard input)
         QString outputFolder;  // empty: the current folder
+        // -o naming the result file itself (its extension is that of a format, layout.outputFormat);
+        // empty: joined.png (or the format's extension) in outputFolder.
+        QString outputFile;
         bool vertical = false;
         int reducePercent = 0; // 0: full size
         Sort sort = Sort::None;

@@ -59,10 +59,12 @@ std::optional<int> gatherInputs(const CommandLine::Request& request, QStringList
     return std::nullopt;
 }
 
-// The output folder as a full path ending in a separator: the engine makes it when missing, and
-// takes it away again should nothing be written into it.
+// The output folder (of the result file, when one is named) as a full path ending in a separator:
+// the engine makes it when missing, and takes it away again should nothing be written into it.
 QString outputFolder(const CommandLine::Request& request) {
-    const QString given = request.outputFolder.isEmpty() ? QStringLiteral(".") : request.outputFolder;
+    const QString given = !request.outputFile.isEmpty()    ? QFileInfo(request.outputFile).path()
+                          : request.outputFolder.isEmpty() ? QStringLiteral(".")
+                                                           : request.outputFolder;
     QString folder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
     if (!folder.endsWith(FileSystem::separator())) folder += FileSystem::separator();
     return folder;
@@ -133,6 +135,7 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     join.reducePercent = request.reducePercent;
     join.layout = request.layout;
     join.output = outputFolder(request);
+    if (!request.outputFile.isEmpty()) join.resultName = QFileInfo(request.outputFile).fileName();
     join.workers = request.workers;
 
     const bool showProgress = !request.quiet && Console::errorIsTerminal();
@@ -151,7 +154,12 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
         Console::printError(QStringLiteral("corvalith: no result was written"));
         return CommandLine::NothingWritten;
     }
-    if (!printWritten(report.written, request.outputFolder)) {
+    // The folder as given: of a named result file, what precedes its name.
+    const QString given = request.outputFile.isEmpty()
+                              ? request.outputFolder
+                              : request.outputFile.left(request.outputFile.size() -
+                                                        QFileInfo(request.outputFile).fileName().size());
+    if (!printWritten(report.written, given)) {
         // A result nobody learns of is no result: a script reading our output would go on without it.
         Console::printError(QStringLiteral("corvalith: the names of the results could not be written to "
                                            "standard output: %1")

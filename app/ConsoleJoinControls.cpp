@@ -1,5 +1,6 @@
 #include "app/ConsoleJoinControls.h"
 
+#include "platform/Console.h"
 #include "platform/Interruption.h"
 
 #include <QCoreApplication>
@@ -22,4 +23,8 @@ void ConsoleJoinControls::processEvents() {
 
 bool ConsoleJoinControls::stopRequested() const {
     return Interruption::signalNumber() != 0;
+}
+
+void ConsoleJoinControls::notice(const QString& text) {
+    Console::printError(QStringLiteral("corvalith: ") + text);
 }

@@ -20,6 +20,7 @@ public:
     PictureBox& Creator() override { return m_creator; }
     QWidget* reportOwner() override { return nullptr; }
     void failed(const JoinFailure& failure) override { m_failed(failure); }
+    void notice(const QString& text) override; // on standard error
 
 private:
     std::function<void(double)> m_progress;

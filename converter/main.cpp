@@ -1,34 +1,114 @@
-// nconvert: converts one picture to BMP or PNG next to itself.
-// Usage: nconvert [-alpha] -out bmp|png FILE   (-alpha keeps transparency instead of blending it on white)
+// nconvert: converts one picture to BMP, PNG, JPEG or WebP next to itself (or where -o says).
+// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-o PATH] -out bmp|png|jpeg|webp FILE
+//   -alpha    keeps transparency instead of blending it onto white (BMP, PNG, WebP)
+//   -quality  1-100: JPEG quality (default 90), or lossy WebP (default lossless)
+//   -flatten  blends transparency onto this colour instead of white
+//   -o        the result's path (default: FILE with its extension replaced)
 #include "ConvertError.h"
 #include "Converter.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <string>
+
+namespace {
+
+using nconvert::Converter;
+
+const char kUsage[] =
+    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-o PATH] -out bmp|png|jpeg|webp FILE\n";
+
+// A whole number of one to three digits within [1, 100].
+std::optional<int> parseQuality(const char* text) {
+    const size_t length = std::strlen(text);
+    if (length == 0 || length > 3 || std::strspn(text, "0123456789") != length) return std::nullopt;
+    const int value = std::atoi(text);
+    if (value < 1 || value > 100) return std::nullopt;
+    return value;
+}
+
+// RRGGBB, with or without a leading '#'.
+std::optional<uint32_t> parseColour(const char* text) {
+    if (*text == '#') ++text;
+    if (std::strlen(text) != 6 || std::strspn(text, "0123456789abcdefABCDEF") != 6) return std::nullopt;
+    return uint32_t(std::strtoul(text, nullptr, 16));
+}
+
+std::optional<Converter::Output> parseFormat(const char* text) {
+    static const std::pair<const char*, Converter::Output> formats[] = {{"bmp", Converter::Output::Bmp},
+                                                                        {"png", Converter::Output::Png},
+                                                                        {"jpeg", Converter::Output::Jpeg},
+                                                                        {"webp", Converter::Output::Webp}};
+    for (const auto& [name, format] : formats)
+        if (std::strcmp(text, name) == 0) return format;
+    return std::nullopt;
+}
+
+// Reads the options before "-out FORMAT FILE", each at most once; false after printing the problem.
+bool parseArguments(int argc, char** argv, Converter::Request* request, const char** file) {
+    bool seenQuality = false;
+    bool seenAlpha = false;
+    bool seenPath = false;
+    int i = 1;
+    for (; i + 1 < argc && std::strcmp(argv[i], "-out") != 0; ++i) {
+        const char* option = argv[i];
+        if (std::strcmp(option, "-alpha") == 0 && !seenAlpha) {
+            seenAlpha = request->keepAlpha = true;
+        } else if (std::strcmp(option, "-quality") == 0 && !seenQuality) {
+            const std::optional<int> quality = parseQuality(argv[++i]);
+            if (!quality) {
+                std::fprintf(stderr, "nconvert: -quality takes a whole number from 1 to 100, not '%s'\n",
+                             argv[i]);
+                return false;
+            }
+            request->quality = *quality;
+            seenQuality = true;
+        } else if (std::strcmp(option, "-flatten") == 0 && !request->flattenOn) {
+            request->flattenOn = parseColour(argv[++i]);
+            if (!request->flattenOn) {
+                std::fprintf(stderr, "nconvert: -flatten takes a colour RRGGBB, not '%s'\n", argv[i]);
+                return false;
+            }
+        } else if (std::strcmp(option, "-o") == 0 && !seenPath && argv[i + 1][0] != '\0') {
+            request->outputPath = argv[++i];
+            seenPath = true;
+        } else {
+            break;
+        }
+    }
+    const std::optional<Converter::Output> format =
+        i + 3 == argc && std::strcmp(argv[i], "-out") == 0 ? parseFormat(argv[i + 1]) : std::nullopt;
+    if (!format) {
+        std::fputs(kUsage, stderr);
+        return false;
+    }
+    request->format = *format;
+    *file = argv[i + 2];
+    if (seenQuality && *format != Converter::Output::Jpeg && *format != Converter::Output::Webp) {
+        std::fprintf(stderr, "nconvert: -quality applies to jpeg and webp only\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    using nconvert::Converter;
-    const bool keepAlpha = argc == 5 && std::strcmp(argv[1], "-alpha") == 0;
-    if (keepAlpha) {
-        --argc;
-        ++argv;
-    }
-    if (argc != 4 || std::strcmp(argv[1], "-out") != 0 ||
-        (std::strcmp(argv[2], "bmp") != 0 && std::strcmp(argv[2], "png") != 0)) {
-        std::fprintf(stderr, "usage: nconvert [-alpha] -out bmp|png FILE\n");
-        return 2;
-    }
-    const auto format = std::strcmp(argv[2], "bmp") == 0 ? Converter::Output::Bmp : Converter::Output::Png;
+    Converter::Request request;
+    const char* file = nullptr;
+    if (!parseArguments(argc, argv, &request, &file)) return 2;
     try {
-        Converter::convert(argv[3], format, nconvert::Limits{}, keepAlpha);
+        Converter::convert(file, request, nconvert::Limits{});
         return 0;
     } catch (const nconvert::ConvertError& e) {
-        std::fprintf(stderr, "nconvert: %s: %s\n", argv[3], e.what());
+        std::fprintf(stderr, "nconvert: %s: %s\n", file, e.what());
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "nconvert: %s: out of memory\n", argv[3]);
+        std::fprintf(stderr, "nconvert: %s: out of memory\n", file);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "nconvert: %s: %s\n", argv[3], e.what());
+        std::fprintf(stderr, "nconvert: %s: %s\n", file, e.what());
     }
     return 1;
 }

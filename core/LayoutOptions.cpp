@@ -22,7 +22,7 @@ bool LayoutOptions::isDefault() const {
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
            ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames() &&
-           batchSize == defaults.batchSize;
+           batchSize == defaults.batchSize && outputFormat == defaults.outputFormat;
 }
 
 QString LayoutOptions::captionFor(const QString& path, int number, QSize size) const {

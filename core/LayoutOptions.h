@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFormat.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -54,11 +56,13 @@ public:
     // Every this many pictures, in list order, make a whole join of their own, written as
     // joined-001.png, joined-002.png, ...; the last batch takes the rest. 0: one join of them all.
     int batchSize = 0;
+    OutputFormat outputFormat = OutputFormat::Png;
+    int quality = 0; // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result
     // counts: the colour under a transparent background and the side kept for "pixels" while
-    // another common size (or no side) is chosen do not.
+    // another common size (or no side) is chosen do not, nor a quality kept while PNG is chosen.
     bool isDefault() const;
     // The common side in pixels when one is chosen (Pixels with a side above 0).
     bool scalesToPixels() const { return commonSize == CommonSize::Pixels && commonSizePixels > 0; }

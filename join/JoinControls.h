@@ -27,4 +27,7 @@ public:
     virtual QWidget* reportOwner() = 0;
     // Tells one failure as the join meets it; by default as an error report box over reportOwner().
     virtual void failed(const JoinFailure& failure);
+    // Tells something the user should know about a result that was written, such as a transparent
+    // background filled in a format without transparency; by default as an information box.
+    virtual void notice(const QString& text);
 };

@@ -27,7 +27,7 @@ QString JoinFailure::subjectText() const {
     case Kind::Converter:
         return QStringLiteral("the converter could not be made ready: ") + description;
     case Kind::EarlierResult:
-        return QStringLiteral("the earlier joined.png could not be removed: ") + description;
+        return QStringLiteral("the earlier result could not be removed: ") + description;
     case Kind::OutputFolder:
         return QStringLiteral("no output folder can be made there: ") + description;
     case Kind::Result:

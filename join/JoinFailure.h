@@ -7,7 +7,7 @@
 struct JoinFailure {
     enum class Kind {
         Converter,     // the converter could not be made ready: no picture can be converted
-        EarlierResult, // the earlier joined.png could not be removed
+        EarlierResult, // the earlier result (joined.png) could not be removed
         OutputFolder,  // the output folder could not be made: nothing can be written
         Input,         // a picture of the list: it is left out of the result
         Result,        // a result file could not be made or written

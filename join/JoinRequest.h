@@ -19,10 +19,18 @@ struct JoinRequest {
     // plain prefix of the result's name ("/home/me/out/shot-" gives ".../shot-joined.png"). A folder
     // named with its trailing separator is made when missing.
     QString output;
-    // The result's file name without its extension (part files add -1, -2, ...); each batch of a
-    // batched join has its own (LayoutOptions::batchResultName).
-    QString resultName = QStringLiteral("joined");
+    // The result's file name inside `output`, whose extension names the file's (the format is
+    // layout.outputFormat); empty: "joined." and the format's extension. Parts are named after it:
+    // "shot.JPG" gives shot-1.JPG, shot-2.JPG, ... Each batch of a batched join has its own
+    // (LayoutOptions::batchResultName).
+    QString resultName;
     // How many pictures are converted at once, ahead of the one being placed; 0: one for each core
     // (or CORVALITH_WORKERS). The result is the same for any number.
     int workers = 0;
+
+    // The result's file name: resultName, or "joined." and the format's extension.
+    QString resultFile() const {
+        return resultName.isEmpty() ? QStringLiteral("joined.") + layout.outputFormat.extension()
+                                    : resultName;
+    }
 };

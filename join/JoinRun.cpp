@@ -58,6 +58,7 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     if (!request.layout.isDefault())
         m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical, request.items);
     m_keepAlpha = m_composition && m_composition->options().transparent;
+    m_flattens = m_keepAlpha && !request.layout.outputFormat.keepsTransparency();
 }
 
 JoinRun::~JoinRun() = default;
@@ -97,9 +98,10 @@ JoinReport JoinRun::run() {
     const int count = m_noPlaceForResult ? 0 : int(m_request.items.size());
     for (int n = 1; n <= count && !stopped(); ++n)
         joinPicture(n);
-    if (!stopped())
+    if (!stopped()) {
         writeResult();
-    else
+        noticeFlattened();
+    } else
         discardResult();
     cleanUp();
     if (m_report.written.isEmpty()) removeMadeFolder();
@@ -119,6 +121,23 @@ QString JoinRun::converterCommand(const QString& source, const char* format) con
     return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
            (m_keepAlpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
            QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
+}
+
+QString JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
+    const OutputFormat format = m_request.layout.outputFormat;
+    QString options;
+    if (m_flattens)
+        options +=
+            QStringLiteral(" -flatten ") + LayoutOptions::backgroundText(false, m_request.layout.background);
+    else if (m_keepAlpha)
+        options += QStringLiteral(" -alpha");
+    if (format.takesQuality() && m_request.layout.quality > 0)
+        options += QStringLiteral(" -quality ") + QString::number(m_request.layout.quality);
+    // The converter names its result with the format's own extension; any other is given.
+    if (m_resultExtension != format.extension())
+        options += QStringLiteral(" -o ") + ShellExe::QuoteArgument(result);
+    return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) + options + QStringLiteral(" -out ") +
+           format.text() + QLatin1Char(' ') + ShellExe::QuoteArgument(bitmap);
 }
 
 void JoinRun::checkConverted(qint32 result, const QString& errors, const QString& source,
@@ -169,9 +188,12 @@ void JoinRun::stageConverter() {
 
 void JoinRun::removeEarlierResult() {
     about(JoinFailure::Kind::EarlierResult);
+    const QString name = m_request.resultFile();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    m_resultExtension = name.mid(dot + 1);
     m_intermediateBitmapPath =
-        modJoinImages::OutputPrefix(m_request.output) + m_request.resultName + QStringLiteral(".bmp");
-    const QString earlier = m_intermediateBitmapPath.chopped(3) + QStringLiteral("png");
+        modJoinImages::OutputPrefix(m_request.output) + name.left(dot + 1) + QStringLiteral("bmp");
+    const QString earlier = m_intermediateBitmapPath.chopped(3) + m_resultExtension;
     if (m_steps.test(104, [&] { return FileHelpers::OrdinaryFileThere(earlier); }))
         m_steps(106, [&] { removeIfThere(earlier); });
 }
@@ -364,27 +386,36 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
     if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
-    const QString png = modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + QStringLiteral("png");
+    const QString result = modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + m_resultExtension;
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         try {
             QString errors;
-            const qint32 result = ShellExe::RunProgramAndWait(converterCommand(bitmap, "png"),
+            const qint32 status = ShellExe::RunProgramAndWait(resultCommand(bitmap, result),
                                                               ShellExe::HiddenWindowStyle, &errors);
-            checkConverted(result, errors, bitmap, png);
+            checkConverted(status, errors, bitmap, result);
         } catch (const PlatformError&) {
-            // The bitmap holds the whole composed picture: without its PNG it is the user's only
+            // The bitmap holds the whole composed picture: without its result it is the user's only
             // copy of the work, and the report names it.
             throw PlatformError(PlatformError::PathFileAccessError,
                                 QStringLiteral("the converter could not write %1: %2; the joined picture is "
                                                "kept as %3")
-                                    .arg(png, std::exchange(m_converterSays, QString()), bitmap));
+                                    .arg(result, std::exchange(m_converterSays, QString()), bitmap));
         }
     });
     if (converted) {
-        m_report.written << png;
+        m_report.written << result;
         m_steps(line + 6, [&] { removeIfThere(bitmap); });
     }
+}
+
+void JoinRun::noticeFlattened() {
+    if (!m_flattens || m_report.written.isEmpty()) return;
+    m_form.notice(QStringLiteral("%1 keeps no transparency: the transparent background of %2 was filled "
+                                 "with the background colour %3.")
+                      .arg(m_request.layout.outputFormat.displayName(),
+                           QFileInfo(m_report.written.first()).fileName(),
+                           LayoutOptions::backgroundText(false, m_request.layout.background)));
 }
 
 void JoinRun::writeResult() {

@@ -34,7 +34,7 @@ private:
 
     void openWorkFolder();      // a folder of the join's own inside the temporary folder
     void stageConverter();      // the converter, ready to run
-    void removeEarlierResult(); // an earlier joined.png, out of the way
+    void removeEarlierResult(); // an earlier result of the same name (joined.png), out of the way
     void makeOutputFolder();    // a missing output folder named with its separator
     void prepareCanvas();       // the canvas, empty
     void joinPicture(int n);    // one picture of the list, from its copy to its place
@@ -46,8 +46,11 @@ private:
     void placeAcross(const QImage& picture);
     void startNextStrip(); // the strip so far becomes a part file
     void writeResult();
-    // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (steps line .. line+6).
+    // Writes the canvas as `bitmap`, converts it to the result's format and deletes the bitmap (steps
+    // line .. line+6).
     void writeOutput(int line, const QString& bitmap);
+    // Tells once that a transparent result was filled with its background colour, when it was.
+    void noticeFlattened();
     void cleanUp();
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
@@ -59,6 +62,8 @@ private:
     // The converter's command line to turn `source` into a file of `format` next to it. `alpha` keeps
     // transparency through the conversion, for joins on a transparent background only.
     QString converterCommand(const QString& source, const char* format) const;
+    // The converter's command line to turn the canvas `bitmap` into the result file `result`.
+    QString resultCommand(const QString& bitmap, const QString& result) const;
     // Throws PlatformError with the converter's own reason, naming `shownAs`, when the converter's
     // `result` for `source` says it failed.
     void checkConverted(qint32 result, const QString& errors, const QString& source, const QString& shownAs);
@@ -95,4 +100,8 @@ private:
     // carries transparency, when its background is transparent.
     std::unique_ptr<LayoutComposition> m_composition;
     bool m_keepAlpha = false;
+    // The result's extension as named ("png", or what the result's given name ends in), and whether
+    // its transparency is filled with the background colour because its format keeps none.
+    QString m_resultExtension;
+    bool m_flattens = false;
 };

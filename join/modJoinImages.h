@@ -10,8 +10,8 @@
 class JoinControls;
 
 // The join engine: every listed image through the converter into a bitmap, optionally reduced, placed
-// left to right or top to bottom on one canvas, written out as joined.png (or numbered parts when a
-// left-to-right strip would pass the width limit).
+// left to right or top to bottom on one canvas, written out as joined.png, .jpg or .webp (or numbered
+// parts when a left-to-right strip would pass the width limit).
 class modJoinImages {
 public:
     // Widest left-to-right strip; a wider one is split into part files.

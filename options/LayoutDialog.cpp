@@ -72,6 +72,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     tabs->addTab(outputPage, QStringLiteral("&Output"));
     buildCaptionsPage();
     buildBatchRows();
+    buildOutputFormatRows();
     preview = new LayoutPreview(this);
     preview->setObjectName(QStringLiteral("preview"));
     resultLabel = new QLabel(this);
@@ -232,12 +233,58 @@ void LayoutDialog::showOptions() {
     commonPixelsBox->setValue(m_options.commonSizePixels > 0 ? m_options.commonSizePixels : 256);
     commonPixelsBox->setEnabled(m_options.commonSize == LayoutOptions::CommonSize::Pixels);
     wrapBox->setValue(m_options.wrapAfter);
+    showOutputFormat();
     colourButton->setEnabled(!m_options.transparent);
     paintSwatch();
     showCaptionOptions();
     showBatchSize();
     m_showing = false;
     preview->setArrangement(m_vertical, m_reduction, m_options);
+}
+
+// The format of the result and its quality, on the Output page.
+void LayoutDialog::buildOutputFormatRows() {
+    formatBox = new QComboBox(this);
+    formatBox->setObjectName(QStringLiteral("formatBox"));
+    for (OutputFormat format : OutputFormat::all())
+        formatBox->addItem(format.displayName());
+    formatBox->setAccessibleName(QStringLiteral("Format"));
+    qualityBox = new QSpinBox(this);
+    qualityBox->setObjectName(QStringLiteral("qualityBox"));
+    qualityBox->setRange(0, OutputFormat::MaxQuality);
+    qualityBox->setAccessibleName(QStringLiteral("Quality"));
+    qualityBox->setToolTip(
+        QStringLiteral("JPEG: 1 (smallest file) to 100 (best picture), by default 90.\n"
+                       "WebP: Lossless keeps every pixel; 1 to 100 makes a smaller, lossy file."));
+    outputForm->addRow(QStringLiteral("&Format:"), formatBox);
+    outputForm->addRow(QStringLiteral("&Quality:"), qualityBox);
+    connect(formatBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::formatBox_currentIndexChanged);
+    connect(qualityBox, &QSpinBox::valueChanged, this, &LayoutDialog::qualityBox_valueChanged);
+}
+
+void LayoutDialog::showOutputFormat() {
+    const OutputFormat format = m_options.outputFormat;
+    formatBox->setCurrentIndex(int(format.kind()));
+    qualityBox->setSpecialValueText(format == OutputFormat::Webp ? QStringLiteral("Lossless")
+                                                                 : QStringLiteral("Default"));
+    qualityBox->setValue(m_options.quality);
+    qualityBox->setEnabled(format.takesQuality());
+}
+
+void LayoutDialog::formatBox_currentIndexChanged() {
+    if (m_showing) return;
+    m_options.outputFormat = OutputFormat::all().value(formatBox->currentIndex());
+    m_showing = true;
+    showOutputFormat();
+    m_showing = false;
+    updateSummary();
+    emit optionsChanged(m_options);
+}
+
+void LayoutDialog::qualityBox_valueChanged() {
+    if (m_showing || qualityBox->value() == m_options.quality) return;
+    m_options.quality = qualityBox->value();
+    emit optionsChanged(m_options);
 }
 
 void LayoutDialog::readControls() {
@@ -389,22 +436,26 @@ QString LayoutDialog::summary() const {
     if (count == 0) return QStringLiteral("No files added.");
     QString text;
     const LayoutPlan& plan = preview->plan();
+    const QString extension = m_options.outputFormat.extension();
+    auto part = [&](const QString& k) { return QStringLiteral("joined-%1.%2").arg(k, extension); };
     if (preview->planFailed()) {
         text = QStringLiteral("The result would be too large to make.");
     } else if (m_options.batchSize > 0 && !plan.files.isEmpty()) {
         text = batchSummary();
     } else if (plan.files.size() == 1 && !plan.numbered) {
         const QSize size = plan.files.first();
-        text = QStringLiteral("Result: %1 × %2 pixels, 1 file (joined.png)")
-                   .arg(locale.toString(size.width()), locale.toString(size.height()));
+        text = QStringLiteral("Result: %1 × %2 pixels, 1 file (joined.%3)")
+                   .arg(locale.toString(size.width()), locale.toString(size.height()), extension);
     } else if (!plan.files.isEmpty()) {
         const QSize size = plan.largestFile();
-        text = QStringLiteral("Result: %1 files (joined-1.png to joined-%2.png), the largest %3 × %4 pixels")
-                   .arg(locale.toString(plan.files.size()), QString::number(plan.files.size()),
-                        locale.toString(size.width()), locale.toString(size.height()));
+        text = QStringLiteral("Result: %1 files (%2 to %3), the largest %4 × %5 pixels")
+                   .arg(locale.toString(plan.files.size()), part(QStringLiteral("1")),
+                        part(QString::number(plan.files.size())), locale.toString(size.width()),
+                        locale.toString(size.height()));
         if (plan.files.size() == 1)
-            text = QStringLiteral("Result: 1 file (joined-1.png), %1 × %2 pixels, wider than the limit")
-                       .arg(locale.toString(size.width()), locale.toString(size.height()));
+            text = QStringLiteral("Result: 1 file (%1), %2 × %3 pixels, wider than the limit")
+                       .arg(part(QStringLiteral("1")), locale.toString(size.width()),
+                            locale.toString(size.height()));
     }
     if (preview->sizesRead() < count)
         text = QStringLiteral("Reading picture sizes: %1 of %2…")
@@ -458,16 +509,16 @@ void LayoutDialog::batchControls_Change() {
 QString LayoutDialog::batchSummary() const {
     const QLocale locale;
     const int batches = m_options.batchCount(preview->pictureCount());
+    const QString extension = m_options.outputFormat.extension();
     const LayoutPlan& plan = preview->plan();
     const QSize size = plan.largestFile();
-    QString text =
-        QStringLiteral("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
-            .arg(locale.toString(batches),
-                 LayoutOptions::batchResultName(QStringLiteral("joined"), 1, QStringLiteral("png")),
-                 LayoutOptions::batchResultName(QStringLiteral("joined"), batches, QStringLiteral("png")),
-                 locale.toString(size.width()), locale.toString(size.height()));
+    QString text = QStringLiteral("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
+                       .arg(locale.toString(batches),
+                            LayoutOptions::batchResultName(QStringLiteral("joined"), 1, extension),
+                            LayoutOptions::batchResultName(QStringLiteral("joined"), batches, extension),
+                            locale.toString(size.width()), locale.toString(size.height()));
     if (plan.numbered)
-        text += QStringLiteral(", in %1 part files (joined-001-1.png, ...)")
-                    .arg(locale.toString(plan.files.size()));
+        text += QStringLiteral(", in %1 part files (joined-001-1.%2, ...)")
+                    .arg(locale.toString(plan.files.size()), extension);
     return text;
 }

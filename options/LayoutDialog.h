@@ -63,6 +63,8 @@ public:
     QSpinBox* shadowBox = nullptr;
     QCheckBox* batchCheck = nullptr; // Output page: join every N pictures into a result of its own
     QSpinBox* batchBox = nullptr;    // N
+    QComboBox* formatBox = nullptr;  // PNG, JPEG, WebP
+    QSpinBox* qualityBox = nullptr;  // 0 shows the format's default: "Default" (JPEG), "Lossless" (WebP)
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -81,6 +83,10 @@ private:
     void showBatchSize();
     void batchControls_Change();
     QString batchSummary() const;
+    void buildOutputFormatRows();
+    void showOutputFormat();
+    void formatBox_currentIndexChanged();
+    void qualityBox_valueChanged();
     void connectControls();
     void startPreview(const QStringList& paths);
     void showOptions();

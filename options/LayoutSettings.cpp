@@ -53,6 +53,11 @@ LayoutOptions LayoutSettings::load() {
     options.batchSize =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::BatchSize), 0, LayoutOptions::MaxBatchSize)
             .value_or(defaults.batchSize);
+    options.outputFormat =
+        OutputFormat::parse(read(SettingsKeys::OutputFormat)).value_or(defaults.outputFormat);
+    options.quality =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::Quality), 0, OutputFormat::MaxQuality)
+            .value_or(defaults.quality);
     return options;
 }
 
@@ -74,5 +79,7 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::CornerRadius, QString::number(options.cornerRadius)},
         {SettingsKeys::Shadow, QString::number(options.shadow)},
         {SettingsKeys::BatchSize, QString::number(options.batchSize)},
+        {SettingsKeys::OutputFormat, options.outputFormat.text()},
+        {SettingsKeys::Quality, QString::number(options.quality)},
     });
 }

@@ -33,4 +33,6 @@ struct SettingsKeys {
     static constexpr QLatin1StringView CornerRadius{"CornerRadius"};         // pixels
     static constexpr QLatin1StringView Shadow{"Shadow"};                     // offset and blur, pixels
     static constexpr QLatin1StringView BatchSize{"BatchSize"};               // pictures per result; 0: off
+    static constexpr QLatin1StringView OutputFormat{"OutputFormat"};         // png|jpeg|webp
+    static constexpr QLatin1StringView Quality{"Quality"}; // 1-100 for JPEG and WebP; 0: the format's default
 };

@@ -11,7 +11,7 @@ class QWidget;
 class Dialogs {
 public:
     enum class Buttons { Ok, YesNo };
-    enum class Icon { None, Exclamation };
+    enum class Icon { None, Exclamation, Information };
     enum class Answer { Ok, Yes, No };
 
     struct OpenFileRequest {

@@ -114,7 +114,10 @@ private:
 
 Dialogs::Answer QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& caption,
                                       Buttons buttons, Icon icon) {
-    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
+    const QMessageBox::Icon shown = icon == Icon::Exclamation   ? QMessageBox::Warning
+                                    : icon == Icon::Information ? QMessageBox::Information
+                                                                : QMessageBox::NoIcon;
+    QMessageBox box(shown, caption, text,
                     buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     owner);
     box.setTextFormat(Qt::PlainText);

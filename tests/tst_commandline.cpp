@@ -185,6 +185,10 @@ private slots:
     void savedSettingsNeitherUsedNorChanged();
     void helpAndVersion();
     void progressOnlyOnATerminal();
+    void outputNames_data();
+    void outputNames();
+    void resultFileFormats_data();
+    void resultFileFormats();
 };
 
 void TestCommandLine::parse_data() {
@@ -246,6 +250,10 @@ void TestCommandLine::parse_data() {
     bad("nothing to join", {"--join"}, "needs the files or folders");
     bad("dash as a picture", {"--join", "-"}, "--files-from -");
     bad("output without folder", {"--join", "a", "-o"}, "Missing value after '-o'");
+    bad("quality 0", {"--join", "-o", "x.jpg", "--quality", "0", "a"}, "1 to 100, not '0'");
+    bad("quality not a number", {"--join", "-o", "x.webp", "--quality", "high", "a"}, "not 'high'");
+    bad("quality of a PNG", {"--join", "-o", "x.png", "--quality", "80", "a"}, "JPEG or WebP result");
+    bad("quality into a folder", {"--join", "--quality", "80", "-o", "out", "a"}, "JPEG or WebP result");
 }
 
 void TestCommandLine::parse() {
@@ -865,6 +873,132 @@ void TestCommandLine::progressOnlyOnATerminal() {
     // Not a terminal: no progress either (every other run here has pipes).
     const Result piped = place.run({"--join", "-o", "out2", "in"});
     QCOMPARE(piped.err, QString());
+}
+
+// -o names a file when its extension is a format's, in any letter case; anything else is a folder.
+void TestCommandLine::outputNames_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("format");
+    QTest::newRow("jpg") << "x.jpg"
+                         << "x.jpg" << int(OutputFormat::Jpeg);
+    QTest::newRow("JPEG in a folder") << "out/x.JPEG"
+                                      << "out/x.JPEG" << int(OutputFormat::Jpeg);
+    QTest::newRow("webp") << "shot.WebP"
+                          << "shot.WebP" << int(OutputFormat::Webp);
+    QTest::newRow("PNG") << "X.PNG"
+                         << "X.PNG" << int(OutputFormat::Png);
+    QTest::newRow("another extension: a folder") << "x.gif"
+                                                 << "" << int(OutputFormat::Png);
+    QTest::newRow("a trailing separator: a folder") << "out.png/"
+                                                    << "" << int(OutputFormat::Png);
+    QTest::newRow("an extension in the folder only") << "v1.jpg/out"
+                                                     << "" << int(OutputFormat::Png);
+}
+
+void TestCommandLine::outputNames() {
+    QFETCH(QString, value);
+    QFETCH(QString, file);
+    QString problem;
+    const std::optional<CommandLine::Request> request =
+        CommandLine::parse({QStringLiteral("corvalith"), QStringLiteral("--join"), QStringLiteral("-o"),
+                            value, QStringLiteral("a.png")},
+                           &problem);
+    QVERIFY2(request, qPrintable(problem));
+    QCOMPARE(request->outputFile, file);
+    QCOMPARE(request->outputFolder, file.isEmpty() ? value : QString());
+    QTEST(int(request->layout.outputFormat.kind()), "format");
+}
+
+namespace {
+
+// Smooth pictures, which a lossy format keeps close.
+QImage gradient(int width, int height, int seed) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 200 / width + seed * 20, y * 255 / height, 90 + seed * 30));
+    return image;
+}
+
+// The picture of a result file: PNG and JPEG through Qt, WebP through the program itself, which reads
+// WebP inputs, joined alone into a PNG.
+QImage resultPicture(const Place& place, const QString& file) {
+    if (!file.endsWith(QLatin1String("webp"), Qt::CaseInsensitive)) return QImage(place.path("cwd/" + file));
+    const Result back = place.run({"--join", "-o", "back", file});
+    return back.status == 0 ? QImage(place.path("cwd/back/joined.png")) : QImage();
+}
+
+// The mean difference of the samples of two pictures of the same size; -1 for another size.
+double meanDifference(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size()) return -1;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+// -o NAME.ext writes that file in that format (parts NAME-1.ext, ...), and nothing else; a transparent
+// background written as JPEG is filled with the background colour, and said so once.
+void TestCommandLine::resultFileFormats_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<int>("width"); // of each picture: two of 9000 px make two parts
+    QTest::addColumn<double>("meanError");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("jpg") << QStringList{"-o", "x.jpg"} << QStringList{"x.jpg"} << 40 << 1.5 << false;
+    QTest::newRow("JPEG at a quality, in a new folder") << QStringList{"-o", "new/x.JPEG", "--quality", "60"}
+                                                        << QStringList{"new/x.JPEG"} << 40 << 5.0 << false;
+    QTest::newRow("PNG in capitals") << QStringList{"-o", "X.PNG"} << QStringList{"X.PNG"} << 40 << 0.0
+                                     << false;
+    QTest::newRow("webp, lossless") << QStringList{"-o", "x.webp"} << QStringList{"x.webp"} << 40 << 0.0
+                                    << false;
+    QTest::newRow("webp at a quality")
+        << QStringList{"-o", "x.WebP", "--quality", "80"} << QStringList{"x.WebP"} << 40 << 3.0 << false;
+    QTest::newRow("webp parts") << QStringList{"-o", "x.webp"} << QStringList{"x-1.webp", "x-2.webp"} << 9000
+                                << 0.0 << false;
+    QTest::newRow("transparent as JPEG") << QStringList{"--background", "transparent", "-o", "x.jpg"}
+                                         << QStringList{"x.jpg"} << 40 << 1.5 << true;
+}
+
+void TestCommandLine::resultFileFormats() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, written);
+    QFETCH(int, width);
+    QFETCH(double, meanError);
+    QFETCH(bool, notice);
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), gradient(width, 30, 1));
+    const QImage b = writePicture(place.path("cwd/b.png"), gradient(width > 1000 ? width : 21, 50, 2));
+    const Result result = place.run(QStringList{"--join", "-q"} + options + QStringList{"a.png", "b.png"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, written.join('\n') + '\n');
+    if (notice) {
+        QCOMPARE(result.errLines().size(), 1);
+        QVERIFY2(result.err.contains("filled with the background colour #F0F0F0"), qPrintable(result.err));
+    } else {
+        QCOMPARE(result.err, QString());
+    }
+    const QList<QImage> expected = written.size() == 1
+                                       ? QList<QImage>{composed({a, b}, false)}
+                                       : QList<QImage>{composed({a}, false), composed({b}, false)};
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const double error = meanDifference(resultPicture(place, written[i]), expected[i]);
+        QVERIFY2(error >= 0 && error <= meanError, qPrintable(written[i] + ": " + QString::number(error)));
+    }
+    QStringList files = written;
+    files << "a.png"
+          << "b.png";
+    if (written.first().endsWith("webp", Qt::CaseInsensitive)) files << "back/joined.png";
+    files.sort();
+    QCOMPARE(place.filesBelow("cwd"), files);
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <webp/decode.h>
 
 namespace {
 
@@ -250,6 +251,10 @@ private slots:
     void alphaIsKeptOnRequest_data();
     void alphaIsKeptOnRequest();
     void alphaBitmapBecomesAnRgbaPng();
+    void jpegAndWebpOutputs_data();
+    void jpegAndWebpOutputs();
+    void tooLargeForTheFormat_data();
+    void tooLargeForTheFormat();
 
 private:
     QTemporaryDir m_dir;
@@ -978,6 +983,13 @@ void TestConverter::badCommandLines_data() {
     QTest::newRow("alpha after the format") << QStringList{"-out", "bmp", "-alpha", "x.png"};
     QTest::newRow("alpha twice") << QStringList{"-alpha", "-alpha", "-out", "bmp", "x.png"};
     QTest::newRow("alpha alone") << QStringList{"-alpha"};
+    QTest::newRow("quality 0") << QStringList{"-quality", "0", "-out", "jpeg", "x.png"};
+    QTest::newRow("quality 101") << QStringList{"-quality", "101", "-out", "jpeg", "x.png"};
+    QTest::newRow("quality not a number") << QStringList{"-quality", "9x", "-out", "webp", "x.png"};
+    QTest::newRow("quality for png") << QStringList{"-quality", "50", "-out", "png", "x.png"};
+    QTest::newRow("flatten not a colour") << QStringList{"-flatten", "12345G", "-out", "jpeg", "x.png"};
+    QTest::newRow("jpg is no format name") << QStringList{"-out", "jpg", "x.png"};
+    QTest::newRow("empty output path") << QStringList{"-o", "", "-out", "png", "x.png"};
 }
 
 void TestConverter::badCommandLines() {
@@ -1219,6 +1231,135 @@ void TestConverter::alphaBitmapBecomesAnRgbaPng() {
             QCOMPARE(qRed(flattened.pixel(x, y)), flatten8(qRed(c), a));
             QCOMPARE(qBlue(flattened.pixel(x, y)), flatten8(qBlue(c), a));
         }
+}
+
+namespace {
+
+// A picture a lossy encoder keeps close: smooth gradients, with transparency growing to the right.
+QImage smoothPicture(int width, int height, bool withAlpha) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           qRgba(x * 255 / width, y * 255 / height, 128 + (x - y) / 4,
+                                 withAlpha ? x * 255 / (width - 1) : 255));
+    return image;
+}
+
+// A WebP file decoded by libwebp (Qt here has no WebP plugin), or a null picture.
+QImage decodeWebp(const QString& path) {
+    const QByteArray bytes = readAll(path);
+    int width = 0;
+    int height = 0;
+    uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()),
+                                   &width, &height);
+    if (!rgba) return QImage();
+    QImage image = QImage(rgba, width, height, width * 4, QImage::Format_RGBA8888).copy();
+    WebPFree(rgba);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The mean of the absolute differences of every sample, alpha among them, as seen (the colour of a
+// clear pixel does not count); -1 for another size.
+double meanDifference(QImage a, QImage b) {
+    if (a.size() != b.size()) return -1;
+    a.convertTo(QImage::Format_ARGB32_Premultiplied);
+    b.convertTo(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+} // namespace
+
+// A transparent canvas written as JPEG and WebP: decoded again by another decoder, the pixels are the
+// canvas's (exactly for lossless WebP), transparency kept or blended onto white or the colour asked.
+void TestConverter::jpegAndWebpOutputs_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("under"); // the colour transparency is blended onto; -1: kept
+    QTest::addColumn<double>("meanError");
+    QTest::newRow("jpeg, default quality") << QStringList{"-out", "jpeg"} << "canvas.jpg" << 0xFFFFFF << 1.5;
+    QTest::newRow("jpeg, quality 40")
+        << QStringList{"-quality", "40", "-out", "jpeg"} << "canvas.jpg" << 0xFFFFFF << 3.0;
+    QTest::newRow("jpeg, flattened on a colour")
+        << QStringList{"-flatten", "#204060", "-out", "jpeg"} << "canvas.jpg" << 0x204060 << 1.5;
+    QTest::newRow("jpeg, alpha asked: still flat")
+        << QStringList{"-alpha", "-out", "jpeg"} << "canvas.jpg" << 0xFFFFFF << 1.5;
+    QTest::newRow("webp, lossless") << QStringList{"-out", "webp"} << "canvas.webp" << 0xFFFFFF << 0.0;
+    QTest::newRow("webp, lossless with alpha")
+        << QStringList{"-alpha", "-out", "webp"} << "canvas.webp" << -1 << 0.0;
+    QTest::newRow("webp, quality 80")
+        << QStringList{"-quality", "80", "-out", "webp"} << "canvas.webp" << 0xFFFFFF << 2.0;
+    QTest::newRow("webp, named") << QStringList{"-o", "named.WEBP", "-out", "webp"} << "named.WEBP"
+                                 << 0xFFFFFF << 0.0;
+}
+
+void TestConverter::jpegAndWebpOutputs() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, file);
+    QFETCH(int, under);
+    QFETCH(double, meanError);
+    QTemporaryDir dir;
+    const QImage canvas = smoothPicture(301, 97, true);
+    const QString bmp = dir.filePath(QStringLiteral("canvas.bmp"));
+    QVERIFY(PngFixture::writeBmp(bmp, canvas, PngFixture::BmpKind::Bitfields32V5));
+    if (options.contains("-o")) options[options.indexOf("-o") + 1] = dir.filePath(file);
+    const RunResult run = runConverter(options << bmp);
+    QVERIFY2(run.exitCode == 0, run.stdErr.constData());
+    QCOMPARE(entries(dir.path()), (QStringList{"canvas.bmp", file}));
+
+    QImage expected = canvas;
+    if (under >= 0)
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb c = canvas.pixel(x, y);
+                auto blend = [&](int sample, int shift) {
+                    return (sample * qAlpha(c) + ((under >> shift) & 255) * (255 - qAlpha(c)) + 127) / 255;
+                };
+                expected.setPixel(x, y, qRgb(blend(qRed(c), 16), blend(qGreen(c), 8), blend(qBlue(c), 0)));
+            }
+    const bool webp = file.endsWith("webp", Qt::CaseInsensitive);
+    const QImage written = webp ? decodeWebp(dir.filePath(file))
+                                : QImage(dir.filePath(file), "jpeg").convertToFormat(QImage::Format_ARGB32);
+    const double error = meanDifference(written, expected);
+    QVERIFY2(error >= 0 && error <= meanError, qPrintable(QString::number(error)));
+    // A quality asked for is used: below the default quality (and below lossless) the file is smaller.
+    if (const qsizetype at = options.indexOf("-quality"); at >= 0) {
+        const qint64 size = QFileInfo(dir.filePath(file)).size();
+        QCOMPARE(runConverter(options.mid(at + 2)).exitCode, 0);
+        QVERIFY2(QFileInfo(dir.filePath(file)).size() > size, qPrintable(QString::number(size)));
+    }
+}
+
+// A picture larger than the format allows is refused with the limit named, and nothing is written.
+void TestConverter::tooLargeForTheFormat_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("webp, too wide") << "webp" << QSize(16384, 2) << "16383";
+    QTest::newRow("webp, too tall") << "webp" << QSize(3, 16384) << "16383";
+    QTest::newRow("jpeg, too wide") << "jpeg" << QSize(65536, 1) << "65535";
+}
+
+void TestConverter::tooLargeForTheFormat() {
+    QFETCH(QString, format);
+    QFETCH(QSize, size);
+    QFETCH(QString, limit);
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath(QStringLiteral("big.bmp"));
+    QVERIFY(PngFixture::writeBmp(bmp, PngFixture::solid(size.width(), size.height(), Qt::red),
+                                 PngFixture::BmpKind::Rgb24));
+    const RunResult run = runConverter({"-out", format, bmp});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.stdErr.count('\n'), 1);
+    QVERIFY2(run.stdErr.contains(limit.toLatin1() + " px a side"), run.stdErr.constData());
+    QCOMPARE(entries(dir.path()), QStringList{"big.bmp"});
 }
 
 QTEST_GUILESS_MAIN(TestConverter)

@@ -109,6 +109,9 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("rounded corners") << with([](O o) { o.cornerRadius = 1; }) << false;
     QTest::newRow("shadow") << with([](O o) { o.shadow = 1; }) << false;
     QTest::newRow("batches") << with([](O o) { o.batchSize = 3; }) << false;
+    QTest::newRow("JPEG") << with([](O o) { o.outputFormat = OutputFormat::Jpeg; }) << false;
+    QTest::newRow("WebP") << with([](O o) { o.outputFormat = OutputFormat::Webp; }) << false;
+    QTest::newRow("quality kept, PNG") << with([](O o) { o.quality = 50; }) << true;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -220,6 +223,8 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.cornerRadius = 9;
     options.shadow = 6;
     options.batchSize = 4;
+    options.outputFormat = OutputFormat::Webp;
+    options.quality = 75;
     LayoutSettings::save(options);
     const QStringList keys{"Caption", "CaptionPattern", "CaptionSize",  "CaptionColour",
                            "Border",  "BorderColour",   "CornerRadius", "Shadow"};
@@ -234,6 +239,8 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("BatchSize")), QStringLiteral("4"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), QStringLiteral("webp"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QStringLiteral("75"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -253,8 +260,8 @@ void TestLayout::absentKeysReadAsDefaults() {
     TestSandbox sandbox;
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
-    for (const char* key :
-         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", "BatchSize"})
+    for (const char* key : {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels",
+                            "WrapAfter", "BatchSize", "OutputFormat", "Quality"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -309,6 +316,12 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                             << "201";
     QTest::newRow("BatchSize: negative") << "BatchSize"
                                          << "-3";
+    QTest::newRow("OutputFormat: an extension, not the word") << "OutputFormat"
+                                                              << "jpg";
+    QTest::newRow("OutputFormat: unknown") << "OutputFormat"
+                                           << "gif";
+    QTest::newRow("Quality: past 100") << "Quality"
+                                       << "101";
 }
 
 void TestLayout::malformedValuesFallBackToDefaults() {
@@ -332,6 +345,8 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.cornerRadius = 4;
     others.shadow = 5;
     others.batchSize = 9;
+    others.outputFormat = OutputFormat::Jpeg;
+    others.quality = 40;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -352,6 +367,8 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("CornerRadius")) expected.cornerRadius = defaults.cornerRadius;
     if (key == QLatin1String("Shadow")) expected.shadow = defaults.shadow;
     if (key == QLatin1String("BatchSize")) expected.batchSize = defaults.batchSize;
+    if (key == QLatin1String("OutputFormat")) expected.outputFormat = defaults.outputFormat;
+    if (key == QLatin1String("Quality")) expected.quality = defaults.quality;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
@@ -378,6 +395,9 @@ void TestLayout::acceptedSpellings_data() {
     QTest::newRow("WrapAfter at zero") << "WrapAfter"
                                        << "0"
                                        << "0";
+    QTest::newRow("OutputFormat in capitals") << "OutputFormat"
+                                              << "WebP"
+                                              << "webp";
 }
 
 void TestLayout::acceptedSpellings() {

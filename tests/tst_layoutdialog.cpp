@@ -91,6 +91,8 @@ private slots:
     void tenThousandRowsAreReadInTheBackground();
     void closingWhileReadingStopsTheReading();
     void captionsAndFramesOnTheirPage();
+    void outputFormatIsChosenAndKept_data();
+    void outputFormatIsChosenAndKept();
 };
 
 void TestLayoutDialog::buttonSitsInTheFreePartOfPictureFormation() {
@@ -558,6 +560,70 @@ void TestLayoutDialog::captionsAndFramesOnTheirPage() {
     dialog->restoreDefaultsButton->click();
     QVERIFY(form.Layout.isDefault());
     QCOMPARE(dialog->captionBox->currentIndex(), 0);
+}
+
+// The Output page's format and quality: stored at once, named in the summary, shown again by the next
+// start; the quality applies to JPEG and WebP only, 0 reading as their default.
+void TestLayoutDialog::outputFormatIsChosenAndKept_data() {
+    QTest::addColumn<int>("format"); // the row of the Format box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("PNG: no quality") << 0 << "75"
+                                     << "png" << 0 << "Default"
+                                     << "joined.png";
+    QTest::newRow("JPEG at 75") << 1 << "75"
+                                << "jpeg" << 75 << "75"
+                                << "joined.jpg";
+    QTest::newRow("JPEG at its default") << 1 << ""
+                                         << "jpeg" << 0 << "Default"
+                                         << "joined.jpg";
+    QTest::newRow("WebP, lossless") << 2 << ""
+                                    << "webp" << 0 << "Lossless"
+                                    << "joined.webp";
+    QTest::newRow("WebP at 80") << 2 << "80"
+                                << "webp" << 80 << "80"
+                                << "joined.webp";
+}
+
+void TestLayoutDialog::outputFormatIsChosenAndKept() {
+    QFETCH(int, format);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, quality);
+    QFETCH(QString, shown);
+    QFETCH(QString, file);
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    {
+        Form1 form;
+        listPictures(form, folder, {{30, 20}});
+        LayoutDialog* dialog = openDialog(form);
+        QCOMPARE(dialog->formatBox->count(), 3);
+        // Through another format first, as a user looking at each would.
+        dialog->formatBox->setCurrentIndex((format + 1) % 3);
+        dialog->formatBox->setCurrentIndex(format);
+        QCOMPARE(dialog->qualityBox->isEnabled(), format != 0);
+        if (!typed.isEmpty()) {
+            dialog->qualityBox->setFocus();
+            dialog->qualityBox->selectAll();
+            QTest::keyClicks(dialog->qualityBox, typed);
+        }
+        QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), stored);
+        QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QString::number(quality));
+        QCOMPARE(dialog->qualityBox->text(), shown);
+        QCOMPARE(form.Layout.isDefault(), format == 0);
+        QTRY_COMPARE(dialog->resultLabel->text(),
+                     QStringLiteral("Result: 30 × 20 pixels, 1 file (%1)").arg(file));
+    }
+    Form1 next;
+    QCOMPARE(next.Layout.outputFormat.text(), stored);
+    QCOMPARE(next.Layout.quality, quality);
+    LayoutDialog* dialog = openDialog(next);
+    QCOMPARE(dialog->formatBox->currentIndex(), format);
+    QCOMPARE(dialog->qualityBox->text(), shown);
 }
 
 QTEST_MAIN(TestLayoutDialog)

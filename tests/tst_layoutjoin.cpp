@@ -117,6 +117,7 @@ private slots:
     void closingTheWindowEndsALaidOutJoinQuietly();
     void captionsAndFrames_data();
     void captionsAndFrames();
+    void transparentJpegIsFilledAndToldOnce();
 };
 
 // A layout that is not the default one but places every picture as the default join does (one row
@@ -694,6 +695,36 @@ void TestLayoutJoin::captionsAndFrames() {
                 found = found || (probe.kind == Probe::Text && qAlpha(p) > 128 && distance < 150);
             }
         if (probe.kind == Probe::Text) QVERIFY2(found, qPrintable(where + QStringLiteral(": no text")));
+    }
+}
+
+// A transparent result written as JPEG, in two parts: its margin filled with the background colour,
+// and one information box for the whole join.
+void TestLayoutJoin::transparentJpegIsFilledAndToldOnce() {
+    JoinRig rig;
+    rig.form->Layout.transparent = true;
+    rig.form->Layout.margin = 16; // whole blocks of JPEG's 8 x 8 of the background
+    rig.form->Layout.outputFormat = OutputFormat::Jpeg;
+    rig.add(QStringLiteral("a.png"), solid(9000, 6, qRgb(200, 30, 30)));
+    rig.add(QStringLiteral("b.png"), solid(9000, 6, qRgb(30, 30, 200)));
+    rig.join(false);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.outputNames(), (QStringList{"joined-1.jpg", "joined-2.jpg"}));
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 1);
+    QCOMPARE(rig.sandbox.dialogs.messages[0].icon, Dialogs::Icon::Information);
+    QVERIFY2(rig.sandbox.dialogs.messages[0].text.contains(QStringLiteral("joined-1.jpg was filled with the "
+                                                                          "background colour #F0F0F0")),
+             qPrintable(rig.sandbox.dialogs.messages[0].text));
+    const QList<QRgb> colours{qRgb(200, 30, 30), qRgb(30, 30, 200)};
+    for (int part = 1; part <= 2; ++part) {
+        const QImage result = rig.result(QStringLiteral("joined-%1.jpg").arg(part));
+        QCOMPARE(result.size(), QSize(9032, 38));
+        for (const auto& [at, want] : {std::pair{QPoint(0, 0), qRgb(0xF0, 0xF0, 0xF0)},
+                                       std::pair{QPoint(4500, 19), colours[part - 1]}}) {
+            const QRgb got = result.pixel(at);
+            QVERIFY2(qAbs(qRed(got) - qRed(want)) <= 4 && qAbs(qBlue(got) - qBlue(want)) <= 4,
+                     qPrintable(QString::number(got, 16)));
+        }
     }
 }
 

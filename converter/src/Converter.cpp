@@ -3,23 +3,29 @@
 #include "BmpReader.h"
 #include "BmpWriter.h"
 #include "ConvertError.h"
+#include "FlattenedRows.h"
 #include "GifReader.h"
 #include "HeifReader.h"
 #include "ImageFormatSniffer.h"
 #include "InputFile.h"
 #include "JpegReader.h"
+#include "JpegWriter.h"
 #include "OutputFile.h"
 #include "PngReader.h"
 #include "PngWriter.h"
 #include "TiffReader.h"
 #include "WebpReader.h"
+#include "WebpWriter.h"
 
 #include <cstdlib>
 
 namespace nconvert {
 
 std::string Converter::outputPathFor(const std::string& input, Output format) {
-    const char* ext = format == Output::Bmp ? "bmp" : "png";
+    const char* ext = format == Output::Bmp    ? "bmp"
+                      : format == Output::Png  ? "png"
+                      : format == Output::Jpeg ? "jpg"
+                                               : "webp";
     const size_t slash = input.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = input.rfind('.');
@@ -64,19 +70,34 @@ unsigned threadsAsked() {
 
 } // namespace
 
-void Converter::convert(const std::string& input, Output format, const Limits& limits, bool keepAlpha) {
+void Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
     InputFile file(input);
-    std::unique_ptr<RowSource> source = openSource(file, limits);
-    // A PNG is the join's result, kept; a bitmap is a working file the program reads once.
-    OutputFile out(outputPathFor(input, format),
-                   format == Output::Png ? OutputFile::Durability::Durable : OutputFile::Durability::Working);
-    if (format == Output::Bmp) {
-        BmpWriter::write(*source, out, keepAlpha);
-    } else {
+    std::unique_ptr<RowSource> opened = openSource(file, limits);
+    std::unique_ptr<FlattenedRows> flattened;
+    if (request.flattenOn) flattened = std::make_unique<FlattenedRows>(*opened, *request.flattenOn);
+    RowSource& source = flattened ? *flattened : *opened;
+    const bool alpha = request.keepAlpha && !flattened;
+    // A result is kept; a bitmap is a working file the program reads once.
+    OutputFile out(request.outputPath.empty() ? outputPathFor(input, request.format) : request.outputPath,
+                   request.format == Output::Bmp ? OutputFile::Durability::Working
+                                                 : OutputFile::Durability::Durable);
+    switch (request.format) {
+    case Output::Bmp:
+        BmpWriter::write(source, out, alpha);
+        break;
+    case Output::Png: {
         PngWriter::Options options;
-        options.alpha = keepAlpha;
+        options.alpha = alpha;
         options.threads = threadsAsked();
-        PngWriter::write(*source, out, options);
+        PngWriter::write(source, out, options);
+        break;
+    }
+    case Output::Jpeg:
+        JpegWriter::write(source, out, request.quality);
+        break;
+    case Output::Webp:
+        WebpWriter::write(source, out, request.quality, alpha);
+        break;
     }
     out.commit();
 }

@@ -3,7 +3,9 @@
 #include "Limits.h"
 #include "RowSource.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace nconvert {
@@ -14,19 +16,31 @@ class InputFile;
 // the requested writer into a temporary file, and rename that into place.
 class Converter {
 public:
-    enum class Output { Bmp, Png };
+    enum class Output { Bmp, Png, Jpeg, Webp };
 
-    // FILE with its last extension replaced ("a.b.png" -> "a.b.bmp"; "a" -> "a.bmp").
+    // How one conversion writes its result.
+    struct Request {
+        Output format = Output::Bmp;
+        // Keeps the picture's transparency (a 32-bit BMP with an alpha mask, an RGBA PNG or WebP)
+        // instead of blending it onto white.
+        bool keepAlpha = false;
+        // 1 to 100 for JPEG and lossy WebP; 0: JPEG at its default quality, WebP lossless.
+        int quality = 0;
+        // 0xRRGGBB: transparency blended onto this colour instead of white (a JPEG of a picture laid
+        // on a transparent background keeps the background colour chosen under it).
+        std::optional<uint32_t> flattenOn;
+        // Where the result goes; empty: next to the input (outputPathFor).
+        std::string outputPath;
+    };
+
+    // FILE with its last extension replaced ("a.b.png" -> "a.b.bmp"; "a" -> "a.bmp"; JPEG: ".jpg").
     static std::string outputPathFor(const std::string& input, Output format);
 
     // Opens a reader chosen by the file's first bytes; throws ConvertError if none fits.
     static std::unique_ptr<RowSource> openSource(const InputFile& file, const Limits& limits);
 
-    // Converts `input` next to itself; throws ConvertError with a one-line reason on failure.
-    // `keepAlpha` keeps the picture's transparency (a 32-bit BMP with an alpha mask, an RGBA PNG)
-    // instead of blending it onto white.
-    static void convert(const std::string& input, Output format, const Limits& limits = Limits{},
-                        bool keepAlpha = false);
+    // Converts `input` as `request` says; throws ConvertError with a one-line reason on failure.
+    static void convert(const std::string& input, const Request& request, const Limits& limits = Limits{});
 };
 
 } // namespace nconvert

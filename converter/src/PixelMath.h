@@ -4,9 +4,14 @@
 
 namespace nconvert {
 
+// Alpha-blends an 8-bit sample onto the 8-bit sample `under`, rounded to nearest.
+inline uint8_t flattenOn8(uint32_t c, uint32_t a, uint32_t under) {
+    return uint8_t((c * a + under * (255u - a) + 127u) / 255u);
+}
+
 // Alpha-blends an 8-bit sample onto white, rounded to nearest.
 inline uint8_t flattenOnWhite8(uint32_t c, uint32_t a) {
-    return uint8_t((c * a + 255u * (255u - a) + 127u) / 255u);
+    return flattenOn8(c, a, 255u);
 }
 
 // Reduces a 16-bit sample to the nearest 8-bit value: (v*255 + 32767) / 65535.

@@ -1,0 +1,170 @@
+#include "JpegWriter.h"
+
+#include "ConvertError.h"
+#include "OutputFile.h"
+#include "RowSource.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+namespace nconvert {
+
+// libjpeg reports fatal errors through a callback that must not return: it long-jumps back to the
+// wrapper that made the call. The wrappers hold no objects with destructors, so the jump skips
+// nothing; a write error of the file is kept as an exception and thrown again after the jump.
+struct JpegWriterState {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_destination_mgr destination{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+    bool created = false;
+    OutputFile* out = nullptr;
+    std::vector<JOCTET> buffer;
+    std::exception_ptr writeError;
+};
+
+namespace {
+
+constexpr size_t kBufferBytes = 256u << 10;
+constexpr uint32_t kBandRows = 16;
+
+JpegWriterState* stateOf(j_common_ptr info) {
+    return static_cast<JpegWriterState*>(info->client_data);
+}
+
+extern "C" void jpegWriteErrorExit(j_common_ptr info) {
+    JpegWriterState* s = stateOf(info);
+    (*info->err->format_message)(info, s->message);
+    std::longjmp(s->jump, 1);
+}
+
+extern "C" void jpegEmitNothing(j_common_ptr, int) {}
+
+// Hands `length` bytes of the buffer to the file; on failure keeps the reason and leaves by the jump.
+void flushBuffer(j_compress_ptr info, size_t length) {
+    JpegWriterState* s = stateOf(reinterpret_cast<j_common_ptr>(info));
+    bool failed = false;
+    try {
+        s->out->write(s->buffer.data(), length);
+    } catch (...) {
+        s->writeError = std::current_exception();
+        failed = true;
+    }
+    if (failed) std::longjmp(s->jump, 1);
+    s->destination.next_output_byte = s->buffer.data();
+    s->destination.free_in_buffer = s->buffer.size();
+}
+
+extern "C" void jpegInitDestination(j_compress_ptr info) {
+    JpegWriterState* s = stateOf(reinterpret_cast<j_common_ptr>(info));
+    s->destination.next_output_byte = s->buffer.data();
+    s->destination.free_in_buffer = s->buffer.size();
+}
+
+extern "C" boolean jpegEmptyBuffer(j_compress_ptr info) {
+    flushBuffer(info, stateOf(reinterpret_cast<j_common_ptr>(info))->buffer.size());
+    return TRUE;
+}
+
+extern "C" void jpegTermDestination(j_compress_ptr info) {
+    JpegWriterState* s = stateOf(reinterpret_cast<j_common_ptr>(info));
+    flushBuffer(info, s->buffer.size() - s->destination.free_in_buffer);
+}
+
+bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality) {
+    if (setjmp(s->jump)) return false;
+    jpeg_create_compress(&s->info);
+    s->created = true;
+    s->info.dest = &s->destination;
+    s->info.image_width = width;
+    s->info.image_height = height;
+    s->info.input_components = 3;
+    s->info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&s->info);
+    jpeg_set_quality(&s->info, quality, TRUE);
+    // At high quality the colour keeps its full resolution, as coloured text and thin lines of
+    // screenshots need; below it, the usual half resolution across and down saves more.
+    if (quality >= 90)
+        for (int c = 0; c < s->info.num_components; ++c)
+            s->info.comp_info[c].h_samp_factor = s->info.comp_info[c].v_samp_factor = 1;
+    // Huffman tables of the picture's own would need every row kept for a second pass.
+    s->info.optimize_coding = FALSE;
+    jpeg_start_compress(&s->info, TRUE);
+    return true;
+}
+
+// Kept out of the function that calls setjmp, so its changing locals cannot be clobbered.
+[[gnu::noinline]] void writeScanlines(JpegWriterState* s, uint8_t* rgb, uint32_t count, size_t stride) {
+    JSAMPROW rows[kBandRows];
+    for (uint32_t i = 0; i < count; ++i)
+        rows[i] = rgb + size_t(i) * stride;
+    for (uint32_t done = 0; done < count;)
+        done += jpeg_write_scanlines(&s->info, rows + done, count - done);
+}
+
+bool jpegWriteLines(JpegWriterState* s, uint8_t* rgb, uint32_t count, size_t stride) {
+    if (setjmp(s->jump)) return false;
+    writeScanlines(s, rgb, count, stride);
+    return true;
+}
+
+bool jpegFinish(JpegWriterState* s) {
+    if (setjmp(s->jump)) return false;
+    jpeg_finish_compress(&s->info);
+    return true;
+}
+
+// Throws what failed: the file's own error, or libjpeg's message.
+[[noreturn]] void fail(JpegWriterState* s) {
+    if (s->writeError) std::rethrow_exception(s->writeError);
+    throw ConvertError(std::string("JPEG encoder: ") + s->message);
+}
+
+struct StateOwner {
+    JpegWriterState state;
+    ~StateOwner() {
+        if (state.created) jpeg_destroy_compress(&state.info);
+    }
+};
+
+} // namespace
+
+void JpegWriter::write(RowSource& source, OutputFile& out, int quality) {
+    const uint32_t width = source.width();
+    const uint32_t height = source.height();
+    if (width > kMaxSide || height > kMaxSide)
+        throw ConvertError("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                           " px is larger than JPEG's " + std::to_string(kMaxSide) + " px a side");
+    StateOwner owner;
+    JpegWriterState* s = &owner.state;
+    s->info.err = jpeg_std_error(&s->errors);
+    s->errors.error_exit = jpegWriteErrorExit;
+    s->errors.emit_message = jpegEmitNothing;
+    s->info.client_data = s;
+    s->out = &out;
+    s->buffer.resize(kBufferBytes);
+    s->destination.init_destination = jpegInitDestination;
+    s->destination.empty_output_buffer = jpegEmptyBuffer;
+    s->destination.term_destination = jpegTermDestination;
+
+    if (!jpegStart(s, width, height, quality == 0 ? kDefaultQuality : quality)) fail(s);
+    const size_t stride = size_t(width) * 3;
+    std::vector<uint8_t> band(stride * std::min(height, kBandRows));
+    for (uint32_t y = 0; y < height;) {
+        const uint32_t take = std::min(kBandRows, height - y);
+        source.readRows(band.data(), take);
+        if (!jpegWriteLines(s, band.data(), take, stride)) fail(s);
+        y += take;
+    }
+    if (!jpegFinish(s)) fail(s);
+}
+
+} // namespace nconvert

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nconvert {
+
+class OutputFile;
+class RowSource;
+
+// Encodes baseline 8-bit YCbCr JPEG with libjpeg-turbo, streaming: rows go to the encoder a band at
+// a time and its bytes to the file as they come, so memory stays a few rows whatever the height.
+class JpegWriter {
+public:
+    static constexpr uint32_t kMaxSide = 65535; // the format's own limit on either side
+    static constexpr int kDefaultQuality = 90;
+
+    // `quality` 1 to 100; 0 is kDefaultQuality. Transparency is blended onto white (wrap the source in
+    // FlattenedRows for another colour). Throws ConvertError.
+    static void write(RowSource& source, OutputFile& out, int quality);
+};
+
+} // namespace nconvert
