@@ -154,6 +154,22 @@ std::vector<CommandLine::Option> layoutOptions() {
     };
 }
 
+// How the result is cut into files.
+std::vector<CommandLine::Option> pageOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("page-length")},
+         QStringLiteral("PX"),
+         QStringLiteral("cut the result along its direction into pages (joined-1.png, ...) of at most PX "
+                        "pixels, each cut on a line of one colour where the page's last 15 % has one, 1 to "
+                        "1000000; 0 is one file (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--page-length"), 0, LayoutOptions::MaxPageLength,
+                                &r.layout.pageLength);
+         }},
+    };
+}
+
 // Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
@@ -200,7 +216,7 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
-        for (std::vector<Option> group : {placementOptions(), layoutOptions(), listOptions()})
+        for (std::vector<Option> group : {placementOptions(), layoutOptions(), pageOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;

@@ -113,6 +113,8 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     const JoinReport report = modJoinImages::JoinImages(controls, join);
     Console::endProgress();
     if (Interruption::signalNumber() != 0) return Interruption::exitStatus();
+    for (const QString& notice : report.notices)
+        Console::printError(QStringLiteral("corvalith: ") + notice);
 
     if (report.wroteNothing()) {
         Console::printError(QStringLiteral("corvalith: no result was written"));

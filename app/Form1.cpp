@@ -458,7 +458,8 @@ void Form1::PushButton2_Click() {
         ProgressBar1->setValue(0);
         steps(122, [&] { tell(QStringLiteral("Nothing was written.")); });
     } else {
-        steps(122, [&] { tell(QStringLiteral("Done.")); });
+        const QStringList notices = report ? report->notices : QStringList();
+        steps(122, [&] { tell((QStringList{QStringLiteral("Done.")} + notices).join(QLatin1Char('\n'))); });
     }
     steps(124, [&] { setMousePointer(Pointer::Default); });
     steps(126, [&] {

@@ -19,7 +19,7 @@ bool LayoutOptions::isDefault() const {
     const bool ownSizes =
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
-           ownSizes && wrapAfter == defaults.wrapAfter;
+           ownSizes && wrapAfter == defaults.wrapAfter && pageLength == defaults.pageLength;
 }
 
 QString LayoutOptions::alignText(Align align) {

@@ -20,6 +20,7 @@ public:
     static constexpr int MaxSpacing = 10000;           // gap and margin, pixels
     static constexpr int MaxCommonSizePixels = 100000; // a side no converter run refuses
     static constexpr int MaxWrapAfter = 1000000;
+    static constexpr int MaxPageLength = 1000000;
     static constexpr QRgb DefaultBackground = 0xFFF0F0F0; // the light grey of the system menu colour
 
     Align align = Align::Start;
@@ -30,6 +31,7 @@ public:
     CommonSize commonSize = CommonSize::None;
     int commonSizePixels = 0; // the side for CommonSize::Pixels; 0 means none chosen yet
     int wrapAfter = 0;        // pictures per row or column; 0: one strip
+    int pageLength = 0;       // the longest page along the direction, pixels; 0: one file
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result

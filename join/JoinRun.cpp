@@ -4,8 +4,10 @@
 #include "JoinControls.h"
 #include "LayoutComposition.h"
 #include "PictureBox.h"
+#include "ResultPages.h"
 #include "ShellExe.h"
 #include "core/FileHelpers.h"
+#include "core/PageCuts.h"
 #include "modJoinImages.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
@@ -55,7 +57,11 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     : m_form(form), m_request(request),
       m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
-    if (!request.layout.isDefault())
+    m_pageLength = PageCuts::effectiveLength(request.layout.pageLength, request.formatSideLimit);
+    // Pages are cut from the finished result: how the pictures are placed does not depend on them.
+    LayoutOptions placement = request.layout;
+    placement.pageLength = 0;
+    if (!placement.isDefault())
         m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical);
     m_keepAlpha = m_composition && m_composition->options().transparent;
 }
@@ -366,9 +372,25 @@ void JoinRun::discardResult() {
 void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (stopped()) return;
     about(JoinFailure::Kind::Result);
+    const int length = m_request.vertical ? m_canvas.ScaleHeight() : m_canvas.ScaleWidth();
+    if (m_pageLength > 0 && length > m_pageLength) return writePages(line, bitmap);
+    QString name = bitmap;
+    // With pages about, every numbered file takes the next page number: a part that needs no cutting
+    // is a page of its own.
+    if (m_pageLength > 0 && bitmap != m_intermediateBitmapPath) {
+        if (!m_steps(line, [&] { m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber); })) return;
+        name = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+    }
+    if (saveCanvas(line, name)) convertToPng(line, name);
+}
+
+bool JoinRun::saveCanvas(int line, const QString& bitmap) {
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
-    if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
+    return saved && m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); });
+}
+
+void JoinRun::convertToPng(int line, const QString& bitmap) {
     const QString png = modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + QStringLiteral("png");
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
@@ -390,6 +412,63 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
         m_report.written << png;
         m_steps(line + 6, [&] { removeIfThere(bitmap); });
     }
+}
+
+void JoinRun::writePages(int line, const QString& bitmap) {
+    // The whole result waits under a hidden name beside its pages, whose names it must not take.
+    const QFileInfo shown(bitmap);
+    const QString whole = shown.path() + FileSystem::separator() + QLatin1Char('.') + shown.fileName();
+    if (!saveCanvas(line, whole)) return;
+    std::unique_ptr<ResultPages> pages;
+    const bool cut = m_steps(280, [&] {
+        try {
+            pages = std::make_unique<ResultPages>(whole, m_request.vertical, m_pageLength);
+            checkPages(*pages);
+        } catch (const PlatformError& error) {
+            // Nothing is cut then: the whole result stays, under its own name, and the report names it.
+            pages.reset();
+            FileSystem::moveFile(whole, bitmap);
+            throw PlatformError(
+                PlatformError::PathFileAccessError,
+                QStringLiteral("%1; the joined picture is kept as %2").arg(error.description(), bitmap));
+        }
+    });
+    if (!cut) return;
+    const bool formatCuts = m_request.formatSideLimit > 0 && m_pageLength == m_request.formatSideLimit;
+    if (formatCuts && m_report.notices.isEmpty())
+        m_report.notices << QStringLiteral("The result is longer than its format takes (%1 px a side): it is "
+                                           "cut into pages.")
+                                .arg(m_request.formatSideLimit);
+    bool all = true;
+    for (int index = 0; index < pages->count() && !stopped(); ++index) {
+        QString page;
+        all = m_steps(282,
+                      [&] {
+                          m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber);
+                          page = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+                          pages->write(index, page);
+                      }) &&
+              all;
+        if (!page.isEmpty() && FileHelpers::FileThere(page)) convertToPng(line, page);
+    }
+    pages.reset();
+    // A page that could not be written leaves the whole result for the user, under its own name.
+    if (all)
+        m_steps(286, [&] { removeIfThere(whole); });
+    else
+        m_steps(286, [&] { FileSystem::moveFile(whole, bitmap); });
+}
+
+void JoinRun::checkPages(const ResultPages& pages) const {
+    const int limit = m_request.formatSideLimit;
+    if (limit > 0 && pages.across() > limit)
+        throw PlatformError(PlatformError::InvalidPicture,
+                            QStringLiteral("the result is %1 px across, more than its format takes (%2 px)")
+                                .arg(pages.across())
+                                .arg(limit));
+    if (pages.count() > modJoinImages::MaxPartCounter - m_pageNumber)
+        throw PlatformError(PlatformError::Overflow,
+                            QStringLiteral("%1 pages are more than can be numbered").arg(pages.count()));
 }
 
 void JoinRun::writeResult() {

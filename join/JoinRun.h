@@ -14,6 +14,7 @@
 class JoinControls;
 class LayoutComposition;
 class PictureBox;
+class ResultPages;
 class RunFolder;
 
 // One join from start to end, a method per stage. Every stage runs as numbered steps of the error
@@ -46,8 +47,17 @@ private:
     void placeAcross(const QImage& picture);
     void startNextStrip(); // the strip so far becomes a part file
     void writeResult();
-    // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (steps line .. line+6).
+    // Writes the canvas as `bitmap`, converts it to PNG and deletes the bitmap (steps line .. line+6);
+    // a canvas longer than a page goes out as pages instead.
     void writeOutput(int line, const QString& bitmap);
+    // Writes the canvas as `bitmap` (steps line, line+2); false when there is no such file now.
+    bool saveCanvas(int line, const QString& bitmap);
+    // Converts `bitmap` to PNG, then deletes it (steps line+4, line+6).
+    void convertToPng(int line, const QString& bitmap);
+    // The canvas as numbered pages, each no longer than the page length (steps 280 to 286).
+    void writePages(int line, const QString& bitmap);
+    // Throws when the pages of `pages` cannot be written: too wide for the format, or too many.
+    void checkPages(const ResultPages& pages) const;
     void cleanUp();
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
@@ -84,6 +94,9 @@ private:
     QString m_base;
     QString m_extension;
     int m_partCounter = 0;
+    // The longest page along the direction (0: none), and the number of the last page written.
+    int m_pageLength = 0;
+    int m_pageNumber = 0;
     int m_runningWidth = 0;
     int m_runningHeight = 0;
     // The current strip (or the whole canvas) holds at least one picture.

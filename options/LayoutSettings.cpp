@@ -26,6 +26,9 @@ LayoutOptions LayoutSettings::load() {
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
+    options.pageLength =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::PageLength), 0, LayoutOptions::MaxPageLength)
+            .value_or(defaults.pageLength);
     return options;
 }
 
@@ -38,5 +41,6 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
         {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
         {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+        {SettingsKeys::PageLength, QString::number(options.pageLength)},
     });
 }

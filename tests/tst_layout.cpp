@@ -102,6 +102,7 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("gap") << with([](O o) { o.gap = 1; }) << false;
     QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
     QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
+    QTest::newRow("pages") << with([](O o) { o.pageLength = 800; }) << false;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -204,6 +205,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.commonSize = CommonSize::Pixels;
     options.commonSizePixels = 256;
     options.wrapAfter = 3;
+    options.pageLength = 16383;
     LayoutSettings::save(options);
     QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
@@ -212,6 +214,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("pixels"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("PageLength")), QStringLiteral("16383"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -231,8 +234,8 @@ void TestLayout::absentKeysReadAsDefaults() {
     TestSandbox sandbox;
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
-    for (const char* key :
-         {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"})
+    for (const char* key : {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels",
+                            "WrapAfter", "PageLength"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -251,6 +254,10 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                      << "10001";
     QTest::newRow("Gap: fraction") << "Gap"
                                    << "2.5";
+    QTest::newRow("PageLength: negative") << "PageLength"
+                                          << "-1";
+    QTest::newRow("PageLength: past 1000000") << "PageLength"
+                                              << "1000001";
     QTest::newRow("Margin: words") << "Margin"
                                    << "wide";
     QTest::newRow("Margin: past 10000") << "Margin"
@@ -286,6 +293,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.commonSize = CommonSize::Largest;
     others.commonSizePixels = 7;
     others.wrapAfter = 8;
+    others.pageLength = 9;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -298,6 +306,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("CommonSize")) expected.commonSize = defaults.commonSize;
     if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = defaults.commonSizePixels;
     if (key == QLatin1String("WrapAfter")) expected.wrapAfter = defaults.wrapAfter;
+    if (key == QLatin1String("PageLength")) expected.pageLength = defaults.pageLength;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
