@@ -23,6 +23,11 @@ int PageCuts::effectiveLength(int pageLength, int formatSideLimit) {
     return std::min(pageLength, formatSideLimit);
 }
 
+qint64 PageCuts::fewestPages(qint64 length, int pageLength) {
+    if (pageLength <= 0 || length <= 0) return 1;
+    return (length + pageLength - 1) / pageLength;
+}
+
 QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength) {
     QList<int> cuts;
     if (pageLength <= 0) return cuts;

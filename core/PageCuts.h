@@ -24,6 +24,10 @@ public:
     // a side, each 0 for none; 0 when neither limits it.
     static int effectiveLength(int pageLength, int formatSideLimit);
 
+    // How many pages a result `length` lines long makes at the least (cuts before the limit can
+    // make more).
+    static qint64 fewestPages(qint64 length, int pageLength);
+
     // The first line of every page after the first, ascending; none when the lines fit one page
     // (or `pageLength` is 0). Each cut goes before the last line of one colour that keeps the page
     // within `pageLength`, searched in the page's last SearchPercent; failing that before the line

@@ -9,6 +9,7 @@
 
 class LayoutPreview;
 class LayoutPreviewLoader;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
@@ -49,6 +50,9 @@ public:
     QComboBox* commonSizeBox = nullptr;
     QSpinBox* commonPixelsBox = nullptr;
     QSpinBox* wrapBox = nullptr;
+    // "Cut into pages of at most N px".
+    QCheckBox* pageCheck = nullptr;
+    QSpinBox* pageLengthBox = nullptr;
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -63,6 +67,12 @@ private:
     QHBoxLayout* buildBackgroundRow();
     QHBoxLayout* buildCommonSizeRow();
     QDialogButtonBox* buildButtons();
+    void buildPageRows();
+    void connectPageControls();
+    void showPageOptions();
+    void pageControls_changed();
+    // ", cut into about K pages ..." when the result is cut; empty otherwise.
+    QString pagesText() const;
     void connectControls();
     void startPreview(const QStringList& paths);
     void showOptions();
@@ -70,6 +80,9 @@ private:
     void chooseColour();
     void updateSummary();
     void paintSwatch();
+
+    // The page length proposed when cutting is first chosen.
+    static constexpr int ProposedPageLength = 10000;
 
     LayoutOptions m_options;
     bool m_vertical;

@@ -15,6 +15,7 @@
 #include "support/SlowFile.h"
 #include "support/TestSandbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -82,6 +83,8 @@ private slots:
     void previewShowsTheResultAndItsSize_data();
     void previewShowsTheResultAndItsSize();
     void previewUsesTheReduction();
+    void summarySaysHowManyPages_data();
+    void summarySaysHowManyPages();
     void unreadableFilesAreCountedAndLeftOut();
     void turnedPhotosAreShownUpright_data();
     void turnedPhotosAreShownUpright();
@@ -184,6 +187,9 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
     QTest::newRow("wrap") << "wrapBox"
                           << "WrapAfter"
                           << "7";
+    QTest::newRow("pages") << "pageCheck"
+                           << "PageLength"
+                           << "10000";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -204,7 +210,7 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce() {
         QTest::keyClicks(spin, QStringLiteral("7"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QTest::keyClick(combo, Qt::Key_Down);
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+    } else if (auto* option = qobject_cast<QAbstractButton*>(widget)) {
         option->click();
     }
     // One change, one write of the settings file, holding every key.
@@ -331,6 +337,46 @@ void TestLayoutDialog::previewUsesTheReduction() {
     QTRY_VERIFY(allRead(dialog));
     // 101x33 -> 50x16 and 25x25 -> 12x12, ties to even.
     QTRY_COMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 62 × 16 pixels, 1 file (joined.png)"));
+}
+
+void TestLayoutDialog::summarySaysHowManyPages_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<QString>("summary");
+    // The pictures make 100 x 150 top to bottom, 190 x 80 left to right.
+    QTest::newRow("down")
+        << true << 60
+        << "Result: 100 × 150 pixels, cut into about 3 pages of at most 60 px (joined-1.png to "
+           "joined-3.png)";
+    QTest::newRow("across")
+        << false << 100
+        << "Result: 190 × 80 pixels, cut into about 2 pages of at most 100 px (joined-1.png to "
+           "joined-2.png)";
+    QTest::newRow("one page") << true << 150 << "Result: 100 × 150 pixels, 1 file (joined.png)";
+}
+
+void TestLayoutDialog::summarySaysHowManyPages() {
+    QFETCH(bool, vertical);
+    QFETCH(int, pageLength);
+    QFETCH(QString, summary);
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{100, 50}, {60, 80}, {30, 20}});
+    if (vertical) form.Option2->setChecked(true);
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(allRead(dialog));
+    QVERIFY(!dialog->pageLengthBox->isEnabled());
+    dialog->pageCheck->click();
+    QVERIFY(dialog->pageLengthBox->isEnabled());
+    dialog->pageLengthBox->setValue(pageLength);
+    QCOMPARE(form.Layout.pageLength, pageLength);
+    QCOMPARE(dialog->resultLabel->text(), summary);
+    // Unticked, the result is one file again and the length is kept for the next time.
+    dialog->pageCheck->click();
+    QCOMPARE(form.Layout.pageLength, 0);
+    QVERIFY(dialog->resultLabel->text().endsWith(QStringLiteral("1 file (joined.png)")));
+    QCOMPARE(dialog->pageLengthBox->value(), pageLength);
 }
 
 void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
