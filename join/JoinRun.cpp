@@ -373,6 +373,8 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (stopped()) return;
     about(JoinFailure::Kind::Result);
     const int length = m_request.vertical ? m_canvas.ScaleHeight() : m_canvas.ScaleWidth();
+    const int across = m_request.vertical ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
+    if (m_request.formatSideLimit > 0 && across > m_request.formatSideLimit) return keepTooWide(line, bitmap);
     if (m_pageLength > 0 && length > m_pageLength) return writePages(line, bitmap);
     QString name = bitmap;
     // With pages about, every numbered file takes the next page number: a part that needs no cutting
@@ -459,13 +461,20 @@ void JoinRun::writePages(int line, const QString& bitmap) {
         m_steps(286, [&] { FileSystem::moveFile(whole, bitmap); });
 }
 
-void JoinRun::checkPages(const ResultPages& pages) const {
-    const int limit = m_request.formatSideLimit;
-    if (limit > 0 && pages.across() > limit)
+void JoinRun::keepTooWide(int line, const QString& bitmap) {
+    const int across = m_request.vertical ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
+    if (!saveCanvas(line, bitmap)) return;
+    m_steps(280, [&] {
         throw PlatformError(PlatformError::InvalidPicture,
-                            QStringLiteral("the result is %1 px across, more than its format takes (%2 px)")
-                                .arg(pages.across())
-                                .arg(limit));
+                            QStringLiteral("the result is %1 px across, more than its format takes (%2 px); "
+                                           "the joined picture is kept as %3")
+                                .arg(across)
+                                .arg(m_request.formatSideLimit)
+                                .arg(bitmap));
+    });
+}
+
+void JoinRun::checkPages(const ResultPages& pages) const {
     if (pages.count() > modJoinImages::MaxPartCounter - m_pageNumber)
         throw PlatformError(PlatformError::Overflow,
                             QStringLiteral("%1 pages are more than can be numbered").arg(pages.count()));

@@ -56,8 +56,11 @@ private:
     void convertToPng(int line, const QString& bitmap);
     // The canvas as numbered pages, each no longer than the page length (steps 280 to 286).
     void writePages(int line, const QString& bitmap);
-    // Throws when the pages of `pages` cannot be written: too wide for the format, or too many.
+    // Throws when the pages of `pages` cannot be numbered.
     void checkPages(const ResultPages& pages) const;
+    // A canvas wider across the direction than the format takes is neither cut nor cropped: it is
+    // kept as `bitmap`, and the report says why (step 280).
+    void keepTooWide(int line, const QString& bitmap);
     void cleanUp();
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();

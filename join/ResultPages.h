@@ -14,9 +14,8 @@ public:
     ResultPages(const QString& bitmap, bool vertical, int pageLength);
 
     int count() const { return int(m_starts.size()) - 1; }
-    // The result's side along the direction, and across it.
+    // The result's side along the direction.
     int length() const { return m_vertical ? m_rows.height() : m_rows.width(); }
-    int across() const { return m_vertical ? m_rows.width() : m_rows.height(); }
     // Page `index` (from 0) as a bitmap at `path`, as deep as the result (alpha kept).
     void write(int index, const QString& path);
 

@@ -99,6 +99,7 @@ private slots:
     void widthLimitSplitsLaidOutJoinsIntoParts();
     void formatSideLimitCutsIntoPagesAndSaysSo_data();
     void formatSideLimitCutsIntoPagesAndSaysSo();
+    void tooWideForTheFormatIsKeptWhole_data();
     void tooWideForTheFormatIsKeptWhole();
     void failedImageIsReportedAndLeftOutOfTheLayout();
     void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
@@ -493,17 +494,24 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
 
 // A result wider than its format takes across its direction is not cut into a broken or cropped
 // file: nothing is converted, the failure says why, and the whole result stays as a bitmap.
+void TestLayoutJoin::tooWideForTheFormatIsKeptWhole_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("short enough") << 1;
+    QTest::newRow("long enough for pages") << 2;
+}
+
 void TestLayoutJoin::tooWideForTheFormatIsKeptWhole() {
+    QFETCH(int, count);
     JoinRig rig;
     rig.formatSideLimit = 60;
-    rig.add(QStringLiteral("a.png"), pattern(70, 40, 1));
-    rig.add(QStringLiteral("b.png"), pattern(70, 40, 2));
+    for (int i = 0; i < count; ++i)
+        rig.add(QStringLiteral("%1.png").arg(i), pattern(70, 40, i));
     const JoinReport report = rig.join(true);
     QCOMPARE(report.failures.size(), size_t(1));
     QVERIFY2(report.failures[0].description.contains(QStringLiteral("70 px across")),
              qPrintable(report.failures[0].description));
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.bmp")});
-    QCOMPARE(QImage(rig.outputFile(QStringLiteral("joined.bmp"))).size(), QSize(70, 80));
+    QCOMPARE(QImage(rig.outputFile(QStringLiteral("joined.bmp"))).size(), QSize(70, 40 * count));
 }
 
 void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
