@@ -262,6 +262,22 @@ std::vector<CommandLine::Option> captionOptions() {
     };
 }
 
+// How the result is cut into files.
+std::vector<CommandLine::Option> pageOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("page-length")},
+         QStringLiteral("PX"),
+         QStringLiteral("cut the result along its direction into pages (joined-1.png, ...) of at most PX "
+                        "pixels, each cut on a line of one colour where the page's last 15 % has one, 1 to "
+                        "1000000; 0 is one file (default: 0)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--page-length"), 0, LayoutOptions::MaxPageLength,
+                                &r.layout.pageLength);
+         }},
+    };
+}
+
 // Several results at once, and the result onto the clipboard.
 std::vector<CommandLine::Option> batchOptions() {
     using Request = CommandLine::Request;
@@ -332,7 +348,7 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
         for (std::vector<Option> group : {placementOptions(), outputOptions(), layoutOptions(),
-                                          captionOptions(), batchOptions(), listOptions()})
+                                          captionOptions(), batchOptions(), pageOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;

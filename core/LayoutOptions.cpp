@@ -22,7 +22,8 @@ bool LayoutOptions::isDefault() const {
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
            ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames() &&
-           batchSize == defaults.batchSize && outputFormat == defaults.outputFormat;
+           batchSize == defaults.batchSize && outputFormat == defaults.outputFormat &&
+           pageLength == defaults.pageLength;
 }
 
 QString LayoutOptions::captionFor(const QString& path, int number, QSize size) const {

@@ -28,6 +28,7 @@ public:
     static constexpr int MaxCommonSizePixels = 100000; // a side no converter run refuses
     static constexpr int MaxWrapAfter = 1000000;
     static constexpr int MaxBatchSize = 1000000;
+    static constexpr int MaxPageLength = 1000000;
     static constexpr QRgb DefaultBackground = 0xFFF0F0F0; // the light grey of the system menu colour
     static constexpr int MinCaptionSize = 6;              // caption text, pixels
     static constexpr int MaxCaptionSize = 400;
@@ -57,7 +58,8 @@ public:
     // joined-001.png, joined-002.png, ...; the last batch takes the rest. 0: one join of them all.
     int batchSize = 0;
     OutputFormat outputFormat = OutputFormat::Png;
-    int quality = 0; // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
+    int quality = 0;    // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
+    int pageLength = 0; // the longest page along the direction, pixels; 0: one file
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result

@@ -4,8 +4,10 @@
 #include "JoinControls.h"
 #include "LayoutComposition.h"
 #include "PictureBox.h"
+#include "ResultPages.h"
 #include "ShellExe.h"
 #include "core/FileHelpers.h"
+#include "core/PageCuts.h"
 #include "modJoinImages.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -55,7 +58,16 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     : m_form(form), m_request(request),
       m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
-    if (!request.layout.isDefault())
+    // A format that takes any side the canvas can have sets no limit.
+    const int formatSide = request.layout.outputFormat.maxSide();
+    m_formatLimit = request.formatSideLimit > 0                     ? request.formatSideLimit
+                    : formatSide == std::numeric_limits<int>::max() ? 0
+                                                                    : formatSide;
+    m_pageLength = PageCuts::effectiveLength(request.layout.pageLength, m_formatLimit);
+    // Pages are cut from the finished result: how the pictures are placed does not depend on them.
+    LayoutOptions placement = request.layout;
+    placement.pageLength = 0;
+    if (!placement.isDefault())
         m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical, request.items);
     m_keepAlpha = m_composition && m_composition->options().transparent;
     m_flattens = m_keepAlpha && !request.layout.outputFormat.keepsTransparency();
@@ -383,9 +395,27 @@ void JoinRun::discardResult() {
 void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (stopped()) return;
     about(JoinFailure::Kind::Result);
+    const int length = m_request.vertical ? m_canvas.ScaleHeight() : m_canvas.ScaleWidth();
+    const int across = m_request.vertical ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
+    if (m_formatLimit > 0 && across > m_formatLimit) return keepTooWide(line, bitmap);
+    if (m_pageLength > 0 && length > m_pageLength) return writePages(line, bitmap);
+    QString name = bitmap;
+    // With pages about, every numbered file takes the next page number: a part that needs no cutting
+    // is a page of its own.
+    if (m_pageLength > 0 && bitmap != m_intermediateBitmapPath) {
+        if (!m_steps(line, [&] { m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber); })) return;
+        name = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+    }
+    if (saveCanvas(line, name)) convertToResult(line, name);
+}
+
+bool JoinRun::saveCanvas(int line, const QString& bitmap) {
     // A bitmap that was not written now must not be converted in its place.
     const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
-    if (!saved || !m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); })) return;
+    return saved && m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); });
+}
+
+void JoinRun::convertToResult(int line, const QString& bitmap) {
     const QString result = modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + m_resultExtension;
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
@@ -416,6 +446,70 @@ void JoinRun::noticeFlattened() {
                       .arg(m_request.layout.outputFormat.displayName(),
                            QFileInfo(m_report.written.first()).fileName(),
                            LayoutOptions::backgroundText(false, m_request.layout.background)));
+}
+
+void JoinRun::writePages(int line, const QString& bitmap) {
+    // The whole result waits under a hidden name beside its pages, whose names it must not take.
+    const QFileInfo shown(bitmap);
+    const QString whole = shown.path() + FileSystem::separator() + QLatin1Char('.') + shown.fileName();
+    if (!saveCanvas(line, whole)) return;
+    std::unique_ptr<ResultPages> pages;
+    const bool cut = m_steps(280, [&] {
+        try {
+            pages = std::make_unique<ResultPages>(whole, m_request.vertical, m_pageLength);
+            checkPages(*pages);
+        } catch (const PlatformError& error) {
+            // Nothing is cut then: the whole result stays, under its own name, and the report names it.
+            pages.reset();
+            FileSystem::moveFile(whole, bitmap);
+            throw PlatformError(
+                PlatformError::PathFileAccessError,
+                QStringLiteral("%1; the joined picture is kept as %2").arg(error.description(), bitmap));
+        }
+    });
+    if (!cut) return;
+    const bool formatCuts = m_formatLimit > 0 && m_pageLength == m_formatLimit;
+    if (formatCuts && !std::exchange(m_toldFormatCuts, true))
+        m_form.notice(QStringLiteral("The result is longer than its format takes (%1 px a side): it is "
+                                     "cut into pages.")
+                          .arg(m_formatLimit));
+    bool all = true;
+    for (int index = 0; index < pages->count() && !stopped(); ++index) {
+        QString page;
+        all = m_steps(282,
+                      [&] {
+                          m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber);
+                          page = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+                          pages->write(index, page);
+                      }) &&
+              all;
+        if (!page.isEmpty() && FileHelpers::FileThere(page)) convertToResult(line, page);
+    }
+    pages.reset();
+    // A page that could not be written leaves the whole result for the user, under its own name.
+    if (all)
+        m_steps(286, [&] { removeIfThere(whole); });
+    else
+        m_steps(286, [&] { FileSystem::moveFile(whole, bitmap); });
+}
+
+void JoinRun::keepTooWide(int line, const QString& bitmap) {
+    const int across = m_request.vertical ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
+    if (!saveCanvas(line, bitmap)) return;
+    m_steps(280, [&] {
+        throw PlatformError(PlatformError::InvalidPicture,
+                            QStringLiteral("the result is %1 px across, more than its format takes (%2 px); "
+                                           "the joined picture is kept as %3")
+                                .arg(across)
+                                .arg(m_formatLimit)
+                                .arg(bitmap));
+    });
+}
+
+void JoinRun::checkPages(const ResultPages& pages) const {
+    if (pages.count() > modJoinImages::MaxPartCounter - m_pageNumber)
+        throw PlatformError(PlatformError::Overflow,
+                            QStringLiteral("%1 pages are more than can be numbered").arg(pages.count()));
 }
 
 void JoinRun::writeResult() {

@@ -14,6 +14,7 @@
 class JoinControls;
 class LayoutComposition;
 class PictureBox;
+class ResultPages;
 class RunFolder;
 
 // One join from start to end, a method per stage. Every stage runs as numbered steps of the error
@@ -46,9 +47,20 @@ private:
     void placeAcross(const QImage& picture);
     void startNextStrip(); // the strip so far becomes a part file
     void writeResult();
-    // Writes the canvas as `bitmap`, converts it to the result's format and deletes the bitmap (steps
-    // line .. line+6).
+    // Writes the canvas as `bitmap`, converts it to the result's format and deletes the bitmap (steps line ..
+    // line+6); a canvas longer than a page goes out as pages instead.
     void writeOutput(int line, const QString& bitmap);
+    // Writes the canvas as `bitmap` (steps line, line+2); false when there is no such file now.
+    bool saveCanvas(int line, const QString& bitmap);
+    // Converts `bitmap` to the result's format, then deletes it (steps line+4, line+6).
+    void convertToResult(int line, const QString& bitmap);
+    // The canvas as numbered pages, each no longer than the page length (steps 280 to 286).
+    void writePages(int line, const QString& bitmap);
+    // Throws when the pages of `pages` cannot be numbered.
+    void checkPages(const ResultPages& pages) const;
+    // A canvas wider across the direction than the format takes is neither cut nor cropped: it is
+    // kept as `bitmap`, and the report says why (step 280).
+    void keepTooWide(int line, const QString& bitmap);
     // Tells once that a transparent result was filled with its background colour, when it was.
     void noticeFlattened();
     void cleanUp();
@@ -89,6 +101,10 @@ private:
     QString m_base;
     QString m_extension;
     int m_partCounter = 0;
+    // The longest page along the direction (0: none), and the number of the last page written.
+    int m_pageLength = 0;
+    int m_pageNumber = 0;
+    int m_formatLimit = 0; // the longest side the result's format takes; 0: any
     int m_runningWidth = 0;
     int m_runningHeight = 0;
     // The current strip (or the whole canvas) holds at least one picture.
@@ -104,4 +120,5 @@ private:
     // its transparency is filled with the background colour because its format keeps none.
     QString m_resultExtension;
     bool m_flattens = false;
+    bool m_toldFormatCuts = false; // the format's own limit cut the result, and the user was told
 };

@@ -2,6 +2,7 @@
 
 #include "LayoutPreview.h"
 #include "LayoutPreviewLoader.h"
+#include "core/PageCuts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 
@@ -73,6 +74,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     buildCaptionsPage();
     buildBatchRows();
     buildOutputFormatRows();
+    buildPageRows();
     preview = new LayoutPreview(this);
     preview->setObjectName(QStringLiteral("preview"));
     resultLabel = new QLabel(this);
@@ -92,6 +94,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     showOptions();
     connectControls();
     connectCaptionControls();
+    connectPageControls();
     startPreview(paths);
     updateSummary();
 }
@@ -185,6 +188,41 @@ QDialogButtonBox* LayoutDialog::buildButtons() {
     return buttons;
 }
 
+void LayoutDialog::buildPageRows() {
+    pageCheck = new QCheckBox(QStringLiteral("Cut into &pages of at most"), this);
+    pageCheck->setObjectName(QStringLiteral("pageCheck"));
+    pageCheck->setAccessibleName(QStringLiteral("Cut into pages"));
+    pageLengthBox = spinBox(this, "pageLengthBox", LayoutOptions::MaxPageLength,
+                            QStringLiteral("Longest page in pixels"));
+    pageLengthBox->setMinimum(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(pageCheck);
+    row->addWidget(pageLengthBox);
+    row->addStretch();
+    outputForm->addRow(row);
+}
+
+void LayoutDialog::connectPageControls() {
+    connect(pageCheck, &QCheckBox::toggled, this, &LayoutDialog::pageControls_changed);
+    connect(pageLengthBox, &QSpinBox::valueChanged, this, &LayoutDialog::pageControls_changed);
+}
+
+void LayoutDialog::showPageOptions() {
+    pageCheck->setChecked(m_options.pageLength > 0);
+    pageLengthBox->setValue(m_options.pageLength > 0 ? m_options.pageLength : ProposedPageLength);
+    pageLengthBox->setEnabled(m_options.pageLength > 0);
+}
+
+void LayoutDialog::pageControls_changed() {
+    if (m_showing) return;
+    const int pageLength = pageCheck->isChecked() ? pageLengthBox->value() : 0;
+    pageLengthBox->setEnabled(pageLength > 0);
+    if (pageLength == m_options.pageLength) return;
+    m_options.pageLength = pageLength;
+    updateSummary();
+    emit optionsChanged(m_options);
+}
+
 void LayoutDialog::connectControls() {
     connect(alignBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::readControls);
     connect(gapBox, &QSpinBox::valueChanged, this, &LayoutDialog::readControls);
@@ -238,6 +276,7 @@ void LayoutDialog::showOptions() {
     paintSwatch();
     showCaptionOptions();
     showBatchSize();
+    showPageOptions();
     m_showing = false;
     preview->setArrangement(m_vertical, m_reduction, m_options);
 }
@@ -444,8 +483,10 @@ QString LayoutDialog::summary() const {
         text = batchSummary();
     } else if (plan.files.size() == 1 && !plan.numbered) {
         const QSize size = plan.files.first();
-        text = QStringLiteral("Result: %1 × %2 pixels, 1 file (joined.%3)")
-                   .arg(locale.toString(size.width()), locale.toString(size.height()), extension);
+        text = QStringLiteral("Result: %1 × %2 pixels")
+                   .arg(locale.toString(size.width()), locale.toString(size.height()));
+        const QString pages = pagesText();
+        text += pages.isEmpty() ? QStringLiteral(", 1 file (joined.%1)").arg(extension) : pages;
     } else if (!plan.files.isEmpty()) {
         const QSize size = plan.largestFile();
         text = QStringLiteral("Result: %1 files (%2 to %3), the largest %4 × %5 pixels")
@@ -456,6 +497,7 @@ QString LayoutDialog::summary() const {
             text = QStringLiteral("Result: 1 file (%1), %2 × %3 pixels, wider than the limit")
                        .arg(part(QStringLiteral("1")), locale.toString(size.width()),
                             locale.toString(size.height()));
+        text += pagesText();
     }
     if (preview->sizesRead() < count)
         text = QStringLiteral("Reading picture sizes: %1 of %2…")
@@ -465,6 +507,20 @@ QString LayoutDialog::summary() const {
         text += QStringLiteral("  (%1 of the files cannot be read as pictures and are left out)")
                     .arg(locale.toString(preview->unreadable()));
     return text;
+}
+
+QString LayoutDialog::pagesText() const {
+    const int pageLength = m_options.pageLength;
+    if (pageLength <= 0) return QString();
+    const LayoutPlan& plan = preview->plan();
+    qint64 pages = 0;
+    for (const QSize& file : plan.files)
+        pages += PageCuts::fewestPages(m_vertical ? file.height() : file.width(), pageLength);
+    if (pages <= plan.files.size()) return QString();
+    const QLocale locale;
+    const QString extension = m_options.outputFormat.extension();
+    return QStringLiteral(", cut into about %1 pages of at most %2 px (joined-1.%4 to joined-%3.%4)")
+        .arg(locale.toString(pages), locale.toString(pageLength), QString::number(pages), extension);
 }
 
 void LayoutDialog::updateSummary() {

@@ -65,6 +65,9 @@ public:
     QSpinBox* batchBox = nullptr;    // N
     QComboBox* formatBox = nullptr;  // PNG, JPEG, WebP
     QSpinBox* qualityBox = nullptr;  // 0 shows the format's default: "Default" (JPEG), "Lossless" (WebP)
+    // "Cut into pages of at most N px".
+    QCheckBox* pageCheck = nullptr;
+    QSpinBox* pageLengthBox = nullptr;
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -87,6 +90,12 @@ private:
     void showOutputFormat();
     void formatBox_currentIndexChanged();
     void qualityBox_valueChanged();
+    void buildPageRows();
+    void connectPageControls();
+    void showPageOptions();
+    void pageControls_changed();
+    // ", cut into about K pages ..." when the result is cut; empty otherwise.
+    QString pagesText() const;
     void connectControls();
     void startPreview(const QStringList& paths);
     void showOptions();
@@ -100,6 +109,9 @@ private:
     void captionControls_changed();
     // Asks for the colour kept in `field` of the options, under `title`.
     void chooseOptionColour(QRgb LayoutOptions::*field, const QString& title);
+
+    // The page length proposed when cutting is first chosen.
+    static constexpr int ProposedPageLength = 10000;
 
     LayoutOptions m_options;
     bool m_vertical;

@@ -58,6 +58,9 @@ LayoutOptions LayoutSettings::load() {
     options.quality =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::Quality), 0, OutputFormat::MaxQuality)
             .value_or(defaults.quality);
+    options.pageLength =
+        LayoutOptions::parseWholeNumber(read(SettingsKeys::PageLength), 0, LayoutOptions::MaxPageLength)
+            .value_or(defaults.pageLength);
     return options;
 }
 
@@ -81,5 +84,6 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::BatchSize, QString::number(options.batchSize)},
         {SettingsKeys::OutputFormat, options.outputFormat.text()},
         {SettingsKeys::Quality, QString::number(options.quality)},
+        {SettingsKeys::PageLength, QString::number(options.pageLength)},
     });
 }

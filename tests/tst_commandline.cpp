@@ -167,6 +167,8 @@ private slots:
     void partFilesAreNamed();
     void batches_data();
     void batches();
+    void pagesCutOnPlainLinesWithNothingLost_data();
+    void pagesCutOnPlainLinesWithNothingLost();
     void filesFromStandardInput();
     void sortNatural();
     void brokenInput_data();
@@ -245,6 +247,8 @@ void TestCommandLine::parse_data() {
     bad("reduce 101", {"--join", "--reduce", "101", "a"}, "1 to 100, not '101'");
     bad("reduce not a number", {"--join", "--reduce", "5x", "a"}, "not '5x'");
     bad("reduce negative", {"--join", "--reduce=-5", "a"}, "not '-5'");
+    bad("page length negative", {"--join", "--page-length=-1", "a"}, "--page-length");
+    bad("page length past its range", {"--join", "--page-length", "1000001", "a"}, "not '1000001'");
     bad("unknown order", {"--join", "--sort", "random", "a"}, "not 'random'");
     bad("join option without --join", {"--vertical", "a"}, "--vertical works only with --join");
     bad("nothing to join", {"--join"}, "needs the files or folders");
@@ -553,6 +557,65 @@ void TestCommandLine::batches() {
     QCOMPARE(result.errLines().size(), broken ? 1 : 0);
     QVERIFY2(result.err.startsWith(failure), qPrintable(result.err));
     QCOMPARE(result.status, broken ? 1 : 0);
+    QCOMPARE(place.filesBelow("cwd/out").size(), written.size());
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+void TestCommandLine::pagesCutOnPlainLinesWithNothingLost_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<QStringList>("more");
+    // A picture 50 lines long, then 5 lines of one colour (50 to 54), then pictures of 60 and 40
+    // lines. A page of 60 searches lines 51 to 60 and ends before the last plain line, 54.
+    QTest::newRow("top to bottom") << true << 60 << 54 << QStringList{};
+    QTest::newRow("left to right") << false << 60 << 54 << QStringList{};
+    QTest::newRow("transparent") << true << 60 << 54 << QStringList{"--background", "transparent"};
+    QTest::newRow("plain line at the limit") << false << 53 << 53 << QStringList{};
+    QTest::newRow("one page") << true << 155 << 155 << QStringList{};
+}
+
+void TestCommandLine::pagesCutOnPlainLinesWithNothingLost() {
+    QFETCH(bool, vertical);
+    QFETCH(int, pageLength);
+    QFETCH(int, firstPage);
+    QFETCH(QStringList, more);
+    Place place;
+    const auto along = [&](int length, const QImage& image) {
+        return vertical ? image.copy(0, 0, 30, length) : image.copy(0, 0, length, 30);
+    };
+    QImage plain(60, 60, QImage::Format_RGB32);
+    plain.fill(qRgb(255, 255, 255));
+    const QList<QImage> pictures{along(50, picture(60, 60, 11)), along(5, plain),
+                                 along(60, picture(60, 60, 12)), along(40, picture(60, 60, 13))};
+    QStringList arguments =
+        QStringList{"--join", "-o", "out", "--page-length", QString::number(pageLength)} + more;
+    if (vertical) arguments << "--vertical";
+    for (int i = 0; i < pictures.size(); ++i) {
+        arguments << QStringLiteral("%1.png").arg(i);
+        writePicture(place.path("cwd/" + arguments.last()), pictures[i]);
+    }
+    const Result result = place.run(arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QImage whole = composed(pictures, vertical);
+    const QStringList written = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.size() == 1, pageLength >= 155);
+    // The pages laid end to end are the whole result; none is longer than a page.
+    int at = 0;
+    for (const QString& name : written) {
+        const QImage page = QImage(place.path("cwd/" + name));
+        const int length = vertical ? page.height() : page.width();
+        QVERIFY2(length > 0 && length <= pageLength, qPrintable(name));
+        if (at == 0) QCOMPARE(length, firstPage);
+        const QString problem =
+            samePicture(place.path("cwd/" + name), vertical ? whole.copy(0, at, whole.width(), length)
+                                                            : whole.copy(at, 0, length, whole.height()));
+        QVERIFY2(problem.isEmpty(), qPrintable(name + ": " + problem));
+        at += length;
+    }
+    QCOMPARE(at, 155);
     QCOMPARE(place.filesBelow("cwd/out").size(), written.size());
     QCOMPARE(place.filesBelow("temp"), QStringList{});
 }

@@ -2,6 +2,7 @@
 // turns picture sizes and options into rectangles and output files.
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
+#include "core/PageCuts.h"
 #include "options/LayoutSettings.h"
 #include "platform/PlatformError.h"
 #include "support/TestSandbox.h"
@@ -60,6 +61,10 @@ private slots:
     void framedPlacements();
     void captionTexts_data();
     void captionTexts();
+    void pageCuts_data();
+    void pageCuts();
+    void pageLengthIsTheShorterLimit();
+    void scanSeesPlainLinesAndDifferences();
 };
 
 void TestLayout::defaultValues() {
@@ -112,6 +117,7 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("JPEG") << with([](O o) { o.outputFormat = OutputFormat::Jpeg; }) << false;
     QTest::newRow("WebP") << with([](O o) { o.outputFormat = OutputFormat::Webp; }) << false;
     QTest::newRow("quality kept, PNG") << with([](O o) { o.quality = 50; }) << true;
+    QTest::newRow("pages") << with([](O o) { o.pageLength = 800; }) << false;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -225,6 +231,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     options.batchSize = 4;
     options.outputFormat = OutputFormat::Webp;
     options.quality = 75;
+    options.pageLength = 16383;
     LayoutSettings::save(options);
     const QStringList keys{"Caption", "CaptionPattern", "CaptionSize",  "CaptionColour",
                            "Border",  "BorderColour",   "CornerRadius", "Shadow"};
@@ -241,6 +248,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("BatchSize")), QStringLiteral("4"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), QStringLiteral("webp"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QStringLiteral("75"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("PageLength")), QStringLiteral("16383"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -261,7 +269,7 @@ void TestLayout::absentKeysReadAsDefaults() {
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
     for (const char* key : {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels",
-                            "WrapAfter", "BatchSize", "OutputFormat", "Quality"})
+                            "WrapAfter", "BatchSize", "OutputFormat", "Quality", "PageLength"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -280,6 +288,10 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                      << "10001";
     QTest::newRow("Gap: fraction") << "Gap"
                                    << "2.5";
+    QTest::newRow("PageLength: negative") << "PageLength"
+                                          << "-1";
+    QTest::newRow("PageLength: past 1000000") << "PageLength"
+                                              << "1000001";
     QTest::newRow("Margin: words") << "Margin"
                                    << "wide";
     QTest::newRow("Margin: past 10000") << "Margin"
@@ -347,6 +359,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.batchSize = 9;
     others.outputFormat = OutputFormat::Jpeg;
     others.quality = 40;
+    others.pageLength = 9;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -369,6 +382,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("BatchSize")) expected.batchSize = defaults.batchSize;
     if (key == QLatin1String("OutputFormat")) expected.outputFormat = defaults.outputFormat;
     if (key == QLatin1String("Quality")) expected.quality = defaults.quality;
+    if (key == QLatin1String("PageLength")) expected.pageLength = defaults.pageLength;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
@@ -883,6 +897,80 @@ void TestLayout::captionTexts() {
     options.caption = caption;
     options.captionPattern = pattern;
     QCOMPARE(options.captionFor(QStringLiteral("/pics/holiday.beach.png"), 7, QSize(640, 480)), expected);
+}
+
+namespace {
+// Marked lines: '.' one colour (differing from the line before by 5), a digit a line of content
+// differing by that much; every other line is content differing by 9.
+using Marks = QList<QPair<int, char>>;
+std::vector<PageCuts::Line> lines(int count, const Marks& marks) {
+    std::vector<PageCuts::Line> result(size_t(count), PageCuts::Line{false, 9});
+    for (const auto& [at, mark] : marks)
+        result[size_t(at)] =
+            mark == '.' ? PageCuts::Line{true, 5} : PageCuts::Line{false, quint64(mark - '0')};
+    return result;
+}
+} // namespace
+
+void TestLayout::pageCuts_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Marks>("marks");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<QList<int>>("cuts");
+    // A page of 20 lines searches lines 17 to 20 (line 20 begins the next page at the limit).
+    QTest::newRow("off") << 100 << Marks{} << 0 << QList<int>{};
+    QTest::newRow("fits one page") << 20 << Marks{} << 20 << QList<int>{};
+    QTest::newRow("plain line in the last 15 %") << 45 << Marks{{18, '.'}} << 20 << QList<int>{18, 38};
+    QTest::newRow("the last plain line") << 30 << Marks{{17, '.'}, {19, '.'}} << 20 << QList<int>{19};
+    QTest::newRow("plain before the search: at the limit") << 30 << Marks{{10, '.'}} << 20 << QList<int>{20};
+    QTest::newRow("plain at the limit") << 30 << Marks{{20, '.'}, {17, '.'}} << 20 << QList<int>{20};
+    QTest::newRow("plain beats more alike") << 30 << Marks{{17, '.'}, {19, '0'}} << 20 << QList<int>{17};
+    QTest::newRow("most alike") << 30 << Marks{{17, '1'}, {18, '3'}} << 20 << QList<int>{17};
+    QTest::newRow("most alike nearest the limit")
+        << 30 << Marks{{17, '1'}, {19, '1'}} << 20 << QList<int>{19};
+    QTest::newRow("alike before the search ignored") << 30 << Marks{{16, '0'}} << 20 << QList<int>{20};
+    QTest::newRow("all alike: at the limit") << 50 << Marks{} << 20 << QList<int>{20, 40};
+    QTest::newRow("short pages cut at the limit") << 7 << Marks{{1, '.'}} << 3 << QList<int>{3, 6};
+    QTest::newRow("pages of one line") << 3 << Marks{} << 1 << QList<int>{1, 2};
+}
+
+void TestLayout::pageCuts() {
+    QFETCH(int, count);
+    QFETCH(Marks, marks);
+    QFETCH(int, pageLength);
+    QFETCH(QList<int>, cuts);
+    QCOMPARE(PageCuts::compute(lines(count, marks), pageLength), cuts);
+}
+
+void TestLayout::pageLengthIsTheShorterLimit() {
+    QCOMPARE(PageCuts::effectiveLength(0, 0), 0);
+    QCOMPARE(PageCuts::effectiveLength(500, 0), 500);
+    QCOMPARE(PageCuts::effectiveLength(0, 16383), 16383);
+    QCOMPARE(PageCuts::effectiveLength(20000, 16383), 16383);
+    QCOMPARE(PageCuts::effectiveLength(500, 16383), 500);
+}
+
+void TestLayout::scanSeesPlainLinesAndDifferences() {
+    // Red everywhere but the middle column's two lower pixels, which are green.
+    QImage image(3, 3, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    image.setPixel(1, 1, qRgb(0, 255, 0));
+    image.setPixel(1, 2, qRgb(0, 255, 0));
+    const auto row = [&](int y) { return image.constScanLine(y); };
+    const quint64 far = std::numeric_limits<quint64>::max();
+    const std::vector<PageCuts::Line> rows = PageCuts::scan(3, 3, 3, row, false);
+    const std::vector<PageCuts::Line> columns = PageCuts::scan(3, 3, 3, row, true);
+    QCOMPARE(rows.size(), size_t(3));
+    QCOMPARE(columns.size(), size_t(3));
+    const QList<bool> rowsPlain{rows[0].plain, rows[1].plain, rows[2].plain};
+    const QList<quint64> rowsDifference{rows[0].difference, rows[1].difference, rows[2].difference};
+    QCOMPARE(rowsPlain, (QList<bool>{true, false, false}));
+    QCOMPARE(rowsDifference, (QList<quint64>{far, 510, 0}));
+    const QList<bool> columnsPlain{columns[0].plain, columns[1].plain, columns[2].plain};
+    const QList<quint64> columnsDifference{columns[0].difference, columns[1].difference,
+                                           columns[2].difference};
+    QCOMPARE(columnsPlain, (QList<bool>{true, false, true}));
+    QCOMPARE(columnsDifference, (QList<quint64>{far, 1020, 1020}));
 }
 
 QTEST_MAIN(TestLayout)

@@ -85,6 +85,8 @@ private slots:
     void previewShowsTheResultAndItsSize_data();
     void previewShowsTheResultAndItsSize();
     void previewUsesTheReduction();
+    void summarySaysHowManyPages_data();
+    void summarySaysHowManyPages();
     void unreadableFilesAreCountedAndLeftOut();
     void turnedPhotosAreShownUpright_data();
     void turnedPhotosAreShownUpright();
@@ -205,6 +207,9 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
     QTest::newRow("batches") << "batchCheck"
                              << "BatchSize"
                              << "3";
+    QTest::newRow("pages") << "pageCheck"
+                           << "PageLength"
+                           << "10000";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -359,6 +364,46 @@ void TestLayoutDialog::previewUsesTheReduction() {
     QTRY_VERIFY(allRead(dialog));
     // 101x33 -> 50x16 and 25x25 -> 12x12, ties to even.
     QTRY_COMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 62 × 16 pixels, 1 file (joined.png)"));
+}
+
+void TestLayoutDialog::summarySaysHowManyPages_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<QString>("summary");
+    // The pictures make 100 x 150 top to bottom, 190 x 80 left to right.
+    QTest::newRow("down")
+        << true << 60
+        << "Result: 100 × 150 pixels, cut into about 3 pages of at most 60 px (joined-1.png to "
+           "joined-3.png)";
+    QTest::newRow("across")
+        << false << 100
+        << "Result: 190 × 80 pixels, cut into about 2 pages of at most 100 px (joined-1.png to "
+           "joined-2.png)";
+    QTest::newRow("one page") << true << 150 << "Result: 100 × 150 pixels, 1 file (joined.png)";
+}
+
+void TestLayoutDialog::summarySaysHowManyPages() {
+    QFETCH(bool, vertical);
+    QFETCH(int, pageLength);
+    QFETCH(QString, summary);
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{100, 50}, {60, 80}, {30, 20}});
+    if (vertical) form.Option2->setChecked(true);
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY(allRead(dialog));
+    QVERIFY(!dialog->pageLengthBox->isEnabled());
+    dialog->pageCheck->click();
+    QVERIFY(dialog->pageLengthBox->isEnabled());
+    dialog->pageLengthBox->setValue(pageLength);
+    QCOMPARE(form.Layout.pageLength, pageLength);
+    QCOMPARE(dialog->resultLabel->text(), summary);
+    // Unticked, the result is one file again and the length is kept for the next time.
+    dialog->pageCheck->click();
+    QCOMPARE(form.Layout.pageLength, 0);
+    QVERIFY(dialog->resultLabel->text().endsWith(QStringLiteral("1 file (joined.png)")));
+    QCOMPARE(dialog->pageLengthBox->value(), pageLength);
 }
 
 void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {

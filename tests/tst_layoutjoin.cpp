@@ -108,6 +108,10 @@ private slots:
     void transparentResultKeepsEveryPicturesAlpha();
     void colouredBackgroundFlattensTransparencyOnWhite();
     void widthLimitSplitsLaidOutJoinsIntoParts();
+    void formatSideLimitCutsIntoPagesAndSaysSo_data();
+    void formatSideLimitCutsIntoPagesAndSaysSo();
+    void tooWideForTheFormatIsKeptWhole_data();
+    void tooWideForTheFormatIsKeptWhole();
     void failedImageIsReportedAndLeftOutOfTheLayout();
     void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
     void progressAndWorkingFilesAsInTheDefaultJoin();
@@ -445,6 +449,85 @@ void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
 
 // As in the default join: a file that cannot be copied is reported at its line and left out, and
 // the layout closes up over it; nothing stale takes its place.
+void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<LayoutOptions>("layout");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("told");
+    const LayoutOptions gap = with([](LayoutOptions& o) { o.gap = 7; });
+    // 30 + 7 + 45 + 7 + 30 = 119 lines with the gaps: a format taking 60 cuts them into three pages.
+    QTest::newRow("down, laid out") << true << 0 << gap
+                                    << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << true;
+    QTest::newRow("across, default layout")
+        << false << 0 << LayoutOptions() << QStringList{"joined-1.png", "joined-2.png"} << true;
+    // A shorter page length of the user's own cuts without a notice.
+    QTest::newRow("own page length") << true << 50 << LayoutOptions()
+                                     << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << false;
+}
+
+void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
+    QFETCH(bool, vertical);
+    QFETCH(int, pageLength);
+    QFETCH(LayoutOptions, layout);
+    QFETCH(QStringList, names);
+    QFETCH(bool, told);
+    JoinRig rig;
+    rig.formatSideLimit = 60;
+    rig.form->Layout = layout;
+    rig.form->Layout.pageLength = pageLength;
+    const QList<QImage> pictures{pattern(30, 30, 1), pattern(45, 45, 2), pattern(30, 30, 3)};
+    for (int i = 0; i < pictures.size(); ++i)
+        rig.add(QStringLiteral("%1.png").arg(i), pictures[i]);
+    rig.join(vertical);
+    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.outputNames(), names);
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), told ? 1 : 0);
+    // Laid end to end, the pages are the unpaged result.
+    rig.form->Layout.pageLength = 0;
+    rig.formatSideLimit = 0;
+    JoinRig whole;
+    whole.form->Layout = rig.form->Layout;
+    for (int i = 0; i < pictures.size(); ++i)
+        whole.add(QStringLiteral("%1.png").arg(i), pictures[i]);
+    whole.join(vertical);
+    const QImage expected = whole.resultWithAlpha();
+    int at = 0;
+    for (const QString& name : names) {
+        const QImage page = rig.resultWithAlpha(name);
+        const int length = vertical ? page.height() : page.width();
+        QVERIFY(length <= (pageLength > 0 ? pageLength : 60));
+        QCOMPARE(samePixels(page, vertical ? expected.copy(0, at, expected.width(), length)
+                                           : expected.copy(at, 0, length, expected.height())),
+                 QString());
+        at += length;
+    }
+    QCOMPARE(at, vertical ? expected.height() : expected.width());
+    QCOMPARE(rig.tempNames(), QStringList());
+}
+
+// A result wider than its format takes across its direction is not cut into a broken or cropped
+// file: nothing is converted, the failure says why, and the whole result stays as a bitmap.
+void TestLayoutJoin::tooWideForTheFormatIsKeptWhole_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("short enough") << 1;
+    QTest::newRow("long enough for pages") << 2;
+}
+
+void TestLayoutJoin::tooWideForTheFormatIsKeptWhole() {
+    QFETCH(int, count);
+    JoinRig rig;
+    rig.formatSideLimit = 60;
+    for (int i = 0; i < count; ++i)
+        rig.add(QStringLiteral("%1.png").arg(i), pattern(70, 40, i));
+    const JoinReport report = rig.join(true);
+    QCOMPARE(report.failures.size(), size_t(1));
+    QVERIFY2(report.failures[0].description.contains(QStringLiteral("70 px across")),
+             qPrintable(report.failures[0].description));
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.bmp")});
+    QCOMPARE(QImage(rig.outputFile(QStringLiteral("joined.bmp"))).size(), QSize(70, 40 * count));
+}
+
 void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
     JoinRig rig;
     rig.form->Layout.align = Align::End;

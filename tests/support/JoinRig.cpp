@@ -50,6 +50,7 @@ JoinReport JoinRig::join(bool vertical) {
 JoinReport JoinRig::join(JoinControls& controls, bool vertical) {
     JoinRequest request = form->joinRequest();
     request.vertical = vertical;
+    request.formatSideLimit = formatSideLimit;
     return modJoinImages::JoinImages(controls, request);
 }
 

@@ -24,6 +24,8 @@ public:
     QTemporaryDir inputs;
     QTemporaryDir output;
     std::unique_ptr<Form1> form;
+    // The output format's longest side, passed with each join (0: none).
+    int formatSideLimit = 0;
 
     // The output folder as the window's text box holds it: native, with a trailing separator.
     QString outputFolder() const;
