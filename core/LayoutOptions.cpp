@@ -19,7 +19,7 @@ bool LayoutOptions::isDefault() const {
     const bool ownSizes =
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
-           ownSizes && wrapAfter == defaults.wrapAfter;
+           ownSizes && wrapAfter == defaults.wrapAfter && stitch == defaults.stitch;
 }
 
 QString LayoutOptions::alignText(Align align) {
@@ -93,4 +93,14 @@ std::optional<int> LayoutOptions::parseWholeNumber(QStringView text, int minimum
     const qlonglong value = trimmed.toLongLong(&ok, 10);
     if (!ok || value < minimum || value > maximum) return std::nullopt;
     return int(value);
+}
+
+QString LayoutOptions::switchText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<bool> LayoutOptions::parseSwitch(QStringView text) {
+    for (bool on : {false, true})
+        if (same(text, switchText(on))) return on;
+    return std::nullopt;
 }

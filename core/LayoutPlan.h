@@ -26,13 +26,28 @@
 // A picture (or column) wider than the limit on its own is a part of its own, whole. Layouts that
 // grow downward (a top-to-bottom strip, rows) are one file whatever their size, as the default
 // top-to-bottom strip is. No picture is ever left out or cut. Margins and gaps count in the width.
+//
+// Stitching. With `stitch` the pictures make one strip without gaps, whatever the wrapping and the
+// gap say, and each picture may show only a part along the direction (its Crop). Pictures stitched
+// onto the one before them form one page, which is reduced as a whole: its length is the full-size
+// page's length reduced, and each picture's part takes its share of it, rounded at its far edge.
 class LayoutPlan {
 public:
     static constexpr int WidthLimit = 16383;
 
     struct Placement {
-        int file = 0; // index into `files`
-        QRect rect;   // in that file's pixels; its size is the picture's target size
+        int file = 0;  // index into `files`
+        QRect rect;    // in that file's pixels; its size is the picture's target size
+        QRect source;  // the part of the picture drawn there, in its own pixels (all of it unless cropped)
+    };
+
+    // The rows [start, end) of a picture (columns left to right) that a stitched join keeps, at its
+    // own size; `joined`: stitched onto the picture before it, on the same page.
+    struct Crop {
+        int start = 0;
+        int end = 0;
+        bool joined = false;
+        bool operator==(const Crop&) const = default;
     };
 
     // One placement per picture, in list order.
@@ -45,11 +60,13 @@ public:
     // `sizes`: the pictures' own sizes as loaded, in list order (a side of 0 stays 0). `reduction`:
     // the slider's factor, or nothing at full size. Throws PlatformError (overflow) when a file or a
     // position would pass the 32-bit range.
+    // `crops`: each picture's part when stitching; none (or a missing entry) keeps the whole picture.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
-                              const LayoutOptions& options);
+                              const LayoutOptions& options, const QList<Crop>& crops = {});
     // The same with each picture's own reduction, as a join reads the slider at every image.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical,
-                              const QList<std::optional<float>>& reductions, const LayoutOptions& options);
+                              const QList<std::optional<float>>& reductions, const LayoutOptions& options,
+                              const QList<Crop>& crops = {});
 
     // A picture's target size: the common size, then the reduction.
     static QSize targetSize(QSize size, int commonSide, bool vertical, std::optional<float> reduction);

@@ -57,6 +57,7 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
     if (!request.layout.isDefault())
         m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical);
+    if (m_composition) m_composition->setItems(request.items);
     m_keepAlpha = m_composition && m_composition->options().transparent;
 }
 
@@ -402,6 +403,7 @@ void JoinRun::writeResult() {
                 if (n == 0) return about(JoinFailure::Kind::Result);
                 aboutPicture(n, QStringLiteral("cannot be placed"));
             });
+        m_report.seams = m_composition->seams();
         return;
     }
     // A canvas that received no picture is no result.

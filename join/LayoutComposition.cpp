@@ -3,6 +3,7 @@
 #include "PictureBox.h"
 #include "core/LayoutPlan.h"
 #include "core/NumberedSteps.h"
+#include "core/StitchLayout.h"
 #include "modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
@@ -38,9 +39,13 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         sizes << k.size;
         reductions << k.reduction;
     }
+    std::optional<QList<LayoutPlan::Crop>> crops = QList<LayoutPlan::Crop>();
+    if (m_options.stitch) crops = stitchCrops(stopRequested);
+    if (!crops) return;
     LayoutPlan plan;
     about(0);
-    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options); })) return;
+    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options, *crops); }))
+        return;
 
     canvas.setBackground(m_options.transparent ? 0x00000000u : m_options.background, m_options.transparent);
     for (int file = 0; file < plan.files.size() && !stopRequested(); ++file) {
@@ -60,7 +65,10 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
             QImage picture;
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
             steps(306, [&] {
-                canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
+                // A stitched picture's kept part, cut at full size and then scaled.
+                if (at.source != picture.rect()) picture = at.source.isEmpty() ? QImage() : picture.copy(at.source);
+                if (!picture.isNull())
+                    canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
             });
         }
         if (plan.numbered)
@@ -72,6 +80,39 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
     canvas.setBackground(PictureBox::BackColor, false);
     canvas.setAutoRedraw(false);
     canvas.Cls();
+}
+
+std::optional<QList<LayoutPlan::Crop>> LayoutComposition::stitchCrops(const std::function<bool()>& stopRequested) {
+    // Two full-size pictures in hand at a time. One that cannot be loaded again joins its neighbours
+    // as they are; placing it reports why.
+    auto load = [](const QString& path) {
+        try {
+            return Pictures::load(path);
+        } catch (const PlatformError&) {
+            return QImage();
+        }
+    };
+    m_seams.clear();
+    QList<QSize> sizes;
+    QList<ScrollStitch::Pair> pairs;
+    QList<bool> joinAsIs;
+    QImage previous;
+    for (int i = 0; i < m_kept.size(); ++i) {
+        if (stopRequested()) return std::nullopt;
+        QImage next = load(m_kept[i].path);
+        sizes << m_kept[i].size;
+        if (i > 0) {
+            JoinSeam seam{m_items.value(m_kept[i - 1].n - 1), m_items.value(m_kept[i].n - 1), {}, false};
+            if (!previous.isNull() && !next.isNull())
+                seam.pair = ScrollStitch::comparePair(previous, next, m_vertical);
+            seam.switchedOff = m_options.seamOff(seam.previous, seam.next);
+            pairs << seam.pair;
+            joinAsIs << seam.switchedOff;
+            m_seams << seam;
+        }
+        previous = std::move(next);
+    }
+    return StitchLayout::crops(sizes, pairs, m_vertical, joinAsIs);
 }
 
 void LayoutComposition::removeKept(NumberedSteps& steps) {

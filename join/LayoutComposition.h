@@ -1,10 +1,13 @@
 #pragma once
 
+#include "JoinSeam.h"
 #include "core/LayoutOptions.h"
+#include "core/LayoutPlan.h"
 
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,6 +20,8 @@ class PictureBox;
 // each image as always; the picture is then kept on disk, and once every image has had its pass the
 // kept pictures are placed by LayoutPlan, one output file at a time, each scaled once from its full
 // size to its target size. Memory stays one picture and one output file, as in the default join.
+// When stitching, neighbours are first compared two at a time on their full-size pictures, and each
+// picture's kept part is placed.
 class LayoutComposition {
 public:
     LayoutComposition(const LayoutOptions& options, bool vertical);
@@ -25,6 +30,10 @@ public:
     LayoutComposition& operator=(const LayoutComposition&) = delete;
 
     const LayoutOptions& options() const { return m_options; }
+    // The list's paths, which name the seams switched off (item n is items[n - 1]).
+    void setItems(const QStringList& items) { m_items = items; }
+    // What the last composition found between neighbours, when stitching.
+    const QList<JoinSeam>& seams() const { return m_seams; }
 
     // A folder of its own inside `tempFolder` for the kept pictures. Throws PlatformError.
     void open(const QString& tempFolder);
@@ -57,8 +66,13 @@ private:
         std::optional<float> reduction;
     };
 
+    // Compares the kept neighbours; their crops, or nothing when the join is to end.
+    std::optional<QList<LayoutPlan::Crop>> stitchCrops(const std::function<bool()>& stopRequested);
+
     LayoutOptions m_options;
     bool m_vertical;
+    QStringList m_items;
+    QList<JoinSeam> m_seams;
     QString m_folder;
     QList<Kept> m_kept;
 };

@@ -9,6 +9,7 @@
 
 class LayoutPreview;
 class LayoutPreviewLoader;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
@@ -49,6 +50,7 @@ public:
     QComboBox* commonSizeBox = nullptr;
     QSpinBox* commonPixelsBox = nullptr;
     QSpinBox* wrapBox = nullptr;
+    QCheckBox* stitchBox = nullptr;
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -62,6 +64,12 @@ private:
     QFormLayout* buildForm();
     QHBoxLayout* buildBackgroundRow();
     QHBoxLayout* buildCommonSizeRow();
+    void buildStitchRow();
+    void connectStitch();
+    void stitchBox_toggled(bool on);
+    void preview_seamClicked(int previous, int next);
+    // Wrap and Gap grey while stitching, which makes one strip.
+    void showStitch();
     QDialogButtonBox* buildButtons();
     void connectControls();
     void startPreview(const QStringList& paths);
@@ -76,4 +84,6 @@ private:
     std::optional<float> m_reduction;
     bool m_showing = false; // controls being set from the options, not by the user
     LayoutPreviewLoader* m_loader = nullptr;
+    QStringList m_paths;
+    bool m_comparing = false; // the loader has been asked to compare neighbours
 };

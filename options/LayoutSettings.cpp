@@ -26,6 +26,7 @@ LayoutOptions LayoutSettings::load() {
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
+    options.stitch = LayoutOptions::parseSwitch(read(SettingsKeys::Stitch)).value_or(defaults.stitch);
     return options;
 }
 
@@ -38,5 +39,6 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::CommonSize, LayoutOptions::commonSizeText(options.commonSize)},
         {SettingsKeys::CommonSizePixels, QString::number(options.commonSizePixels)},
         {SettingsKeys::WrapAfter, QString::number(options.wrapAfter)},
+        {SettingsKeys::Stitch, LayoutOptions::switchText(options.stitch)},
     });
 }

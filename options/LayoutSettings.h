@@ -3,7 +3,7 @@
 #include "core/LayoutOptions.h"
 
 // The layout options in the per-user settings store, beside the other options: one key each
-// ("Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter"). A key
+// ("Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", "Stitch"). A key
 // that is missing or holds a text the options do not accept reads as that option's default.
 class LayoutSettings {
 public:

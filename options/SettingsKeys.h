@@ -24,4 +24,5 @@ struct SettingsKeys {
     static constexpr QLatin1StringView CommonSize{"CommonSize"};             // none|smallest|largest|pixels
     static constexpr QLatin1StringView CommonSizePixels{"CommonSizePixels"}; // the side for "pixels"
     static constexpr QLatin1StringView WrapAfter{"WrapAfter"};               // pictures per row; 0: one strip
+    static constexpr QLatin1StringView Stitch{"Stitch"};                     // True|False: overlaps kept once
 };

@@ -15,6 +15,7 @@
 #include "support/SlowFile.h"
 #include "support/TestSandbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -87,6 +88,7 @@ private slots:
     void turnedPhotosAreShownUpright();
     void tenThousandRowsAreReadInTheBackground();
     void closingWhileReadingStopsTheReading();
+    void stitchingGreysWrapAndGapAndSeamsSwitchOff();
 };
 
 void TestLayoutDialog::buttonSitsInTheFreePartOfPictureFormation() {
@@ -184,6 +186,9 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
     QTest::newRow("wrap") << "wrapBox"
                           << "WrapAfter"
                           << "7";
+    QTest::newRow("stitch") << "stitchBox"
+                            << "Stitch"
+                            << "True";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -204,7 +209,7 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce() {
         QTest::keyClicks(spin, QStringLiteral("7"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QTest::keyClick(combo, Qt::Key_Down);
-    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+    } else if (auto* option = qobject_cast<QAbstractButton*>(widget)) {
         option->click();
     }
     // One change, one write of the settings file, holding every key.
@@ -498,3 +503,37 @@ void TestLayoutDialog::closingWhileReadingStopsTheReading() {
 
 QTEST_MAIN(TestLayoutDialog)
 #include "tst_layoutdialog.moc"
+
+// Stitching makes one strip: Wrap and Gap grey out. Each seam is marked in the preview, and a click
+// on one joins that pair as it is, in the window's next join, keyed by the two pictures' paths.
+void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    form.Option2->setChecked(true);
+    const QStringList paths = listPictures(form, folder, {{60, 40}, {60, 40}, {60, 40}});
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
+    QVERIFY(dialog->preview->seams().isEmpty());
+    dialog->stitchBox->click();
+    QVERIFY(form.Layout.stitch);
+    QVERIFY(!dialog->gapBox->isEnabled() && !dialog->wrapBox->isEnabled());
+    QTRY_VERIFY(allRead(dialog) && dialog->preview->seams().size() == 2 &&
+                dialog->preview->seams().last().compared);
+    const LayoutPreview::Seam first = dialog->preview->seams().first();
+    QVERIFY(!first.switchedOff);
+    QVERIFY(first.line.length() > 0);
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]), QDir::toNativeSeparators(paths[1]));
+    QCOMPARE(form.Layout.seamsOff, QList<QPair<QString, QString>>{seam});
+    QCOMPARE(form.joinRequest().layout.seamsOff, form.Layout.seamsOff);
+    QVERIFY(dialog->preview->seams().first().switchedOff);
+    QCOMPARE(dialog->preview->seams().first().label(), QStringLiteral("off: joined as they are"));
+    QVERIFY(!dialog->preview->seams().last().switchedOff);
+    // A second click switches it on again; stitching off gives Wrap and Gap back.
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    QVERIFY(form.Layout.seamsOff.isEmpty());
+    dialog->stitchBox->click();
+    QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
+    QVERIFY(dialog->preview->seams().isEmpty());
+}
