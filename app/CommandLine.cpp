@@ -212,7 +212,8 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
-        for (std::vector<Option> group : {placementOptions(), layoutOptions(), stitchOptions(), listOptions()})
+        for (std::vector<Option> group :
+             {placementOptions(), layoutOptions(), stitchOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "join/JoinControls.h"
 #include "core/LayoutOptions.h"
+#include "join/JoinControls.h"
 #include "join/PictureBox.h"
 
 #include <QStringList>

@@ -28,12 +28,13 @@ void drawFeed(QPainter& painter, const QRect& area, int top, double unit) {
     painter.setFont(font);
     for (int card = std::max(0, top / pitch); card * pitch < top + area.height(); ++card) {
         const int y = area.top() + card * pitch - top;
-        const QRect box(int(24 * unit), y + int(12 * unit), area.width() - int(48 * unit), pitch - int(24 * unit));
+        const QRect box(int(24 * unit), y + int(12 * unit), area.width() - int(48 * unit),
+                        pitch - int(24 * unit));
         painter.fillRect(box, Qt::white);
         painter.setBrush(QColor::fromHsv((card * 47) % 360, 150, 210));
         painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRect(box.left() + int(24 * unit), box.top() + int(24 * unit), int(96 * unit),
-                                  int(96 * unit)));
+        painter.drawEllipse(
+            QRect(box.left() + int(24 * unit), box.top() + int(24 * unit), int(96 * unit), int(96 * unit)));
         painter.setPen(QColor(0x20, 0x24, 0x30));
         for (int line = 0; line < 3; ++line)
             painter.drawText(box.left() + int(144 * unit), box.top() + int((60 + 64 * line) * unit),
@@ -59,7 +60,8 @@ QImage ScrollingShots::shot(int index, QSize size, int step) {
     painter.setFont(font);
     painter.fillRect(0, 0, size.width(), statusBar, QColor(0x18, 0x30, 0x60));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(int(30 * unit), 0, size.width(), statusBar), Qt::AlignVCenter, QStringLiteral("9:41"));
+    painter.drawText(QRect(int(30 * unit), 0, size.width(), statusBar), Qt::AlignVCenter,
+                     QStringLiteral("9:41"));
     painter.fillRect(0, statusBar, size.width(), titleBar, QColor(0x22, 0x44, 0x88));
     painter.drawText(QRect(int(30 * unit), statusBar, size.width(), titleBar), Qt::AlignVCenter,
                      QStringLiteral("Feed"));
@@ -73,11 +75,12 @@ QImage ScrollingShots::shot(int index, QSize size, int step) {
     return image;
 }
 
-QStringList ScrollingShots::write(int count, QSize size, int step, const QString& folder, const QString& prefix) {
+QStringList ScrollingShots::write(int count, QSize size, int step, const QString& folder,
+                                  const QString& prefix) {
     QStringList paths;
     for (int i = 0; i < count; ++i) {
-        const QString path =
-            QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(i + 1, 2, 10, QLatin1Char('0')));
+        const QString path = QDir(folder).filePath(
+            QStringLiteral("%1-%2.png").arg(prefix).arg(i + 1, 2, 10, QLatin1Char('0')));
         if (!shot(i, size, step).save(path)) return {};
         paths << path;
     }

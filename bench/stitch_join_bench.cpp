@@ -38,8 +38,9 @@ int shotsOnly(const QStringList& args) {
         return 2;
     }
     QDir().mkpath(args[2]);
-    const QStringList written = ScrollingShots::write(args[3].toInt(), QSize(args[4].toInt(), args[5].toInt()),
-                                                      args[6].toInt(), args[2], QStringLiteral("shot"));
+    const QStringList written =
+        ScrollingShots::write(args[3].toInt(), QSize(args[4].toInt(), args[5].toInt()), args[6].toInt(),
+                              args[2], QStringLiteral("shot"));
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(path));
     return written.isEmpty() ? 1 : 0;
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     QTemporaryDir work;
     std::printf("writing %d screenshots of %dx%d...\n", kShots, kPhone.width(), kPhone.height());
     std::fflush(stdout);
-    const QStringList shots = ScrollingShots::write(kShots, kPhone, kStep, work.path(), QStringLiteral("shot"));
+    const QStringList shots =
+        ScrollingShots::write(kShots, kPhone, kStep, work.path(), QStringLiteral("shot"));
     if (shots.size() != kShots) return 1;
     const QString out = work.filePath(QStringLiteral("out")) + QDir::separator();
 
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     const double ratio = stitched / plain;
     std::printf("plain join:    %.3f s, %dx%d\n", plain, plainSize.width(), plainSize.height());
     std::printf("stitched join: %.3f s, %dx%d\n", stitched, stitchedSize.width(), stitchedSize.height());
-    std::printf("stitched at most %.1fx the plain join: %s (%.2fx)\n", kTarget, ratio <= kTarget ? "met" : "NOT met",
-                ratio);
+    std::printf("stitched at most %.1fx the plain join: %s (%.2fx)\n", kTarget,
+                ratio <= kTarget ? "met" : "NOT met", ratio);
     return 0;
 }

@@ -36,9 +36,9 @@ public:
     static constexpr int WidthLimit = 16383;
 
     struct Placement {
-        int file = 0;  // index into `files`
-        QRect rect;    // in that file's pixels; its size is the picture's target size
-        QRect source;  // the part of the picture drawn there, in its own pixels (all of it unless cropped)
+        int file = 0; // index into `files`
+        QRect rect;   // in that file's pixels; its size is the picture's target size
+        QRect source; // the part of the picture drawn there, in its own pixels (all of it unless cropped)
     };
 
     // The rows [start, end) of a picture (columns left to right) that a stitched join keeps, at its

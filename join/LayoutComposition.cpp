@@ -66,7 +66,8 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
             steps(306, [&] {
                 // A stitched picture's kept part, cut at full size and then scaled.
-                if (at.source != picture.rect()) picture = at.source.isEmpty() ? QImage() : picture.copy(at.source);
+                if (at.source != picture.rect())
+                    picture = at.source.isEmpty() ? QImage() : picture.copy(at.source);
                 if (!picture.isNull())
                     canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
             });
@@ -82,7 +83,8 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
     canvas.Cls();
 }
 
-std::optional<QList<LayoutPlan::Crop>> LayoutComposition::stitchCrops(const std::function<bool()>& stopRequested) {
+std::optional<QList<LayoutPlan::Crop>>
+LayoutComposition::stitchCrops(const std::function<bool()>& stopRequested) {
     // Two full-size pictures in hand at a time. One that cannot be loaded again joins its neighbours
     // as they are; placing it reports why.
     auto load = [](const QString& path) {

@@ -53,6 +53,10 @@ void LayoutPreview::setSizes(int first, const QList<QSize>& sizes) {
         ++m_sizesRead;
         if (!sizes[i].isValid()) ++m_unreadable;
     }
+    replanSoon();
+}
+
+void LayoutPreview::replanSoon() {
     // Batches that arrive together are placed together, once, at the next turn of the event loop.
     if (!m_replanPending) {
         m_replanPending = true;
@@ -87,7 +91,7 @@ void LayoutPreview::setArrangement(bool vertical, std::optional<float> reduction
 void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pair) {
     if (next < 0 || next >= m_pairBefore.size()) return;
     m_pairBefore[next] = std::make_pair(previous, pair);
-    if (m_options.stitch) replan();
+    if (m_options.stitch) replanSoon();
 }
 
 QString LayoutPreview::Seam::label() const {
@@ -135,7 +139,8 @@ void LayoutPreview::replan() {
         m_planned << i;
     }
     try {
-        const QList<LayoutPlan::Crop> crops = m_options.stitch ? stitchCrops(known) : QList<LayoutPlan::Crop>();
+        const QList<LayoutPlan::Crop> crops =
+            m_options.stitch ? stitchCrops(known) : QList<LayoutPlan::Crop>();
         m_plan = LayoutPlan::compute(known, m_vertical, m_reduction, m_options, crops);
         m_planFailed = false;
     } catch (const PlatformError&) {
@@ -157,7 +162,8 @@ void LayoutPreview::mousePressEvent(QMouseEvent* event) {
     constexpr double reach = 5.0; // pixels either side of a seam's line
     const QPointF at = event->position();
     for (const Seam& seam : std::as_const(m_seams)) {
-        const QRectF near = QRectF(seam.line.p1(), seam.line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        const QRectF near =
+            QRectF(seam.line.p1(), seam.line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
         if (near.contains(at)) {
             emit seamClicked(seam.previous, seam.next);
             return;
@@ -243,7 +249,8 @@ void LayoutPreview::drawPicture(QPainter& painter, int at) {
         const QSize full = m_sizes[m_planned[at]];
         const double sx = full.width() > 0 ? double(thumbnail.width()) / full.width() : 1.0;
         const double sy = full.height() > 0 ? double(thumbnail.height()) / full.height() : 1.0;
-        const QRectF part(p.source.x() * sx, p.source.y() * sy, p.source.width() * sx, p.source.height() * sy);
+        const QRectF part(p.source.x() * sx, p.source.y() * sy, p.source.width() * sx,
+                          p.source.height() * sy);
         painter.drawImage(target, thumbnail, part);
     }
 }
@@ -251,8 +258,8 @@ void LayoutPreview::drawPicture(QPainter& painter, int at) {
 void LayoutPreview::drawSeams(QPainter& painter) {
     painter.save();
     for (const Seam& seam : std::as_const(m_seams)) {
-        const bool sure = seam.compared && !seam.switchedOff &&
-                          seam.pair.confidence == ScrollStitch::Confidence::Sure;
+        const bool sure =
+            seam.compared && !seam.switchedOff && seam.pair.confidence == ScrollStitch::Confidence::Sure;
         QColor colour = sure ? QColor(0x00, 0xA0, 0x40) : QColor(0xE0, 0x30, 0x20);
         if (seam.compared && !seam.switchedOff && seam.pair.confidence == ScrollStitch::Confidence::Low)
             colour = QColor(0xF0, 0x90, 0x00);

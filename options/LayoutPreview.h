@@ -6,8 +6,8 @@
 
 #include <QColor>
 #include <QImage>
-#include <QList>
 #include <QLineF>
+#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -70,6 +70,7 @@ protected:
 
 private:
     void replan();
+    void replanSoon();
     QList<LayoutPlan::Crop> stitchCrops(const QList<QSize>& known);
     void fit();
     void placeSeams();

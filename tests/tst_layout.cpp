@@ -100,8 +100,9 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
     QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
     QTest::newRow("stitch") << with([](O o) { o.stitch = true; }) << false;
-    QTest::newRow("seams off while not stitching")
-        << with([](O o) { o.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}}; }) << true;
+    QTest::newRow("seams off while not stitching") << with([](O o) {
+        o.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}};
+    }) << true;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {

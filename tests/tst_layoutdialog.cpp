@@ -524,8 +524,10 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     QVERIFY(!first.switchedOff);
     QVERIFY(first.line.length() > 0);
     QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
-    const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]), QDir::toNativeSeparators(paths[1]));
-    QCOMPARE(form.Layout.seamsOff, QList<QPair<QString, QString>>{seam});
+    const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]),
+                                       QDir::toNativeSeparators(paths[1]));
+    const QList<QPair<QString, QString>> switchedOff{seam};
+    QCOMPARE(form.Layout.seamsOff, switchedOff);
     QCOMPARE(form.joinRequest().layout.seamsOff, form.Layout.seamsOff);
     QVERIFY(dialog->preview->seams().first().switchedOff);
     QCOMPARE(dialog->preview->seams().first().label(), QStringLiteral("off: joined as they are"));

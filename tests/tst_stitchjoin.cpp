@@ -48,8 +48,8 @@ void TestStitchJoin::withoutSeamsItIsThePlainStrip_data() {
     QTest::newRow("top to bottom") << true << 0 << stitched(0, Align::Start, 0, 0);
     QTest::newRow("left to right, margin, centred") << false << 0 << stitched(6, Align::Center, 0, 0);
     QTest::newRow("gap and wrap do not apply") << true << 0 << stitched(0, Align::End, 9, 1);
-    QTest::newRow("reduced, each picture as the plain join reduces it") << true << 50
-                                                                        << stitched(3, Align::Start, 0, 0);
+    QTest::newRow("reduced, each picture as the plain join reduces it")
+        << true << 50 << stitched(3, Align::Start, 0, 0);
 }
 
 // Pictures that share nothing (of different widths, unrelated) are joined as they are: the strip is
@@ -113,8 +113,8 @@ void TestStitchJoin::switchedOffSeamsStayWithTheirPictures() {
         QCOMPARE(rig.result().size(), QSize(30, 60));
     }
     const JoinSeam offSeam{b, c, {}, true};
-    QCOMPARE(offSeam.consoleText(), b + QStringLiteral(" and ") + c +
-                                        QStringLiteral(": seam switched off; joined as they are"));
+    QCOMPARE(offSeam.consoleText(),
+             b + QStringLiteral(" and ") + c + QStringLiteral(": seam switched off; joined as they are"));
 }
 
 QTEST_MAIN(TestStitchJoin)
