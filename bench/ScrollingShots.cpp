@@ -12,7 +12,7 @@ const QStringList kWords{QStringLiteral("layers"), QStringLiteral("seams"),   QS
 
 QString sentence(int card, int line) {
     QStringList words;
-    for (int w = 0; w < 5 + (card + line) % 4; ++w)
+    for (int w = 0; w < 3 + (card + line) % 3; ++w)
         words << kWords[(card * 7 + line * 3 + w * 5) % kWords.size()];
     return QStringLiteral("%1 %2").arg(card + 1).arg(words.join(QLatin1Char(' ')));
 }

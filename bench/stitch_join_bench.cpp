@@ -33,7 +33,7 @@ double bestOf(int runs, const QStringList& shots, const QString& out, const Layo
 }
 
 int shotsOnly(const QStringList& args) {
-    if (args.size() != 8) {
+    if (args.size() != 7) {
         std::fprintf(stderr, "usage: stitch_join_bench shots FOLDER COUNT WIDTH HEIGHT STEP\n");
         return 2;
     }
