@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ int shotsOnly(const QStringList& args) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QImageReader::setAllocationLimit(0); // the joined strips are far larger than Qt reads by default
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("shots")) return shotsOnly(args);
     const qsizetype runsAt = args.indexOf(QStringLiteral("--runs"));
@@ -66,12 +68,17 @@ int main(int argc, char** argv) {
 
     LayoutOptions stitch;
     stitch.stitch = true;
+    // For reference: a laid-out join that places every picture once all are read, as stitching does.
+    LayoutOptions laidOut;
+    laidOut.background = 0xFFFFFFFF;
     const double plain = bestOf(runs, shots, out, LayoutOptions());
     const QSize plainSize = QImage(out + QStringLiteral("joined.png")).size();
+    const double placedLater = bestOf(runs, shots, out, laidOut);
     const double stitched = bestOf(runs, shots, out, stitch);
     const QSize stitchedSize = QImage(out + QStringLiteral("joined.png")).size();
     const double ratio = stitched / plain;
     std::printf("plain join:    %.3f s, %dx%d\n", plain, plainSize.width(), plainSize.height());
+    std::printf("laid-out join: %.3f s (white background, for reference)\n", placedLater);
     std::printf("stitched join: %.3f s, %dx%d\n", stitched, stitchedSize.width(), stitchedSize.height());
     std::printf("stitched at most %.1fx the plain join: %s (%.2fx)\n", kTarget,
                 ratio <= kTarget ? "met" : "NOT met", ratio);

@@ -265,6 +265,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         if (reduced) reduction = factor;
         step(198, [&] { picture = Pictures::load(*fullBitmap); });
         step(200, [&] { m_composition->keep(n, *fullBitmap, picture.size(), reduction); });
+        if (step.ok()) m_composition->compareKept(picture);
         return QImage();
     }
     if (step.ok() && reduced) {

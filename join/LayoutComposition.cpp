@@ -39,12 +39,10 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         sizes << k.size;
         reductions << k.reduction;
     }
-    std::optional<QList<LayoutPlan::Crop>> crops = QList<LayoutPlan::Crop>();
-    if (m_options.stitch) crops = stitchCrops(stopRequested);
-    if (!crops) return;
+    const QList<LayoutPlan::Crop> crops = m_options.stitch ? stitchCrops() : QList<LayoutPlan::Crop>();
     LayoutPlan plan;
     about(0);
-    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options, *crops); }))
+    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options, crops); }))
         return;
 
     canvas.setBackground(m_options.transparent ? 0x00000000u : m_options.background, m_options.transparent);
@@ -83,41 +81,36 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
     canvas.Cls();
 }
 
-std::optional<QList<LayoutPlan::Crop>>
-LayoutComposition::stitchCrops(const std::function<bool()>& stopRequested) {
-    // Two full-size pictures in hand at a time. One that cannot be loaded again joins its neighbours
-    // as they are; placing it reports why.
-    auto load = [](const QString& path) {
-        try {
-            return Pictures::load(path);
-        } catch (const PlatformError&) {
-            return QImage();
-        }
-    };
-    m_seams.clear();
+void LayoutComposition::compareKept(const QImage& picture) {
+    if (!m_options.stitch || m_kept.isEmpty()) return;
+    // Only the previous picture is held: memory stays flat in the number of pictures.
+    if (m_kept.size() > 1) {
+        JoinSeam seam{
+            m_items.value(m_kept[m_kept.size() - 2].n - 1), m_items.value(m_kept.last().n - 1), {}, false};
+        if (!m_previous.isNull() && !picture.isNull())
+            seam.pair = ScrollStitch::comparePair(m_previous, picture, m_vertical);
+        seam.switchedOff = m_options.seamOff(seam.previous, seam.next);
+        m_seams << seam;
+    }
+    m_previous = picture;
+}
+
+QList<LayoutPlan::Crop> LayoutComposition::stitchCrops() {
+    m_previous = QImage();
     QList<QSize> sizes;
     QList<ScrollStitch::Pair> pairs;
     QList<bool> joinAsIs;
-    QImage previous;
-    for (int i = 0; i < m_kept.size(); ++i) {
-        if (stopRequested()) return std::nullopt;
-        QImage next = load(m_kept[i].path);
-        sizes << m_kept[i].size;
-        if (i > 0) {
-            JoinSeam seam{m_items.value(m_kept[i - 1].n - 1), m_items.value(m_kept[i].n - 1), {}, false};
-            if (!previous.isNull() && !next.isNull())
-                seam.pair = ScrollStitch::comparePair(previous, next, m_vertical);
-            seam.switchedOff = m_options.seamOff(seam.previous, seam.next);
-            pairs << seam.pair;
-            joinAsIs << seam.switchedOff;
-            m_seams << seam;
-        }
-        previous = std::move(next);
+    for (const Kept& k : m_kept)
+        sizes << k.size;
+    for (const JoinSeam& seam : m_seams) {
+        pairs << seam.pair;
+        joinAsIs << seam.switchedOff;
     }
     return StitchLayout::crops(sizes, pairs, m_vertical, joinAsIs);
 }
 
 void LayoutComposition::removeKept(NumberedSteps& steps) {
+    m_previous = QImage();
     for (const Kept& k : m_kept)
         steps(308, [&] { FileSystem::removeFile(k.path); });
     m_kept.clear();

@@ -4,6 +4,7 @@
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -20,8 +21,8 @@ class PictureBox;
 // each image as always; the picture is then kept on disk, and once every image has had its pass the
 // kept pictures are placed by LayoutPlan, one output file at a time, each scaled once from its full
 // size to its target size. Memory stays one picture and one output file, as in the default join.
-// When stitching, neighbours are first compared two at a time on their full-size pictures, and each
-// picture's kept part is placed.
+// When stitching, each picture is compared with the one kept before it as its pass loads it, at full
+// size, and each picture's kept part is placed.
 class LayoutComposition {
 public:
     LayoutComposition(const LayoutOptions& options, bool vertical);
@@ -41,6 +42,9 @@ public:
     // name reuses the bitmap's name), with its size and the reduction read in that pass.
     void keep(int n, const QString& bitmap, QSize size, std::optional<float> reduction);
     int keptCount() const { return int(m_kept.size()); }
+    // When stitching: compares the picture just kept, as its pass loaded it, with the one kept before
+    // it. Only that one is held until the next.
+    void compareKept(const QImage& picture);
 
     // Places the kept pictures and hands each output file to `writeOutput(line, bitmap)`: the
     // intermediate bitmap at step 250, or numbered parts at step 218 when the width limit splits the
@@ -66,13 +70,14 @@ private:
         std::optional<float> reduction;
     };
 
-    // Compares the kept neighbours; their crops, or nothing when the join is to end.
-    std::optional<QList<LayoutPlan::Crop>> stitchCrops(const std::function<bool()>& stopRequested);
+    // Each kept picture's part, from the seams found.
+    QList<LayoutPlan::Crop> stitchCrops();
 
     LayoutOptions m_options;
     bool m_vertical;
     QStringList m_items;
     QList<JoinSeam> m_seams;
+    QImage m_previous; // the picture kept last, while stitching
     QString m_folder;
     QList<Kept> m_kept;
 };
