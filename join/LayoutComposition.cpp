@@ -11,6 +11,18 @@
 
 #include <QImage>
 
+namespace {
+// A stitched picture's kept part, cut at full size (scaled afterwards): a view of the picture's own
+// pixels where they allow it, no copy.
+QImage keptPart(const QImage& picture, const QRect& source) {
+    if (source == picture.rect()) return picture;
+    if (source.isEmpty() || !picture.rect().contains(source)) return QImage();
+    if (picture.depth() % 8 != 0) return picture.copy(source);
+    const uchar* first = picture.constScanLine(source.y()) + qsizetype(source.x()) * (picture.depth() / 8);
+    return QImage(first, source.width(), source.height(), picture.bytesPerLine(), picture.format());
+}
+} // namespace
+
 LayoutComposition::LayoutComposition(const LayoutOptions& options, bool vertical)
     : m_options(options), m_vertical(vertical) {}
 
@@ -63,11 +75,9 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
             QImage picture;
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
             steps(306, [&] {
-                // A stitched picture's kept part, cut at full size and then scaled.
-                if (at.source != picture.rect())
-                    picture = at.source.isEmpty() ? QImage() : picture.copy(at.source);
-                if (!picture.isNull())
-                    canvas.PaintPicture(picture, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
+                const QImage part = keptPart(picture, at.source);
+                if (!part.isNull())
+                    canvas.PaintPicture(part, at.rect.x(), at.rect.y(), at.rect.width(), at.rect.height());
             });
         }
         if (plan.numbered)
