@@ -301,6 +301,18 @@ std::vector<CommandLine::Option> batchOptions() {
     };
 }
 
+// Scrolling screenshots made into one page.
+std::vector<CommandLine::Option> stitchOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("stitch")},
+         {},
+         QStringLiteral("stitch overlapping screenshots: what neighbours share, and bars that stay put, "
+                        "appear once; one strip, so --gap and --wrap do not apply"),
+         [](Request& r, const QString&) { return switchTo(r.layout.stitch, true); }},
+    };
+}
+
 // Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
@@ -347,8 +359,9 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
-        for (std::vector<Option> group : {placementOptions(), outputOptions(), layoutOptions(),
-                                          captionOptions(), batchOptions(), pageOptions(), listOptions()})
+        for (std::vector<Option> group :
+             {placementOptions(), outputOptions(), layoutOptions(), captionOptions(), batchOptions(),
+              pageOptions(), stitchOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;

@@ -149,6 +149,10 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     const JoinReport report = modJoinImages::JoinImages(controls, join);
     Console::endProgress();
     if (Interruption::signalNumber() != 0) return Interruption::exitStatus();
+    // Stitching tells which neighbours it joined as they are; it never changes the exit status.
+    for (const JoinSeam& seam : report.seams)
+        if (const QString text = seam.consoleText(); !text.isEmpty())
+            Console::printError(QStringLiteral("corvalith: ") + text);
 
     if (report.wroteNothing()) {
         Console::printError(QStringLiteral("corvalith: no result was written"));

@@ -24,6 +24,7 @@ double HeadlessJoin::run(bool vertical) {
     request.items = m_items;
     request.vertical = vertical;
     request.output = m_outputFolder;
+    request.layout = m_layout;
     QElapsedTimer clock;
     clock.start();
     modJoinImages::JoinImages(*this, request);

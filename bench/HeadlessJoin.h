@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LayoutOptions.h"
 #include "join/JoinControls.h"
 #include "join/PictureBox.h"
 
@@ -11,6 +12,8 @@ class HeadlessJoin : public JoinControls {
 public:
     HeadlessJoin(const QStringList& items, const QString& outputFolder);
 
+    // The layout the next runs use (the default unless set).
+    void setLayout(const LayoutOptions& layout) { m_layout = layout; }
     // Runs the join into the output folder; returns the seconds it took.
     double run(bool vertical);
     // The failures told (one line each).
@@ -27,6 +30,7 @@ public:
 private:
     QStringList m_items;
     QString m_outputFolder;
+    LayoutOptions m_layout;
     double m_progress = 0;
     QStringList m_messages;
     PictureBox m_pictFinal;

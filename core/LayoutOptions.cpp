@@ -23,7 +23,7 @@ bool LayoutOptions::isDefault() const {
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
            ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames() &&
            batchSize == defaults.batchSize && outputFormat == defaults.outputFormat &&
-           pageLength == defaults.pageLength;
+           pageLength == defaults.pageLength && stitch == defaults.stitch;
 }
 
 QString LayoutOptions::captionFor(const QString& path, int number, QSize size) const {
@@ -184,4 +184,14 @@ std::optional<int> LayoutOptions::parseWholeNumber(QStringView text, int minimum
 QString LayoutOptions::batchResultName(const QString& base, int batch, const QString& extension) {
     const QString name = base + QLatin1Char('-') + QStringLiteral("%1").arg(batch, 3, 10, QLatin1Char('0'));
     return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
+}
+
+QString LayoutOptions::switchText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<bool> LayoutOptions::parseSwitch(QStringView text) {
+    for (bool on : {false, true})
+        if (same(text, switchText(on))) return on;
+    return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "OutputFormat.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -60,12 +62,23 @@ public:
     OutputFormat outputFormat = OutputFormat::Png;
     int quality = 0;    // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
     int pageLength = 0; // the longest page along the direction, pixels; 0: one file
+    // Scrolling screenshots stitched into one page: what two neighbours share appears once. Makes one
+    // strip: the gap and wrapping do not apply.
+    bool stitch = false;
+    // Neighbours joined as they are while stitching, each named by its two pictures' paths (the
+    // previous one first), so that reordering the list keeps each choice with its pictures. Kept for
+    // the session, never stored.
+    QList<QPair<QString, QString>> seamsOff;
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result
     // counts: the colour under a transparent background and the side kept for "pixels" while
     // another common size (or no side) is chosen do not, nor a quality kept while PNG is chosen.
     bool isDefault() const;
+    // Whether the seam between `previous` and `next` is switched off.
+    bool seamOff(const QString& previous, const QString& next) const {
+        return seamsOff.contains(QPair<QString, QString>(previous, next));
+    }
     // The common side in pixels when one is chosen (Pixels with a side above 0).
     bool scalesToPixels() const { return commonSize == CommonSize::Pixels && commonSizePixels > 0; }
     bool hasCaptions() const { return caption != Caption::None; }
@@ -101,6 +114,9 @@ public:
     static bool parseBackground(QStringView text, bool* transparent, QRgb* colour);
     // A whole decimal number within [minimum, maximum]; nothing otherwise.
     static std::optional<int> parseWholeNumber(QStringView text, int minimum, int maximum);
+    // "True" or "False".
+    static QString switchText(bool on);
+    static std::optional<bool> parseSwitch(QStringView text);
 
     QString backgroundText() const { return backgroundText(transparent, background); }
 

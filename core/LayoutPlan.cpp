@@ -180,6 +180,54 @@ void placeWithinCells(LayoutPlan& plan, const QList<QSize>& target, const Layout
     }
 }
 
+// The options a plan follows: stitching makes one strip without gaps.
+LayoutOptions effectiveOptions(const LayoutOptions& options) {
+    LayoutOptions effective = options;
+    if (effective.stitch) {
+        effective.gap = 0;
+        effective.wrapAfter = 0;
+    }
+    return effective;
+}
+
+// How much a picture is scaled along the direction: the common size, then the reduction.
+long double alongScale(QSize size, int common, bool vertical, std::optional<float> reduction) {
+    const qint64 across = vertical ? size.width() : size.height();
+    long double scale = common > 0 && across > 0 ? static_cast<long double>(common) / across : 1.0L;
+    if (reduction) scale *= static_cast<long double>(*reduction);
+    return scale;
+}
+
+// Each picture's target size and source rectangle shortened to its crop. A page of several pictures
+// is scaled as one: each part ends where its far edge falls on the scaled page, rounded. A picture
+// on a page of its own keeps its target size's share of its part.
+void applyCrops(const QList<QSize>& sizes, QList<QSize>& target, QList<QRect>& source,
+                const QList<LayoutPlan::Crop>& crops, bool vertical, int common,
+                const QList<std::optional<float>>& reductions) {
+    long double page = 0; // where the part ends on its page, scaled
+    qint64 placed = 0;    // the page's scaled length so far, rounded
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const int along = vertical ? sizes[i].height() : sizes[i].width();
+        const LayoutPlan::Crop crop = crops.value(i, LayoutPlan::Crop{0, along, false});
+        const int start = std::clamp(crop.start, 0, along);
+        const int end = std::clamp(crop.end, start, along);
+        source[i] = vertical ? QRect(0, start, sizes[i].width(), end - start)
+                             : QRect(start, 0, end - start, sizes[i].height());
+        if (!crop.joined) page = 0, placed = 0;
+        const bool alone = !crop.joined && !crops.value(i + 1).joined;
+        qint64 length = 0;
+        if (alone) {
+            const qint64 full = vertical ? target[i].height() : target[i].width();
+            length = along > 0 ? (2 * full * (end - start) + along) / (2 * qint64(along)) : 0;
+        } else {
+            page += (end - start) * alongScale(sizes[i], common, vertical, reductions.value(i));
+            length = std::llrint(page) - placed;
+            placed += length;
+        }
+        (vertical ? target[i].rheight() : target[i].rwidth()) = checked(length);
+    }
+}
+
 } // namespace
 
 int LayoutPlan::ReducedSide(int side, float factor) {
@@ -232,19 +280,27 @@ QSize LayoutPlan::targetSize(QSize size, int commonSide, bool vertical, std::opt
 }
 
 LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
-                               const LayoutOptions& options) {
-    return compute(sizes, vertical, QList<std::optional<float>>(sizes.size(), reduction), options);
+                               const LayoutOptions& options, const QList<Crop>& crops) {
+    return compute(sizes, vertical, QList<std::optional<float>>(sizes.size(), reduction), options, crops);
 }
 
 LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
-                               const QList<std::optional<float>>& reductions, const LayoutOptions& options) {
+                               const QList<std::optional<float>>& reductions, const LayoutOptions& given,
+                               const QList<Crop>& crops) {
     LayoutPlan plan;
+    const LayoutOptions options = effectiveOptions(given);
     const int common = commonSide(sizes, vertical, options);
     QList<QSize> target;
+    QList<QRect> source;
     target.reserve(sizes.size());
-    for (qsizetype i = 0; i < sizes.size(); ++i)
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
         target << targetSize(sizes[i], common, vertical, reductions.value(i));
+        source << QRect(QPoint(0, 0), sizes[i]);
+    }
+    if (!crops.isEmpty()) applyCrops(sizes, target, source, crops, vertical, common, reductions);
     plan.placements.resize(target.size());
+    for (qsizetype i = 0; i < source.size(); ++i)
+        plan.placements[i].source = source[i];
     if (target.isEmpty()) return plan;
 
     const QList<QSize> cells = cellsOf(target, options);

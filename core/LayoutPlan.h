@@ -31,6 +31,11 @@
 // its border on every side, its shadow's extent below and to the right, and the caption band below
 // all that. Cells are placed as pictures are without them (aligned, wrapped, split at the width
 // limit), so nothing is ever clipped; without them a cell is the picture itself.
+//
+// Stitching. With `stitch` the pictures make one strip without gaps, whatever the wrapping and the
+// gap say, and each picture may show only a part along the direction (its Crop). Pictures stitched
+// onto the one before them form one page, which is reduced as a whole: its length is the full-size
+// page's length reduced, and each picture's part takes its share of it, rounded at its far edge.
 class LayoutPlan {
 public:
     static constexpr int WidthLimit = 16383;
@@ -40,6 +45,16 @@ public:
         QRect rect;    // in that file's pixels; its size is the picture's target size
         QRect cell;    // the picture with its frame, shadow and caption band (`rect` without them)
         QRect caption; // the caption band: as wide as the framed picture, below the frame; empty without
+        QRect source;  // the part of the picture drawn there, in its own pixels (all of it unless cropped)
+    };
+
+    // The rows [start, end) of a picture (columns left to right) that a stitched join keeps, at its
+    // own size; `joined`: stitched onto the picture before it, on the same page.
+    struct Crop {
+        int start = 0;
+        int end = 0;
+        bool joined = false;
+        bool operator==(const Crop&) const = default;
     };
 
     // One placement per picture, in list order.
@@ -52,11 +67,13 @@ public:
     // `sizes`: the pictures' own sizes as loaded, in list order (a side of 0 stays 0). `reduction`:
     // the slider's factor, or nothing at full size. Throws PlatformError (overflow) when a file or a
     // position would pass the 32-bit range.
+    // `crops`: each picture's part when stitching; none (or a missing entry) keeps the whole picture.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
-                              const LayoutOptions& options);
+                              const LayoutOptions& options, const QList<Crop>& crops = {});
     // The same with each picture's own reduction, as a join reads the slider at every image.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical,
-                              const QList<std::optional<float>>& reductions, const LayoutOptions& options);
+                              const QList<std::optional<float>>& reductions, const LayoutOptions& options,
+                              const QList<Crop>& crops = {});
 
     // A picture's target size: the common size, then the reduction.
     static QSize targetSize(QSize size, int commonSide, bool vertical, std::optional<float> reduction);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -89,8 +90,11 @@ int SeamSearch::differingPixels(const uint8_t* p, const uint8_t* q) const {
         int* least = std::min_element(worst, worst + kLocalBlocks);
         *least = std::max(*least, inBlock);
     }
-    for (int count : worst)
-        total -= count;
+    // A narrow picture has few blocks: leaving out as many as a wide one would excuse whole rows.
+    const int excused = std::min(kLocalBlocks, blocks / 8);
+    std::sort(worst, worst + kLocalBlocks, std::greater<>());
+    for (int i = 0; i < excused; ++i)
+        total -= worst[i];
     return total;
 }
 

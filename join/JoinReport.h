@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JoinFailure.h"
+#include "JoinSeam.h"
 
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 struct JoinReport {
     QStringList written;
     std::vector<JoinFailure> failures;
+    // A stitched join's neighbours, in list order, as compared (nothing when not stitching).
+    QList<JoinSeam> seams;
 
     bool wroteNothing() const { return written.isEmpty(); }
 };

@@ -293,6 +293,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         if (reduced) reduction = factor;
         step(198, [&] { picture = Pictures::load(*fullBitmap); });
         step(200, [&] { m_composition->keep(n, *fullBitmap, picture.size(), reduction); });
+        if (step.ok()) m_composition->compareKept(picture);
         return QImage();
     }
     if (step.ok() && reduced) {
@@ -522,6 +523,7 @@ void JoinRun::writeResult() {
                 if (n == 0) return about(JoinFailure::Kind::Result);
                 aboutPicture(n, QStringLiteral("cannot be placed"));
             });
+        m_report.seams = m_composition->seams();
         return;
     }
     // A canvas that received no picture is no result.

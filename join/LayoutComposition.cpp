@@ -4,6 +4,7 @@
 #include "core/CellPainter.h"
 #include "core/LayoutPlan.h"
 #include "core/NumberedSteps.h"
+#include "core/StitchLayout.h"
 #include "modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
@@ -11,6 +12,18 @@
 
 #include <QImage>
 #include <QPainter>
+
+namespace {
+// A stitched picture's kept part, cut at full size (scaled afterwards): a view of the picture's own
+// pixels where they allow it, no copy.
+QImage keptPart(const QImage& picture, const QRect& source) {
+    if (source == picture.rect()) return picture;
+    if (source.isEmpty() || !picture.rect().contains(source)) return QImage();
+    if (picture.depth() % 8 != 0) return picture.copy(source);
+    const uchar* first = picture.constScanLine(source.y()) + qsizetype(source.x()) * (picture.depth() / 8);
+    return QImage(first, source.width(), source.height(), picture.bytesPerLine(), picture.format());
+}
+} // namespace
 
 LayoutComposition::LayoutComposition(const LayoutOptions& options, bool vertical, const QStringList& items)
     : m_options(options), m_vertical(vertical), m_items(items) {}
@@ -40,9 +53,11 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         sizes << k.size;
         reductions << k.reduction;
     }
+    const QList<LayoutPlan::Crop> crops = m_options.stitch ? stitchCrops() : QList<LayoutPlan::Crop>();
     LayoutPlan plan;
     about(0);
-    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options); })) return;
+    if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options, crops); }))
+        return;
 
     canvas.setBackground(m_options.transparent ? 0x00000000u : m_options.background, m_options.transparent);
     for (int file = 0; file < plan.files.size() && !stopRequested(); ++file) {
@@ -61,7 +76,10 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
             about(m_kept[i].n);
             QImage picture;
             if (!steps(304, [&] { picture = Pictures::load(m_kept[i].path); })) continue;
-            steps(306, [&] { place(canvas, m_kept[i], picture, at); });
+            steps(306, [&] {
+                const QImage part = keptPart(picture, at.source);
+                if (!part.isNull()) place(canvas, m_kept[i], part, at);
+            });
         }
         if (plan.numbered)
             writeOutput(218, modJoinImages::PartBitmapPath(base, file + 1, extension));
@@ -101,7 +119,36 @@ void LayoutComposition::place(PictureBox& canvas, const Kept& k, const QImage& p
     canvas.PaintPicture(cell, at.cell.x(), at.cell.y());
 }
 
+void LayoutComposition::compareKept(const QImage& picture) {
+    if (!m_options.stitch || m_kept.isEmpty()) return;
+    // Only the previous picture is held: memory stays flat in the number of pictures.
+    if (m_kept.size() > 1) {
+        JoinSeam seam{
+            m_items.value(m_kept[m_kept.size() - 2].n - 1), m_items.value(m_kept.last().n - 1), {}, false};
+        if (!m_previous.isNull() && !picture.isNull())
+            seam.pair = ScrollStitch::comparePair(m_previous, picture, m_vertical);
+        seam.switchedOff = m_options.seamOff(seam.previous, seam.next);
+        m_seams << seam;
+    }
+    m_previous = picture;
+}
+
+QList<LayoutPlan::Crop> LayoutComposition::stitchCrops() {
+    m_previous = QImage();
+    QList<QSize> sizes;
+    QList<ScrollStitch::Pair> pairs;
+    QList<bool> joinAsIs;
+    for (const Kept& k : m_kept)
+        sizes << k.size;
+    for (const JoinSeam& seam : m_seams) {
+        pairs << seam.pair;
+        joinAsIs << seam.switchedOff;
+    }
+    return StitchLayout::crops(sizes, pairs, m_vertical, joinAsIs);
+}
+
 void LayoutComposition::removeKept(NumberedSteps& steps) {
+    m_previous = QImage();
     for (const Kept& k : m_kept)
         steps(308, [&] { FileSystem::removeFile(k.path); });
     m_kept.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JoinSeam.h"
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
 
@@ -20,15 +21,20 @@ class PictureBox;
 // each image as always; the picture is then kept on disk, and once every image has had its pass the
 // kept pictures are placed by LayoutPlan, one output file at a time, each scaled once from its full
 // size to its target size. Memory stays one picture and one output file, as in the default join.
+// When stitching, each picture is compared with the one kept before it as its pass loads it, at full
+// size, and each picture's kept part is placed.
 class LayoutComposition {
 public:
-    // `items`: the join's pictures in list order, whose names the captions show.
+    // `items`: the join's pictures in list order, whose names the captions show and which name the
+    // seams switched off (item n is items[n - 1]).
     LayoutComposition(const LayoutOptions& options, bool vertical, const QStringList& items = {});
     ~LayoutComposition();
     LayoutComposition(const LayoutComposition&) = delete;
     LayoutComposition& operator=(const LayoutComposition&) = delete;
 
     const LayoutOptions& options() const { return m_options; }
+    // What the last composition found between neighbours, when stitching.
+    const QList<JoinSeam>& seams() const { return m_seams; }
 
     // A folder of its own inside `tempFolder` for the kept pictures. Throws PlatformError.
     void open(const QString& tempFolder);
@@ -36,6 +42,9 @@ public:
     // name reuses the bitmap's name), with its size and the reduction read in that pass.
     void keep(int n, const QString& bitmap, QSize size, std::optional<float> reduction);
     int keptCount() const { return int(m_kept.size()); }
+    // When stitching: compares the picture just kept, as its pass loaded it, with the one kept before
+    // it. Only that one is held until the next.
+    void compareKept(const QImage& picture);
 
     // Places the kept pictures and hands each output file to `writeOutput(line, bitmap)`: the
     // intermediate bitmap at step 250, or numbered parts at step 218 when the width limit splits the
@@ -63,10 +72,14 @@ private:
 
     // Kept picture `k` placed `at`: the picture alone, or its whole cell with frame and caption.
     void place(PictureBox& canvas, const Kept& k, const QImage& picture, const LayoutPlan::Placement& at);
+    // Each kept picture's part, from the seams found.
+    QList<LayoutPlan::Crop> stitchCrops();
 
     LayoutOptions m_options;
     bool m_vertical;
     QStringList m_items;
+    QList<JoinSeam> m_seams;
+    QImage m_previous; // the picture kept last, while stitching
     QString m_folder;
     QList<Kept> m_kept;
 };

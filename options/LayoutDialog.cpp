@@ -67,6 +67,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     auto* layoutPage = new QWidget(tabs);
     layoutForm = buildForm();
     layoutPage->setLayout(layoutForm);
+    buildStitchRow();
     tabs->addTab(layoutPage, QStringLiteral("&Layout"));
     auto* outputPage = new QWidget(tabs);
     outputForm = new QFormLayout(outputPage);
@@ -95,6 +96,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     connectControls();
     connectCaptionControls();
     connectPageControls();
+    connectStitch();
     startPreview(paths);
     updateSummary();
 }
@@ -244,11 +246,15 @@ void LayoutDialog::connectControls() {
 // The preview fills in as the pictures' sizes and thumbnails are read in the background.
 void LayoutDialog::startPreview(const QStringList& paths) {
     preview->setPictureCount(int(paths.size()));
+    preview->setPaths(paths);
     preview->setArrangement(m_vertical, m_reduction, m_options);
+    m_paths = paths;
     m_loader = new LayoutPreviewLoader(this);
     connect(m_loader, &LayoutPreviewLoader::sizesRead, preview, &LayoutPreview::setSizes);
     connect(m_loader, &LayoutPreviewLoader::thumbnailsRead, preview, &LayoutPreview::setThumbnails);
+    connect(m_loader, &LayoutPreviewLoader::pairRead, preview, &LayoutPreview::setPair);
     if (!paths.isEmpty()) m_loader->start(paths, thumbnailSide(paths.size()));
+    showStitch();
 }
 
 LayoutDialog::~LayoutDialog() {
@@ -273,6 +279,7 @@ void LayoutDialog::showOptions() {
     wrapBox->setValue(m_options.wrapAfter);
     showOutputFormat();
     colourButton->setEnabled(!m_options.transparent);
+    showStitch();
     paintSwatch();
     showCaptionOptions();
     showBatchSize();
@@ -341,6 +348,49 @@ void LayoutDialog::readControls() {
     colourButton->setEnabled(!next.transparent);
     if (next == m_options) return;
     m_options = next;
+    preview->setArrangement(m_vertical, m_reduction, m_options);
+    emit optionsChanged(m_options);
+}
+
+void LayoutDialog::buildStitchRow() {
+    stitchBox = new QCheckBox(QStringLiteral("&Stitch overlapping screenshots"), this);
+    stitchBox->setObjectName(QStringLiteral("stitchBox"));
+    stitchBox->setAccessibleName(QStringLiteral("Stitch overlapping screenshots"));
+    stitchBox->setToolTip(QStringLiteral("What neighbours share, and bars that stay put, appear once. "
+                                         "Click a seam in the preview to join that pair as it is."));
+    layoutForm->addRow(stitchBox);
+}
+
+void LayoutDialog::connectStitch() {
+    connect(stitchBox, &QCheckBox::toggled, this, &LayoutDialog::stitchBox_toggled);
+    connect(preview, &LayoutPreview::seamClicked, this, &LayoutDialog::preview_seamClicked);
+}
+
+void LayoutDialog::showStitch() {
+    const bool was = m_showing;
+    m_showing = true;
+    stitchBox->setChecked(m_options.stitch);
+    m_showing = was;
+    gapBox->setEnabled(!m_options.stitch);
+    wrapBox->setEnabled(!m_options.stitch);
+    // Neighbours are compared in the background the first time stitching is on.
+    if (m_options.stitch && !m_comparing && m_loader && !m_paths.isEmpty()) {
+        m_comparing = true;
+        m_loader->comparePairs(m_paths, m_vertical);
+    }
+}
+
+void LayoutDialog::stitchBox_toggled(bool on) {
+    if (m_showing || on == m_options.stitch) return;
+    m_options.stitch = on;
+    showStitch();
+    preview->setArrangement(m_vertical, m_reduction, m_options);
+    emit optionsChanged(m_options);
+}
+
+void LayoutDialog::preview_seamClicked(int previous, int next) {
+    const QPair<QString, QString> seam(m_paths.value(previous), m_paths.value(next));
+    if (!m_options.seamsOff.removeOne(seam)) m_options.seamsOff.append(seam);
     preview->setArrangement(m_vertical, m_reduction, m_options);
     emit optionsChanged(m_options);
 }

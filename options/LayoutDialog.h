@@ -68,6 +68,7 @@ public:
     // "Cut into pages of at most N px".
     QCheckBox* pageCheck = nullptr;
     QSpinBox* pageLengthBox = nullptr;
+    QCheckBox* stitchBox = nullptr;
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
@@ -81,6 +82,12 @@ private:
     QFormLayout* buildForm();
     QHBoxLayout* buildBackgroundRow();
     QHBoxLayout* buildCommonSizeRow();
+    void buildStitchRow();
+    void connectStitch();
+    void stitchBox_toggled(bool on);
+    void preview_seamClicked(int previous, int next);
+    // Wrap and Gap grey while stitching, which makes one strip.
+    void showStitch();
     QDialogButtonBox* buildButtons();
     void buildBatchRows();
     void showBatchSize();
@@ -118,4 +125,6 @@ private:
     std::optional<float> m_reduction;
     bool m_showing = false; // controls being set from the options, not by the user
     LayoutPreviewLoader* m_loader = nullptr;
+    QStringList m_paths;
+    bool m_comparing = false; // the loader has been asked to compare neighbours
 };

@@ -1,8 +1,10 @@
 #include "LayoutPreview.h"
 
 #include "core/CellPainter.h"
+#include "core/StitchLayout.h"
 #include "platform/PlatformError.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QTimer>
@@ -38,6 +40,7 @@ void LayoutPreview::setPictureCount(int count) {
     m_read = QList<bool>(count, false);
     m_thumbnails = QList<QImage>(count);
     m_averages = QList<QColor>(count);
+    m_pairBefore = QList<std::optional<std::pair<int, ScrollStitch::Pair>>>(count);
     m_sizesRead = m_unreadable = m_thumbnailsRead = 0;
     replan();
 }
@@ -51,6 +54,10 @@ void LayoutPreview::setSizes(int first, const QList<QSize>& sizes) {
         ++m_sizesRead;
         if (!sizes[i].isValid()) ++m_unreadable;
     }
+    replanSoon();
+}
+
+void LayoutPreview::replanSoon() {
     // Batches that arrive together are placed together, once, at the next turn of the event loop.
     if (!m_replanPending) {
         m_replanPending = true;
@@ -82,10 +89,51 @@ void LayoutPreview::setArrangement(bool vertical, std::optional<float> reduction
     replan();
 }
 
+void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pair) {
+    if (next < 0 || next >= m_pairBefore.size()) return;
+    m_pairBefore[next] = std::make_pair(previous, pair);
+    if (m_options.stitch) replanSoon();
+}
+
+QString LayoutPreview::Seam::label() const {
+    if (switchedOff) return QStringLiteral("off: joined as they are");
+    if (!compared) return QStringLiteral("comparing…");
+    switch (pair.confidence) {
+    case ScrollStitch::Confidence::None:
+        return QStringLiteral("no overlap found");
+    case ScrollStitch::Confidence::Low:
+        return QStringLiteral("%1 px, low confidence").arg(pair.overlap);
+    case ScrollStitch::Confidence::Sure:
+        break;
+    }
+    return QStringLiteral("%1 px").arg(pair.overlap);
+}
+
+// The crops of the placed pictures, and their seams: neighbours among them not yet compared are
+// joined as they are until their pair arrives.
+QList<LayoutPlan::Crop> LayoutPreview::stitchCrops(const QList<QSize>& known) {
+    QList<ScrollStitch::Pair> pairs;
+    QList<bool> joinAsIs;
+    for (qsizetype k = 1; k < m_planned.size(); ++k) {
+        Seam seam;
+        seam.previous = m_planned[k - 1];
+        seam.next = m_planned[k];
+        const auto& arrived = m_pairBefore.value(seam.next);
+        seam.compared = arrived && arrived->first == seam.previous;
+        if (seam.compared) seam.pair = arrived->second;
+        seam.switchedOff = m_options.seamOff(m_paths.value(seam.previous), m_paths.value(seam.next));
+        pairs << seam.pair;
+        joinAsIs << seam.switchedOff;
+        m_seams << seam;
+    }
+    return StitchLayout::crops(known, pairs, m_vertical, joinAsIs);
+}
+
 void LayoutPreview::replan() {
     m_replanPending = false;
     QList<QSize> known;
     m_planned.clear();
+    m_seams.clear();
     // A batched join is shown by its first batch.
     const int count = int(m_sizes.size());
     const int shown = m_options.batchSize > 0 ? std::min(m_options.batchSize, count) : count;
@@ -95,11 +143,14 @@ void LayoutPreview::replan() {
         m_planned << i;
     }
     try {
-        m_plan = LayoutPlan::compute(known, m_vertical, m_reduction, m_options);
+        const QList<LayoutPlan::Crop> crops =
+            m_options.stitch ? stitchCrops(known) : QList<LayoutPlan::Crop>();
+        m_plan = LayoutPlan::compute(known, m_vertical, m_reduction, m_options, crops);
         m_planFailed = false;
     } catch (const PlatformError&) {
         m_plan = LayoutPlan();
         m_planned.clear();
+        m_seams.clear();
         m_planFailed = true;
     }
     fit();
@@ -109,6 +160,20 @@ void LayoutPreview::replan() {
 
 void LayoutPreview::resizeEvent(QResizeEvent*) {
     fit();
+}
+
+void LayoutPreview::mousePressEvent(QMouseEvent* event) {
+    constexpr double reach = 5.0; // pixels either side of a seam's line
+    const QPointF at = event->position();
+    for (const Seam& seam : std::as_const(m_seams)) {
+        const QRectF near =
+            QRectF(seam.line.p1(), seam.line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        if (near.contains(at)) {
+            emit seamClicked(seam.previous, seam.next);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void LayoutPreview::fit() {
@@ -134,6 +199,17 @@ void LayoutPreview::fit() {
                               std::max(h, 1.0));
         x += w + kFileSpacing;
     }
+    placeSeams();
+}
+
+// Each seam across the strip where the later picture's part starts.
+void LayoutPreview::placeSeams() {
+    for (Seam& seam : m_seams) {
+        const QRectF next = shownRect(seam.next);
+        const QRectF file = m_fileRects.value(m_plan.placements.value(m_planned.indexOf(seam.next)).file);
+        seam.line = m_vertical ? QLineF(file.left(), next.top(), file.right(), next.top())
+                               : QLineF(next.left(), file.top(), next.left(), file.bottom());
+    }
 }
 
 QRectF LayoutPreview::shownRect(int index) const {
@@ -155,28 +231,58 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
         else
             painter.fillRect(file, QColor::fromRgb(m_options.background));
     }
-    const QColor tile = palette().color(QPalette::Dark);
-    QImage tileImage(1, 1, QImage::Format_RGB32);
-    tileImage.fill(tile);
-    for (int at = 0; at < m_plan.placements.size() && at < m_planned.size(); ++at) {
-        const LayoutPlan::Placement& p = m_plan.placements[at];
-        const QRectF file = m_fileRects.value(p.file);
-        const QRectF target(file.left() + p.rect.x() * m_scale, file.top() + p.rect.y() * m_scale,
-                            std::max(p.rect.width() * m_scale, 0.5),
-                            std::max(p.rect.height() * m_scale, 0.5));
-        const QImage& thumbnail = m_thumbnails[m_planned[at]];
-        if (m_options.hasFrames() || m_options.hasCaptions())
-            paintCell(painter, p, file, thumbnail.isNull() ? tileImage : thumbnail);
-        else if (thumbnail.isNull())
-            painter.fillRect(target, tile);
-        else if (target.width() * target.height() < 16 && m_averages[m_planned[at]].alpha() == 255)
-            painter.fillRect(target, m_averages[m_planned[at]]);
-        else {
-            // The join flattens a picture's own transparency onto white unless the result keeps it.
-            if (!m_options.transparent) painter.fillRect(target, Qt::white);
-            painter.drawImage(target, thumbnail);
-        }
+    for (int at = 0; at < m_plan.placements.size() && at < m_planned.size(); ++at)
+        drawPicture(painter, at);
+    drawSeams(painter);
+}
+
+void LayoutPreview::drawPicture(QPainter& painter, int at) {
+    const LayoutPlan::Placement& p = m_plan.placements[at];
+    const QRectF file = m_fileRects.value(p.file);
+    const QRectF target(file.left() + p.rect.x() * m_scale, file.top() + p.rect.y() * m_scale,
+                        std::max(p.rect.width() * m_scale, 0.5), std::max(p.rect.height() * m_scale, 0.5));
+    const QImage& thumbnail = m_thumbnails[m_planned[at]];
+    if (m_options.hasFrames() || m_options.hasCaptions()) {
+        QImage tile(1, 1, QImage::Format_RGB32);
+        tile.fill(palette().color(QPalette::Dark));
+        return paintCell(painter, p, file, thumbnail.isNull() ? tile : thumbnail);
     }
+    if (thumbnail.isNull())
+        painter.fillRect(target, palette().color(QPalette::Dark));
+    else if (target.width() * target.height() < 16 && m_averages[m_planned[at]].alpha() == 255)
+        painter.fillRect(target, m_averages[m_planned[at]]);
+    else {
+        // The join flattens a picture's own transparency onto white unless the result keeps it.
+        if (!m_options.transparent) painter.fillRect(target, Qt::white);
+        // The part the plan keeps, in the thumbnail's pixels.
+        const QSize full = m_sizes[m_planned[at]];
+        const double sx = full.width() > 0 ? double(thumbnail.width()) / full.width() : 1.0;
+        const double sy = full.height() > 0 ? double(thumbnail.height()) / full.height() : 1.0;
+        const QRectF part(p.source.x() * sx, p.source.y() * sy, p.source.width() * sx,
+                          p.source.height() * sy);
+        painter.drawImage(target, thumbnail, part);
+    }
+}
+
+void LayoutPreview::drawSeams(QPainter& painter) {
+    painter.save();
+    for (const Seam& seam : std::as_const(m_seams)) {
+        const bool sure =
+            seam.compared && !seam.switchedOff && seam.pair.confidence == ScrollStitch::Confidence::Sure;
+        QColor colour = sure ? QColor(0x00, 0xA0, 0x40) : QColor(0xE0, 0x30, 0x20);
+        if (seam.compared && !seam.switchedOff && seam.pair.confidence == ScrollStitch::Confidence::Low)
+            colour = QColor(0xF0, 0x90, 0x00);
+        if (seam.switchedOff || !seam.compared) colour = QColor(0x80, 0x80, 0x80);
+        painter.setPen(QPen(colour, 2, sure ? Qt::SolidLine : Qt::DashLine));
+        painter.drawLine(seam.line);
+        const QString label = seam.label();
+        const QRectF box = painter.fontMetrics().boundingRect(label).adjusted(-3, -1, 3, 1);
+        QRectF at(seam.line.center() - box.center(), box.size());
+        painter.fillRect(at, QColor(0xFF, 0xFF, 0xFF, 0xD0));
+        painter.setPen(colour.darker(130));
+        painter.drawText(at, Qt::AlignCenter, label);
+    }
+    painter.restore();
 }
 
 void LayoutPreview::paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,

@@ -2,11 +2,14 @@
 
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
+#include "core/ScrollStitch.h"
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -14,8 +17,10 @@
 // Draws the joined result as it will come out: every output file with its background (a
 // chequerboard where it is transparent) and each picture's thumbnail in its place, scaled to fit.
 // Works from whatever sizes and thumbnails have arrived so far; a picture whose size is not known
-// yet is not placed, one without a thumbnail shows as a plain tile. Frames are drawn as the join draws
-// them; a caption shows as a bar where its text goes.
+// yet is not placed, one without a thumbnail shows as a plain tile. When stitching, each seam between
+// neighbours is marked with its overlap: a solid line where it was found, dashed where it was found
+// with low confidence, not found, or switched off; a click on a seam switches it off or on again.
+// Frames are drawn as the join draws them; a caption shows as a bar where its text goes.
 class LayoutPreview : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +30,22 @@ public:
     void setSizes(int first, const QList<QSize>& sizes);
     void setThumbnails(int first, const QList<QImage>& thumbnails);
     void setArrangement(bool vertical, std::optional<float> reduction, const LayoutOptions& options);
+    // The pictures' paths, which name the seams switched off.
+    void setPaths(const QStringList& paths) { m_paths = paths; }
+    void setPair(int previous, int next, const ScrollStitch::Pair& pair);
+
+    // A seam between two placed neighbours, as shown.
+    struct Seam {
+        int previous = 0;
+        int next = 0;
+        ScrollStitch::Pair pair;
+        bool compared = false; // the pair has arrived
+        bool switchedOff = false;
+        QLineF line; // where it is drawn, in this widget's pixels
+        QString label() const;
+    };
+    // The seams shown, in list order (none unless stitching).
+    const QList<Seam>& seams() const { return m_seams; }
 
     int pictureCount() const { return int(m_sizes.size()); }
     int sizesRead() const { return m_sizesRead; }
@@ -40,17 +61,25 @@ public:
 
 signals:
     void planChanged();
+    // The user clicked the seam between pictures `previous` and `next`.
+    void seamClicked(int previous, int next);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void replan();
+    void replanSoon();
+    QList<LayoutPlan::Crop> stitchCrops(const QList<QSize>& known);
     void fit();
     // A picture with its frame and caption band, drawn in the plan's pixels on a scaled painter.
     void paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,
                    const QImage& thumbnail);
+    void placeSeams();
+    void drawPicture(QPainter& painter, int at);
+    void drawSeams(QPainter& painter);
 
     QList<QSize> m_sizes; // invalid: not read yet, or unreadable
     QList<bool> m_read;
@@ -62,6 +91,10 @@ private:
     bool m_vertical = false;
     std::optional<float> m_reduction;
     LayoutOptions m_options;
+    QStringList m_paths;
+    // What each picture shares with the one before it, by the index of the later one.
+    QList<std::optional<std::pair<int, ScrollStitch::Pair>>> m_pairBefore;
+    QList<Seam> m_seams;
 
     LayoutPlan m_plan;
     bool m_planFailed = false;

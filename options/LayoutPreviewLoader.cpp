@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImageReader>
 #include <QThread>
 
 namespace {
@@ -26,16 +27,39 @@ void LayoutPreviewLoader::start(const QStringList& paths, int thumbnailSide) {
     m_thread->start(QThread::LowPriority);
 }
 
+void LayoutPreviewLoader::comparePairs(const QStringList& paths, bool vertical) {
+    if (m_pairThread) return;
+    m_pairThread = QThread::create([this, paths, vertical] { compare(paths, vertical); });
+    m_pairThread->start(QThread::LowPriority);
+}
+
 void LayoutPreviewLoader::stop() {
-    if (!m_thread) return;
     requestStop();
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    for (QThread** thread : {&m_thread, &m_pairThread}) {
+        if (!*thread) continue;
+        (*thread)->wait();
+        delete *thread;
+        *thread = nullptr;
+    }
 }
 
 bool LayoutPreviewLoader::running() const {
-    return m_thread && m_thread->isRunning();
+    return (m_thread && m_thread->isRunning()) || (m_pairThread && m_pairThread->isRunning());
+}
+
+void LayoutPreviewLoader::compare(const QStringList& paths, bool vertical) {
+    QImage previous;
+    int previousIndex = -1;
+    for (int i = 0; i < paths.size() && !m_stop; ++i) {
+        QImageReader reader(paths[i]);
+        PictureProbe::prepare(reader);
+        QImage next = reader.read();
+        if (next.isNull()) continue; // left out of the join: its neighbours meet
+        if (previousIndex >= 0)
+            emit pairRead(previousIndex, i, ScrollStitch::comparePair(previous, next, vertical));
+        previous = std::move(next);
+        previousIndex = i;
+    }
 }
 
 void LayoutPreviewLoader::run(const QStringList& paths, int thumbnailSide) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScrollStitch.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -14,6 +16,7 @@ class QThread;
 // from its file's header, then a small thumbnail of each, in list order. Results arrive in batches
 // as queued signals, so the preview fills in while the window stays responsive, whatever the
 // number of pictures. Stopping (or destroying the loader) ends the reading promptly.
+// For stitching it also compares neighbours on their full-size pictures, two in hand at a time.
 class LayoutPreviewLoader : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
     ~LayoutPreviewLoader() override;
 
     void start(const QStringList& paths, int thumbnailSide);
+    // Compares each picture with the next readable one, in list order, beside the other reading.
+    void comparePairs(const QStringList& paths, bool vertical);
     // Asks the reading to end after the file it is reading, without waiting for it.
     void requestStop() { m_stop = true; }
     // Ends the reading and waits for it.
@@ -33,10 +38,14 @@ signals:
     // Likewise; a null image where there is no thumbnail.
     void thumbnailsRead(int first, const QList<QImage>& thumbnails);
     void finished();
+    // What pictures `previous` and `next` (the next readable one after it) share.
+    void pairRead(int previous, int next, const ScrollStitch::Pair& pair);
 
 private:
     void run(const QStringList& paths, int thumbnailSide);
+    void compare(const QStringList& paths, bool vertical);
 
     QThread* m_thread = nullptr;
+    QThread* m_pairThread = nullptr;
     std::atomic<bool> m_stop{false};
 };

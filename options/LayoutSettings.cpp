@@ -61,6 +61,7 @@ LayoutOptions LayoutSettings::load() {
     options.pageLength =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::PageLength), 0, LayoutOptions::MaxPageLength)
             .value_or(defaults.pageLength);
+    options.stitch = LayoutOptions::parseSwitch(read(SettingsKeys::Stitch)).value_or(defaults.stitch);
     return options;
 }
 
@@ -85,5 +86,6 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::OutputFormat, options.outputFormat.text()},
         {SettingsKeys::Quality, QString::number(options.quality)},
         {SettingsKeys::PageLength, QString::number(options.pageLength)},
+        {SettingsKeys::Stitch, LayoutOptions::switchText(options.stitch)},
     });
 }

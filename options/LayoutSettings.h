@@ -5,8 +5,8 @@
 // The layout options in the per-user settings store, beside the other options: one key each
 // ("Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", and for
 // captions and frames "Caption", "CaptionPattern", "CaptionSize", "CaptionColour", "Border",
-// "BorderColour", "CornerRadius", "Shadow"; "BatchSize", "OutputFormat", "Quality"). A key
-// that is missing or holds a text the options do not accept reads as that option's default.
+// "BorderColour", "CornerRadius", "Shadow"; "BatchSize", "OutputFormat", "Quality", "PageLength", "Stitch").
+// A key that is missing or holds a text the options do not accept reads as that option's default.
 class LayoutSettings {
 public:
     static LayoutOptions load();

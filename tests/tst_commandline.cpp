@@ -121,6 +121,22 @@ QImage composed(const QList<QImage>& pictures, bool vertical) {
     return canvas;
 }
 
+// Frames of `page` as a scrolling capture takes them: `length` rows (columns left to right) from each
+// offset, between an app's fixed bars (`startBar` before, `endBar` after; null for none).
+QList<QImage> scrollFrames(const QImage& page, bool vertical, const QList<int>& offsets, int length,
+                           const QImage& startBar, const QImage& endBar) {
+    QList<QImage> frames;
+    for (int offset : offsets) {
+        QList<QImage> parts{startBar,
+                            vertical ? page.copy(0, offset, page.width(), length)
+                                     : page.copy(offset, 0, length, page.height()),
+                            endBar};
+        parts.removeAll(QImage());
+        frames << composed(parts, vertical);
+    }
+    return frames;
+}
+
 // Empty when the PNG at `path` is `expected` pixel for pixel, else the first difference.
 QString samePicture(const QString& path, const QImage& expected) {
     const QImage result = QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -191,6 +207,9 @@ private slots:
     void outputNames();
     void resultFileFormats_data();
     void resultFileFormats();
+    void stitchNamesPairsJoinedAsTheyAre();
+    void stitchGivesTheScrolledPage_data();
+    void stitchGivesTheScrolledPage();
 };
 
 void TestCommandLine::parse_data() {
@@ -1066,3 +1085,60 @@ void TestCommandLine::resultFileFormats() {
 
 QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
+
+// Pictures that share nothing are joined as they are, and named on standard error; the exit status
+// is the join's own.
+void TestCommandLine::stitchNamesPairsJoinedAsTheyAre() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), picture(30, 20, 71));
+    const QImage b = writePicture(place.path("cwd/b.png"), picture(40, 25, 72));
+    const Result result = place.run({"--join", "--vertical", "--stitch", "a.png", "b.png"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("joined.png\n"));
+    QCOMPARE(result.errLines(),
+             QStringList{QStringLiteral("corvalith: a.png and b.png: no overlap found; joined as they are")});
+    const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, b}, true));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestCommandLine::stitchGivesTheScrolledPage_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("top to bottom, fixed bars once") << true << 0;
+    QTest::newRow("left to right") << false << 0;
+    QTest::newRow("top to bottom, reduced: the page reduced") << true << 50;
+}
+
+// Exact frames of a tall (or wide) page made here, overlapping by 50 to 100 px, give the page back
+// pixel for pixel, each fixed bar once. Needs the seam finder.
+void TestCommandLine::stitchGivesTheScrolledPage() {
+    QFETCH(bool, vertical);
+    QFETCH(int, percent);
+    Place place;
+    const QImage page = vertical ? picture(120, 600, 81) : picture(600, 100, 82);
+    const QImage header = vertical ? picture(120, 20, 83) : QImage();
+    const QImage footer = vertical ? picture(120, 16, 84) : QImage();
+    const QList<QImage> frames = scrollFrames(page, vertical, {0, 150, 300, 400}, 200, header, footer);
+    QStringList arguments{"--join", "--stitch", vertical ? "--vertical" : "--horizontal"};
+    if (percent > 0) arguments << "--reduce" << QString::number(percent);
+    for (int i = 0; i < frames.size(); ++i) {
+        writePicture(place.path(QStringLiteral("cwd/f%1.png").arg(i)), frames[i]);
+        arguments << QStringLiteral("f%1.png").arg(i);
+    }
+    const Result result = place.run(arguments);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    QList<QImage> parts{header, page, footer};
+    parts.removeAll(QImage());
+    const QImage expected = composed(parts, vertical);
+    if (percent == 0) {
+        const QString problem = samePicture(place.path("cwd/joined.png"), expected);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        return;
+    }
+    // The stitched page reduced, within a pixel of rounding.
+    const QSize size = QImage(place.path("cwd/joined.png")).size();
+    QCOMPARE(size.width(), expected.width() * percent / 100);
+    QVERIFY2(qAbs(size.height() - expected.height() * percent / 100) <= 1,
+             qPrintable(QString::number(size.height())));
+}

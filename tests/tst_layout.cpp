@@ -14,6 +14,7 @@ using CommonSize = LayoutOptions::CommonSize;
 using Caption = LayoutOptions::Caption;
 
 Q_DECLARE_METATYPE(LayoutOptions)
+Q_DECLARE_METATYPE(LayoutPlan::Crop)
 
 namespace {
 
@@ -50,6 +51,8 @@ private slots:
     void placements();
     void widthLimit_data();
     void widthLimit();
+    void stitchedPlacements_data();
+    void stitchedPlacements();
     void reducedSidesRoundToEvenAndNeverVanish_data();
     void reducedSidesRoundToEvenAndNeverVanish();
     void everyPictureIsPlacedOnceInsideItsFile_data();
@@ -118,6 +121,10 @@ void TestLayout::isDefaultFollowsTheResult_data() {
     QTest::newRow("WebP") << with([](O o) { o.outputFormat = OutputFormat::Webp; }) << false;
     QTest::newRow("quality kept, PNG") << with([](O o) { o.quality = 50; }) << true;
     QTest::newRow("pages") << with([](O o) { o.pageLength = 800; }) << false;
+    QTest::newRow("stitch") << with([](O o) { o.stitch = true; }) << false;
+    QTest::newRow("seams off while not stitching") << with([](O o) {
+        o.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}};
+    }) << true;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
@@ -238,6 +245,10 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     const QStringList words{"pattern", "%i. %n", "22", "#102030", "4", "#A0B0C0", "9", "6"};
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(TestSandbox::setting(keys[i]), words[i]);
+    options.stitch = true;
+    options.seamsOff = {{QStringLiteral("/a.png"), QStringLiteral("/b.png")}}; // for the session only
+    LayoutSettings::save(options);
+    options.seamsOff.clear();
     QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("10000"));
@@ -249,6 +260,7 @@ void TestLayout::settingsRoundTripUnderTheirKeys() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), QStringLiteral("webp"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QStringLiteral("75"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("PageLength")), QStringLiteral("16383"));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Stitch")), QStringLiteral("True"));
     QCOMPARE(LayoutSettings::load(), options);
 
     options.transparent = true;
@@ -269,7 +281,7 @@ void TestLayout::absentKeysReadAsDefaults() {
     QVERIFY(LayoutSettings::load().isDefault());
     // Reading writes nothing.
     for (const char* key : {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels",
-                            "WrapAfter", "BatchSize", "OutputFormat", "Quality", "PageLength"})
+                            "WrapAfter", "BatchSize", "OutputFormat", "Quality", "PageLength", "Stitch"})
         QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
 }
 
@@ -334,6 +346,8 @@ void TestLayout::malformedValuesFallBackToDefaults_data() {
                                            << "gif";
     QTest::newRow("Quality: past 100") << "Quality"
                                        << "101";
+    QTest::newRow("Stitch: a number") << "Stitch"
+                                      << "1";
 }
 
 void TestLayout::malformedValuesFallBackToDefaults() {
@@ -360,6 +374,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     others.outputFormat = OutputFormat::Jpeg;
     others.quality = 40;
     others.pageLength = 9;
+    others.stitch = true;
     LayoutSettings::save(others);
     TestSandbox::setSetting(key, text);
     const LayoutOptions loaded = LayoutSettings::load();
@@ -383,6 +398,7 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     if (key == QLatin1String("OutputFormat")) expected.outputFormat = defaults.outputFormat;
     if (key == QLatin1String("Quality")) expected.quality = defaults.quality;
     if (key == QLatin1String("PageLength")) expected.pageLength = defaults.pageLength;
+    if (key == QLatin1String("Stitch")) expected.stitch = defaults.stitch;
     QVERIFY(expected != others);
     QCOMPARE(loaded, expected);
 }
@@ -412,6 +428,9 @@ void TestLayout::acceptedSpellings_data() {
     QTest::newRow("OutputFormat in capitals") << "OutputFormat"
                                               << "WebP"
                                               << "webp";
+    QTest::newRow("Stitch in lower case") << "Stitch"
+                                          << " true"
+                                          << "True";
 }
 
 void TestLayout::acceptedSpellings() {
@@ -598,6 +617,85 @@ void TestLayout::placements() {
     QCOMPARE(placed, rects);
     QCOMPARE(plan.files, files);
     QVERIFY(!plan.numbered);
+}
+
+// Stitched rows: each picture's crop (`joined` to the one before it), the reduction; then each
+// placement's file, rectangle and source, and the files. Worked out by hand beside each row.
+void TestLayout::stitchedPlacements_data() {
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QList<LayoutPlan::Crop>>("crops");
+    QTest::addColumn<QList<int>>("fileOf");
+    QTest::addColumn<QList<QRect>>("rects");
+    QTest::addColumn<QList<QRect>>("sources");
+    QTest::addColumn<QList<QSize>>("files");
+    using Crops = QList<LayoutPlan::Crop>;
+    const LayoutOptions stitch = with([](LayoutOptions& o) { o.stitch = true; });
+    const QList<QSize> three(3, QSize(100, 50));
+    QTest::newRow("top to bottom: 50, then rows 20-50 and 20-40")
+        << three << true << 0 << stitch << Crops{{0, 50, false}, {20, 50, true}, {20, 40, true}}
+        << QList<int>{0, 0, 0} << QList<QRect>{{0, 0, 100, 50}, {0, 50, 100, 30}, {0, 80, 100, 20}}
+        << QList<QRect>{{0, 0, 100, 50}, {0, 20, 100, 30}, {0, 20, 100, 20}} << QList<QSize>{{100, 100}};
+    // Gap, wrap ignored; margin 2 and centring kept: 40 + 30 wide, the 20 high one centred in 30.
+    QTest::newRow("left to right: gap and wrap do not apply, margin and centring do")
+        << QList<QSize>{{50, 30}, {50, 20}} << false << 0 << with([](LayoutOptions& o) {
+               o.stitch = true;
+               o.gap = 10;
+               o.wrapAfter = 1;
+               o.margin = 2;
+               o.align = Align::Center;
+           })
+        << Crops{{0, 40, false}, {20, 50, false}} << QList<int>{0, 0}
+        << QList<QRect>{{2, 2, 40, 30}, {42, 7, 30, 20}} << QList<QRect>{{0, 0, 40, 30}, {20, 0, 30, 20}}
+        << QList<QSize>{{74, 34}};
+    // Pages of one picture each are reduced as the plain join reduces them: 5 x 0.5 = 2.5 -> 2.
+    const QList<QSize> thin(3, QSize(4, 5));
+    QTest::newRow("reduced, joined as they are: 2 + 2 + 2")
+        << thin << true << 50 << stitch << Crops{{0, 5, false}, {0, 5, false}, {0, 5, false}}
+        << QList<int>{0, 0, 0} << QList<QRect>{{0, 0, 2, 2}, {0, 2, 2, 2}, {0, 4, 2, 2}}
+        << QList<QRect>{{0, 0, 4, 5}, {0, 0, 4, 5}, {0, 0, 4, 5}} << QList<QSize>{{2, 6}};
+    // One page of 15 rows reduced is 7.5 -> 8: the parts end at 2.5 -> 2, 5, 7.5 -> 8.
+    QTest::newRow("reduced, one page: the page's length reduced")
+        << thin << true << 50 << stitch << Crops{{0, 5, false}, {0, 5, true}, {0, 5, true}}
+        << QList<int>{0, 0, 0} << QList<QRect>{{0, 0, 2, 2}, {0, 2, 2, 3}, {0, 5, 2, 3}}
+        << QList<QRect>{{0, 0, 4, 5}, {0, 0, 4, 5}, {0, 0, 4, 5}} << QList<QSize>{{2, 8}};
+    // 8000 + 8000 fit within 16383; the third part starts a new file.
+    const QList<QSize> wide(3, QSize(10000, 10));
+    QTest::newRow("left to right: the width limit counts the kept parts")
+        << wide << false << 0 << stitch << Crops{{0, 8000, false}, {2000, 10000, true}, {2000, 10000, true}}
+        << QList<int>{0, 0, 1} << QList<QRect>{{0, 0, 8000, 10}, {8000, 0, 8000, 10}, {0, 0, 8000, 10}}
+        << QList<QRect>{{0, 0, 8000, 10}, {2000, 0, 8000, 10}, {2000, 0, 8000, 10}}
+        << QList<QSize>{{16000, 10}, {8000, 10}};
+}
+
+void TestLayout::stitchedPlacements() {
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(bool, vertical);
+    QFETCH(int, percent);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QList<LayoutPlan::Crop>, crops);
+    QFETCH(QList<int>, fileOf);
+    QFETCH(QList<QRect>, rects);
+    QFETCH(QList<QRect>, sources);
+    QFETCH(QList<QSize>, files);
+    const std::optional<float> reduction =
+        percent > 0 ? std::optional<float>(float(percent / 100.0)) : std::nullopt;
+    const LayoutPlan plan = LayoutPlan::compute(sizes, vertical, reduction, options, crops);
+    QList<int> placedFiles;
+    QList<QRect> placed;
+    QList<QRect> drawn;
+    for (const LayoutPlan::Placement& p : plan.placements) {
+        placedFiles << p.file;
+        placed << p.rect;
+        drawn << p.source;
+    }
+    QCOMPARE(placedFiles, fileOf);
+    QCOMPARE(placed, rects);
+    QCOMPARE(drawn, sources);
+    QCOMPARE(plan.files, files);
+    QCOMPARE(plan.numbered, files.size() > 1);
 }
 
 // Width-limit rows: widths (heights are 10 + index), direction, options; then each file's pictures.

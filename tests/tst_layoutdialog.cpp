@@ -95,6 +95,7 @@ private slots:
     void captionsAndFramesOnTheirPage();
     void outputFormatIsChosenAndKept_data();
     void outputFormatIsChosenAndKept();
+    void stitchingGreysWrapAndGapAndSeamsSwitchOff();
 };
 
 void TestLayoutDialog::buttonSitsInTheFreePartOfPictureFormation() {
@@ -210,6 +211,9 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
     QTest::newRow("pages") << "pageCheck"
                            << "PageLength"
                            << "10000";
+    QTest::newRow("stitch") << "stitchBox"
+                            << "Stitch"
+                            << "True";
 }
 
 void TestLayoutDialog::everyChangeIsStoredAtOnce() {
@@ -673,3 +677,39 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
 
 QTEST_MAIN(TestLayoutDialog)
 #include "tst_layoutdialog.moc"
+
+// Stitching makes one strip: Wrap and Gap grey out. Each seam is marked in the preview, and a click
+// on one joins that pair as it is, in the window's next join, keyed by the two pictures' paths.
+void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    form.Option2->setChecked(true);
+    const QStringList paths = listPictures(form, folder, {{60, 40}, {60, 40}, {60, 40}});
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
+    QVERIFY(dialog->preview->seams().isEmpty());
+    dialog->stitchBox->click();
+    QVERIFY(form.Layout.stitch);
+    QVERIFY(!dialog->gapBox->isEnabled() && !dialog->wrapBox->isEnabled());
+    QTRY_VERIFY(allRead(dialog) && dialog->preview->seams().size() == 2 &&
+                dialog->preview->seams().last().compared);
+    const LayoutPreview::Seam first = dialog->preview->seams().first();
+    QVERIFY(!first.switchedOff);
+    QVERIFY(first.line.length() > 0);
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]),
+                                       QDir::toNativeSeparators(paths[1]));
+    const QList<QPair<QString, QString>> switchedOff{seam};
+    QCOMPARE(form.Layout.seamsOff, switchedOff);
+    QCOMPARE(form.joinRequest().layout.seamsOff, form.Layout.seamsOff);
+    QVERIFY(dialog->preview->seams().first().switchedOff);
+    QCOMPARE(dialog->preview->seams().first().label(), QStringLiteral("off: joined as they are"));
+    QVERIFY(!dialog->preview->seams().last().switchedOff);
+    // A second click switches it on again; stitching off gives Wrap and Gap back.
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    QVERIFY(form.Layout.seamsOff.isEmpty());
+    dialog->stitchBox->click();
+    QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
+    QVERIFY(dialog->preview->seams().isEmpty());
+}

@@ -1,0 +1,121 @@
+// Stitched joins through the real engine: the kept parts placed in one strip with margin, background
+// and alignment, the reduction applied to the stitched page, and the seams switched off in the window
+// applied to their own two pictures whatever the list's order.
+#include "app/Form1.h"
+#include "app/FormJoinControls.h"
+#include "join/modJoinImages.h"
+#include "support/JoinRig.h"
+#include "support/PngFixture.h"
+
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LayoutOptions)
+
+namespace {
+
+QImage pattern(int w, int h, uint32_t seed) {
+    return PngFixture::pattern(w, h, seed).convertToFormat(QImage::Format_RGB32);
+}
+
+LayoutOptions stitched(int margin, LayoutOptions::Align align, int gap, int wrap) {
+    LayoutOptions options;
+    options.stitch = true;
+    options.margin = margin;
+    options.align = align;
+    options.background = 0xFF102030;
+    options.gap = gap;
+    options.wrapAfter = wrap;
+    return options;
+}
+
+} // namespace
+
+class TestStitchJoin : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutSeamsItIsThePlainStrip_data();
+    void withoutSeamsItIsThePlainStrip();
+    void switchedOffSeamsStayWithTheirPictures();
+};
+
+void TestStitchJoin::withoutSeamsItIsThePlainStrip_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<LayoutOptions>("options");
+    using Align = LayoutOptions::Align;
+    QTest::newRow("top to bottom") << true << 0 << stitched(0, Align::Start, 0, 0);
+    QTest::newRow("left to right, margin, centred") << false << 0 << stitched(6, Align::Center, 0, 0);
+    QTest::newRow("gap and wrap do not apply") << true << 0 << stitched(0, Align::End, 9, 1);
+    QTest::newRow("reduced, each picture as the plain join reduces it")
+        << true << 50 << stitched(3, Align::Start, 0, 0);
+}
+
+// Pictures that share nothing (of different widths, unrelated) are joined as they are: the strip is
+// the plain join's, with the margin, background and alignment asked for.
+void TestStitchJoin::withoutSeamsItIsThePlainStrip() {
+    QFETCH(bool, vertical);
+    QFETCH(int, percent);
+    QFETCH(LayoutOptions, options);
+    JoinRig rig;
+    rig.add(QStringLiteral("a.png"), pattern(41, 33, 1));
+    rig.add(QStringLiteral("b.png"), pattern(25, 17, 2));
+    rig.add(QStringLiteral("c.png"), pattern(41, 9, 3));
+    if (percent > 0) {
+        rig.form->Option7->setChecked(true);
+        rig.form->Slider2->setValue(percent);
+    }
+    LayoutOptions plain = options;
+    plain.stitch = false;
+    plain.gap = 0;
+    plain.wrapAfter = 0;
+    rig.form->Layout = plain;
+    QVERIFY(rig.join(vertical).failures.empty());
+    const QImage expected = rig.result();
+    QVERIFY(!expected.isNull());
+
+    rig.form->Layout = options;
+    const JoinReport report = rig.join(vertical);
+    QVERIFY(report.failures.empty());
+    QCOMPARE(rig.result(), expected);
+    QCOMPARE(report.seams.size(), 2);
+    for (const JoinSeam& seam : report.seams) {
+        QCOMPARE(seam.pair.confidence, ScrollStitch::Confidence::None);
+        QVERIFY(seam.consoleText().endsWith(QStringLiteral(": no overlap found; joined as they are")));
+    }
+    QCOMPARE(rig.tempNames(), QStringList());
+}
+
+// A seam switched off names its two pictures, the earlier one first: the same pictures in another
+// order, or other neighbours, keep their seams.
+void TestStitchJoin::switchedOffSeamsStayWithTheirPictures() {
+    JoinRig rig;
+    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), pattern(30, 20, 4)));
+    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 5)));
+    const QString c = QDir::toNativeSeparators(rig.add(QStringLiteral("c.png"), pattern(30, 20, 6)));
+    rig.form->Layout.stitch = true;
+    rig.form->Layout.seamsOff = {{b, c}};
+    const QList<QStringList> orders{{a, b, c}, {c, b, a}, {b, c, a}};
+    const QList<QList<bool>> off{{false, true}, {false, false}, {true, false}};
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        JoinRequest request = rig.form->joinRequest();
+        request.vertical = true;
+        request.items = orders[i];
+        FormJoinControls controls(*rig.form);
+        const JoinReport report = modJoinImages::JoinImages(controls, request);
+        QCOMPARE(report.seams.size(), 2);
+        for (qsizetype k = 0; k < 2; ++k) {
+            QCOMPARE(report.seams[k].previous, orders[i][k]);
+            QCOMPARE(report.seams[k].next, orders[i][k + 1]);
+            QCOMPARE(report.seams[k].switchedOff, off[i][k]);
+        }
+        QCOMPARE(rig.result().size(), QSize(30, 60));
+    }
+    const JoinSeam offSeam{b, c, {}, true};
+    QCOMPARE(offSeam.consoleText(),
+             b + QStringLiteral(" and ") + c + QStringLiteral(": seam switched off; joined as they are"));
+}
+
+QTEST_MAIN(TestStitchJoin)
+#include "tst_stitchjoin.moc"
