@@ -207,6 +207,7 @@ private slots:
     void outputNames();
     void resultFileFormats_data();
     void resultFileFormats();
+    void tallWebpIsCutAtItsLimit();
     void stitchNamesPairsJoinedAsTheyAre();
     void stitchGivesTheScrolledPage_data();
     void stitchGivesTheScrolledPage();
@@ -1083,9 +1084,6 @@ void TestCommandLine::resultFileFormats() {
     QCOMPARE(place.filesBelow("temp"), QStringList{});
 }
 
-QTEST_MAIN(TestCommandLine)
-#include "tst_commandline.moc"
-
 // Pictures that share nothing are joined as they are, and named on standard error; the exit status
 // is the join's own.
 void TestCommandLine::stitchNamesPairsJoinedAsTheyAre() {
@@ -1142,3 +1140,26 @@ void TestCommandLine::stitchGivesTheScrolledPage() {
     QVERIFY2(qAbs(size.height() - expected.height() * percent / 100) <= 1,
              qPrintable(QString::number(size.height())));
 }
+
+// A result longer than WebP takes is cut into pages at its limit, told once, with nothing lost.
+void TestCommandLine::tallWebpIsCutAtItsLimit() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/a.png"), gradient(20, 10000, 3));
+    const QImage b = writePicture(place.path("cwd/b.png"), gradient(20, 10000, 4));
+    const Result result = place.run({"--join", "-q", "--vertical", "-o", "tall.webp", "a.png", "b.png"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("tall-1.webp\ntall-2.webp\n"));
+    QCOMPARE(result.errLines().size(), 1);
+    const QImage whole = composed({a, b}, true).convertToFormat(QImage::Format_RGB32);
+    int at = 0;
+    for (const QString name : {"tall-1.webp", "tall-2.webp"}) {
+        const QImage page = resultPicture(place, name).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!page.isNull() && page.height() <= 16383, qPrintable(name));
+        QCOMPARE(meanDifference(page, whole.copy(0, at, 20, page.height())), 0.0);
+        at += page.height();
+    }
+    QCOMPARE(at, 20000);
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
