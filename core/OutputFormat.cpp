@@ -1,7 +1,5 @@
 #include "OutputFormat.h"
 
-#include <limits>
-
 QString OutputFormat::text() const {
     switch (m_kind) {
     case Jpeg:
@@ -39,7 +37,7 @@ int OutputFormat::maxSide() const {
     case Png:
         break;
     }
-    return std::numeric_limits<int>::max();
+    return 0;
 }
 
 std::optional<OutputFormat> OutputFormat::parse(QStringView text) {

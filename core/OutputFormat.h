@@ -26,7 +26,8 @@ public:
     QString displayName() const;
     // "png", "jpg", "webp": the extension of the files written in it.
     QString extension() const;
-    // The largest width or height a file of this format holds: PNG 2^31 - 1, JPEG 65535, WebP 16383.
+    // The largest width or height a file of this format holds: JPEG 65535, WebP 16383; 0 for PNG,
+    // which holds any side a canvas can have.
     int maxSide() const;
     // Whether a quality applies: JPEG (default 90) and WebP (default lossless).
     bool takesQuality() const { return m_kind != Png; }

@@ -24,10 +24,10 @@ JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
     const int size = request.layout.batchSize;
     const int total = int(request.items.size());
     // Each batch is named after the result: joined-001.png, or shot-001.jpg for "shot.jpg".
-    const QString name = request.resultFile();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
+    // The name always has its format's extension.
+    QString base;
+    QString extension;
+    modJoinImages::SplitOutputPath(request.resultFile(), &base, &extension);
     for (int offset = 0, batch = 1; offset < total && !form.stopRequested(); offset += size, ++batch) {
         JoinRequest part = request;
         part.items = request.items.mid(offset, size);

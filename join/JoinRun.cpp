@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -58,11 +57,8 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     : m_form(form), m_request(request),
       m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
-    // A format that takes any side the canvas can have sets no limit.
-    const int formatSide = request.layout.outputFormat.maxSide();
-    m_formatLimit = request.formatSideLimit > 0                     ? request.formatSideLimit
-                    : formatSide == std::numeric_limits<int>::max() ? 0
-                                                                    : formatSide;
+    m_formatLimit =
+        request.formatSideLimit > 0 ? request.formatSideLimit : request.layout.outputFormat.maxSide();
     m_pageLength = PageCuts::effectiveLength(request.layout.pageLength, m_formatLimit);
     // Pages are cut from the finished result: how the pictures are placed does not depend on them.
     LayoutOptions placement = request.layout;
