@@ -171,7 +171,10 @@ class PngWriter::Encoder {
 public:
     Encoder(const Options& options, size_t rowBytes, int windowBits)
         : m_options(options), m_rowBytes(rowBytes), m_photo(options.level, options.strategy, windowBits) {
-        if (options.byBand) m_text = std::make_unique<Deflater>(kTextLevel, Z_DEFAULT_STRATEGY, windowBits);
+        if (options.byBand) {
+            m_text = std::make_unique<Deflater>(kTextLevel, Z_DEFAULT_STRATEGY, windowBits);
+            m_textTrial = std::make_unique<Deflater>(kTextTrialLevel, Z_DEFAULT_STRATEGY, windowBits);
+        }
         if (options.filter == Filter::Adaptive) m_candidates.resize(5 * rowBytes);
     }
 
@@ -185,7 +188,7 @@ public:
 
 private:
     // Whether the text setting deflates a sample of the band's rows (a quarter from its middle)
-    // smaller than the photo setting. Bands where few bytes repeat the pixel to their left (photos)
+    // smaller than the photo setting, judged by the fast trial level. Bands where few bytes repeat the pixel to their left (photos)
     // are not tried: the text setting never wins there and its trial is slow.
     bool textSuits(const Band& band) {
         if (!m_text) return false;
@@ -199,8 +202,8 @@ private:
         m_photo.run(m_filtered, m_trial, Z_FINISH);
         const size_t photo = m_trial.size();
         filterRows(band, first, count, Filter::None);
-        m_text->run(m_filtered, m_trial, Z_FINISH);
-        return m_trial.size() < photo;
+        m_textTrial->run(m_filtered, m_trial, Z_FINISH);
+        return m_trial.size() * kTextTrialPercent < photo * 100;
     }
 
     // Bytes equal to the same sample of the pixel to their left.
@@ -251,7 +254,8 @@ private:
     Options m_options;
     size_t m_rowBytes;
     Deflater m_photo;                  // the options' filter, strategy and level
-    std::unique_ptr<Deflater> m_text;  // no filter, default strategy, kTextLevel (with byBand)
+    std::unique_ptr<Deflater> m_text;      // no filter, default strategy, kTextLevel (with byBand)
+    std::unique_ptr<Deflater> m_textTrial; // the same at kTextTrialLevel, for the trial
     std::vector<uint8_t> m_candidates; // one filtered row per filter type, for the adaptive choice
     std::vector<uint8_t> m_filtered;   // the filtered band, or a sample of it
     std::vector<uint8_t> m_trial;      // a sample's deflated bytes

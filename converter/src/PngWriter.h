@@ -24,19 +24,24 @@ public:
     // Defaults measured with bench/converter_bench and bench/screenshot_bench. Photo-like rows:
     // Z_RLE after adaptive filtering was both smaller and faster than zlib levels 1-6 with the
     // default strategy (1920x1080: 3.17 MB at ~40 MB/s vs 3.67 MB at ~27 MB/s for level 1).
-    // Text and flat UI: unfiltered rows with the default strategy at level 6, whose matches find
-    // the repeated glyphs and runs (text pages 1280x8000: 1.31 MB vs 2.76 MB with the photo setting).
+    // Text and flat UI: unfiltered rows with the default strategy at level 5, whose matches find
+    // the repeated glyphs and runs (text pages 1280x8000: 1.35 MB vs 2.76 MB with the photo setting).
+    // Level 6 is 1.3% smaller on text pages but takes 1.4 times as long on busy screens.
     struct Options {
         int level = 1; // Z_RLE ignores the level's match search; 1 keeps the smallest tables
         int strategy = Z_RLE;
         Filter filter = Filter::Adaptive;
         unsigned threads = 0; // 0: one per core; 1: everything on the calling thread
         bool alpha = false;   // RGBA rows in, an RGBA PNG out
-        // Each band picks the smaller of the setting above and the text setting below, tried on a
-        // sample of its rows; the choice depends on the band's pixels only.
+        // Each band picks the setting above or the text setting below by a trial on a sample of
+        // its rows; the choice depends on the band's pixels only.
         bool byBand = true;
     };
-    static constexpr int kTextLevel = 6; // the text setting: no filter, default strategy, level 6
+    static constexpr int kTextLevel = 5; // the text setting: no filter, default strategy, level 5
+    // The trial deflates the sample with the text setting at level 1, several times faster than
+    // the text level; level 1 comes out 5-10% larger on text, so the trial's size is taken at 95%.
+    static constexpr int kTextTrialLevel = 1;
+    static constexpr int kTextTrialPercent = 95;
 
     PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options);
     ~PngWriter();
