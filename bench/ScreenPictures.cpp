@@ -158,7 +158,7 @@ QTreeWidget* folderTree(Words& words) {
 }
 
 QTableWidget* fileTable(Words& words) {
-    const int rows = 40;
+    const int rows = 60;
     auto* table = new QTableWidget(rows, 4);
     table->setHorizontalHeaderLabels({"Name", "Size", "Type", "Modified"});
     table->verticalHeader()->hide();
@@ -230,6 +230,20 @@ QGroupBox* networkGroup(Words& words) {
     return group;
 }
 
+// A dialog in front of the window that opened it, as a screenshot of the whole screen catches it: in
+// the middle, with a thin frame and a soft shadow.
+QImage inFront(QImage window, const QImage& dialog) {
+    QPainter painter(&window);
+    const QRect place(QPoint((window.width() - dialog.width()) / 2, (window.height() - dialog.height()) / 3),
+                      dialog.size());
+    for (int step = 12; step > 0; --step)
+        painter.fillRect(place.adjusted(-step + 4, -step + 6, step + 4, step + 6), QColor(0, 0, 0, 10));
+    painter.drawImage(place.topLeft(), dialog);
+    painter.setPen(QColor(110, 112, 118));
+    painter.drawRect(place.adjusted(-1, -1, 0, 0));
+    return window;
+}
+
 } // namespace
 
 QImage ScreenPictures::articlePage(uint32_t seed) {
@@ -248,7 +262,7 @@ QImage ScreenPictures::articlePage(uint32_t seed) {
     browser->document()->setDocumentMargin(48);
     browser->setHtml(article(words));
     layout->addWidget(browser);
-    return grabbed(page, QSize(kWidth, 1600));
+    return grabbed(page, QSize(kWidth, kHeight));
 }
 
 QImage ScreenPictures::fileWindow(uint32_t seed) {
@@ -269,10 +283,10 @@ QImage ScreenPictures::fileWindow(uint32_t seed) {
     split->addWidget(fileTable(words));
     split->setSizes({280, kWidth - 280});
     window.setCentralWidget(split);
-    window.statusBar()->showMessage(QStringLiteral("40 items, 1 selected (%1 KB), %2 GB free")
+    window.statusBar()->showMessage(QStringLiteral("60 items, 1 selected (%1 KB), %2 GB free")
                                         .arg(words.below(9000) + 100)
                                         .arg(words.below(400) + 20));
-    return grabbed(window, QSize(kWidth, 800));
+    return grabbed(window, QSize(kWidth, kHeight));
 }
 
 QImage ScreenPictures::settingsDialog(uint32_t seed) {
@@ -293,7 +307,7 @@ QImage ScreenPictures::settingsDialog(uint32_t seed) {
     outer->addLayout(row);
     outer->addWidget(new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok |
                                           QDialogButtonBox::Cancel | QDialogButtonBox::Apply));
-    return grabbed(dialog, QSize(kWidth, 720));
+    return grabbed(dialog, QSize(880, 620));
 }
 
 QImage ScreenPictures::questionDialog(uint32_t seed) {
@@ -320,7 +334,7 @@ QImage ScreenPictures::questionDialog(uint32_t seed) {
     outer->addLayout(row);
     outer->addWidget(
         new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel));
-    return grabbed(dialog, QSize(kWidth, 260));
+    return grabbed(dialog, QSize(560, 170));
 }
 
 QImage ScreenPictures::flatTiles() {
@@ -340,9 +354,9 @@ QImage ScreenPictures::mixed(int index) {
     case 1:
         return fileWindow(seed);
     case 3:
-        return settingsDialog(seed);
+        return inFront(fileWindow(seed), settingsDialog(seed));
     case 5:
-        return questionDialog(seed);
+        return inFront(fileWindow(seed), questionDialog(seed));
     default:
         return articlePage(seed);
     }

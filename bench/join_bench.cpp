@@ -195,13 +195,13 @@ void Suite::prepare() {
     m_workloads.push_back({QStringLiteral("4"),
                            QStringLiteral("%1 screenshots 1920x1080, top to bottom").arg(screens), shots,
                            true, 1920, 1080 * screens, 1, true});
-    int realHeight = 0;
-    for (const QString& file : real)
-        realHeight += pngSize(file).value_or(QSize()).height();
-    m_workloads.push_back(
-        {QStringLiteral("5"),
-         QStringLiteral("%1 screenshots of Qt pages, windows and dialogs, top to bottom").arg(real.size()),
-         real, true, ScreenPictures::kWidth, realHeight, reps, true});
+    m_workloads.push_back({QStringLiteral("5"),
+                           QStringLiteral("%1 Qt screenshots %2x%3 (pages, windows, dialogs), top to bottom")
+                               .arg(real.size())
+                               .arg(ScreenPictures::kWidth)
+                               .arg(ScreenPictures::kHeight),
+                           real, true, ScreenPictures::kWidth, ScreenPictures::kHeight * int(real.size()),
+                           reps, true});
     const std::vector<int> counts =
         m_quick ? std::vector<int>{5, 10, 20, 40} : std::vector<int>{5, 40, 100, 300};
     for (int n : counts)
