@@ -135,6 +135,7 @@ public:
     void prepare();
     void runAll();
     void print(const QString& csvPath) const;
+    void printTargets() const;
 
 private:
     Row runTool(const Workload& w, const QString& tool, int repetition);
@@ -588,6 +589,11 @@ void Suite::print(const QString& csvPath) const {
                 << row.joinSeconds << ",-,\"\"\n";
     }
 
+    printTargets();
+    if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
+}
+
+void Suite::printTargets() const {
     std::printf("\nTargets (figure, bound, verdict):\n");
     for (const Target& target : kTargets) {
         const std::optional<Figure> figure = TargetCheck::measure(*this, target);
@@ -603,7 +609,6 @@ void Suite::print(const QString& csvPath) const {
                     qPrintable(bound), met ? "met" : "NOT met");
         if (!figure->detail.isEmpty()) std::printf("  %62s %s\n", "", qPrintable(figure->detail));
     }
-    if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
 }
 
 int suiteCommand(int argc, char** argv) {
