@@ -260,6 +260,7 @@ QImage ScreenPictures::articlePage(uint32_t seed) {
     layout->addWidget(addressBar(&page, words));
     auto* browser = new QTextBrowser;
     browser->document()->setDocumentMargin(48);
+    browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the page wraps to the window
     browser->setHtml(article(words));
     layout->addWidget(browser);
     return grabbed(page, QSize(kWidth, kHeight));

@@ -13,9 +13,10 @@
 class ScreenPictures {
 public:
     // One screen: every picture of the mix has this size, so that a join of them pads nothing and
-    // every tool's grid of equal cells joins them too.
+    // every tool's grid of equal cells joins them too. Twelve of them stay under the 16000 pixels a
+    // side that ImageMagick's default policy allows.
     static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 1600;
+    static constexpr int kHeight = 1024;
 
     static QImage articlePage(uint32_t seed);    // one screen: tabs, address bar, a long article
     static QImage fileWindow(uint32_t seed);     // one screen: menu bar, tool bar, tree, table, status bar
