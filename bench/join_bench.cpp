@@ -8,6 +8,7 @@
 #include "BenchInputs.h"
 #include "HeadlessJoin.h"
 #include "ProcessMeter.h"
+#include "ScreenPictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ public:
     void prepare();
     void runAll();
     void print(const QString& csvPath) const;
+    void printTargets() const;
 
 private:
     Row runTool(const Workload& w, const QString& tool, int repetition);
@@ -178,6 +180,7 @@ void Suite::prepare() {
         BenchInputs::write(BenchInputs::Kind::Screenshot, screens, inputs, QStringLiteral("screen"));
     const QStringList icons =
         BenchInputs::write(BenchInputs::Kind::Icon, m_quick ? 50 : 200, inputs, QStringLiteral("icon"));
+    const QStringList real = ScreenPictures::write(m_quick ? 6 : 12, inputs, QStringLiteral("shot"));
     std::printf("  done in %.1f s\n", double(clock.elapsed()) / 1000);
 
     const int reps = m_quick ? 1 : 3;
@@ -193,6 +196,13 @@ void Suite::prepare() {
     m_workloads.push_back({QStringLiteral("4"),
                            QStringLiteral("%1 screenshots 1920x1080, top to bottom").arg(screens), shots,
                            true, 1920, 1080 * screens, 1, true});
+    m_workloads.push_back({QStringLiteral("5"),
+                           QStringLiteral("%1 Qt screenshots %2x%3 (pages, windows, dialogs), top to bottom")
+                               .arg(real.size())
+                               .arg(ScreenPictures::kWidth)
+                               .arg(ScreenPictures::kHeight),
+                           real, true, ScreenPictures::kWidth, ScreenPictures::kHeight * int(real.size()),
+                           reps, true});
     const std::vector<int> counts =
         m_quick ? std::vector<int>{5, 10, 20, 40} : std::vector<int>{5, 40, 100, 300};
     for (int n : counts)
@@ -409,9 +419,12 @@ const Target kTargets[] = {
      "x"},
     {"strips: peak memory flat in the number of strips (most / one)", Measure::StripPeakFlat, nullptr,
      nullptr, 1.15, false, "x"},
-    {"W1 faster than libvips (our wall / theirs)", Measure::WallRatio, "1", "libvips", 1, true, "x"},
-    {"W2 faster than libvips (our wall / theirs)", Measure::WallRatio, "2", "libvips", 1, true, "x"},
-    {"W4 faster than libvips (our wall / theirs)", Measure::WallRatio, "4", "libvips", 1, true, "x"},
+    {"W1 at most 0.55x libvips' wall time (ours / theirs)", Measure::WallRatio, "1", "libvips", 0.55, false,
+     "x"},
+    {"W2 at most 0.55x libvips' wall time (ours / theirs)", Measure::WallRatio, "2", "libvips", 0.55, false,
+     "x"},
+    {"W4 at most 0.55x libvips' wall time (ours / theirs)", Measure::WallRatio, "4", "libvips", 0.55, false,
+     "x"},
     {"W3 at or under ImageMagick's time (our wall / theirs)", Measure::WallRatio, "3", "ImageMagick", 1,
      false, "x"},
     {"cost per MP flat from 10 to 600 MP (join ms/MP max / min)", Measure::GrowthCostFlat, nullptr, nullptr,
@@ -420,6 +433,8 @@ const Target kTargets[] = {
      0.2, false, "x"},
     {"W1 PNG at most 1.05x ImageMagick's", Measure::PngRatio, "1", "ImageMagick", 1.05, false, "x"},
     {"W1 PNG at most 0.5x libvips'", Measure::PngRatio, "1", "libvips", 0.5, false, "x"},
+    {"W5 PNG at most ImageMagick's", Measure::PngRatio, "5", "ImageMagick", 1, false, "x"},
+    {"W5 PNG at most 1.1x libvips'", Measure::PngRatio, "5", "libvips", 1.1, false, "x"},
     {"W4 at least 1.6x faster than Corvalith-1 (all cores / one)", Measure::WallRatio, "4", "Corvalith-1",
      1 / 1.6, false, "x"},
     {"W4 CPU at most 1.15x Corvalith-1's", Measure::CpuRatio, "4", "Corvalith-1", 1.15, false, "x"},
@@ -574,6 +589,11 @@ void Suite::print(const QString& csvPath) const {
                 << row.joinSeconds << ",-,\"\"\n";
     }
 
+    printTargets();
+    if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
+}
+
+void Suite::printTargets() const {
     std::printf("\nTargets (figure, bound, verdict):\n");
     for (const Target& target : kTargets) {
         const std::optional<Figure> figure = TargetCheck::measure(*this, target);
@@ -589,11 +609,12 @@ void Suite::print(const QString& csvPath) const {
                     qPrintable(bound), met ? "met" : "NOT met");
         if (!figure->detail.isEmpty()) std::printf("  %62s %s\n", "", qPrintable(figure->detail));
     }
-    if (writeCsv) std::printf("\nWritten: %s\n", qPrintable(QFileInfo(csvPath).absoluteFilePath()));
 }
 
 int suiteCommand(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The screenshots of workload 5 are real widgets: a QApplication, on no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QStringList args = app.arguments();
     const bool quick = args.contains(QStringLiteral("--quick"));
     const bool keep = args.contains(QStringLiteral("--keep"));
@@ -623,13 +644,15 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "join") return joinCommand(argc, argv);
     if (argc > 2 &&
         std::string_view(argv[1]) == "inputs") { // the input pictures alone, to try things by hand
-        QCoreApplication app(argc, argv);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
         const bool quick = app.arguments().contains(QStringLiteral("--quick"));
         BenchInputs::write(BenchInputs::Kind::Photo, 6, app.arguments()[2], QStringLiteral("photo"));
         BenchInputs::write(BenchInputs::Kind::Screenshot, quick ? 40 : 300, app.arguments()[2],
                            QStringLiteral("screen"));
         BenchInputs::write(BenchInputs::Kind::Icon, quick ? 50 : 200, app.arguments()[2],
                            QStringLiteral("icon"));
+        ScreenPictures::write(quick ? 6 : 12, app.arguments()[2], QStringLiteral("shot"));
         return 0;
     }
     return suiteCommand(argc, argv);
