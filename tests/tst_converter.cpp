@@ -195,8 +195,8 @@ QByteArray pngOnThreads(const QString& bmp, int threads) {
     return readAll(bmp.chopped(3) + "png");
 }
 
-// How many rows of an 8-bit RGB PNG are stored unfiltered (filter type 0); -1 when its IDAT data
-// does not inflate to the rows.
+// How many rows of a PNG are stored unfiltered (filter type 0); -1 when its IDAT data does not
+// inflate to the rows.
 int unfilteredRows(const QByteArray& png, int width, int height) {
     QByteArray idat;
     for (qsizetype at = 8; at + 12 <= png.size();) {
@@ -204,7 +204,8 @@ int unfilteredRows(const QByteArray& png, int width, int height) {
         if (png.mid(at + 4, 4) == "IDAT") idat += png.mid(at + 8, length);
         at += 12 + length;
     }
-    const qsizetype rowBytes = width * 3 + 1;
+    const int channels = png[25] == 2 ? 3 : png[25] == 6 ? 4 : png[25] == 4 ? 2 : 1;
+    const qsizetype rowBytes = (qsizetype(width) * channels * uchar(png[24]) + 7) / 8 + 1;
     QByteArray rows(4, '\0');
     qToBigEndian<quint32>(quint32(rowBytes * height), rows.data());
     rows = qUncompress(rows + idat);
@@ -230,6 +231,8 @@ private slots:
     void roundTrips();
     void bandsOfEveryKind_data();
     void bandsOfEveryKind();
+    void fewColoursMakeAPalette_data();
+    void fewColoursMakeAPalette();
     void jpegOrientation_data();
     void jpegOrientation();
     void jpegDecoding_data();
@@ -399,7 +402,7 @@ void TestConverter::bmpReading() {
     QCOMPARE(run.exitCode, 0);
     const QImage decoded(path.chopped(3) + "png", "png");
     QVERIFY(!decoded.isNull());
-    QCOMPARE(decoded.format(), QImage::Format_RGB32); // 8-bit RGB without alpha
+    QVERIFY(!decoded.hasAlphaChannel()); // RGB or a palette, without alpha
     const QString mismatch = describe(decoded, PngFixture::expectedFromBmp(image, bmpKind));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -481,6 +484,40 @@ void TestConverter::bandsOfEveryKind() {
     const int unfiltered = unfilteredRows(one, image.width(), image.height());
     QVERIFY2(unfiltered >= minUnfiltered && unfiltered <= maxUnfiltered,
              qPrintable(QString::number(unfiltered)));
+}
+
+void TestConverter::fewColoursMakeAPalette_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("bitDepth");
+    QTest::addColumn<int>("colourType");
+    QTest::newRow("2") << 2 << 1 << 3;
+    QTest::newRow("3") << 3 << 2 << 3;
+    QTest::newRow("16") << 16 << 4 << 3;
+    QTest::newRow("17") << 17 << 8 << 3;
+    QTest::newRow("256") << 256 << 8 << 3;
+    QTest::newRow("257 stays truecolour") << 257 << 8 << 2;
+}
+
+void TestConverter::fewColoursMakeAPalette() {
+    QFETCH(int, colours);
+    QFETCH(int, bitDepth);
+    QFETCH(int, colourType);
+    // An odd width leaves part of each packed row's last byte unused; 2500 rows are several bands.
+    QImage image(1001, 2500, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int i = (x / 5 + y * 3) % colours;
+            image.setPixel(x, y, qRgb(i & 0xff, i >> 8, 200 - i % 7));
+        }
+    const QString bmp = m_dir.filePath(QStringLiteral("palette-%1.bmp").arg(colours));
+    QVERIFY(image.save(bmp, "bmp"));
+    const QByteArray png = pngOnThreads(bmp, 1);
+    QVERIFY(!png.isEmpty());
+    QCOMPARE(pngOnThreads(bmp, 7), png);
+    QCOMPARE(int(uchar(png[24])), bitDepth);
+    QCOMPARE(int(uchar(png[25])), colourType);
+    const QImage decoded = QImage::fromData(png, "png");
+    QVERIFY2(describe(decoded, image).isEmpty(), qPrintable(describe(decoded, image)));
 }
 
 void TestConverter::jpegOrientation_data() {

@@ -595,7 +595,8 @@ void TestLayoutJoin::theNextDefaultJoinIsUntouched() {
     QCOMPARE(rig.reportLines(), QStringList());
     QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
     QCOMPARE(samePixels(rig.resultWithAlpha(), a.convertToFormat(QImage::Format_ARGB32)), QString());
-    QCOMPARE(int(uchar(rig.bytes(QStringLiteral("joined.png"))[25])), 2); // RGB, as by default
+    const int colourType = uchar(rig.bytes(QStringLiteral("joined.png"))[25]);
+    QVERIFY2(colourType == 2 || colourType == 3, "no alpha channel, as by default"); // RGB or palette
     QVERIFY(!rig.form->pictFinal->keepsAlpha());
     QCOMPARE(rig.form->pictFinal->background(), PictureBox::BackColor);
 }

@@ -11,6 +11,7 @@
 #include "JpegReader.h"
 #include "JpegWriter.h"
 #include "OutputFile.h"
+#include "Palette.h"
 #include "PngReader.h"
 #include "PngWriter.h"
 #include "TiffReader.h"
@@ -33,11 +34,19 @@ std::string Converter::outputPathFor(const std::string& input, Output format) {
     return input.substr(0, dot + 1) + ext;
 }
 
-std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Limits& limits) {
+namespace {
+
+ImageFormat formatOf(const InputFile& file) {
     uint8_t head[ImageFormatSniffer::kBytesNeeded] = {};
     const size_t got = file.readAt(head, sizeof head, 0);
     if (got == 0) throw ConvertError("empty file");
-    switch (ImageFormatSniffer::sniff(head, got)) {
+    return ImageFormatSniffer::sniff(head, got);
+}
+
+} // namespace
+
+std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Limits& limits) {
+    switch (formatOf(file)) {
     case ImageFormat::Png:
         return std::make_unique<PngReader>(file, limits);
     case ImageFormat::Bmp:
@@ -89,6 +98,14 @@ void Converter::convert(const std::string& input, const Request& request, const 
         PngWriter::Options options;
         options.alpha = alpha;
         options.threads = threadsAsked();
+        // A bitmap (the join's canvas) of few colours becomes a palette PNG. It is read once more
+        // to count them, which costs little beside the encoding; other formats would decode twice.
+        std::optional<Palette> palette;
+        if (!alpha && !flattened && formatOf(file) == ImageFormat::Bmp) {
+            BmpReader counting(file, limits);
+            palette = Palette::of(counting);
+        }
+        if (palette) options.palette = &*palette;
         PngWriter::write(source, out, options);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "ConvertError.h"
 #include "OutputFile.h"
+#include "Palette.h"
 #include "RowSource.h"
 
 #include <algorithm>
@@ -97,6 +98,11 @@ inline __attribute__((always_inline)) void filterLoops(PngWriter::Filter f, cons
     }
 }
 
+NCONVERT_VECTOR_CLONES void applyFilter1(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
+                                         uint8_t* dst, size_t n) {
+    filterLoops<1>(f, row, up, dst, n);
+}
+
 NCONVERT_VECTOR_CLONES void applyFilter3(PngWriter::Filter f, const uint8_t* row, const uint8_t* up,
                                          uint8_t* dst, size_t n) {
     filterLoops<3>(f, row, up, dst, n);
@@ -111,6 +117,8 @@ void applyFilter(PngWriter::Filter f, const uint8_t* row, const uint8_t* up, uin
                  size_t bpp) {
     if (bpp == 4)
         applyFilter4(f, row, up, dst, n);
+    else if (bpp == 1)
+        applyFilter1(f, row, up, dst, n);
     else
         applyFilter3(f, row, up, dst, n);
 }
@@ -188,8 +196,8 @@ public:
 
 private:
     // Whether the text setting deflates a sample of the band's rows (a quarter from its middle)
-    // smaller than the photo setting, judged by the fast trial level. Bands where few bytes repeat the pixel to their left (photos)
-    // are not tried: the text setting never wins there and its trial is slow.
+    // smaller than the photo setting, judged by the fast trial level. Bands where few bytes repeat the pixel
+    // to their left (photos) are not tried: the text setting never wins there and its trial is slow.
     bool textSuits(const Band& band) {
         if (!m_text) return false;
         const uint32_t count = std::min(band.count, std::max<uint32_t>(8, band.count / 4));
@@ -208,7 +216,9 @@ private:
 
     // Bytes equal to the same sample of the pixel to their left.
     size_t repeats(const uint8_t* p, size_t n) const {
-        return pixelBytes() == 4 ? repeatsOf<4>(p, n) : repeatsOf<3>(p, n);
+        return pixelBytes() == 4   ? repeatsOf<4>(p, n)
+               : pixelBytes() == 1 ? repeatsOf<1>(p, n)
+                                   : repeatsOf<3>(p, n);
     }
     template <size_t bpp> static size_t repeatsOf(const uint8_t* p, size_t n) {
         size_t same = 0;
@@ -249,16 +259,17 @@ private:
         std::memcpy(dst + 1, m_candidates.data() + size_t(bestType) * n, n);
     }
 
-    size_t pixelBytes() const { return m_options.alpha ? 4 : 3; }
+    // The filters' distance to the pixel on the left: a whole byte for packed palette rows.
+    size_t pixelBytes() const { return m_options.palette ? 1 : m_options.alpha ? 4 : 3; }
 
     Options m_options;
     size_t m_rowBytes;
-    Deflater m_photo;                  // the options' filter, strategy and level
+    Deflater m_photo;                      // the options' filter, strategy and level
     std::unique_ptr<Deflater> m_text;      // no filter, default strategy, kTextLevel (with byBand)
     std::unique_ptr<Deflater> m_textTrial; // the same at kTextTrialLevel, for the trial
-    std::vector<uint8_t> m_candidates; // one filtered row per filter type, for the adaptive choice
-    std::vector<uint8_t> m_filtered;   // the filtered band, or a sample of it
-    std::vector<uint8_t> m_trial;      // a sample's deflated bytes
+    std::vector<uint8_t> m_candidates;     // one filtered row per filter type, for the adaptive choice
+    std::vector<uint8_t> m_filtered;       // the filtered band, or a sample of it
+    std::vector<uint8_t> m_trial;          // a sample's deflated bytes
 };
 
 // Threads that take submitted bands in order and encode them.
@@ -336,9 +347,11 @@ private:
 
 PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Options& options)
     : m_out(out), m_width(width), m_height(height), m_options(options),
-      m_rowBytes(size_t(width) * (options.alpha ? 4 : 3)) {
+      m_rowBytes(options.palette ? options.palette->rowBytes(width)
+                                 : size_t(width) * (options.alpha ? 4 : 3)) {
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
         throw ConvertError("picture size not representable in PNG");
+    if (options.palette && options.alpha) throw ConvertError("a palette PNG here has no alpha");
     m_bandRows = uint32_t(std::max<uint64_t>(1, std::min<uint64_t>(height, kBandBytes / m_rowBytes)));
     // Small pictures (icons) get a window and chunk buffer to match: each page touched costs
     // start-up time, and the program runs once per image.
@@ -352,20 +365,28 @@ PngWriter::PngWriter(OutputFile& out, uint32_t width, uint32_t height, const Opt
     m_previousRow.assign(m_rowBytes, 0);
     m_idat.reserve(size_t(std::min<uint64_t>(kIdatBytes, filteredBytes + 1024)));
 
+    writeHeader();
+}
+
+void PngWriter::writeHeader() {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     m_out.write(signature, sizeof signature);
     uint8_t ihdr[13] = {};
-    putBe32(ihdr, width);
-    putBe32(ihdr + 4, height);
-    ihdr[8] = 8;                     // bit depth
-    ihdr[9] = options.alpha ? 6 : 2; // truecolour, with alpha or without
+    putBe32(ihdr, m_width);
+    putBe32(ihdr + 4, m_height);
+    ihdr[8] = uint8_t(m_options.palette ? m_options.palette->bitDepth() : 8);
+    ihdr[9] = m_options.palette ? 3 : m_options.alpha ? 6 : 2; // palette, or truecolour with alpha or without
     writeChunk("IHDR", ihdr, sizeof ihdr);
+    if (m_options.palette) {
+        const std::vector<uint8_t> entries = m_options.palette->entries();
+        writeChunk("PLTE", entries.data(), entries.size());
+    }
 
     // The zlib header: deflate with this window, and the compression level class zlib would note.
-    const int levelClass = (options.strategy >= Z_HUFFMAN_ONLY || options.level < 2) ? 0
-                           : options.level < 6                                       ? 1
-                           : options.level == 6                                      ? 2
-                                                                                     : 3;
+    const int levelClass = (m_options.strategy >= Z_HUFFMAN_ONLY || m_options.level < 2) ? 0
+                           : m_options.level < 6                                         ? 1
+                           : m_options.level == 6                                        ? 2
+                                                                                         : 3;
     unsigned header = (unsigned(Z_DEFLATED + ((m_windowBits - 8) << 4)) << 8) | unsigned(levelClass << 6);
     header += 31 - header % 31;
     const uint8_t zlibHeader[2] = {uint8_t(header >> 8), uint8_t(header)};
@@ -465,10 +486,10 @@ void PngWriter::writeRows(const uint8_t* rgb, uint32_t count) {
     while (count > 0) {
         Band& band = openBand();
         const uint32_t take = std::min(count, m_bandRows - band.count);
-        std::memcpy(band.rows.data() + size_t(band.count) * m_rowBytes, rgb, size_t(take) * m_rowBytes);
+        storeRows(band, rgb, take);
         band.count += take;
         m_rowsWritten += take;
-        rgb += size_t(take) * m_rowBytes;
+        rgb += size_t(take) * m_width * (m_options.alpha ? 4 : 3);
         count -= take;
         if (band.count == m_bandRows || m_rowsWritten == m_height) submitBand();
     }
@@ -487,6 +508,14 @@ void PngWriter::finish() {
     m_finished = true;
 }
 
+void PngWriter::storeRows(Band& band, const uint8_t* rows, uint32_t count) {
+    uint8_t* at = band.rows.data() + size_t(band.count) * m_rowBytes;
+    if (m_options.palette)
+        m_options.palette->pack(rows, m_width, count, at);
+    else
+        std::memcpy(at, rows, size_t(count) * m_rowBytes);
+}
+
 void PngWriter::write(RowSource& source, OutputFile& out, const Options& options) {
     PngWriter writer(out, source.width(), source.height(), options);
     // Rows go straight into the bands, without a copy in between.
@@ -495,10 +524,15 @@ void PngWriter::write(RowSource& source, OutputFile& out, const Options& options
         const uint32_t take =
             std::min(writer.m_bandRows - band.count, writer.m_height - writer.m_rowsWritten);
         uint8_t* rows = band.rows.data() + size_t(band.count) * writer.m_rowBytes;
-        if (options.alpha)
+        if (options.palette) {
+            writer.m_sourceRows.resize(size_t(take) * source.width() * 3);
+            source.readRows(writer.m_sourceRows.data(), take);
+            writer.storeRows(band, writer.m_sourceRows.data(), take);
+        } else if (options.alpha) {
             source.readRowsRgba(rows, take);
-        else
+        } else {
             source.readRows(rows, take);
+        }
         band.count += take;
         writer.m_rowsWritten += take;
         if (band.count == writer.m_bandRows || writer.m_rowsWritten == writer.m_height) writer.submitBand();

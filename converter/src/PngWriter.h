@@ -9,6 +9,7 @@
 namespace nconvert {
 
 class OutputFile;
+class Palette;
 class RowSource;
 
 // Encodes 8-bit RGB (colour type 2, no interlace), or with alpha 8-bit RGBA (colour type 6), with
@@ -33,6 +34,9 @@ public:
         Filter filter = Filter::Adaptive;
         unsigned threads = 0; // 0: one per core; 1: everything on the calling thread
         bool alpha = false;   // RGBA rows in, an RGBA PNG out
+        // RGB rows in, a palette PNG out (colour type 3, 1 to 8 bits a pixel); every colour of the
+        // picture must be in it. Not with alpha.
+        const Palette* palette = nullptr;
         // Each band picks the setting above or the text setting below by a trial on a sample of
         // its rows; the choice depends on the band's pixels only.
         bool byBand = true;
@@ -68,6 +72,9 @@ private:
     void appendIdat(const uint8_t* data, size_t length);
     void flushIdat();
     void writeChunk(const char type[4], const uint8_t* data, size_t length);
+    void writeHeader(); // signature, IHDR, PLTE with a palette, and the zlib header
+    // Places `count` source rows (RGB, RGBA with alpha) in the band, packed when there is a palette.
+    void storeRows(Band& band, const uint8_t* rows, uint32_t count);
 
     OutputFile& m_out;
     uint32_t m_width;
@@ -86,7 +93,8 @@ private:
     std::unique_ptr<Band> m_open;
     std::unique_ptr<Encoder> m_inline; // encodes on the calling thread while one band is enough
     std::unique_ptr<Workers> m_workers;
-    std::vector<uint8_t> m_idat; // compressed bytes of the current IDAT chunk
+    std::vector<uint8_t> m_idat;       // compressed bytes of the current IDAT chunk
+    std::vector<uint8_t> m_sourceRows; // source rows before packing, with a palette
 };
 
 } // namespace nconvert
