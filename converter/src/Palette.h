@@ -37,7 +37,7 @@ private:
     bool add(uint32_t colour); // false when the palette is full and the colour is new
     int find(uint32_t colour) const;
 
-    std::vector<uint32_t> m_colours;                    // 0xRRGGBB, in order of first appearance
+    std::vector<uint32_t> m_colours; // 0xRRGGBB, in order of first appearance
     std::vector<uint32_t> m_slotColour{std::vector<uint32_t>(kSlots, kEmpty)};
     std::vector<uint8_t> m_slotIndex{std::vector<uint8_t>(kSlots, 0)};
 };
