@@ -34,19 +34,11 @@ std::string Converter::outputPathFor(const std::string& input, Output format) {
     return input.substr(0, dot + 1) + ext;
 }
 
-namespace {
-
-ImageFormat formatOf(const InputFile& file) {
+std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Limits& limits) {
     uint8_t head[ImageFormatSniffer::kBytesNeeded] = {};
     const size_t got = file.readAt(head, sizeof head, 0);
     if (got == 0) throw ConvertError("empty file");
-    return ImageFormatSniffer::sniff(head, got);
-}
-
-} // namespace
-
-std::unique_ptr<RowSource> Converter::openSource(const InputFile& file, const Limits& limits) {
-    switch (formatOf(file)) {
+    switch (ImageFormatSniffer::sniff(head, got)) {
     case ImageFormat::Png:
         return std::make_unique<PngReader>(file, limits);
     case ImageFormat::Bmp:
@@ -101,7 +93,7 @@ void Converter::convert(const std::string& input, const Request& request, const 
         // A bitmap (the join's canvas) of few colours becomes a palette PNG. It is read once more
         // to count them, which costs little beside the encoding; other formats would decode twice.
         std::optional<Palette> palette;
-        if (!alpha && !flattened && formatOf(file) == ImageFormat::Bmp) {
+        if (!alpha && !flattened && dynamic_cast<const BmpReader*>(opened.get())) {
             BmpReader counting(file, limits);
             palette = Palette::of(counting);
         }

@@ -518,21 +518,26 @@ void PngWriter::storeRows(Band& band, const uint8_t* rows, uint32_t count) {
 
 void PngWriter::write(RowSource& source, OutputFile& out, const Options& options) {
     PngWriter writer(out, source.width(), source.height(), options);
+    if (options.palette) {
+        // Packed rows are not the source's bytes: they pass through writeRows, which packs them.
+        std::vector<uint8_t> rgb(size_t(writer.m_bandRows) * source.width() * 3);
+        for (uint32_t take = 0; writer.m_rowsWritten < writer.m_height; writer.writeRows(rgb.data(), take)) {
+            take = std::min(writer.m_bandRows, writer.m_height - writer.m_rowsWritten);
+            source.readRows(rgb.data(), take);
+        }
+        writer.finish();
+        return;
+    }
     // Rows go straight into the bands, without a copy in between.
     while (writer.m_rowsWritten < writer.m_height) {
         Band& band = writer.openBand();
         const uint32_t take =
             std::min(writer.m_bandRows - band.count, writer.m_height - writer.m_rowsWritten);
         uint8_t* rows = band.rows.data() + size_t(band.count) * writer.m_rowBytes;
-        if (options.palette) {
-            writer.m_sourceRows.resize(size_t(take) * source.width() * 3);
-            source.readRows(writer.m_sourceRows.data(), take);
-            writer.storeRows(band, writer.m_sourceRows.data(), take);
-        } else if (options.alpha) {
+        if (options.alpha)
             source.readRowsRgba(rows, take);
-        } else {
+        else
             source.readRows(rows, take);
-        }
         band.count += take;
         writer.m_rowsWritten += take;
         if (band.count == writer.m_bandRows || writer.m_rowsWritten == writer.m_height) writer.submitBand();

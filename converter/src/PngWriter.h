@@ -93,8 +93,7 @@ private:
     std::unique_ptr<Band> m_open;
     std::unique_ptr<Encoder> m_inline; // encodes on the calling thread while one band is enough
     std::unique_ptr<Workers> m_workers;
-    std::vector<uint8_t> m_idat;       // compressed bytes of the current IDAT chunk
-    std::vector<uint8_t> m_sourceRows; // source rows before packing, with a palette
+    std::vector<uint8_t> m_idat; // compressed bytes of the current IDAT chunk
 };
 
 } // namespace nconvert
