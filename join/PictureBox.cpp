@@ -20,15 +20,17 @@ PictureBox::PictureBox(const QString& name, const QRect& formRect)
 PictureBox::~PictureBox() = default;
 
 namespace {
-// `count` pixels of an RGB888 or RGB32 row as the file's BGR triplets.
-void toBgr(const uchar* in, bool rgb32, int count, uchar* out) {
-    if (rgb32) {
+// `count` pixels of an RGB888, BGR888 or RGB32 row as the file's BGR triplets.
+void toBgr(const uchar* in, QImage::Format format, int count, uchar* out) {
+    if (format == QImage::Format_RGB32) {
         const auto* px = reinterpret_cast<const QRgb*>(in);
         for (int i = 0; i < count; ++i) {
             out[3 * i] = uchar(qBlue(px[i]));
             out[3 * i + 1] = uchar(qGreen(px[i]));
             out[3 * i + 2] = uchar(qRed(px[i]));
         }
+    } else if (format == QImage::Format_BGR888) {
+        std::memcpy(out, in, size_t(count) * 3);
     } else {
         Pictures::swapRedBlue(in, out, count);
     }
@@ -98,18 +100,17 @@ void PictureBox::resizeFile(int width, int height) {
 
 void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, int sy) {
     detachFile();
-    const bool rgb32 = source.format() == QImage::Format_RGB32;
-    const int bytesPerPixel = rgb32 ? 4 : 3;
+    const int bytesPerPixel = source.depth() / 8;
     std::vector<uchar> span;
     for (int y = target.top(); y <= target.bottom(); ++y) {
         const uchar* in = source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel;
         // Straight into the rows held in memory; rows already in the file take a write each.
         if (uchar* out = m_file->spanForWriting(y, target.x(), target.width())) {
-            toBgr(in, rgb32, target.width(), out);
+            toBgr(in, source.format(), target.width(), out);
             continue;
         }
         span.resize(size_t(target.width()) * 3);
-        toBgr(in, rgb32, target.width(), span.data());
+        toBgr(in, source.format(), target.width(), span.data());
         m_file->writeSpan(y, target.x(), span.data(), target.width());
     }
 }
@@ -210,7 +211,8 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
 
     QImage converted;
     const QImage* source = &picture;
-    if (picture.format() != QImage::Format_RGB888 && picture.format() != QImage::Format_RGB32) {
+    if (picture.format() != QImage::Format_RGB888 && picture.format() != QImage::Format_BGR888 &&
+        picture.format() != QImage::Format_RGB32) {
         converted = picture.convertToFormat(QImage::Format_RGB888);
         if (converted.isNull()) throw std::bad_alloc();
         source = &converted;
@@ -231,6 +233,8 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
                 out[3 * i + 1] = uchar(qGreen(px[i]));
                 out[3 * i + 2] = uchar(qBlue(px[i]));
             }
+        } else if (source->format() == QImage::Format_BGR888) {
+            Pictures::swapRedBlue(in + qint64(sx) * 3, out, count);
         } else {
             std::memcpy(out, in + qint64(sx) * 3, size_t(count) * 3);
         }
@@ -283,7 +287,7 @@ QImage PictureBox::image() const {
         std::vector<uchar> row(size_t(m_width) * 3);
         for (int y = 0; y < m_height; ++y) {
             m_file->readSpan(y, row.data(), m_width);
-            toBgr(row.data(), false, m_width, result.scanLine(y)); // the swap is its own inverse
+            Pictures::swapRedBlue(row.data(), result.scanLine(y), m_width);
         }
         return result;
     }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -53,25 +54,27 @@ QImage readBmp24(QFile& file, const QString& path) {
     if (offset < qint64(h.size()) || offset + stride * (height - 1) + width * 3 > file.size())
         invalid(path, "the bitmap is truncated");
 
-    QImage image(int(width), int(height), QImage::Format_RGB888);
+    // The file's rows are already the bytes of a Format_BGR888 image, padding included: they are read
+    // straight into it, in large pieces, and a bottom-up file is turned over in place.
+    QImage image(int(width), int(height), QImage::Format_BGR888);
     if (image.isNull()) throw std::bad_alloc();
-    if (!file.seek(offset)) invalid(path, "the bitmap cannot be read");
-    std::vector<uchar> row(size_t(stride), 0);
-    for (qint64 i = 0; i < height; ++i) {
-        const qint64 want = i + 1 < height ? stride : width * 3;
-        if (file.read(reinterpret_cast<char*>(row.data()), want) != want)
+    if (image.bytesPerLine() != stride || !file.seek(offset)) invalid(path, "the bitmap cannot be read");
+    const qint64 total = stride * (height - 1) + width * 3;
+    constexpr qint64 kPiece = qint64(64) << 20;
+    for (qint64 done = 0; done < total;) {
+        const qint64 want = std::min(kPiece, total - done);
+        if (file.read(reinterpret_cast<char*>(image.bits()) + done, want) != want)
             invalid(path, "the bitmap is truncated");
-        const int y = int(signedHeight < 0 ? i : height - 1 - i);
-        Pictures::swapRedBlue(row.data(), image.scanLine(y), width);
+        done += want;
     }
+    if (signedHeight > 0) image.mirror(false, true);
     return image;
 }
 
 } // namespace
 
 void Pictures::swapRedBlue(const uchar* in, uchar* out, qint64 pixels) {
-    // Four pixels at a time as three 32-bit words: several times faster than byte by byte, and
-    // every picture of a join passes here twice (the converter's bitmap, then the canvas).
+    // Four pixels at a time as three 32-bit words: several times faster than byte by byte.
     qint64 i = 0;
     for (; i + 4 <= pixels; i += 4) {
         quint32 a, b, c;
@@ -98,7 +101,9 @@ QImage Pictures::load(const QString& path) {
     if (!QFileInfo(path).isFile()) throw PlatformError(PlatformError::FileNotFound, path);
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) throw PlatformError(PlatformError::PermissionDenied, path);
+        // Unbuffered: the pixels go from the system straight into the image, without a copy on the way.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw PlatformError(PlatformError::PermissionDenied, path);
         QImage bmp = readBmp24(file, path);
         if (!bmp.isNull()) return bmp;
     }

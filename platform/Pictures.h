@@ -12,7 +12,8 @@
 // Failures throw PlatformError; running out of memory throws std::bad_alloc.
 class Pictures {
 public:
-    // The picture in `path`: Format_RGB888 for uncompressed 24-bit BMPs, whatever Qt reads otherwise.
+    // The picture in `path`: Format_BGR888 (the file's own byte order, so no pass over its pixels) for
+    // uncompressed 24-bit BMPs, whatever Qt reads otherwise.
     static QImage load(const QString& path);
 
     // Gives row y (0 = top) of a picture as `width` RGB triplets; valid until the next call.

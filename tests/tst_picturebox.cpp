@@ -22,6 +22,11 @@
 namespace {
 const QRgb grey = PictureBox::BackColor;
 
+// A loaded bitmap in the byte order the test pictures are made in.
+QImage loadRgb(const QString& path) {
+    return Pictures::load(path).convertToFormat(QImage::Format_RGB888);
+}
+
 QImage solid(int w, int h, QRgb colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
@@ -295,9 +300,9 @@ void TestPictureBox::savedBitmapIsA24BitBottomUpFileOfTheContent() {
     QCOMPARE(u(56), quint8(qRed(bottomLeft)));
 
     // Qt reads what we wrote the same as we do.
-    const QImage ours = Pictures::load(path);
+    const QImage ours = loadRgb(path);
     const QImage qts = QImage(path).convertToFormat(QImage::Format_RGB888);
-    QCOMPARE(ours.format(), QImage::Format_RGB888);
+    QCOMPARE(Pictures::load(path).format(), QImage::Format_BGR888);
     QCOMPARE(ours, qts);
     QCOMPARE(ours, picture.convertToFormat(QImage::Format_RGB888));
 }
@@ -412,7 +417,7 @@ void TestPictureBox::saveReplacesAnEarlierFileAndLeavesNothingElse() {
     const QImage picture = PngFixture::pattern(7, 5, 3).convertToFormat(QImage::Format_RGB888);
     Pictures::saveBmp(path, picture);
     QCOMPARE(QFileInfo(path).size(), qint64(54 + 24 * 5));
-    QCOMPARE(Pictures::load(path), picture);
+    QCOMPARE(loadRgb(path), picture);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QStringLiteral("joined.bmp")});
     // A newly made file gets the usual permissions, not the owner-only ones of a temporary file.
@@ -505,12 +510,12 @@ void TestPictureBox::diskHeldSurfaceHasNoNameUntilSavedAndSavesInPlace() {
     QCOMPARE(qint32(u(22) | u(23) << 8 | u(24) << 16 | u(25) << 24), -200); // top-down
     QCOMPARE(qint32(u(2) | u(3) << 8 | u(4) << 16 | u(5) << 24), 54 + 900 * 200);
     file.close();
-    QCOMPARE(Pictures::load(path), first.convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(loadRgb(path), first.convertToFormat(QImage::Format_RGB888));
 
     // Drawing on after the save leaves the saved file as it was.
     box.resize(300, 260);
     box.PaintPicture(solid(300, 260, qRgb(3, 4, 5)), 0, 0);
-    QCOMPARE(Pictures::load(path), first.convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(loadRgb(path), first.convertToFormat(QImage::Format_RGB888));
     QCOMPARE(regionIs(box.image(), QRect(0, 0, 300, 260), qRgb(3, 4, 5)), QString());
     const QString second = dir.filePath(QStringLiteral("joined-2.bmp"));
     box.SavePicture(second);
@@ -540,7 +545,7 @@ void TestPictureBox::diskHeldSurfaceSavesIntoAnotherFolder() {
     Pictures::saveBmp(path, solid(5, 5, qRgb(1, 1, 1))); // replaced, keeping its permissions
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
     box.SavePicture(path);
-    QCOMPARE(Pictures::load(path), box.image());
+    QCOMPARE(loadRgb(path), box.image());
     struct stat saved {};
     QVERIFY(::stat(QFile::encodeName(path).constData(), &saved) == 0);
     QCOMPARE(saved.st_mode & 07777, 0640u);
@@ -655,7 +660,7 @@ void TestPictureBox::fullDiskRefusesTheGrowthAndKeepsTheSurface() {
             QCOMPARE(box.image(), picture.convertToFormat(QImage::Format_RGB888));
         }
         box.SavePicture(dir.filePath(QStringLiteral("joined.bmp")));
-        QCOMPARE(Pictures::load(dir.filePath(QStringLiteral("joined.bmp"))),
+        QCOMPARE(loadRgb(dir.filePath(QStringLiteral("joined.bmp"))),
                  picture.convertToFormat(QImage::Format_RGB888));
     }
     box.resize(100, 1000);
