@@ -346,8 +346,9 @@ std::vector<CommandLine::Option> listOptions() {
          [](Request& r, const QString&) { return switchTo(r.quiet, true); }},
         {{QStringLiteral("workers")},
          QStringLiteral("N"),
-         QStringLiteral("convert N pictures at once, ahead of the one being placed; the result is the "
-                        "same for any N (default: one for each core, or CORVALITH_WORKERS)"),
+         QStringLiteral("use N cores: convert N pictures at once, ahead of the one being placed, and "
+                        "encode the result on N threads; the result is the same for any N (default: one "
+                        "for each core, or CORVALITH_WORKERS)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--workers"), 1, 1024, &r.workers);
          }},

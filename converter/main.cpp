@@ -1,8 +1,9 @@
 // nconvert: converts one picture to BMP, PNG, JPEG or WebP next to itself (or where -o says).
-// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-o PATH] -out bmp|png|jpeg|webp FILE
+// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-o PATH] -out bmp|png|jpeg|webp FILE
 //   -alpha    keeps transparency instead of blending it onto white (BMP, PNG, WebP)
 //   -quality  1-100: JPEG quality (default 90), or lossy WebP (default lossless)
 //   -flatten  blends transparency onto this colour instead of white
+//   -threads  1-256: a PNG is encoded on at most N threads (default: one per core, or NCONVERT_THREADS)
 //   -o        the result's path (default: FILE with its extension replaced)
 #include "ConvertError.h"
 #include "Converter.h"
@@ -19,14 +20,15 @@ namespace {
 using nconvert::Converter;
 
 const char kUsage[] =
-    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-o PATH] -out bmp|png|jpeg|webp FILE\n";
+    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-o PATH] -out bmp|png|jpeg|webp "
+    "FILE\n";
 
-// A whole number of one to three digits within [1, 100].
-std::optional<int> parseQuality(const char* text) {
+// A whole number of one to three digits within [1, most].
+std::optional<int> parseWhole(const char* text, int most) {
     const size_t length = std::strlen(text);
     if (length == 0 || length > 3 || std::strspn(text, "0123456789") != length) return std::nullopt;
     const int value = std::atoi(text);
-    if (value < 1 || value > 100) return std::nullopt;
+    if (value < 1 || value > most) return std::nullopt;
     return value;
 }
 
@@ -58,7 +60,7 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
         if (std::strcmp(option, "-alpha") == 0 && !seenAlpha) {
             seenAlpha = request->keepAlpha = true;
         } else if (std::strcmp(option, "-quality") == 0 && !seenQuality) {
-            const std::optional<int> quality = parseQuality(argv[++i]);
+            const std::optional<int> quality = parseWhole(argv[++i], 100);
             if (!quality) {
                 std::fprintf(stderr, "nconvert: -quality takes a whole number from 1 to 100, not '%s'\n",
                              argv[i]);
@@ -72,6 +74,14 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
                 std::fprintf(stderr, "nconvert: -flatten takes a colour RRGGBB, not '%s'\n", argv[i]);
                 return false;
             }
+        } else if (std::strcmp(option, "-threads") == 0 && request->threads == 0) {
+            const std::optional<int> threads = parseWhole(argv[++i], 256);
+            if (!threads) {
+                std::fprintf(stderr, "nconvert: -threads takes a whole number from 1 to 256, not '%s'\n",
+                             argv[i]);
+                return false;
+            }
+            request->threads = unsigned(*threads);
         } else if (std::strcmp(option, "-o") == 0 && !seenPath && argv[i + 1][0] != '\0') {
             request->outputPath = argv[++i];
             seenPath = true;

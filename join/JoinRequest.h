@@ -24,8 +24,9 @@ struct JoinRequest {
     // "shot.JPG" gives shot-1.JPG, shot-2.JPG, ... Each batch of a batched join has its own
     // (LayoutOptions::batchResultName).
     QString resultName;
-    // How many pictures are converted at once, ahead of the one being placed; 0: one for each core
-    // (or CORVALITH_WORKERS). The result is the same for any number.
+    // How many cores a join keeps busy: pictures converted at once, ahead of the one being placed,
+    // and threads encoding the result; 0: one for each core (or CORVALITH_WORKERS). The result is the
+    // same for any number.
     int workers = 0;
     // The longest side the output format takes, in pixels; 0: the format's own (JPEG 65535, WebP
     // 16383, PNG none). Tests set a smaller one. A result longer than this

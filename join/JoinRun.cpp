@@ -139,6 +139,8 @@ QString JoinRun::resultCommand(const QString& bitmap, const QString& result) con
             QStringLiteral(" -flatten ") + LayoutOptions::backgroundText(false, m_request.layout.background);
     else if (m_keepAlpha)
         options += QStringLiteral(" -alpha");
+    // The join keeps as many cores busy as it has workers, the result's encoding included.
+    options += QStringLiteral(" -threads ") + QString::number(std::min(m_workers, 256));
     if (format.takesQuality() && m_request.layout.quality > 0)
         options += QStringLiteral(" -quality ") + QString::number(m_request.layout.quality);
     // The converter names its result with the format's own extension; any other is given.

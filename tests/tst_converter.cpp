@@ -187,10 +187,7 @@ QImage screenLike(int w, int h) {
 // The PNG nconvert writes for `bmp` when told to encode on `threads` threads; empty on failure.
 QByteArray pngOnThreads(const QString& bmp, int threads) {
     QProcess p;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("NCONVERT_THREADS"), QString::number(threads));
-    p.setProcessEnvironment(environment);
-    p.start(QStringLiteral(NCONVERT_PATH), {"-out", "png", bmp});
+    p.start(QStringLiteral(NCONVERT_PATH), {"-threads", QString::number(threads), "-out", "png", bmp});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
     return readAll(bmp.chopped(3) + "png");
 }
@@ -1024,6 +1021,8 @@ void TestConverter::badCommandLines_data() {
     QTest::newRow("quality 101") << QStringList{"-quality", "101", "-out", "jpeg", "x.png"};
     QTest::newRow("quality not a number") << QStringList{"-quality", "9x", "-out", "webp", "x.png"};
     QTest::newRow("quality for png") << QStringList{"-quality", "50", "-out", "png", "x.png"};
+    QTest::newRow("threads 0") << QStringList{"-threads", "0", "-out", "png", "x.png"};
+    QTest::newRow("threads 257") << QStringList{"-threads", "257", "-out", "png", "x.png"};
     QTest::newRow("flatten not a colour") << QStringList{"-flatten", "12345G", "-out", "jpeg", "x.png"};
     QTest::newRow("jpg is no format name") << QStringList{"-out", "jpg", "x.png"};
     QTest::newRow("empty output path") << QStringList{"-o", "", "-out", "png", "x.png"};

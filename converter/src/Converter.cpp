@@ -89,7 +89,7 @@ void Converter::convert(const std::string& input, const Request& request, const 
     case Output::Png: {
         PngWriter::Options options;
         options.alpha = alpha;
-        options.threads = threadsAsked();
+        options.threads = request.threads != 0 ? request.threads : threadsAsked();
         // A bitmap (the join's canvas) of few colours becomes a palette PNG. It is read once more
         // to count them, which costs little beside the encoding; other formats would decode twice.
         std::optional<Palette> palette;

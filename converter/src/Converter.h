@@ -29,6 +29,8 @@ public:
         // 0xRRGGBB: transparency blended onto this colour instead of white (a JPEG of a picture laid
         // on a transparent background keeps the background colour chosen under it).
         std::optional<uint32_t> flattenOn;
+        // At most this many threads encode a PNG; 0: NCONVERT_THREADS, else one for each core.
+        unsigned threads = 0;
         // Where the result goes; empty: next to the input (outputPathFor).
         std::string outputPath;
     };
