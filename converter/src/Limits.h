@@ -12,7 +12,7 @@ struct Limits {
     uint32_t maxStreamedHeight = 0x7fffffff;
     // Largest buffer a decoder may hold for a whole picture (interlaced PNG, progressive JPEG): 8 GiB.
     uint64_t maxDecodedBytes = uint64_t(1) << 33;
-    // Fuzzing only: accept wrong CRC/Adler-32 values so mutated inputs reach the decoder.
+    // Fuzzing only: accept wrong CRC values so mutated inputs reach the decoder.
     bool ignoreChecksums = false;
 };
 

@@ -38,12 +38,12 @@ void onWarning(png_structp png, png_const_charp message) {
 bool readHeader(png_structp png, png_infop info, FILE* stream, const Limits& limits, size_t& rowBytes,
                 size_t& bytesPerPixel, int& passes, bool& interlaced, bool& grey) {
     if (setjmp(png_jmpbuf(png))) return false;
-    if (limits.ignoreChecksums) {
-        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    if (limits.ignoreChecksums) png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
 #ifdef PNG_IGNORE_ADLER32
-        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    // Every chunk's CRC-32 already guards the compressed bytes; the zlib stream's Adler-32 over the
+    // inflated rows would check them a second time, at a tenth of a screenshot's decoding time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
-    }
     png_set_user_limits(png, limits.maxDimension, limits.maxDimension);
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_set_chunk_cache_max(png, kMaxChunkCache);
