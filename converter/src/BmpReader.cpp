@@ -157,11 +157,7 @@ void BmpReader::convertRow(const uint8_t* src, uint8_t* rgb) const {
         return;
     }
     case 24:
-        for (uint32_t x = 0; x < w; ++x) {
-            rgb[3 * x] = src[3 * x + 2];
-            rgb[3 * x + 1] = src[3 * x + 1];
-            rgb[3 * x + 2] = src[3 * x];
-        }
+        swapRedBlue(src, rgb, w);
         return;
     case 32:
         if (!m_bitfields) { // BI_RGB: the fourth byte is unused by definition

@@ -2,6 +2,7 @@
 
 #include "ConvertError.h"
 #include "OutputFile.h"
+#include "PixelMath.h"
 #include "RowSource.h"
 
 #include <algorithm>
@@ -109,11 +110,7 @@ void BmpWriter::write(RowSource& source, OutputFile& out, bool alpha) {
         for (uint32_t i = 0; i < n; ++i) {
             const uint8_t* src = rgb.data() + size_t(i) * rowBytes;
             uint8_t* dst = file.data() + size_t(n - 1 - i) * stride;
-            for (uint32_t x = 0; x < w; ++x) {
-                dst[3 * x] = src[3 * x + 2];
-                dst[3 * x + 1] = src[3 * x + 1];
-                dst[3 * x + 2] = src[3 * x];
-            }
+            swapRedBlue(src, dst, w);
             std::memset(dst + rowBytes, 0, size_t(stride) - rowBytes);
         }
         // Rows y..y+n-1 occupy file rows h-y-n..h-y-1 (bottom-up).
