@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#include <sys/uio.h>
 
 namespace {
 
@@ -32,6 +35,38 @@ qint64 bmpStride(qint64 width) {
 
 [[noreturn]] void invalid(const QString& path, const char* why) {
     throw PlatformError(PlatformError::InvalidPicture, path + QStringLiteral(": ") + QLatin1String(why));
+}
+
+// Reads the rows of a 24-bit bitmap that start at `offset` into `image`, whose lines are as long as
+// the file's: a scattered read fills up to a thousand lines at once, in either row order.
+void readRowsInPlace(int fd, qint64 offset, QImage& image, bool topDown, const QString& path) {
+    const qint64 height = image.height();
+    const qint64 stride = image.bytesPerLine();
+    constexpr qint64 kRowsPerRead = 1024; // IOV_MAX on Linux
+    std::vector<iovec> pieces;
+    for (qint64 first = 0; first < height; first += kRowsPerRead) {
+        pieces.clear();
+        for (qint64 i = first; i < std::min(height, first + kRowsPerRead); ++i) {
+            // The last row of the file may end without its padding.
+            const qint64 length = i + 1 < height ? stride : qint64(image.width()) * 3;
+            pieces.push_back({image.scanLine(int(topDown ? i : height - 1 - i)), size_t(length)});
+        }
+        qint64 at = offset + first * stride;
+        for (size_t k = 0; k < pieces.size();) {
+            const ssize_t got = ::preadv(fd, pieces.data() + k, int(pieces.size() - k), at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) invalid(path, "the bitmap is truncated");
+            at += got;
+            // A short read leaves the rest of its piece, and the pieces after it, for the next.
+            for (size_t left = size_t(got); left > 0;) {
+                const size_t take = std::min(left, pieces[k].iov_len);
+                pieces[k].iov_base = static_cast<char*>(pieces[k].iov_base) + take;
+                pieces[k].iov_len -= take;
+                left -= take;
+                if (pieces[k].iov_len == 0) ++k;
+            }
+        }
+    }
 }
 
 // Uncompressed 24-bit BMP with a plain info header, either row order. Returns a null image when the
@@ -54,20 +89,12 @@ QImage readBmp24(QFile& file, const QString& path) {
     if (offset < qint64(h.size()) || offset + stride * (height - 1) + width * 3 > file.size())
         invalid(path, "the bitmap is truncated");
 
-    // The file's rows are already the bytes of a Format_BGR888 image, padding included: they are read
-    // straight into it, in large pieces, and a bottom-up file is turned over in place.
+    // The file's rows are already the rows of a Format_BGR888 image, padding included: they are read
+    // straight into their places, without a pass of our own over the pixels.
     QImage image(int(width), int(height), QImage::Format_BGR888);
     if (image.isNull()) throw std::bad_alloc();
-    if (image.bytesPerLine() != stride || !file.seek(offset)) invalid(path, "the bitmap cannot be read");
-    const qint64 total = stride * (height - 1) + width * 3;
-    constexpr qint64 kPiece = qint64(64) << 20;
-    for (qint64 done = 0; done < total;) {
-        const qint64 want = std::min(kPiece, total - done);
-        if (file.read(reinterpret_cast<char*>(image.bits()) + done, want) != want)
-            invalid(path, "the bitmap is truncated");
-        done += want;
-    }
-    if (signedHeight > 0) image.mirror(false, true);
+    if (image.bytesPerLine() != stride) invalid(path, "the bitmap cannot be read");
+    readRowsInPlace(file.handle(), offset, image, signedHeight < 0, path);
     return image;
 }
 
