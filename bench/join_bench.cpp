@@ -260,7 +260,8 @@ Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
     }
     std::printf("  %-4s %-11s run %d ... ", qPrintable(w.id), qPrintable(tool), repetition + 1);
     std::fflush(stdout);
-    // Corvalith-1 is the same program converting one picture at a time, as before it used every core.
+    // Corvalith-1 is the same program on one core: one picture converted at a time, the result
+    // encoded on one thread.
     QStringList environment{QStringLiteral("TEMP=") + temp};
     if (tool == QLatin1String("Corvalith-1")) environment << QStringLiteral("CORVALITH_WORKERS=1");
     const ProcessMeter::Result r = ProcessMeter::run(command(w, tool, output), environment);
