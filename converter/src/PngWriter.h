@@ -26,9 +26,9 @@ public:
     // Z_RLE after adaptive filtering was both smaller and faster than zlib levels 1-6 with the
     // default strategy (1920x1080: 3.17 MB at ~40 MB/s vs 3.67 MB at ~27 MB/s for level 1).
     // Text and flat UI: unfiltered rows at level 5, whose matches find the repeated glyphs and runs
-    // (text pages 1280x8000: 1.35 MB vs 2.76 MB with the photo setting). Level 6 is 1.3% smaller on
-    // text pages but takes 1.4 times as long on busy screens. libdeflate does this in about half
-    // zlib's time for a slightly smaller size, but not Z_RLE's work: at levels 1-2 it left photos
+    // (text pages 1280x8000: 1.35 MB vs 2.76 MB with the photo setting). libdeflate deflates them in
+    // about half zlib's time, slightly smaller; its level 6 is 1% smaller for 6-25% more CPU, its
+    // level 4 4% larger on screenshots. It does not replace Z_RLE: at levels 1-2 it left photos
     // 5-12% larger, so the photo setting stays with zlib.
     struct Options {
         int level = 1; // Z_RLE ignores the level's match search; 1 keeps the smallest tables
