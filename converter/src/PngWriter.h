@@ -46,8 +46,8 @@ public:
     static constexpr int kTextLevel = 5; // the text setting: no filter, libdeflate level 5
     // The trial deflates the sample with the text setting at level 1, several times faster than
     // the text level; level 1 comes out 5-10% larger on text, so the trial's size is taken at 95%.
-    // libdeflate's level 1 picks the text setting a little more aptly than zlib's: 0.2% smaller
-    // results on screenshots for about the same time.
+    // libdeflate's level 1 picks the text setting a little more aptly than zlib's (0.2% smaller
+    // results on screenshots) for the same CPU or less (6% less on busy screenshots).
     static constexpr int kTextTrialLevel = 1;
     static constexpr int kTextTrialPercent = 95;
 
