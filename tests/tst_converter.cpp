@@ -1,5 +1,7 @@
 // Runs the real nconvert executable on files in a temporary folder and checks the pictures it
 // writes, its exit codes, its error lines, and that it leaves nothing else behind.
+#include "JoinableDeflater.h"
+#include "PngWriter.h"
 #include "SampleEncoders.h"
 #include "support/ConverterRun.h"
 #include "support/PngFixture.h"
@@ -24,6 +26,7 @@
 #include <unistd.h>
 #include <vector>
 #include <webp/decode.h>
+#include <zlib.h>
 
 namespace {
 
@@ -184,6 +187,23 @@ QImage screenLike(int w, int h) {
     return image;
 }
 
+// Bytes for the deflate join: kind 0 one repeated byte, 1 noise, 2 words (compressible).
+QByteArray joinPiece(int kind, int length, uint32_t seed) {
+    static const char* const words[] = {"band ", "row ", "pixel ", "deflate ", "stream ", "block "};
+    QByteArray bytes(length, '\0');
+    for (int i = 0; i < length;) {
+        seed = seed * 1664525u + 1013904223u;
+        if (kind == 0)
+            bytes[i++] = 'a';
+        else if (kind == 1)
+            bytes[i++] = char(seed >> 24);
+        else
+            for (const char* w = words[(seed >> 24) % 6]; *w && i < length; ++w)
+                bytes[i++] = *w;
+    }
+    return bytes;
+}
+
 // The PNG nconvert writes for `bmp` when told to encode on `threads` threads; empty on failure.
 QByteArray pngOnThreads(const QString& bmp, int threads) {
     QProcess p;
@@ -228,6 +248,8 @@ private slots:
     void roundTrips();
     void bandsOfEveryKind_data();
     void bandsOfEveryKind();
+    void deflatePiecesJoin_data();
+    void deflatePiecesJoin();
     void fewColoursMakeAPalette_data();
     void fewColoursMakeAPalette();
     void jpegOrientation_data();
@@ -481,6 +503,55 @@ void TestConverter::bandsOfEveryKind() {
     const int unfiltered = unfilteredRows(one, image.width(), image.height());
     QVERIFY2(unfiltered >= minUnfiltered && unfiltered <= maxUnfiltered,
              qPrintable(QString::number(unfiltered)));
+}
+
+// libdeflate always ends its output with a final block; the pieces it deflates for the bands are
+// made to go on like zlib's Z_SYNC_FLUSH. Joined, they must inflate as one raw deflate stream,
+// whatever each piece's last block: the only one (flat), stored (noise), after many, or ending at
+// any bit of its byte (short pieces of every length).
+void TestConverter::deflatePiecesJoin_data() {
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    const int mb = 1 << 20;
+    QTest::newRow("flat, one block each")
+        << QList<QByteArray>{joinPiece(0, mb, 1), joinPiece(0, mb, 2), joinPiece(0, 999, 3)};
+    QTest::newRow("noise, stored blocks")
+        << QList<QByteArray>{joinPiece(1, 200000, 4), joinPiece(1, 70000, 5), joinPiece(1, 100, 6)};
+    QTest::newRow("words, many blocks") << QList<QByteArray>{joinPiece(2, mb, 7), joinPiece(1, 3000, 8),
+                                                             joinPiece(2, mb, 9), joinPiece(0, 5000, 10)};
+    QList<QByteArray> shortPieces;
+    for (int length = 1; length <= 64; ++length)
+        shortPieces << joinPiece(2, length, uint32_t(length));
+    QTest::newRow("short pieces") << shortPieces;
+}
+
+void TestConverter::deflatePiecesJoin() {
+    QFETCH(QList<QByteArray>, pieces);
+    nconvert::JoinableDeflater deflater(nconvert::PngWriter::kTextLevel);
+    std::vector<uint8_t> stream, out;
+    QByteArray whole;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        deflater.run(std::vector<uint8_t>(pieces[i].begin(), pieces[i].end()), out, last);
+        if (!last)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()) + out.size() - 4, 4),
+                     QByteArray("\0\0\xff\xff", 4));
+        stream.insert(stream.end(), out.begin(), out.end());
+        whole += pieces[i];
+    }
+    QByteArray inflated(whole.size() + 1, '\0'); // one byte more: nothing may follow the pieces
+    z_stream z{};
+    QCOMPARE(inflateInit2(&z, -MAX_WBITS), Z_OK);
+    z.next_in = stream.data();
+    z.avail_in = uInt(stream.size());
+    z.next_out = reinterpret_cast<Bytef*>(inflated.data());
+    z.avail_out = uInt(inflated.size());
+    const int ret = inflate(&z, Z_FINISH);
+    const uLong total = z.total_out;
+    const uInt left = z.avail_in;
+    inflateEnd(&z);
+    QCOMPARE(ret, Z_STREAM_END);
+    QCOMPARE(left, 0u);
+    QVERIFY(inflated.left(qsizetype(total)) == whole);
 }
 
 void TestConverter::fewColoursMakeAPalette_data() {

@@ -1,6 +1,7 @@
 #include "PngWriter.h"
 
 #include "ConvertError.h"
+#include "JoinableDeflater.h"
 #include "OutputFile.h"
 #include "Palette.h"
 #include "RowSource.h"
@@ -180,8 +181,8 @@ public:
     Encoder(const Options& options, size_t rowBytes, int windowBits)
         : m_options(options), m_rowBytes(rowBytes), m_photo(options.level, options.strategy, windowBits) {
         if (options.byBand) {
-            m_text = std::make_unique<Deflater>(kTextLevel, Z_DEFAULT_STRATEGY, windowBits);
-            m_textTrial = std::make_unique<Deflater>(kTextTrialLevel, Z_DEFAULT_STRATEGY, windowBits);
+            m_text = std::make_unique<JoinableDeflater>(kTextLevel);
+            m_textTrial = std::make_unique<JoinableDeflater>(kTextTrialLevel);
         }
         if (options.filter == Filter::Adaptive) m_candidates.resize(5 * rowBytes);
     }
@@ -191,7 +192,10 @@ public:
         filterRows(band, 0, band.count, text ? Filter::None : m_options.filter);
         band.filteredBytes = m_filtered.size();
         band.adler = adler32_z(adler32(0, nullptr, 0), m_filtered.data(), m_filtered.size());
-        (text ? *m_text : m_photo).run(m_filtered, band.deflated, band.last ? Z_FINISH : Z_SYNC_FLUSH);
+        if (text)
+            m_text->run(m_filtered, band.deflated, band.last);
+        else
+            m_photo.run(m_filtered, band.deflated, band.last ? Z_FINISH : Z_SYNC_FLUSH);
     }
 
 private:
@@ -210,8 +214,7 @@ private:
         m_photo.run(m_filtered, m_trial, Z_FINISH);
         const size_t photo = m_trial.size();
         filterRows(band, first, count, Filter::None);
-        m_textTrial->run(m_filtered, m_trial, Z_FINISH);
-        return m_trial.size() * kTextTrialPercent < photo * 100;
+        return m_textTrial->size(m_filtered, m_trial) * kTextTrialPercent < photo * 100;
     }
 
     // Bytes equal to the same sample of the pixel to their left.
@@ -264,12 +267,12 @@ private:
 
     Options m_options;
     size_t m_rowBytes;
-    Deflater m_photo;                      // the options' filter, strategy and level
-    std::unique_ptr<Deflater> m_text;      // no filter, default strategy, kTextLevel (with byBand)
-    std::unique_ptr<Deflater> m_textTrial; // the same at kTextTrialLevel, for the trial
-    std::vector<uint8_t> m_candidates;     // one filtered row per filter type, for the adaptive choice
-    std::vector<uint8_t> m_filtered;       // the filtered band, or a sample of it
-    std::vector<uint8_t> m_trial;          // a sample's deflated bytes
+    Deflater m_photo;                              // the options' filter, strategy and level
+    std::unique_ptr<JoinableDeflater> m_text;      // no filter, kTextLevel (with byBand)
+    std::unique_ptr<JoinableDeflater> m_textTrial; // the same at kTextTrialLevel, for the trial
+    std::vector<uint8_t> m_candidates; // one filtered row per filter type, for the adaptive choice
+    std::vector<uint8_t> m_filtered;   // the filtered band, or a sample of it
+    std::vector<uint8_t> m_trial;      // a sample's deflated bytes
 };
 
 // Threads that take submitted bands in order and encode them.
@@ -382,11 +385,11 @@ void PngWriter::writeHeader() {
         writeChunk("PLTE", entries.data(), entries.size());
     }
 
-    // The zlib header: deflate with this window, and the compression level class zlib would note.
-    const int levelClass = (m_options.strategy >= Z_HUFFMAN_ONLY || m_options.level < 2) ? 0
-                           : m_options.level < 6                                         ? 1
-                           : m_options.level == 6                                        ? 2
-                                                                                         : 3;
+    // The zlib header: deflate with this window, and the compression level class zlib would note,
+    // that of the strongest setting the bands may take.
+    const auto classOf = [](int level) { return level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3; };
+    const int photoClass = m_options.strategy >= Z_HUFFMAN_ONLY ? 0 : classOf(m_options.level);
+    const int levelClass = m_options.byBand ? std::max(photoClass, classOf(kTextLevel)) : photoClass;
     unsigned header = (unsigned(Z_DEFLATED + ((m_windowBits - 8) << 4)) << 8) | unsigned(levelClass << 6);
     header += 31 - header % 31;
     const uint8_t zlibHeader[2] = {uint8_t(header >> 8), uint8_t(header)};

@@ -13,9 +13,9 @@ class Palette;
 class RowSource;
 
 // Encodes 8-bit RGB (colour type 2, no interlace), or with alpha 8-bit RGBA (colour type 6), with
-// zlib, streaming. Rows are gathered into bands
+// zlib and libdeflate, streaming. Rows are gathered into bands
 // of about 1 MB; each band is filtered and deflated on its own (the dictionary starts empty and the
-// band ends on a byte boundary with Z_SYNC_FLUSH), so bands are encoded on every core at once and
+// band ends on a byte boundary as with Z_SYNC_FLUSH), so bands are encoded on every core at once and
 // their outputs simply follow each other in the one zlib stream, with the Adler-32s combined. The
 // bytes written do not depend on the number of threads. Only a few bands are in flight, so memory
 // stays a few MB whatever the height.
@@ -25,9 +25,11 @@ public:
     // Defaults measured with bench/converter_bench and bench/screenshot_bench. Photo-like rows:
     // Z_RLE after adaptive filtering was both smaller and faster than zlib levels 1-6 with the
     // default strategy (1920x1080: 3.17 MB at ~40 MB/s vs 3.67 MB at ~27 MB/s for level 1).
-    // Text and flat UI: unfiltered rows with the default strategy at level 5, whose matches find
-    // the repeated glyphs and runs (text pages 1280x8000: 1.35 MB vs 2.76 MB with the photo setting).
-    // Level 6 is 1.3% smaller on text pages but takes 1.4 times as long on busy screens.
+    // Text and flat UI: unfiltered rows at level 5, whose matches find the repeated glyphs and runs
+    // (text pages 1280x8000: 1.35 MB vs 2.76 MB with the photo setting). libdeflate deflates them in
+    // about half zlib's time, slightly smaller; its level 6 is 1% smaller for 6-25% more CPU, its
+    // level 4 4% larger on screenshots. It does not replace Z_RLE: at levels 1-2 it left photos
+    // 5-12% larger, so the photo setting stays with zlib.
     struct Options {
         int level = 1; // Z_RLE ignores the level's match search; 1 keeps the smallest tables
         int strategy = Z_RLE;
@@ -41,9 +43,11 @@ public:
         // its rows; the choice depends on the band's pixels only.
         bool byBand = true;
     };
-    static constexpr int kTextLevel = 5; // the text setting: no filter, default strategy, level 5
+    static constexpr int kTextLevel = 5; // the text setting: no filter, libdeflate level 5
     // The trial deflates the sample with the text setting at level 1, several times faster than
     // the text level; level 1 comes out 5-10% larger on text, so the trial's size is taken at 95%.
+    // libdeflate's level 1 picks the text setting a little more aptly than zlib's (0.2% smaller
+    // results on screenshots) for the same CPU or less (6% less on busy screenshots).
     static constexpr int kTextTrialLevel = 1;
     static constexpr int kTextTrialPercent = 95;
 
