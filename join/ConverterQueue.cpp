@@ -25,7 +25,9 @@ int ConverterQueue::defaultWorkers() {
 }
 
 QString ConverterQueue::slotFolder(const QString& workFolder, int n, int workers) {
-    return workFolder + QDir::separator() + QString::number((n - 1) % std::max(1, workers));
+    // The picture being placed keeps its bitmap in its slot while `workers` more are converted.
+    const int slotCount = workers > 1 ? workers + 1 : 1;
+    return workFolder + QDir::separator() + QString::number((n - 1) % slotCount);
 }
 
 void ConverterQueue::startNext() {
@@ -51,6 +53,13 @@ ConverterQueue::Job& ConverterQueue::take(int n) {
 }
 
 qint32 ConverterQueue::finish(Job& job, QString* errors) {
-    if (!job.process) return job.startFailure;
-    return ShellExe::WaitForEnd(*job.process, job.started, errors);
+    const qint32 result =
+        job.process ? ShellExe::WaitForEnd(*job.process, job.started, errors) : job.startFailure;
+    // Its converter's core goes to the next picture while this one is placed: otherwise a converter
+    // that ends during a placement would leave its core idle until the next turn. One worker stays
+    // strictly one picture after another.
+    if (m_workers > 1)
+        while (m_nextToStart <= std::min(m_count, job.n + m_workers))
+            startNext();
+    return result;
 }

@@ -12,8 +12,9 @@
 class ProcessLauncher;
 
 // The pictures of a join converted ahead of the one being placed: up to `workers` converter runs go
-// at once, each picture in a working folder of its slot, so that every core is at work while the
-// join still places its pictures strictly in list order. A picture's failures are kept with it and
+// at once, and up to `workers` pictures are ahead of the one being placed, each picture in a working
+// folder of its slot, so that every core is at work while the join still places its pictures
+// strictly in list order. A picture's failures are kept with it and
 // told when its turn comes, so the report reads as if the pictures were converted one by one.
 class ConverterQueue {
 public:
@@ -47,7 +48,7 @@ public:
     // as slots come free.
     Job& take(int n);
     // Waits for picture n's converter; answers its result (0: converted) and what it wrote to
-    // standard error. The job is done with then, its slot free for the next picture.
+    // standard error. With more than one worker the next picture's converter starts then.
     qint32 finish(Job& job, QString* errors);
 
     // The folder of picture n's slot inside `workFolder`.
