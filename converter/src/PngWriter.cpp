@@ -6,6 +6,8 @@
 #include "Palette.h"
 #include "RowSource.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
@@ -191,7 +193,8 @@ public:
         const bool text = textSuits(band);
         filterRows(band, 0, band.count, text ? Filter::None : m_options.filter);
         band.filteredBytes = m_filtered.size();
-        band.adler = adler32_z(adler32(0, nullptr, 0), m_filtered.data(), m_filtered.size());
+        // libdeflate's Adler-32 is vectorised: several times zlib's speed, the same sum.
+        band.adler = libdeflate_adler32(1, m_filtered.data(), m_filtered.size());
         if (text)
             m_text->run(m_filtered, band.deflated, band.last);
         else
