@@ -637,8 +637,10 @@ void TestJoin::convertingAheadChangesNothing() {
     rig.form->Option7->setChecked(true);
     rig.form->Slider2->setValue(60);
     // Good pictures with failures scattered among them: missing files and files that are no picture.
+    // All have the same name, in folders of their own: pictures on their way at once must not share
+    // working files.
     for (int i = 1; i <= 14; ++i) {
-        const QString name = QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral("p%1/shot.png").arg(i, 2, 10, QLatin1Char('0'));
         const QString path = rig.add(name, pattern(10 + i, 20 - i, uint32_t(i)));
         if (i % 4 == 0) QVERIFY(QFile::remove(path));
         if (i % 5 == 0) {
