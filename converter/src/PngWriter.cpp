@@ -204,8 +204,9 @@ public:
 private:
     // Whether the text setting deflates a sample of the band's rows (an eighth from its middle)
     // smaller than the photo setting, judged by the fast trial level. An eighth took 15% less CPU
-    // than a quarter on busy screens for 0.5% more bytes, and chose the same on real screenshots. Bands where few bytes repeat the pixel
-    // to their left (photos) are not tried: the text setting never wins there and its trial is slow.
+    // than a quarter on busy screens for 0.5% more bytes, and chose the same on real screenshots.
+    // Bands where few bytes repeat the pixel to their left (photos) are not tried: the text setting
+    // never wins there and its trial is slow.
     bool textSuits(const Band& band) {
         if (!m_text) return false;
         const uint32_t count = std::min(band.count, std::max<uint32_t>(8, band.count / 8));
