@@ -160,11 +160,35 @@ private:
     std::map<QString, QString> m_samePixels;
     double m_loadBefore = 0;
     double m_loadAfter = 0;
+    QList<qint64> m_cpuBefore;
+    QList<qint64> m_cpuAfter;
 };
 
 double loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+// The first line of /proc/stat: the time all cores spent in each state (user, nice, system, idle,
+// iowait, irq, softirq, steal), in clock ticks.
+QList<qint64> cpuTimes() {
+    QFile file(QStringLiteral("/proc/stat"));
+    QList<qint64> times;
+    if (!file.open(QIODevice::ReadOnly)) return times;
+    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i)
+        times.push_back(fields[i].toLongLong());
+    return times;
+}
+
+// The share of the run's time that a virtual machine's host gave to others (steal): figures from a
+// machine that had much of it taken are slower than the program.
+double stolenShare(const QList<qint64>& before, const QList<qint64>& after) {
+    if (before.size() < 8 || after.size() < 8) return -1;
+    qint64 total = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        total += after[i] - before[i];
+    return total > 0 ? double(after[7] - before[7]) / double(total) : -1;
 }
 
 void Suite::prepare() {
@@ -324,6 +348,7 @@ void Suite::compare(const Workload& w) {
 
 void Suite::runAll() {
     m_loadBefore = loadAverage();
+    m_cpuBefore = cpuTimes();
     const QStringList tools{QStringLiteral("Corvalith"), QStringLiteral("Corvalith-1"),
                             QStringLiteral("ImageMagick"), QStringLiteral("libvips")};
     for (const Workload& w : m_workloads) {
@@ -381,6 +406,7 @@ void Suite::runAll() {
         QDir(m_work + QStringLiteral("/out/") + w.id).removeRecursively();
     }
     m_loadAfter = loadAverage();
+    m_cpuAfter = cpuTimes();
 }
 
 const Row* Suite::find(const QString& workload, const QString& tool) const {
@@ -525,6 +551,9 @@ QString ratio(double value, double reference) {
 void Suite::print(const QString& csvPath) const {
     std::printf("\nLoad average %.1f before, %.1f after, on %d cores. Times are medians of the runs.\n",
                 m_loadBefore, m_loadAfter, QThread::idealThreadCount());
+    const double stolen = stolenShare(m_cpuBefore, m_cpuAfter);
+    if (stolen >= 0)
+        std::printf("The host took %.0f%% of the cores' time during the runs (steal).\n", 100 * stolen);
     std::printf("%-3s %-12s %8s %7s %8s %7s %9s %12s %7s  %s\n", "wl", "tool", "wall s", "x Corv", "cpu s",
                 "x Corv", "peak MB", "PNG bytes", "x Corv", "note");
     QFile csv(csvPath);
