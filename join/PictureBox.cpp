@@ -20,16 +20,18 @@ PictureBox::PictureBox(const QString& name, const QRect& formRect)
 PictureBox::~PictureBox() = default;
 
 namespace {
-// `count` pixels of an RGB888, BGR888 or RGB32 row as the file's BGR triplets.
-void toBgr(const uchar* in, QImage::Format format, int count, uchar* out) {
+// `count` pixels of an RGB888, BGR888 or RGB32 row as triplets in the order the rows in memory hold
+// them (RGB), or with `bgr` in the file's order (BGR).
+void toTriplets(const uchar* in, QImage::Format format, int count, uchar* out, bool bgr) {
     if (format == QImage::Format_RGB32) {
         const auto* px = reinterpret_cast<const QRgb*>(in);
+        const int red = bgr ? 2 : 0;
         for (int i = 0; i < count; ++i) {
-            out[3 * i] = uchar(qBlue(px[i]));
+            out[3 * i + red] = uchar(qRed(px[i]));
             out[3 * i + 1] = uchar(qGreen(px[i]));
-            out[3 * i + 2] = uchar(qRed(px[i]));
+            out[3 * i + 2 - red] = uchar(qBlue(px[i]));
         }
-    } else if (format == QImage::Format_BGR888) {
+    } else if ((format == QImage::Format_BGR888) == bgr) {
         std::memcpy(out, in, size_t(count) * 3);
     } else {
         Pictures::swapRedBlue(in, out, count);
@@ -106,11 +108,11 @@ void PictureBox::paintFile(const QImage& source, const QRect& target, int sx, in
         const uchar* in = source.constScanLine(y - sy) + qint64(sx) * bytesPerPixel;
         // Straight into the rows held in memory; rows already in the file take a write each.
         if (uchar* out = m_file->spanForWriting(y, target.x(), target.width())) {
-            toBgr(in, source.format(), target.width(), out);
+            toTriplets(in, source.format(), target.width(), out, true);
             continue;
         }
         span.resize(size_t(target.width()) * 3);
-        toBgr(in, source.format(), target.width(), span.data());
+        toTriplets(in, source.format(), target.width(), span.data(), true);
         m_file->writeSpan(y, target.x(), span.data(), target.width());
     }
 }
@@ -217,27 +219,15 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y) {
         if (converted.isNull()) throw std::bad_alloc();
         source = &converted;
     }
-    const bool rgb32 = source->format() == QImage::Format_RGB32;
     const int sx = target.x() - x;
     if (useFile()) return paintFile(*source, target, sx, y);
-    const int count = target.width();
+    const int bytesPerPixel = source->depth() / 8;
     for (int row = target.top(); row <= target.bottom(); ++row) {
         Band& band = m_bands[size_t(row / BandRows)];
         widenBand(band, target.right() + 1);
         uchar* out = band.pixels.get() + (qint64(row % BandRows) * band.capacity + target.x()) * 3;
-        const uchar* in = source->constScanLine(row - y);
-        if (rgb32) {
-            const auto* px = reinterpret_cast<const QRgb*>(in) + sx;
-            for (int i = 0; i < count; ++i) {
-                out[3 * i] = uchar(qRed(px[i]));
-                out[3 * i + 1] = uchar(qGreen(px[i]));
-                out[3 * i + 2] = uchar(qBlue(px[i]));
-            }
-        } else if (source->format() == QImage::Format_BGR888) {
-            Pictures::swapRedBlue(in + qint64(sx) * 3, out, count);
-        } else {
-            std::memcpy(out, in + qint64(sx) * 3, size_t(count) * 3);
-        }
+        const uchar* in = source->constScanLine(row - y) + qint64(sx) * bytesPerPixel;
+        toTriplets(in, source->format(), target.width(), out, false);
     }
 }
 
@@ -287,7 +277,7 @@ QImage PictureBox::image() const {
         std::vector<uchar> row(size_t(m_width) * 3);
         for (int y = 0; y < m_height; ++y) {
             m_file->readSpan(y, row.data(), m_width);
-            Pictures::swapRedBlue(row.data(), result.scanLine(y), m_width);
+            toTriplets(row.data(), QImage::Format_BGR888, m_width, result.scanLine(y), false);
         }
         return result;
     }
