@@ -529,9 +529,10 @@ void PngWriter::write(RowSource& source, OutputFile& out, const Options& options
     if (options.palette) {
         // Packed rows are not the source's bytes: they pass through writeRows, which packs them.
         std::vector<uint8_t> rgb(size_t(writer.m_bandRows) * source.width() * 3);
-        for (uint32_t take = 0; writer.m_rowsWritten < writer.m_height; writer.writeRows(rgb.data(), take)) {
-            take = std::min(writer.m_bandRows, writer.m_height - writer.m_rowsWritten);
+        while (writer.m_rowsWritten < writer.m_height) {
+            const uint32_t take = std::min(writer.m_bandRows, writer.m_height - writer.m_rowsWritten);
             source.readRows(rgb.data(), take);
+            writer.writeRows(rgb.data(), take);
         }
         writer.finish();
         return;
