@@ -7,6 +7,7 @@
 //   -o        the result's path (default: FILE with its extension replaced)
 #include "ConvertError.h"
 #include "Converter.h"
+#include "SharedLibrary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <new>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -104,15 +107,14 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Converter::Request request;
-    const char* file = nullptr;
-    if (!parseArguments(argc, argv, &request, &file)) return 2;
+// Converts `file`; the exit code, or nothing when this build cannot load a library the picture
+// needs (SharedLibrary::Needed).
+std::optional<int> convertFile(const char* file, const Converter::Request& request) {
     try {
         Converter::convert(file, request, nconvert::Limits{});
         return 0;
+    } catch (const nconvert::SharedLibrary::Needed&) {
+        return std::nullopt;
     } catch (const nconvert::ConvertError& e) {
         std::fprintf(stderr, "nconvert: %s: %s\n", file, e.what());
     } catch (const std::bad_alloc&) {
@@ -121,4 +123,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nconvert: %s: %s\n", file, e.what());
     }
     return 1;
+}
+
+// The twin that can load shared libraries: this program's own path followed by "-shared".
+std::string twinPath() {
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return std::string();
+    return std::string(self, size_t(length)) + "-shared";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Converter::Request request;
+    const char* file = nullptr;
+    if (!parseArguments(argc, argv, &request, &file)) return 2;
+    if (const std::optional<int> result = convertFile(file, request)) return *result;
+    // Nothing was written yet: the twin converts the picture in this same process, so whoever
+    // started it waits for, reads and ends it as before.
+    const std::string twin = twinPath();
+    if (!twin.empty()) {
+        argv[0] = const_cast<char*>(twin.c_str());
+        ::execv(twin.c_str(), argv);
+    }
+    // No twin to be had: converted without the library, as on a system that lacks it.
+    nconvert::SharedLibrary::doWithout();
+    return convertFile(file, request).value_or(1);
 }

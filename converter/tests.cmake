@@ -27,7 +27,7 @@ else()
     add_executable(tst_converter ${NCONVERT_TESTS_DIR}/tst_converter.cpp)
     set_target_properties(tst_converter PROPERTIES AUTOMOC ON)
     # The deflate join is tested on its own too: the converter's core comes in for it.
-    target_link_libraries(tst_converter PRIVATE corvalith_png_fixture converter_sample_encoders nconvert_core Qt6::Test
+    target_link_libraries(tst_converter PRIVATE corvalith_png_fixture converter_sample_encoders nconvert_core nconvert_dlopen Qt6::Test
                                                 Qt6::Gui)
     target_compile_options(tst_converter PRIVATE -Wall -Wextra -Werror)
     target_compile_definitions(tst_converter PRIVATE NCONVERT_PATH="$<TARGET_FILE:nconvert>")

@@ -46,6 +46,12 @@ if [[ -d "$source_dir/converter" ]]; then
     # The program carries the converter inside; its libraries must be installed all the same.
     [[ -x "$build/converter/nconvert" ]] || fail "the converter was not built in $build"
     programs+=("$build/converter/nconvert")
+    # A fully static converter links nothing; its twin, which opens the shared libraries some
+    # pictures need, links the system's.
+    if ! readelf -d "$build/converter/nconvert" | grep -q NEEDED; then
+        [[ -x "$build/converter/nconvert-shared" ]] || fail "the static converter's twin was not built in $build"
+        programs=("${programs[@]:0:1}" "$build/converter/nconvert-shared")
+    fi
 fi
 for program in "${programs[@]}"; do
     needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')

@@ -265,6 +265,8 @@ private slots:
     void badCommandLines_data();
     void badCommandLines();
     void existingOutputIsReplaced();
+    void aloneInAFolder_data();
+    void aloneInAFolder();
     void wideStrip_data();
     void wideStrip();
     void tallCanvasStreamsWithSmallMemory();
@@ -1125,6 +1127,72 @@ void TestConverter::existingOutputIsReplaced() {
     QVERIFY(convert("bmp", input).exitCode > 0);
     QCOMPARE(readAll(dir.filePath("shot.bmp")), before);
     QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+}
+
+// The converter copied into a folder of its own, as a join stages it, with or without its twin.
+// A fully static converter hands the pictures that need a shared library to the twin; alone, it
+// converts them as on a system without the library, or fails clearly, and leaves nothing behind.
+// A converter that loads the libraries itself converts them alone.
+void TestConverter::aloneInAFolder_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("withTwin");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says"); // a part of its standard error; empty: it says nothing
+    const bool twinBuilt = QFile::exists(QStringLiteral(NCONVERT_PATH "-shared"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.png"));
+    QVERIFY(PngFixture::writeRgbPng(path, PngFixture::pattern(9, 5, 17)));
+    QByteArray tagged = readAll(path);
+    QByteArray gamma(16, '\0'); // a gAMA chunk of 0.36, which only Little CMS applies
+    setBe32(gamma, 0, 4);
+    gamma.replace(4, 4, "gAMA");
+    setBe32(gamma, 8, 36000);
+    fixCrc(gamma, 0);
+    tagged.insert(33, gamma); // after the signature and IHDR
+
+    SampleEncoders::TiffPicture p;
+    p.width = 2, p.height = 1, p.bits = 8, p.perPixel = 3, p.photometric = 2;
+    p.samples = {10, 20, 30, 200, 100, 0};
+    const QByteArray tiff = toBytes(SampleEncoders::tiff(p));
+
+    QTest::newRow("colour-tagged PNG, twin beside") << tagged << true << 0 << QString();
+    QTest::newRow("TIFF, twin beside") << tiff << true << 0 << QString();
+    QTest::newRow("colour-tagged PNG, alone")
+        << tagged << false << 0
+        << (twinBuilt ? QStringLiteral("colour profile ignored: Little CMS (liblcms2.so.2) cannot be loaded")
+                      : QString());
+    QTest::newRow("TIFF, alone") << tiff << false << (twinBuilt ? 1 : 0)
+                                 << (twinBuilt ? QStringLiteral("TIFF support needs libtiff") : QString());
+}
+
+void TestConverter::aloneInAFolder() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, withTwin);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QString converter = dir.filePath(QStringLiteral("nconvert"));
+    QVERIFY(QFile::copy(QStringLiteral(NCONVERT_PATH), converter));
+    if (withTwin && QFile::exists(QStringLiteral(NCONVERT_PATH "-shared")))
+        QVERIFY(QFile::copy(QStringLiteral(NCONVERT_PATH "-shared"), converter + QStringLiteral("-shared")));
+    const QStringList staged = entries(dir.path());
+    const QString input = dir.filePath(QStringLiteral("picture"));
+    QVERIFY(writeBytes(input, bytes));
+
+    const RunResult run = runProgram(converter, {"-out", "bmp", input});
+    QVERIFY2(run.exitCode == exitCode, run.stdErr.constData());
+    QVERIFY2(says.isEmpty() ? run.stdErr.isEmpty() : run.stdErr.contains(says.toUtf8()),
+             run.stdErr.constData());
+    QStringList expected = staged + QStringList{QStringLiteral("picture")};
+    if (exitCode == 0) expected << QStringLiteral("picture.bmp");
+    expected.sort();
+    QCOMPARE(entries(dir.path()), expected);
+    if (exitCode != 0 || !bytes.startsWith("\x89PNG")) return;
+    // Little CMS darkens the picture by its gamma; without it the pixels stay as they were.
+    const bool colourApplied = says.isEmpty();
+    QCOMPARE(describe(QImage(input + QStringLiteral(".bmp"), "bmp"), PngFixture::pattern(9, 5, 17)).isEmpty(),
+             !colourApplied);
 }
 
 void TestConverter::wideStrip_data() {

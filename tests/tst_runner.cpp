@@ -538,12 +538,16 @@ void TestRunner::resourceIsTheBuiltConverter() {
     QVERIFY(resource == built);
     QVERIFY(Resources::LoadResData(101, QStringLiteral("CUSTOM")) == built);
 #endif
+#ifdef CORVALITH_NCONVERT_TWIN_BUILT
+    QVERIFY(Resources::LoadResData(ConverterStaging::TwinResourceId, QStringLiteral("CUSTOM")) ==
+            readAll(QStringLiteral(CORVALITH_NCONVERT_TWIN_BUILT)));
+#endif
 }
 
 void TestRunner::unknownResourcesAreNotFound_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("type");
-    QTest::newRow("other number") << 102 << QStringLiteral("CUSTOM");
+    QTest::newRow("other number") << 103 << QStringLiteral("CUSTOM");
     QTest::newRow("other type") << 101 << QStringLiteral("RCDATA");
     QTest::newRow("type in other case") << 101 << QStringLiteral("custom");
 }
@@ -564,10 +568,19 @@ void TestRunner::stagedFileIsAnExecutableCopy() {
     QVERIFY(readAll(staged) == resource);
     QCOMPARE(modeOf(staged), 0700);
     QVERIFY(QFileInfo(staged).isExecutable());
+    QStringList expected{QStringLiteral("nconvert")};
+#ifdef CORVALITH_NCONVERT_TWIN_BUILT
+    // The twin for pictures that need shared libraries lies beside it, where the converter looks.
+    const QString twin = ConverterStaging::StagedTwinPath();
+    QCOMPARE(twin, staged + QStringLiteral("-shared"));
+    QVERIFY(readAll(twin) == readAll(QStringLiteral(CORVALITH_NCONVERT_TWIN_BUILT)));
+    QCOMPARE(modeOf(twin), 0700);
+    expected << QStringLiteral("nconvert-shared");
+#endif
     // Only the converter itself lands in the folder: no leftover of the write.
     QCOMPARE(
         QDir(path(QStringLiteral("temp"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList{QStringLiteral("nconvert")});
+        expected);
 }
 
 void TestRunner::stagingReplacesAnExistingFile_data() {
@@ -634,6 +647,7 @@ void TestRunner::removalDeletesTheStagedFile() {
     ConverterStaging::RemoveStaged();
     QVERIFY(!ConverterStaging::StagedFileExists());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("temp/nconvert"))));
+    QVERIFY(!QFileInfo::exists(ConverterStaging::StagedTwinPath()));
     int thrown = 0;
     QVERIFY(
         throwsPlatformError([] { ConverterStaging::RemoveStaged(); }, PlatformError::FileNotFound, &thrown));
