@@ -66,7 +66,8 @@ bool readStat(int pid, ProcessInfo& info) {
     return true;
 }
 
-long long treeResidentBytes(int root) {
+// Every process on the machine, read from /proc: for kernels that do not list a process's children.
+long long scannedTreeResidentBytes(int root) {
     std::map<int, ProcessInfo> table;
     if (DIR* proc = ::opendir("/proc")) {
         while (const dirent* entry = ::readdir(proc)) {
@@ -89,6 +90,45 @@ long long treeResidentBytes(int root) {
         if (found != table.end()) sum += found->second.residentBytes;
         for (int child : children[pid])
             pending.push_back(child);
+    }
+    return sum;
+}
+
+// Adds the children of every thread of `pid` (/proc/PID/task/TID/children); false where the kernel
+// does not list them.
+bool addChildren(int pid, std::vector<int>& out) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task", pid);
+    DIR* tasks = ::opendir(path);
+    if (!tasks) return false;
+    bool listed = false;
+    while (const dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] == '.') continue;
+        char file[320];
+        std::snprintf(file, sizeof file, "/proc/%d/task/%s/children", pid, entry->d_name);
+        FILE* children = std::fopen(file, "r");
+        if (!children) continue;
+        listed = true;
+        for (int child = 0; std::fscanf(children, "%d", &child) == 1;)
+            out.push_back(child);
+        std::fclose(children);
+    }
+    ::closedir(tasks);
+    return listed;
+}
+
+// Reads only the tree's own processes: scanning all of /proc every 10 ms took a tenth of a core
+// from the two the measured tools share.
+long long treeResidentBytes(int root) {
+    long long sum = 0;
+    std::vector<int> pending{root};
+    while (!pending.empty()) {
+        const int pid = pending.back();
+        pending.pop_back();
+        ProcessInfo info;
+        if (!readStat(pid, info)) continue; // ended meanwhile
+        sum += info.residentBytes;
+        if (!addChildren(pid, pending)) return scannedTreeResidentBytes(root);
     }
     return sum;
 }
