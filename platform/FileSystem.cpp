@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -269,17 +268,26 @@ void FileSystem::createFolders(const QString& path) {
 }
 
 void FileSystem::writeBytesAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Not flushed to disk: what is written here serves the run that writes it, and a power cut
+    // ends that run too. The flush had cost a few milliseconds per file.
+    QByteArray written = QFile::encodeName(path) + QByteArrayLiteral(".XXXXXX");
+    const int file = ::mkostemp(written.data(), O_CLOEXEC);
+    if (file < 0) {
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
             throw PlatformError(PlatformError::PathNotFound, path);
         throw PlatformError(PlatformError::PermissionDenied, path);
     }
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    if (file.write(bytes) != bytes.size() || !file.setPermissions(ownerOnly))
-        throw PlatformError(PlatformError::PathFileAccessError, path);
-    if (!file.commit())
-        throw PlatformError(file.error() == QFileDevice::WriteError ? PlatformError::PathFileAccessError
-                                                                    : PlatformError::PermissionDenied,
-                            path);
+    bool complete = ::fchmod(file, S_IRWXU) == 0;
+    for (qsizetype at = 0; complete && at < bytes.size();) {
+        const ssize_t n = ::write(file, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        complete = n > 0;
+        at += n > 0 ? n : 0;
+    }
+    complete = ::close(file) == 0 && complete;
+    const bool renamed = complete && ::rename(written.constData(), QFile::encodeName(path).constData()) == 0;
+    if (renamed) return;
+    ::unlink(written.constData());
+    throw PlatformError(complete ? PlatformError::PermissionDenied : PlatformError::PathFileAccessError,
+                        path);
 }

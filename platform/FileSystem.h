@@ -52,7 +52,8 @@ public:
 
     // Writes `bytes` to a new file beside `path` and renames it over `path`, so that no one ever
     // sees a half-written file and a program still running from the old file is no obstacle. The
-    // file is readable, writable and executable by its owner only.
+    // file is readable, writable and executable by its owner only, and not flushed to disk: it is
+    // meant for working files.
     static void writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
     // Wildcard match as the platform's listings do it: "*" and "?" jokers, letter case ignored.
