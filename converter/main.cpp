@@ -126,11 +126,12 @@ std::optional<int> convertFile(const char* file, const Converter::Request& reque
 }
 
 // The twin that can load shared libraries: this program's own path followed by "-shared".
-std::string twinPath() {
+std::string twinPath(const char* startedAs) {
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return std::string();
-    return std::string(self, size_t(length)) + "-shared";
+    if (length > 0) return std::string(self, size_t(length)) + "-shared";
+    // Without /proc: the path it was started by, when that names a file.
+    return std::strchr(startedAs, '/') ? std::string(startedAs) + "-shared" : std::string();
 }
 
 } // namespace
@@ -140,9 +141,10 @@ int main(int argc, char** argv) {
     const char* file = nullptr;
     if (!parseArguments(argc, argv, &request, &file)) return 2;
     if (const std::optional<int> result = convertFile(file, request)) return *result;
-    // Nothing was written yet: the twin converts the picture in this same process, so whoever
-    // started it waits for, reads and ends it as before.
-    const std::string twin = twinPath();
+    // The readers meet the need before the result is opened, and what they began is undone. The
+    // twin converts the picture in this same process, so whoever started it waits for, reads and
+    // ends it as before.
+    const std::string twin = twinPath(argv[0]);
     if (!twin.empty()) {
         argv[0] = const_cast<char*>(twin.c_str());
         ::execv(twin.c_str(), argv);
