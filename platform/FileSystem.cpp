@@ -51,6 +51,17 @@ bool decodeName(const char* raw, QString* name) {
 }
 #endif
 
+int attributesOf(const QFileInfo& info) {
+    int result = 0;
+    if (info.isDir()) result |= FileSystem::Directory;
+    if (info.isHidden()) result |= FileSystem::Hidden;
+    if (!info.isWritable()) result |= FileSystem::ReadOnly;
+    if (!info.isDir() && !info.isFile()) result |= FileSystem::System;
+    if (info.isFile()) result |= FileSystem::Archive;
+    if (info.isSymLink()) result |= FileSystem::Link;
+    return result;
+}
+
 } // namespace
 
 QChar FileSystem::separator() {
@@ -109,19 +120,15 @@ QStringList FileSystem::listPath(const QString& pathWithPattern, int attributes)
 int FileSystem::attributes(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) throw PlatformError(PlatformError::FileNotFound, path);
-    int result = 0;
-    if (info.isDir()) result |= Directory;
-    if (info.isHidden()) result |= Hidden;
-    if (!info.isWritable()) result |= ReadOnly;
-    if (!info.isDir() && !info.isFile()) result |= System;
-    if (info.isFile()) result |= Archive;
-    if (info.isSymLink()) result |= Link;
-    return result;
+    return attributesOf(info);
 }
 
 std::optional<int> FileSystem::attributesIfPresent(const QString& path) noexcept {
+    // A join asks this of every working file: a missing one is an answer, not an exception.
     try {
-        return attributes(path);
+        const QFileInfo info(path);
+        if (!info.exists()) return std::nullopt;
+        return attributesOf(info);
     } catch (...) {
         return std::nullopt;
     }
