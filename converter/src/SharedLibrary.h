@@ -14,9 +14,7 @@ class SharedLibrary {
 public:
     // Thrown, before anything is written, where the static build meets a picture that needs a
     // shared library.
-    struct Needed {
-        const char* soname;
-    };
+    struct Needed {};
 
     // Null when the library (a runtime soname such as "libtiff.so.6") cannot be loaded, and after
     // doWithout().

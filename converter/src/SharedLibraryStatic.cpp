@@ -4,8 +4,8 @@
 
 namespace nconvert {
 
-void* SharedLibrary::load(const char* soname) {
-    throw Needed{soname};
+void* SharedLibrary::load(const char*) {
+    throw Needed{};
 }
 
 void* SharedLibrary::symbol(void*, const char*) {
