@@ -106,11 +106,12 @@ JoinReport JoinRun::run() {
     const int count = m_noPlaceForResult ? 0 : int(m_request.items.size());
     for (int n = 1; n <= count && !stopped(); ++n)
         joinPicture(n);
-    if (!stopped()) {
-        writeResult();
-        noticeFlattened();
-    } else
+    if (!stopped()) writeResult();
+    // A join ended early leaves no result, not even the parts it wrote before the end came.
+    if (stopped())
         discardResult();
+    else
+        noticeFlattened();
     cleanUp();
     if (m_report.written.isEmpty()) removeMadeFolder();
     // The working folder goes with everything in it, however the join ended.
@@ -424,6 +425,12 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
                                                               ShellExe::HiddenWindowStyle, &errors);
             checkConverted(status, errors, bitmap, result);
         } catch (const PlatformError&) {
+            // Ended by Ctrl+C, the converter took its result away; the composed picture goes too.
+            if (stopped()) {
+                removeIfThere(result);
+                removeIfThere(bitmap);
+                throw;
+            }
             // The bitmap holds the whole composed picture: without its result it is the user's only
             // copy of the work, and the report names it.
             throw PlatformError(PlatformError::PathFileAccessError,

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <csignal>
@@ -720,22 +721,28 @@ void TestCommandLine::resultsThatCannotBeToldAreAFailure() {
 
 void TestCommandLine::interruptedJoinLeavesNothing_data() {
     QTest::addColumn<int>("signal");
-    QTest::addColumn<QString>("batch"); // --batch, empty for none
-    QTest::newRow("Ctrl+C") << int(SIGINT) << "";
-    QTest::newRow("SIGTERM") << int(SIGTERM) << "";
-    // The batches written before the signal go as well.
-    QTest::newRow("Ctrl+C after a batch") << int(SIGINT) << "2";
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("firstResult"); // written before the signal comes; empty: none waited for
+    QTest::addColumn<int>("pictures");        // enough that the join is still busy when the signal comes
+    QTest::newRow("Ctrl+C") << int(SIGINT) << QStringList() << "" << 200;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList() << "" << 200;
+    // The results written before the signal go as well, and so does the one being encoded.
+    QTest::newRow("Ctrl+C while a batch is encoded")
+        << int(SIGINT) << QStringList{"--batch", "2"} << "joined-001.png" << 200;
+    QTest::newRow("Ctrl+C while a page is encoded")
+        << int(SIGINT) << QStringList{"--page-length", "100"} << "joined-1.png" << 20;
 }
 
 void TestCommandLine::interruptedJoinLeavesNothing() {
     QFETCH(int, signal);
-    QFETCH(QString, batch);
+    QFETCH(QStringList, options);
+    QFETCH(QString, firstResult);
+    QFETCH(int, pictures);
     Place place;
-    // Enough work that the join is still busy when the signal comes: one picture, listed many times.
+    // One picture, listed many times.
     writePicture(place.path(QStringLiteral("cwd/in.png")), picture(1200, 900, 90));
-    QStringList arguments{"--join", "--vertical", "-o", "out/"};
-    if (!batch.isEmpty()) arguments << "--batch" << batch;
-    for (int i = 0; i < 200; ++i)
+    QStringList arguments = QStringList{"--join", "--vertical", "-o", "out/"} + options;
+    for (int i = 0; i < pictures; ++i)
         arguments << QStringLiteral("in.png");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -746,9 +753,21 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QVERIFY(process.waitForStarted(30000));
     // The join is under way once its working folder holds a converted picture.
     QTRY_VERIFY_WITH_TIMEOUT(place.filesBelow("temp").filter(QStringLiteral(".bmp")).size() > 0, 60000);
-    if (!batch.isEmpty())
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(place.path(QStringLiteral("cwd/out/joined-001.png"))),
-                                 60000);
+    if (!firstResult.isEmpty()) {
+        // A composed bitmap without its result beside it is being encoded; every result after the
+        // first gives a chance to catch one.
+        const QDir out(place.path(QStringLiteral("cwd/out")));
+        auto encoding = [&out] {
+            const QStringList bitmaps = out.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+            return std::any_of(bitmaps.begin(), bitmaps.end(), [&out](const QString& bitmap) {
+                return !out.exists(bitmap.chopped(3) + QStringLiteral("png"));
+            });
+        };
+        const QDeadlineTimer deadline(60000);
+        while (!(out.exists(firstResult) && encoding()) && !deadline.hasExpired())
+            QTest::qSleep(1);
+        QVERIFY(!deadline.hasExpired());
+    }
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
