@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include "BmpHeader.h"
+#include "FileDescriptor.h"
 
 #include "PlatformError.h"
 #include "ReplacingFile.h"
@@ -63,14 +64,7 @@ void BitmapFile::reserve(qint64 bytes) {
 }
 
 void BitmapFile::writeAt(qint64 at, const uchar* bytes, qint64 length) {
-    while (length > 0) {
-        const ssize_t written = ::pwrite(m_fd, bytes, size_t(length), at);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) fail(written < 0 ? errno : ENOSPC, m_folder);
-        bytes += written;
-        at += written;
-        length -= written;
-    }
+    if (!FileDescriptor::writeAllAt(m_fd, bytes, size_t(length), at)) fail(errno, m_folder);
 }
 
 void BitmapFile::readAt(qint64 at, uchar* bytes, qint64 length) const {

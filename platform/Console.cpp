@@ -1,5 +1,6 @@
 #include "platform/Console.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/PlatformError.h"
 
 #include <QFile>
@@ -19,15 +20,7 @@ qsizetype progressShown = 0; // characters of the progress line on the terminal,
 #ifdef Q_OS_UNIX
 bool write(FILE* stream, const QByteArray& bytes) {
     std::fflush(stream);
-    const int fd = ::fileno(stream);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
+    return FileDescriptor::writeAll(::fileno(stream), bytes.constData(), size_t(bytes.size()));
 }
 #else
 bool write(FILE* stream, const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #include "FileSystem.h"
 
+#include "FileDescriptor.h"
 #include "PlatformError.h"
 
 #include <QDir>
@@ -195,14 +196,7 @@ void FileSystem::copyFile(const QString& source, const QString& destination) {
         } else {
             buffer.resize(1 << 20);
             moved = ::read(from, buffer.data(), std::min<size_t>(buffer.size(), size_t(left)));
-            for (ssize_t done = 0; moved > 0 && done < moved;) {
-                const ssize_t written = ::write(to, buffer.data() + done, size_t(moved - done));
-                if (written < 0 && errno == EINTR) continue;
-                if (written <= 0)
-                    moved = -1;
-                else
-                    done += written;
-            }
+            if (moved > 0 && !FileDescriptor::writeAll(to, buffer.data(), size_t(moved))) moved = -1;
         }
         if (moved < 0 && errno == EINTR) continue;
         if (moved <= 0)
@@ -284,13 +278,8 @@ void FileSystem::writeBytesAtomically(const QString& path, const QByteArray& byt
             throw PlatformError(PlatformError::PathNotFound, path);
         throw PlatformError(PlatformError::PermissionDenied, path);
     }
-    bool complete = ::fchmod(file, S_IRWXU) == 0;
-    for (qsizetype at = 0; complete && at < bytes.size();) {
-        const ssize_t n = ::write(file, bytes.constData() + at, size_t(bytes.size() - at));
-        if (n < 0 && errno == EINTR) continue;
-        complete = n > 0;
-        at += n > 0 ? n : 0;
-    }
+    bool complete = ::fchmod(file, S_IRWXU) == 0 &&
+                    FileDescriptor::writeAll(file, bytes.constData(), size_t(bytes.size()));
     complete = ::close(file) == 0 && complete;
     const bool renamed = complete && ::rename(written.constData(), QFile::encodeName(path).constData()) == 0;
     if (renamed) return;

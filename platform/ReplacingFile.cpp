@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 
+#include "FileDescriptor.h"
 #include "PlatformError.h"
 
 #include <QFile>
@@ -66,13 +67,7 @@ void ReplacingFile::flush() {
 }
 
 void ReplacingFile::writeOut(const uchar* data, size_t length) {
-    while (length > 0) {
-        const ssize_t written = ::write(m_fd, data, length);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) fail(written < 0 ? errno : ENOSPC);
-        data += written;
-        length -= size_t(written);
-    }
+    if (!FileDescriptor::writeAll(m_fd, data, length)) fail(errno);
 }
 
 void ReplacingFile::fail(int error) const {
