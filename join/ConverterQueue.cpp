@@ -11,9 +11,9 @@
 ConverterQueue::Job::~Job() = default;
 
 ConverterQueue::ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,
-                               std::function<QString(const Job&)> commandLine)
+                               std::function<QString(const Job&)> commandLine, std::function<bool()> stop)
     : m_count(count), m_workers(std::max(1, workers)), m_prepare(std::move(prepare)),
-      m_commandLine(std::move(commandLine)) {}
+      m_commandLine(std::move(commandLine)), m_stop(std::move(stop)) {}
 
 ConverterQueue::~ConverterQueue() = default;
 
@@ -54,7 +54,7 @@ ConverterQueue::Job& ConverterQueue::take(int n) {
 
 qint32 ConverterQueue::finish(Job& job, QString* errors) {
     const qint32 result =
-        job.process ? ShellExe::WaitForEnd(*job.process, job.started, errors) : job.startFailure;
+        job.process ? ShellExe::WaitForEnd(*job.process, job.started, errors, m_stop) : job.startFailure;
     // Its converter's core goes to the next picture while this one is placed: otherwise a converter
     // that ends during a placement would leave its core idle until the next turn. One worker stays
     // strictly one picture after another.

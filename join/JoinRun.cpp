@@ -101,7 +101,8 @@ JoinReport JoinRun::run() {
     m_workers = m_request.workers > 0 ? m_request.workers : ConverterQueue::defaultWorkers();
     m_queue = std::make_unique<ConverterQueue>(
         int(m_request.items.size()), m_workers, [this](ConverterQueue::Job& job) { prepareConversion(job); },
-        [this](const ConverterQueue::Job& job) { return converterCommand(job.copyPath, "bmp"); });
+        [this](const ConverterQueue::Job& job) { return converterCommand(job.copyPath, "bmp"); },
+        [this] { return m_form.stopRequested(); });
     // Without a place for the result there is nothing to join for.
     const int count = m_noPlaceForResult ? 0 : int(m_request.items.size());
     for (int n = 1; n <= count && !stopped(); ++n)
@@ -154,6 +155,8 @@ QString JoinRun::resultCommand(const QString& bitmap, const QString& result) con
 void JoinRun::checkConverted(qint32 result, const QString& errors, const QString& source,
                              const QString& shownAs) {
     if (result == 0) return;
+    // A converter ended because the join was: nothing is reported any more.
+    if (stopped()) throw PlatformError(PlatformError::InvalidPicture, shownAs);
     m_converterSays = converterReason(errors, source, result);
     throw PlatformError(PlatformError::InvalidPicture, shownAs + QStringLiteral(": ") + m_converterSays);
 }
@@ -421,11 +424,13 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         try {
             QString errors;
-            const qint32 status = ShellExe::RunProgramAndWait(resultCommand(bitmap, result),
-                                                              ShellExe::HiddenWindowStyle, &errors);
+            const qint32 status =
+                ShellExe::RunProgramAndWait(resultCommand(bitmap, result), ShellExe::HiddenWindowStyle,
+                                            &errors, [this] { return m_form.stopRequested(); });
             checkConverted(status, errors, bitmap, result);
         } catch (const PlatformError&) {
-            // Ended by Ctrl+C, the converter took its result away; the composed picture goes too.
+            // Ended early (Ctrl+C, the window closed), the converter took its result away; the composed
+            // picture goes too.
             if (stopped()) {
                 removeIfThere(result);
                 removeIfThere(bitmap);

@@ -33,22 +33,24 @@ std::unique_ptr<ProcessLauncher> ShellExe::Start(const QString& commandLine, int
     return process;
 }
 
-qint32 ShellExe::WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors) {
+qint32 ShellExe::WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors,
+                            const std::function<bool()>& stop) {
     const qint64 left = std::max<qint64>(0, waitBoundMilliseconds() -
                                                 (QDeadlineTimer::current().deadline() - started.deadline()));
-    const ProcessLauncher::Outcome outcome = process.waitForEnd(left);
+    const ProcessLauncher::Outcome outcome = process.waitForEnd(left, stop);
     if (errors) *errors = process.takeErrors();
     if (outcome == ProcessLauncher::Outcome::BoundReached) return TimedOutResult;
     return process.exitCode();
 }
 
-qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle, QString* errors) {
+qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle, QString* errors,
+                                   const std::function<bool()>& stop) {
     const QDeadlineTimer started = QDeadlineTimer::current();
     qint32 failure = 0;
     const std::unique_ptr<ProcessLauncher> process =
         Start(commandLine, windowStyle, errors != nullptr, &failure);
     if (!process) return failure;
-    return WaitForEnd(*process, started, errors);
+    return WaitForEnd(*process, started, errors, stop);
 }
 
 QString ShellExe::QuoteArgument(const QString& argument) {

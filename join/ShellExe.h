@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class ProcessLauncher;
@@ -34,15 +35,18 @@ public:
     // still running after waitBoundMilliseconds() is killed and gives TimedOutResult. The wait ends
     // as soon as the program does.
     // With `errors`, what the program writes to standard error is kept there instead of reaching ours.
+    // Once `stop` answers true (or Ctrl+C comes), the program is asked to end, as by SIGTERM, and
+    // its result tells how it ended.
     static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle,
-                                    QString* errors = nullptr);
+                                    QString* errors = nullptr, const std::function<bool()>& stop = {});
 
     // The two halves of RunProgramAndWait, for programs that run side by side: Start answers the
     // running program, or nothing with the failure's result in `failure`; WaitForEnd waits for it
     // within the bound counted from `started` and answers its result as RunProgramAndWait does.
     static std::unique_ptr<ProcessLauncher> Start(const QString& commandLine, int windowStyle,
                                                   bool captureErrors, qint32* failure);
-    static qint32 WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors);
+    static qint32 WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors,
+                             const std::function<bool()>& stop = {});
 
     // Encloses one argument in double quotes for a command line, so that RunProgramAndWait hands it
     // to the program as one argument whatever it holds (blanks, non-ASCII, quote characters).

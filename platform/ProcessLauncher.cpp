@@ -163,8 +163,14 @@ int ProcessLauncher::start(const QString& program, const QStringList& arguments,
     return 0;
 }
 
-ProcessLauncher::Outcome ProcessLauncher::waitForEnd(qint64 boundMilliseconds) {
+bool ProcessLauncher::interrupted() const {
+    return Interruption::signalNumber() != 0 || (m_stop && *m_stop && (*m_stop)());
+}
+
+ProcessLauncher::Outcome ProcessLauncher::waitForEnd(qint64 boundMilliseconds,
+                                                     const std::function<bool()>& stop) {
     if (m_pid <= 0) return Outcome::Ended;
+    m_stop = &stop;
     const QDeadlineTimer deadline(boundMilliseconds);
     bool ended = false;
     if (m_pidfd < 0)
@@ -173,7 +179,9 @@ ProcessLauncher::Outcome ProcessLauncher::waitForEnd(qint64 boundMilliseconds) {
         ended = waitWithEvents(deadline);
     else
         ended = waitOnDescriptor(deadline);
-    if (!ended && Interruption::signalNumber() != 0) {
+    const bool interrupt = !ended && interrupted();
+    m_stop = nullptr;
+    if (interrupt) {
         endAfterInterruption();
         closeDescriptor();
         return Outcome::Interrupted;
@@ -207,7 +215,7 @@ bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
     tick.start(std::chrono::milliseconds(remaining < 0 ? EventInterval
                                                        : std::clamp<qint64>(remaining, 1, EventInterval)));
     while (!reapIfEnded()) {
-        if (deadline.hasExpired() || Interruption::signalNumber() != 0) return false;
+        if (deadline.hasExpired() || interrupted()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
@@ -215,7 +223,7 @@ bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
 
 bool ProcessLauncher::waitOnDescriptor(const QDeadlineTimer& deadline) {
     while (!reapIfEnded()) {
-        if (deadline.hasExpired() || Interruption::signalNumber() != 0) return false;
+        if (deadline.hasExpired() || interrupted()) return false;
         pollfd ended{m_pidfd, POLLIN, 0};
         const qint64 remaining = deadline.remainingTime();
         ::poll(&ended, 1,
@@ -228,7 +236,7 @@ bool ProcessLauncher::waitByPolling(const QDeadlineTimer& deadline, bool withEve
     // Short pauses first: most programs a join runs end within milliseconds.
     qint64 pause = 1;
     while (!reapIfEnded()) {
-        if (deadline.hasExpired() || Interruption::signalNumber() != 0) return false;
+        if (deadline.hasExpired() || interrupted()) return false;
         if (withEvents) QCoreApplication::processEvents();
         const qint64 remaining = deadline.remainingTime();
         std::this_thread::sleep_for(

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDeadlineTimer;
 
 // Starts one program as a new process and waits for its end while the user interface stays live.
@@ -35,13 +37,14 @@ public:
     // What the program wrote to standard error, when captured (a start begins a new capture).
     QString takeErrors();
 
-    // Interrupted: Ctrl+C or SIGTERM came (Interruption); the program was ended first.
+    // Interrupted: Ctrl+C or SIGTERM came (Interruption), or `stop` turned true (the window closed);
+    // the program was asked to end, and killed if it did not.
     enum class Outcome { Ended, BoundReached, Interrupted };
 
     // Waits for the started program to end. User-interface events are processed as they arrive and
     // at least every 100 ms. When `boundMilliseconds` pass first, the program is killed (a
     // negative bound: no bound).
-    Outcome waitForEnd(qint64 boundMilliseconds);
+    Outcome waitForEnd(qint64 boundMilliseconds, const std::function<bool()>& stop = {});
 
     // The exit code of the ended program; 128 + the signal number when a signal ended it.
     int exitCode() const { return m_exitCode; }
@@ -59,10 +62,12 @@ private:
     void closeDescriptor();
     void takeStatus(int status);
     void endAfterInterruption();
+    bool interrupted() const;
     bool waitWithEvents(const QDeadlineTimer& deadline);
     bool waitOnDescriptor(const QDeadlineTimer& deadline);
     bool waitByPolling(const QDeadlineTimer& deadline, bool withEvents);
 
+    const std::function<bool()>* m_stop = nullptr; // during a wait, the caller's reason to end early
     int m_pid = -1;
     int m_pidfd = -1;
     int m_exitCode = 0;

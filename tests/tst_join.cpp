@@ -128,6 +128,7 @@ private slots:
     void typedFolderWithoutSeparatorMeansThatFolder();
     void closingTheWindowEndsTheJoinQuietly_data();
     void closingTheWindowEndsTheJoinQuietly();
+    void closingWhileTheResultIsEncodedLeavesNothing();
     void fullOutputFolderIsReportedAndLosesNothing();
     void temporaryFilesAfterAJoin();
     void outputPathNaming_data();
@@ -812,6 +813,27 @@ void TestJoin::closingTheWindowEndsTheJoinQuietly() {
     };
     rig.join(controls, vertical);
     QCOMPARE(controls.progress.size(), closeAt); // no image after the close was started
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
+}
+
+// Closed while the result is encoded, the window ends the converter: no box and no result, not even
+// the composed bitmap the converter was given.
+void TestJoin::closingWhileTheResultIsEncodedLeavesNothing() {
+    JoinRig rig;
+    rig.form->show();
+    for (uint32_t i = 0; i < 3; ++i)
+        rig.add(QStringLiteral("n%1.png").arg(i), noise(1500, 1500, i + 1));
+    // The composed bitmap lies in the output folder only while its result is encoded.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (QFileInfo::exists(rig.outputFile(QStringLiteral("joined.bmp")))) rig.form->close();
+    });
+    watch.start(1);
+    RecordingControls controls(*rig.form);
+    rig.join(controls, true);
+    QVERIFY(rig.form->Closing());
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
     QCOMPARE(rig.outputNames(), QStringList());
     QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));

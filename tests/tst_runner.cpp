@@ -111,6 +111,8 @@ private slots:
     void programOutlivingTheBoundIsKilled();
     void eventsAreDeliveredDuringTheWait_data();
     void eventsAreDeliveredDuringTheWait();
+    void stopAsksTheProgramToEnd_data();
+    void stopAsksTheProgramToEnd();
     void commandLineSplitsByThePlatformRules_data();
     void commandLineSplitsByThePlatformRules();
     void quotedArgumentsRoundTrip_data();
@@ -286,6 +288,28 @@ void TestRunner::programOutlivingTheBoundIsKilled() {
 
 void TestRunner::eventsAreDeliveredDuringTheWait_data() {
     programOutlivingTheBoundIsKilled_data();
+}
+
+// Once the caller's stop answers true (the window closed), the program is asked to end, as by
+// SIGTERM, and may take away what it was writing; its result tells how it ended.
+void TestRunner::stopAsksTheProgramToEnd_data() {
+    programOutlivingTheBoundIsKilled_data();
+}
+
+void TestRunner::stopAsksTheProgramToEnd() {
+    QFETCH(bool, descriptor);
+    ProcessLauncher::setDescriptorWaiting(descriptor);
+    ShellExe::setWaitBoundMilliseconds(60000); // a program never asked to end is killed at last
+    const QString running = path(QStringLiteral("running"));
+    const QString asked = path(QStringLiteral("asked"));
+    const QString commandLine =
+        QStringLiteral("sh -c ") +
+        quoted(QStringLiteral(
+            "trap 'echo > \"$2\"; exit 143' TERM; echo > \"$1\"; while :; do sleep 0.05; done")) +
+        QStringLiteral(" sh ") + quoted(running) + QLatin1Char(' ') + quoted(asked);
+    QCOMPARE(ShellExe::RunProgramAndWait(commandLine, 0, nullptr, [&] { return QFileInfo::exists(running); }),
+             143);
+    QVERIFY(QFileInfo::exists(asked));
 }
 
 void TestRunner::eventsAreDeliveredDuringTheWait() {
