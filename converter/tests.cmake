@@ -42,7 +42,7 @@ else()
     add_executable(tst_colour ${NCONVERT_TESTS_DIR}/tst_colour.cpp)
     set_target_properties(tst_colour PROPERTIES AUTOMOC ON)
     target_link_libraries(tst_colour PRIVATE Qt6::Test Qt6::Gui PkgConfig::NCONVERT_TEST_PNG
-                                             PkgConfig::NCONVERT_TEST_LCMS)
+                                             PkgConfig::NCONVERT_TEST_LCMS converter_sample_encoders)
     target_compile_options(tst_colour PRIVATE -Wall -Wextra -Werror)
     target_compile_definitions(tst_colour PRIVATE NCONVERT_PATH="$<TARGET_FILE:nconvert>")
     add_dependencies(tst_colour nconvert)

@@ -1,8 +1,9 @@
 // Colour-tagged pictures through the real nconvert executable: PNG gamma, chromaticities and ICC
-// profiles and JPEG ICC profiles are converted to sRGB; sRGB-tagged and untagged pictures keep their
-// bytes; damaged profiles are ignored with one warning. Profiles are made here with Little CMS, and
+// profiles, JPEG and WebP ICC profiles are converted to sRGB; sRGB-tagged and untagged pictures keep
+// their bytes; damaged profiles are ignored with one warning. Profiles are made here with Little CMS, and
 // expected values come from closed-form sRGB maths or from an unoptimised floating-point Little
 // CMS transform, not from the converter's 8- and 16-bit path.
+#include "SampleEncoders.h"
 #include "support/ConverterRun.h"
 
 #include <QFile>
@@ -214,8 +215,8 @@ class TestColour : public QObject {
 private slots:
     void gammaPngs_data();
     void gammaPngs();
-    void displayP3Png_data();
-    void displayP3Png();
+    void displayP3Pictures_data();
+    void displayP3Pictures();
     void srgbTaggedKeepBytes_data();
     void srgbTaggedKeepBytes();
     void damagedProfiles_data();
@@ -276,28 +277,44 @@ void TestColour::gammaPngs() {
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
-void TestColour::displayP3Png_data() {
+void TestColour::displayP3Pictures_data() {
+    QTest::addColumn<bool>("webp");
     QTest::addColumn<bool>("viaGamaToo");
-    QTest::newRow("iCCP alone") << false;
+    QTest::newRow("PNG, iCCP alone") << false << false;
     // An ICC profile takes precedence over a gamma in the same file.
-    QTest::newRow("iCCP with a linear gAMA") << true;
+    QTest::newRow("PNG, iCCP with a linear gAMA") << false << true;
+    QTest::newRow("lossless WebP, ICCP") << true << false;
 }
 
-void TestColour::displayP3Png() {
+void TestColour::displayP3Pictures() {
+    QFETCH(bool, webp);
     QFETCH(bool, viaGamaToo);
     const QByteArray p3 = saveProfile(displayP3());
     int w = 0, h = 0;
     const std::vector<uint16_t> samples = rgbRamp(&w, &h);
-    std::vector<Chunk> chunks{iccpChunk(p3)};
-    if (viaGamaToo) chunks.push_back(gamaChunk(100000));
-    const QString path = m_dir.filePath(QStringLiteral("p3-%1.png").arg(viaGamaToo));
-    QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
+    const QString name = QStringLiteral("p3-%1").arg(QTest::currentDataTag());
+    const QString path = m_dir.filePath(name + (webp ? QStringLiteral(".webp") : QStringLiteral(".png")));
+    if (webp) {
+        nconvert::samples::Bytes rgba;
+        for (size_t i = 0; i < samples.size(); i += 3)
+            rgba.insert(rgba.end(),
+                        {uint8_t(samples[i]), uint8_t(samples[i + 1]), uint8_t(samples[i + 2]), 255});
+        const auto bytes =
+            nconvert::samples::SampleEncoders::webp(w, h, rgba, true, 90, {}, {p3.begin(), p3.end()});
+        QVERIFY(writeBytes(path,
+                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    } else {
+        std::vector<Chunk> chunks{iccpChunk(p3)};
+        if (viaGamaToo) chunks.push_back(gamaChunk(100000));
+        QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
+    }
     const RunResult r = convertToPng(path);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.stdErr, QByteArray());
     const std::vector<int> expected = throughProfile(p3, std::vector<int>(samples.begin(), samples.end()));
     QVERIFY(expected != std::vector<int>(samples.begin(), samples.end())); // P3 is not sRGB
-    const QString diff = firstDifference(outputSamples(path), expected, 1);
+    const QString diff =
+        firstDifference(outputSamples(m_dir.filePath(name + QStringLiteral(".png"))), expected, 1);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 

@@ -59,8 +59,17 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
     const bool coversCanvas = frame.x_offset == 0 && frame.y_offset == 0 && uint32_t(frame.width) == width &&
                               uint32_t(frame.height) == height;
     const bool alpha = (flags & ALPHA_FLAG) || frame.has_alpha || !coversCanvas;
+    std::unique_ptr<ColourTransform> colour;
     try {
         allocate(width, height, alpha ? Layout::Rgba8 : Layout::Rgb8, limits, "WebP");
+        // The colour tag is read before the pixels: where it needs a library this build lacks, the
+        // picture goes to the build that has it undecoded.
+        WebPChunkIterator icc;
+        if ((flags & ICCP_FLAG) && WebPDemuxGetChunk(demux.get(), "ICCP", 1, &icc)) {
+            const WebPData tag = icc.chunk;
+            WebPDemuxReleaseChunkIterator(&icc);
+            colour = ColourTransform::fromIcc(tag.bytes, tag.size, layout(), false, file.name());
+        }
         if (!coversCanvas)
             for (uint32_t y = 0; y < height; ++y)
                 std::memset(storedRow(y), 0, size_t(width) * 4); // uncovered: transparent
@@ -71,13 +80,6 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
         throw;
     }
     WebPDemuxReleaseIterator(&frame);
-
-    std::unique_ptr<ColourTransform> colour;
-    WebPChunkIterator icc;
-    if ((flags & ICCP_FLAG) && WebPDemuxGetChunk(demux.get(), "ICCP", 1, &icc)) {
-        colour = ColourTransform::fromIcc(icc.chunk.bytes, icc.chunk.size, layout(), false, file.name());
-        WebPDemuxReleaseChunkIterator(&icc);
-    }
     finish(std::move(colour), (flags & EXIF_FLAG) ? exifOrientation(demux.get()) : 1);
 }
 
