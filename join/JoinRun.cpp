@@ -429,10 +429,9 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
                                             &errors, [this] { return m_form.stopRequested(); });
             checkConverted(status, errors, bitmap, result);
         } catch (const PlatformError&) {
-            // Ended early (Ctrl+C, the window closed), the converter took its result away; the composed
-            // picture goes too.
+            // Ended early (Ctrl+C, the window closed), the converter took away what it was writing and
+            // left any earlier file of the result's name as it was; the composed picture goes too.
             if (stopped()) {
-                removeIfThere(result);
                 removeIfThere(bitmap);
                 throw;
             }
