@@ -164,26 +164,36 @@ QString gSans = QStringLiteral("Liberation Sans");
 QString gSansAlt = QStringLiteral("DejaVu Sans");
 QString gMono = QStringLiteral("DejaVu Sans Mono");
 
-void loadFonts() {
+// False when a font file is missing: a font matched by name instead would make other pixels.
+bool loadFonts() {
+    // Liberation Sans 2: Debian 12 keeps it in fonts-liberation2, beside the 1.x of fonts-liberation,
+    // whose glyphs differ; Ubuntu 24.04's fonts-liberation is 2.x itself.
+    const char* const liberation2 = "/usr/share/fonts/truetype/liberation2/";
+    const char* const liberation = "/usr/share/fonts/truetype/liberation/";
+    const bool haveLiberation2 = QFileInfo::exists(QLatin1String(liberation2));
+    const QString sansFolder = QLatin1String(haveLiberation2 ? liberation2 : liberation);
     const struct {
-        const char* path;
+        QString path;
         QString* family;
     } files[] = {
-        {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", &gSans},
-        {"/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", nullptr},
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &gSansAlt},
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", nullptr},
-        {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", &gMono},
+        {sansFolder + QStringLiteral("LiberationSans-Regular.ttf"), &gSans},
+        {sansFolder + QStringLiteral("LiberationSans-Bold.ttf"), nullptr},
+        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), &gSansAlt},
+        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), nullptr},
+        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"), &gMono},
     };
     for (const auto& f : files) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
+        const int id = QFontDatabase::addApplicationFont(f.path);
         if (id < 0) {
-            std::fprintf(stderr, "warning: font %s not found, falling back to the system match\n", f.path);
-            continue;
+            std::fprintf(stderr,
+                         "generate_assets: font %s is missing (scripts/install-deps.sh installs it)\n",
+                         qPrintable(f.path));
+            return false;
         }
         const QStringList fams = QFontDatabase::applicationFontFamilies(id);
         if (f.family && !fams.isEmpty()) *f.family = fams.first();
     }
+    return true;
 }
 
 QFont font(const QString& family, double pixelSize, int weight = QFont::Normal) {
@@ -1368,7 +1378,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    loadFonts();
+    if (!loadFonts()) return 1;
 
     // Program icon.
     std::vector<IconEntry> icoEntries;
