@@ -34,6 +34,11 @@ int lastStyle = -1;
 bool descriptorWaiting = true;
 constexpr qint64 EventInterval = 100;
 
+// Ctrl+C or SIGTERM came, or the caller's reason to end early (the window closed) holds.
+bool interrupted(const std::function<bool()>& stop) {
+    return Interruption::signalNumber() != 0 || (stop && stop());
+}
+
 int errorNumberFor(int error) {
     switch (error) {
     case ENOENT:
@@ -163,25 +168,18 @@ int ProcessLauncher::start(const QString& program, const QStringList& arguments,
     return 0;
 }
 
-bool ProcessLauncher::interrupted() const {
-    return Interruption::signalNumber() != 0 || (m_stop && *m_stop && (*m_stop)());
-}
-
 ProcessLauncher::Outcome ProcessLauncher::waitForEnd(qint64 boundMilliseconds,
                                                      const std::function<bool()>& stop) {
     if (m_pid <= 0) return Outcome::Ended;
-    m_stop = &stop;
     const QDeadlineTimer deadline(boundMilliseconds);
     bool ended = false;
     if (m_pidfd < 0)
-        ended = waitByPolling(deadline, haveEventLoop());
+        ended = waitByPolling(deadline, stop, haveEventLoop());
     else if (haveEventLoop())
-        ended = waitWithEvents(deadline);
+        ended = waitWithEvents(deadline, stop);
     else
-        ended = waitOnDescriptor(deadline);
-    const bool interrupt = !ended && interrupted();
-    m_stop = nullptr;
-    if (interrupt) {
+        ended = waitOnDescriptor(deadline, stop);
+    if (!ended && interrupted(stop)) {
         endAfterInterruption();
         closeDescriptor();
         return Outcome::Interrupted;
@@ -204,7 +202,7 @@ void ProcessLauncher::endAfterInterruption() {
     }
 }
 
-bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
+bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline, const std::function<bool()>& stop) {
     // The descriptor turns readable when the program ends, which wakes the event loop at once; the
     // timer wakes it for the bound. The notifier goes quiet after its first signal so that a wait
     // nested inside an event handler does not spin on it.
@@ -215,15 +213,15 @@ bool ProcessLauncher::waitWithEvents(const QDeadlineTimer& deadline) {
     tick.start(std::chrono::milliseconds(remaining < 0 ? EventInterval
                                                        : std::clamp<qint64>(remaining, 1, EventInterval)));
     while (!reapIfEnded()) {
-        if (deadline.hasExpired() || interrupted()) return false;
+        if (deadline.hasExpired() || interrupted(stop)) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
 
-bool ProcessLauncher::waitOnDescriptor(const QDeadlineTimer& deadline) {
+bool ProcessLauncher::waitOnDescriptor(const QDeadlineTimer& deadline, const std::function<bool()>& stop) {
     while (!reapIfEnded()) {
-        if (deadline.hasExpired() || interrupted()) return false;
+        if (deadline.hasExpired() || interrupted(stop)) return false;
         pollfd ended{m_pidfd, POLLIN, 0};
         const qint64 remaining = deadline.remainingTime();
         ::poll(&ended, 1,
@@ -232,11 +230,12 @@ bool ProcessLauncher::waitOnDescriptor(const QDeadlineTimer& deadline) {
     return true;
 }
 
-bool ProcessLauncher::waitByPolling(const QDeadlineTimer& deadline, bool withEvents) {
+bool ProcessLauncher::waitByPolling(const QDeadlineTimer& deadline, const std::function<bool()>& stop,
+                                    bool withEvents) {
     // Short pauses first: most programs a join runs end within milliseconds.
     qint64 pause = 1;
     while (!reapIfEnded()) {
-        if (deadline.hasExpired() || interrupted()) return false;
+        if (deadline.hasExpired() || interrupted(stop)) return false;
         if (withEvents) QCoreApplication::processEvents();
         const qint64 remaining = deadline.remainingTime();
         std::this_thread::sleep_for(

@@ -62,12 +62,10 @@ private:
     void closeDescriptor();
     void takeStatus(int status);
     void endAfterInterruption();
-    bool interrupted() const;
-    bool waitWithEvents(const QDeadlineTimer& deadline);
-    bool waitOnDescriptor(const QDeadlineTimer& deadline);
-    bool waitByPolling(const QDeadlineTimer& deadline, bool withEvents);
+    bool waitWithEvents(const QDeadlineTimer& deadline, const std::function<bool()>& stop);
+    bool waitOnDescriptor(const QDeadlineTimer& deadline, const std::function<bool()>& stop);
+    bool waitByPolling(const QDeadlineTimer& deadline, const std::function<bool()>& stop, bool withEvents);
 
-    const std::function<bool()>* m_stop = nullptr; // during a wait, the caller's reason to end early
     int m_pid = -1;
     int m_pidfd = -1;
     int m_exitCode = 0;
