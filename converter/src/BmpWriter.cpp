@@ -23,7 +23,10 @@ void put32(uint8_t* p, uint32_t v) {
 }
 
 constexpr uint32_t kHeaderSize = 14 + 40;
-constexpr uint64_t kBandBytes = 1u << 20;
+// The converter runs once per picture, so every page its buffers touch is a fresh page fault:
+// 128 KB bands took a 1920x1080 screenshot from 571 faults to 121 and from 22 to 15 ms of CPU,
+// with as few writes as make no difference.
+constexpr uint64_t kBandBytes = 1u << 17;
 
 } // namespace
 
