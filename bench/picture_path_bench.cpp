@@ -1,7 +1,9 @@
 // Where a join's time per picture goes, stage by stage, for many small pictures: the working copy,
 // the converter run (compared with starting a program that does nothing), loading the converter's
 // bitmap, placing it on a canvas held on disk, deleting the bitmap and the turn of the event loop.
-// The stages are the engine's own calls, in the engine's order.
+// The stages are the engine's own calls, in the engine's order. Then the floor under any join of
+// that many pictures here: the converter started as often with nothing to convert, one per core at
+// once, as a join keeps them.
 //
 // Usage: picture_path_bench [pictures=200] [kind=icon|screenshot]
 #include "BenchInputs.h"
@@ -13,6 +15,7 @@
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
+#include "platform/ProcessLauncher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,8 +25,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,6 +62,26 @@ private:
     std::map<const char*, std::vector<double>> m_ms;
     std::vector<const char*> m_order;
 };
+
+// Seconds to start `program` `count` times and wait for each, with up to `atOnce` running.
+double startsOf(const QString& program, int count, int atOnce) {
+    QElapsedTimer clock;
+    clock.start();
+    std::deque<std::unique_ptr<ProcessLauncher>> running;
+    for (int started = 0; started < count || !running.empty();) {
+        if (started < count && int(running.size()) < atOnce) {
+            qint32 failure = 0;
+            running.push_back(ShellExe::Start(program, 0, true, &failure));
+            if (!running.back()) running.pop_back();
+            ++started;
+            continue;
+        }
+        QString errors; // the converter's usage text
+        ShellExe::WaitForEnd(*running.front(), QDeadlineTimer::current(), &errors);
+        running.pop_front();
+    }
+    return double(clock.nsecsElapsed()) / 1e9;
+}
 
 } // namespace
 
@@ -106,6 +132,9 @@ int main(int argc, char** argv) {
     stages.time("save canvas", [&] { canvas.SavePicture(work.filePath(QStringLiteral("out/joined.bmp"))); });
     std::printf("%d %s pictures, per picture:\n", count, screenshots ? "screenshot" : "icon");
     stages.print();
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::printf("  the converter started %d times with nothing to convert, %d at once: %.3f s\n", count,
+                cores, startsOf(converter, count, cores));
     ConverterStaging::RemoveStaged();
     return 0;
 }
