@@ -433,7 +433,8 @@ void TestConverter::roundTrips_data() {
     QTest::newRow("1x1") << PngFixture::solid(1, 1, QColor(12, 34, 56));
     QTest::newRow("odd width, padding") << PngFixture::pattern(37, 23, 21);
     QTest::newRow("flat screenshot-like") << PngFixture::solid(64, 48, QColor(240, 240, 240));
-    QTest::newRow("noise, many bands") << PngFixture::pattern(300, 1700, 22);
+    // 301 wide: padded bitmap rows across many bitmap bands as well.
+    QTest::newRow("noise, many bands") << PngFixture::pattern(301, 1700, 22);
     // Bands are encoded on several threads and joined into one stream: many of them, with flat
     // rows running across band boundaries, must decode to the same pixels.
     QTest::newRow("flat, many threaded bands") << PngFixture::solid(2000, 1500, QColor(240, 240, 240));
