@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class ProcessLauncher;
 
@@ -16,6 +19,9 @@ class ProcessLauncher;
 // folder of its slot, so that every core is at work while the join still places its pictures
 // strictly in list order. A picture's failures are kept with it and
 // told when its turn comes, so the report reads as if the pictures were converted one by one.
+// With more than one worker, a thread of the queue's own copies the pictures and starts their
+// converters, in list order: a start waits until the new program runs, and the thread that places
+// the pictures need not wait with it.
 class ConverterQueue {
 public:
     // One picture on its way: its working copy, the bitmap the converter makes of it, and whatever
@@ -30,13 +36,15 @@ public:
         std::unique_ptr<ProcessLauncher> process;
         qint32 startFailure = 0; // the result of a converter that could not be started
         QDeadlineTimer started;
+        bool launched = false;            // prepared and its converter started (guarded by the queue's lock)
+        std::exception_ptr launchFailure; // what failed outside the steps `prepare` answers for
         ~Job();
     };
 
     // `prepare(job)` does a picture's work up to its converter (job.n set, copyPath the place of its
     // copy): the copy and the way cleared for its bitmap; a failure goes into the job.
-    // `commandLine(job)` is the converter's command line for it. Once `stop` answers true, a converter
-    // being waited for is ended.
+    // `commandLine(job)` is the converter's command line for it; both may run on the queue's thread.
+    // Once `stop` answers true, a converter being waited for is ended.
     ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,
                    std::function<QString(const Job&)> commandLine, std::function<bool()> stop);
     ~ConverterQueue(); // converters still running are ended
@@ -46,7 +54,7 @@ public:
     static int defaultWorkers();
 
     // The job of picture `n` (from 1, in order), its converter started; the pictures after it start
-    // as slots come free.
+    // as slots come free. Throws what its launch met beyond the failures kept in the job.
     Job& take(int n);
     // Waits for picture n's converter; answers its result (0: converted) and what it wrote to
     // standard error. With more than one worker the next picture's converter starts then.
@@ -57,6 +65,10 @@ public:
 
 private:
     void startNext();
+    void launch(Job& job); // prepares the job and starts its converter
+    void launchInOrder();  // the queue's thread
+    // Waits until `job` is launched, or takes it off the queue's list when it has not begun.
+    void settle(Job& job, bool cancel);
 
     int m_count;
     int m_workers;
@@ -65,4 +77,9 @@ private:
     std::function<bool()> m_stop;
     std::deque<std::unique_ptr<Job>> m_jobs; // started, in list order
     int m_nextToStart = 1;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<Job*> m_toLaunch; // handed to the queue's thread, in list order
+    bool m_quitting = false;
+    std::thread m_launcher;
 };
