@@ -1,8 +1,14 @@
 #include "PictureProbe.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
+#include <mutex>
+
 namespace {
+std::mutex hookLock;
+std::function<void(const QString&)> lookHook;
+
 // The size as stored in the file, before any turn.
 QSize storedSize(QImageReader& reader) {
     const QSize size = reader.size();
@@ -14,7 +20,21 @@ bool turnsSideways(QImageReader& reader) {
 }
 } // namespace
 
+void PictureProbe::setLookHook(std::function<void(const QString& path)> hook) {
+    const std::lock_guard<std::mutex> hold(hookLock);
+    lookHook = std::move(hook);
+}
+
 void PictureProbe::prepare(QImageReader& reader) {
+    std::function<void(const QString&)> hook;
+    {
+        const std::lock_guard<std::mutex> hold(hookLock);
+        hook = lookHook;
+    }
+    if (hook) hook(reader.fileName());
+    // A pipe or a device could keep the look waiting for bytes that never come, and whoever waits for
+    // the look with it (closing the Layout dialog waits for its reading).
+    if (!reader.fileName().isEmpty() && !QFileInfo(reader.fileName()).isFile()) reader.setFileName(QString());
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
 }

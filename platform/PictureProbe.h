@@ -4,13 +4,16 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QImageReader;
 
 // Quick looks at picture files for previews, safe on any thread, showing each picture as a viewer
 // does: a photo carrying an orientation tag is turned (and mirrored) as the tag says, in its size
 // and in its thumbnail. The size comes from the file's header alone; a thumbnail is decoded at its
 // own small size where the format allows, and never from a whole decode of a huge picture. Nothing
-// throws; a file that cannot be read gives an invalid size or a null image.
+// throws, and nothing but a regular file is opened: a pipe or a device gives an invalid size or a null
+// image at once, as a file that cannot be read does.
 class PictureProbe {
 public:
     // Pictures above this many pixels whose format cannot be decoded at a smaller size get no
@@ -28,4 +31,8 @@ public:
     // Whether thumbnail() gives up on this reader's picture for its size alone.
     static bool tooLargeForThumbnail(QImageReader& reader);
     static QImage thumbnail(QImageReader& reader, int maxSide);
+
+    // Tests: called with the file's path on the looking thread as each look is prepared, so that a
+    // test can hold a look up where a slow file would. Empty: none.
+    static void setLookHook(std::function<void(const QString& path)> hook);
 };

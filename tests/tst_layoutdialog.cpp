@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -34,6 +35,10 @@
 
 #include <atomic>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -421,13 +426,18 @@ void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
     junk.close();
     form.ListView1->AppendImagePath(junk.fileName());
     form.ListView1->AppendImagePath(folder.filePath(QStringLiteral("missing.png")));
+    // A pipe nobody writes to must not hold the reading, nor the closing that waits for it.
+    const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("pipe.png")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const auto release = qScopeGuard([&] { ::close(::open(fifo.constData(), O_RDWR | O_NONBLOCK)); });
+    form.ListView1->AppendImagePath(QFile::decodeName(fifo));
     listPictures(form, folder, {{40, 10}});
     LayoutDialog* dialog = openDialog(form);
     QTRY_VERIFY(allRead(dialog));
-    QCOMPARE(dialog->preview->unreadable(), 2);
+    QCOMPARE(dialog->preview->unreadable(), 3);
     QTRY_COMPARE(
         dialog->resultLabel->text(),
-        QStringLiteral("Result: 80 × 10 pixels, 1 file (joined.png)  (2 of the files cannot be read as "
+        QStringLiteral("Result: 80 × 10 pixels, 1 file (joined.png)  (3 of the files cannot be read as "
                        "pictures and are left out)"));
 }
 

@@ -1,18 +1,43 @@
 #include "SlowFile.h"
 
+#include "platform/PictureProbe.h"
+
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <condition_variable>
+#include <mutex>
 
-SlowFile::SlowFile(const QString& path) : m_path(path) {
-    m_made = mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+struct SlowFile::Gate {
+    std::mutex lock;
+    std::condition_variable changed;
+    int waiting = 0;
+    unsigned long long opened = 0; // each release lets the looks then waiting through
+    bool gone = false;
+};
+
+SlowFile::SlowFile(const QString& path) : m_path(path), m_gate(std::make_shared<Gate>()) {
+    QFile file(path);
+    m_made = file.open(QIODevice::WriteOnly);
+    PictureProbe::setLookHook([gate = m_gate, path](const QString& looked) {
+        if (looked != path) return;
+        std::unique_lock<std::mutex> hold(gate->lock);
+        const unsigned long long ticket = gate->opened;
+        ++gate->waiting;
+        gate->changed.wait(hold, [&] { return gate->gone || gate->opened != ticket; });
+        --gate->waiting;
+    });
+}
+
+SlowFile::~SlowFile() {
+    PictureProbe::setLookHook({});
+    const std::lock_guard<std::mutex> hold(m_gate->lock);
+    m_gate->gone = true;
+    m_gate->changed.notify_all();
 }
 
 void SlowFile::release() const {
-    // Opening for writing without waiting succeeds only while a reader waits; closing at once gives
-    // that reader an empty file.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) ::close(fd);
+    const std::lock_guard<std::mutex> hold(m_gate->lock);
+    if (m_gate->waiting == 0) return;
+    ++m_gate->opened;
+    m_gate->changed.notify_all();
 }
