@@ -381,7 +381,7 @@ void TestListCommands::listChangesWaitWhileAJoinRuns() {
     QCOMPARE(changed, QStringList());
     QCOMPARE(wronglyTold, QStringList());
     QVERIFY(dialogs.openRequests.isEmpty() && dialogs.folderPrompts.isEmpty());
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Done."));
+    QVERIFY(dialogs.texts().last().startsWith(QStringLiteral("Done.\n\nWritten in ")));
     // Joined in the list's order as it was when the join started, every picture.
     const QImage result(output.filePath("joined.png"));
     QCOMPARE(result.size(), QSize(10, 4));
@@ -751,7 +751,8 @@ void TestListCommands::copyLastResult() {
     QVERIFY(!copyOffered());
     form.PushButton2_Click();
     qunsetenv("TEMP");
-    QCOMPARE(shown.sandbox.dialogs.texts(), QStringList{"Done."});
+    QCOMPARE(shown.sandbox.dialogs.texts().size(), 1);
+    QVERIFY(shown.sandbox.dialogs.texts().first().startsWith(QStringLiteral("Done.\n\nWritten in ")));
     QCOMPARE(form.LastResult.size(), batchSize ? 2 : 1);
     QVERIFY(copyOffered());
 
@@ -776,6 +777,10 @@ void TestListCommands::copyLastResult() {
     if (told.isEmpty()) {
         QCOMPARE(said, QString());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(11, 4));
+        // What was copied is said over the list, and kept on the entry.
+        const QString copied = QStringLiteral("joined.png (11 × 4 pixels) is on the clipboard.");
+        QCOMPARE(QToolTip::text(), copied);
+        QCOMPARE(shown.menu->copyResult->toolTip(), copied);
     } else {
         QVERIFY2(said.contains(told), qPrintable(said));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
