@@ -719,17 +719,23 @@ void TestListCommands::copyLastResult_data() {
     QTest::addColumn<int>("batchSize");
     QTest::addColumn<qint64>("maxPixels"); // below the real limit: a stand-in for a huge result
     QTest::addColumn<QString>("told");     // a part of what the box says; empty: copied without a word
-    QTest::newRow("a single result") << 0 << ResultClipboard::MaxPixels << QString();
+    QTest::addColumn<QString>("format");   // of the result
+    QTest::newRow("a single result") << 0 << ResultClipboard::MaxPixels << QString() << "png";
+    // Read back by the join's converter, as Qt's readers here do not know WebP.
+    QTest::newRow("a WebP result") << 0 << ResultClipboard::MaxPixels << QString() << "webp";
     QTest::newRow("several results") << 1 << ResultClipboard::MaxPixels
-                                     << "only a single result can be copied";
+                                     << "only a single result can be copied"
+                                     << "png";
     QTest::newRow("more pixels than a clipboard carries")
-        << 0 << qint64(43) << "more than a clipboard should carry";
+        << 0 << qint64(43) << "more than a clipboard should carry"
+        << "webp";
 }
 
 void TestListCommands::copyLastResult() {
     QFETCH(int, batchSize);
     QFETCH(qint64, maxPixels);
     QFETCH(QString, told);
+    QFETCH(QString, format);
     QTemporaryDir temp;
     QTemporaryDir inputs;
     QTemporaryDir output;
@@ -742,6 +748,7 @@ void TestListCommands::copyLastResult() {
     form.Option1->setChecked(true);
     form.Option6->setChecked(true);
     form.Layout.batchSize = batchSize;
+    form.Layout.outputFormat = *OutputFormat::parse(format);
     auto copyOffered = [&] {
         shown.menu->popup(nullptr);
         const bool enabled = shown.menu->copyResult->isEnabled();
@@ -778,7 +785,7 @@ void TestListCommands::copyLastResult() {
         QCOMPARE(said, QString());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(11, 4));
         // What was copied is said over the list, and kept on the entry.
-        const QString copied = QStringLiteral("joined.png (11 × 4 pixels) is on the clipboard.");
+        const QString copied = QStringLiteral("joined.%1 (11 × 4 pixels) is on the clipboard.").arg(format);
         QCOMPARE(QToolTip::text(), copied);
         QCOMPARE(shown.menu->copyResult->toolTip(), copied);
     } else {
