@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,10 +30,13 @@ void launch(const QString& target) {
     process->setStandardOutputFile(QProcess::nullDevice());
     process->start(QStringLiteral("xdg-open"), {target});
     if (!process->waitForStarted(AnswerMilliseconds)) {
-        const QString reason = process->errorString();
+        const QString reason =
+            QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+                ? QStringLiteral("xdg-open, which hands files to the desktop's programs, is "
+                                 "not installed (package xdg-utils)")
+                : QStringLiteral("xdg-open cannot be started: %1").arg(process->errorString());
         delete process;
-        throw PlatformError(PlatformError::FileNotFound,
-                            QStringLiteral("xdg-open cannot be started: %1").arg(reason));
+        throw PlatformError(PlatformError::FileNotFound, reason);
     }
     if (process->state() != QProcess::NotRunning) {
         QEventLoop loop;

@@ -215,7 +215,7 @@ void TestSamples::desktopOpenerSaysWhyNothingOpened_data() {
     QTest::newRow("failed without a word") << "exit 4"
                                            << "xdg-open ended with code 4";
     QTest::newRow("no xdg-open") << ""
-                                 << "xdg-open cannot be started";
+                                 << "xdg-open, which hands files to the desktop's programs, is not installed";
 }
 
 void TestSamples::desktopOpenerSaysWhyNothingOpened() {
