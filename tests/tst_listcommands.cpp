@@ -10,6 +10,8 @@
 #include "imagelist/NaturalOrder.h"
 #include "imagelist/RowTooltips.h"
 #include "platform/PastedPictures.h"
+
+#include "SampleEncoders.h"
 #include "platform/PictureInfoReader.h"
 #include "support/PngFixture.h"
 #include "support/RecordingDialogs.h"
@@ -628,6 +630,21 @@ void TestListCommands::pasteOfAPicture() {
     QVERIFY(QFile::exists(shown.list->text(2)));
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::remove(shown.list->text(2)));
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+    // Another program's WebP is read by the join's converter, which Qt's readers here cannot do.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            rgba.insert(rgba.end(), {uint8_t(x * 8), uint8_t(y * 12), 77, 255});
+    const std::vector<uint8_t> webp = nconvert::samples::SampleEncoders::webp(30, 20, rgba, true);
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("image/webp"),
+                     QByteArray(reinterpret_cast<const char*>(webp.data()), qsizetype(webp.size())));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    QTest::keyClick(shown.list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.list->count(), 3);
+    QCOMPARE(QImage(shown.list->text(3)).convertToFormat(QImage::Format_RGB32), picture);
+    QVERIFY(QFile::remove(shown.list->text(3)));
     QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
 }
 
