@@ -74,6 +74,7 @@ for program in "${programs[@]}"; do
     done
 done
 [[ -n "${depended[fonts-liberation]:-}" ]] || fail "Depends does not name fonts-liberation (the window's Arial)"
+[[ -n "${depended[qt6-wayland]:-}" ]] || fail "Depends does not name qt6-wayland (the window on Wayland)"
 
 echo "== file list"
 dpkg-deb -c "$deb" | awk '{print $6, $7, $8}'
