@@ -2,6 +2,7 @@
 
 #include "join/JoinReport.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@ class QWidget;
 // The box that closes a join that wrote something: "Done.", the files written below it, how many
 // pictures were joined when some were left out, and Open and Show in Folder beside OK.
 class DoneBox {
+    Q_DECLARE_TR_FUNCTIONS(DoneBox)
+
 public:
     // More files than this are named by the first and the last and their count.
     static constexpr int NamedFiles = 3;
