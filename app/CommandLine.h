@@ -3,6 +3,7 @@
 #include "core/LayoutOptions.h"
 #include "imagelist/JoinInputs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class Form1;
 //
 // The join's options are one table: an option is added with a row there and a field in Request.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action { Window, Join, Help, Version };
     using Sort = JoinInputs::Sort;
