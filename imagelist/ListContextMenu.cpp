@@ -12,8 +12,16 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+
+namespace {
+// The name of a step of the list's history, in the user's language.
+QString stepName(const QString& name) {
+    return QCoreApplication::translate("ListHistory", name.toUtf8().constData());
+}
+} // namespace
 
 ListContextMenu::ListContextMenu(ImageListView& list, QWidget* owner, std::function<bool()> joinRunning)
     : QObject(&list), m_list(list), m_owner(owner), m_joinRunning(std::move(joinRunning)),
@@ -52,8 +60,8 @@ void ListContextMenu::updateActions() {
     history.settle();
     undo->setEnabled(edit && history.canUndo());
     redo->setEnabled(edit && history.canRedo());
-    undo->setText(tr("&Undo %1").arg(history.undoText()).trimmed());
-    redo->setText(tr("R&edo %1").arg(history.redoText()).trimmed());
+    undo->setText(tr("&Undo %1").arg(stepName(history.undoText())).trimmed());
+    redo->setText(tr("R&edo %1").arg(stepName(history.redoText())).trimmed());
     const bool reorder = edit && m_list.count() >= 2;
     const bool row = m_list.currentPosition() != 0;
     sortByName->setEnabled(reorder);

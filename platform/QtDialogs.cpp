@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -124,8 +125,9 @@ Dialogs::Answer QtDialogs::messageBox(QWidget* owner, const QString& text, const
     QAbstractButton* open = nullptr;
     QAbstractButton* showInFolder = nullptr;
     if (buttons == Buttons::OkOpenShow) {
-        open = box.addButton(QStringLiteral("&Open"), QMessageBox::ActionRole);
-        showInFolder = box.addButton(QStringLiteral("Show in &Folder"), QMessageBox::ActionRole);
+        open = box.addButton(QCoreApplication::translate("QtDialogs", "&Open"), QMessageBox::ActionRole);
+        showInFolder = box.addButton(QCoreApplication::translate("QtDialogs", "Show in &Folder"),
+                                     QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
     }
     const int result = box.exec();
