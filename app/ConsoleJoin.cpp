@@ -10,6 +10,7 @@
 #include "platform/PlatformError.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -45,15 +46,19 @@ std::optional<int> gatherInputs(const CommandLine::Request& request, QStringList
             named << Console::readLines(list);
         } catch (const PlatformError& error) {
             CommandLine::reportUsageError(
-                QStringLiteral("cannot read the list %1: %2")
-                    .arg(list == QLatin1String("-") ? QStringLiteral("on standard input") : list,
+                QCoreApplication::translate("ConsoleJoin", "cannot read the list %1: %2")
+                    .arg(list == QLatin1String("-")
+                             ? QCoreApplication::translate("ConsoleJoin", "on standard input")
+                             : list,
                          error.description()));
             return CommandLine::UsageError;
         }
     }
     *items = JoinInputs::Gather(named, request.sort);
     if (items->isEmpty()) {
-        Console::printError(QStringLiteral("corvalith: nothing to join: no PNG files in the folders named"));
+        Console::printError(
+            QStringLiteral("corvalith: ") +
+            QCoreApplication::translate("ConsoleJoin", "nothing to join: no PNG files in the folders named"));
         return CommandLine::NothingWritten;
     }
     return std::nullopt;
@@ -104,8 +109,10 @@ bool copyToClipboard(const QStringList& written) {
                          QGuiApplication::platformName() != QLatin1String("offscreen") &&
                          QGuiApplication::platformName() != QLatin1String("minimal");
     if (!display) {
-        Console::printError(QStringLiteral("corvalith: --copy needs a display (DISPLAY or WAYLAND_DISPLAY) "
-                                           "that can be reached: nothing was copied"));
+        Console::printError(QStringLiteral("corvalith: ") +
+                            QCoreApplication::translate("ConsoleJoin",
+                                                        "--copy needs a display (DISPLAY or WAYLAND_DISPLAY) "
+                                                        "that can be reached: nothing was copied"));
         return false;
     }
     QString text;
@@ -155,7 +162,8 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
             Console::printError(QStringLiteral("corvalith: ") + text);
 
     if (report.wroteNothing()) {
-        Console::printError(QStringLiteral("corvalith: no result was written"));
+        Console::printError(QStringLiteral("corvalith: ") +
+                            QCoreApplication::translate("ConsoleJoin", "no result was written"));
         return CommandLine::NothingWritten;
     }
     // The folder as given: of a named result file, what precedes its name.
@@ -165,8 +173,10 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
                                                         QFileInfo(request.outputFile).fileName().size());
     if (!printWritten(report.written, given)) {
         // A result nobody learns of is no result: a script reading our output would go on without it.
-        Console::printError(QStringLiteral("corvalith: the names of the results could not be written to "
-                                           "standard output: %1")
+        Console::printError(QStringLiteral("corvalith: ") +
+                            QCoreApplication::translate("ConsoleJoin",
+                                                        "the names of the results could not be written to "
+                                                        "standard output: %1")
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return CommandLine::NothingWritten;
     }

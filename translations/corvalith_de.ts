@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddImages</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Datei(en) hinzufügen - Strg halten, um mehrere Dateien zu wählen</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</source>
+        <translation>PNG (*.png)|*.png|Alle lesbaren Bilder (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Bitte einen Ordner wählen:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -222,6 +237,48 @@
     <message>
         <source>Try &apos;corvalith --help&apos; for more information.</source>
         <translation>&apos;corvalith --help&apos; gibt weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJoin</name>
+    <message>
+        <source>cannot read the list %1: %2</source>
+        <translation>die Liste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>on standard input</source>
+        <translation>auf der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>nothing to join: no PNG files in the folders named</source>
+        <translation>nichts zusammenzufügen: keine PNG-Dateien in den genannten Ordnern</translation>
+    </message>
+    <message>
+        <source>--copy needs a display (DISPLAY or WAYLAND_DISPLAY) that can be reached: nothing was copied</source>
+        <translation>--copy braucht eine erreichbare Anzeige (DISPLAY oder WAYLAND_DISPLAY): es wurde nichts kopiert</translation>
+    </message>
+    <message>
+        <source>no result was written</source>
+        <translation>es wurde kein Ergebnis geschrieben</translation>
+    </message>
+    <message>
+        <source>the names of the results could not be written to standard output: %1</source>
+        <translation>die Namen der Ergebnisse konnten nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShell</name>
+    <message>
+        <source>xdg-open, which hands files to the desktop&apos;s programs, is not installed (package xdg-utils)</source>
+        <translation>xdg-open, das Dateien an die Programme des Desktops übergibt, ist nicht installiert (Paket xdg-utils)</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started: %1</source>
+        <translation>xdg-open kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with code %1</source>
+        <translation>xdg-open endete mit Code %1</translation>
     </message>
 </context>
 <context>
@@ -861,6 +918,141 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     </message>
 </context>
 <context>
+    <name>ListHistory</name>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberedSteps</name>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>Please email screenshot of this message to </source>
+        <translation><byte value="xd"/><byte value="xd"/>Bitte senden Sie ein Bildschirmfoto dieser Meldung an </translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Programmfehler</translation>
+    </message>
+</context>
+<context>
+    <name>PictureInfoReader</name>
+    <message>
+        <source>The file cannot be found.</source>
+        <translation>Die Datei ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Dies ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>No preview: the picture is too large.</source>
+        <translation>Keine Vorschau: das Bild ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>Das Bild kann nicht gelesen werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformError</name>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>File already open</source>
+        <translation>Datei bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Ressource nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Ungültiges Bild</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Index außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+</context>
+<context>
     <name>ResultClipboard</name>
     <message>
         <source>There is no result to copy: join pictures first.</source>
@@ -889,6 +1081,25 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     <message>
         <source>%1 (%2 × %3 pixels) is on the clipboard.</source>
         <translation>%1 (%2 × %3 Pixel) ist in der Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>RowTooltips</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Geändert %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AddImages</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Añadir archivos - Mantenga Ctrl para elegir varios</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</source>
+        <translation>PNG (*.png)|*.png|Todas las imágenes legibles (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Seleccione una carpeta:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -222,6 +237,48 @@
     <message>
         <source>Try &apos;corvalith --help&apos; for more information.</source>
         <translation>Pruebe &apos;corvalith --help&apos; para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJoin</name>
+    <message>
+        <source>cannot read the list %1: %2</source>
+        <translation>no se puede leer la lista %1: %2</translation>
+    </message>
+    <message>
+        <source>on standard input</source>
+        <translation>en la entrada estándar</translation>
+    </message>
+    <message>
+        <source>nothing to join: no PNG files in the folders named</source>
+        <translation>nada que unir: no hay archivos PNG en las carpetas nombradas</translation>
+    </message>
+    <message>
+        <source>--copy needs a display (DISPLAY or WAYLAND_DISPLAY) that can be reached: nothing was copied</source>
+        <translation>--copy necesita una pantalla accesible (DISPLAY o WAYLAND_DISPLAY): no se copió nada</translation>
+    </message>
+    <message>
+        <source>no result was written</source>
+        <translation>no se escribió ningún resultado</translation>
+    </message>
+    <message>
+        <source>the names of the results could not be written to standard output: %1</source>
+        <translation>no se pudieron escribir los nombres de los resultados en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShell</name>
+    <message>
+        <source>xdg-open, which hands files to the desktop&apos;s programs, is not installed (package xdg-utils)</source>
+        <translation>xdg-open, que pasa los archivos a los programas del escritorio, no está instalado (paquete xdg-utils)</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started: %1</source>
+        <translation>xdg-open no se puede iniciar: %1</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with code %1</source>
+        <translation>xdg-open terminó con el código %1</translation>
     </message>
 </context>
 <context>
@@ -861,6 +918,141 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     </message>
 </context>
 <context>
+    <name>ListHistory</name>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>NumberedSteps</name>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>Please email screenshot of this message to </source>
+        <translation><byte value="xd"/><byte value="xd"/>Envíe una captura de pantalla de este mensaje a </translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Error de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>PictureInfoReader</name>
+    <message>
+        <source>The file cannot be found.</source>
+        <translation>No se encuentra el archivo.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>No preview: the picture is too large.</source>
+        <translation>Sin vista previa: la imagen es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>La imagen no se puede leer: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformError</name>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subíndice fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>File already open</source>
+        <translation>El archivo ya está abierto</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a la ruta o al archivo</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Recurso no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Imagen no válida</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Índice fuera de los límites</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Error definido por la aplicación o por el objeto</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+</context>
+<context>
     <name>ResultClipboard</name>
     <message>
         <source>There is no result to copy: join pictures first.</source>
@@ -889,6 +1081,25 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     <message>
         <source>%1 (%2 × %3 pixels) is on the clipboard.</source>
         <translation>%1 (%2 × %3 píxeles) está en el portapapeles.</translation>
+    </message>
+</context>
+<context>
+    <name>RowTooltips</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modificado el %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AddImages</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Ajouter des fichiers - Maintenez Ctrl pour en choisir plusieurs</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</source>
+        <translation>PNG (*.png)|*.png|Toutes les images lisibles (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Veuillez choisir un dossier :</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
@@ -222,6 +237,48 @@
     <message>
         <source>Try &apos;corvalith --help&apos; for more information.</source>
         <translation>Essayez &apos;corvalith --help&apos; pour plus d&apos;informations.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleJoin</name>
+    <message>
+        <source>cannot read the list %1: %2</source>
+        <translation>impossible de lire la liste %1 : %2</translation>
+    </message>
+    <message>
+        <source>on standard input</source>
+        <translation>sur l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>nothing to join: no PNG files in the folders named</source>
+        <translation>rien à assembler : aucun fichier PNG dans les dossiers nommés</translation>
+    </message>
+    <message>
+        <source>--copy needs a display (DISPLAY or WAYLAND_DISPLAY) that can be reached: nothing was copied</source>
+        <translation>--copy demande un affichage joignable (DISPLAY ou WAYLAND_DISPLAY) : rien n&apos;a été copié</translation>
+    </message>
+    <message>
+        <source>no result was written</source>
+        <translation>aucun résultat n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>the names of the results could not be written to standard output: %1</source>
+        <translation>les noms des résultats n&apos;ont pas pu être écrits sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShell</name>
+    <message>
+        <source>xdg-open, which hands files to the desktop&apos;s programs, is not installed (package xdg-utils)</source>
+        <translation>xdg-open, qui confie les fichiers aux programmes du bureau, n&apos;est pas installé (paquet xdg-utils)</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started: %1</source>
+        <translation>xdg-open ne peut pas être lancé : %1</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with code %1</source>
+        <translation>xdg-open s&apos;est terminé avec le code %1</translation>
     </message>
 </context>
 <context>
@@ -861,6 +918,141 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     </message>
 </context>
 <context>
+    <name>ListHistory</name>
+    <message>
+        <source>Paste</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retrait</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajout</translation>
+    </message>
+</context>
+<context>
+    <name>NumberedSteps</name>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>Please email screenshot of this message to </source>
+        <translation><byte value="xd"/><byte value="xd"/>Veuillez envoyer une capture d&apos;écran de ce message à </translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Erreur de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>PictureInfoReader</name>
+    <message>
+        <source>The file cannot be found.</source>
+        <translation>Le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>No preview: the picture is too large.</source>
+        <translation>Pas d&apos;aperçu : l&apos;image est trop grande.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1.</source>
+        <translation>L&apos;image ne peut pas être lue : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformError</name>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Appel de procédure ou argument non valide</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>L&apos;indice n&apos;appartient pas à la sélection</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>File already open</source>
+        <translation>Fichier déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Resource not found</source>
+        <translation>Ressource introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Image non valide</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Index hors limites</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Afficher dans le do&amp;ssier</translation>
+    </message>
+</context>
+<context>
     <name>ResultClipboard</name>
     <message>
         <source>There is no result to copy: join pictures first.</source>
@@ -889,6 +1081,25 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     <message>
         <source>%1 (%2 × %3 pixels) is on the clipboard.</source>
         <translation>%1 (%2 × %3 pixels) est dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>RowTooltips</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source> (%1 bytes)</source>
+        <translation> (%1 octets)</translation>
+    </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modifié le %1</translation>
     </message>
 </context>
 <context>
