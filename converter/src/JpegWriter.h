@@ -11,7 +11,7 @@ class RowSource;
 // a time and its bytes to the file as they come, so memory stays a few rows whatever the height.
 class JpegWriter {
 public:
-    static constexpr uint32_t kMaxSide = 65535; // the format's own limit on either side
+    static constexpr uint32_t kMaxSide = 65500; // libjpeg's limit on either side (the format's is 65535)
     static constexpr int kDefaultQuality = 90;
 
     // `quality` 1 to 100; 0 is kDefaultQuality. Transparency is blended onto white (wrap the source in

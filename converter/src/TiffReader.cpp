@@ -32,6 +32,7 @@ struct LibTiff {
     decltype(&TIFFRGBAImageEnd) rgbaEnd = nullptr;
     decltype(&TIFFSetErrorHandler) setErrorHandler = nullptr;
     decltype(&TIFFSetWarningHandler) setWarningHandler = nullptr;
+    decltype(&TIFFLastDirectory) lastDirectory = nullptr;
 };
 
 // libtiff's last error, for the one-line reason; its warnings are not shown.
@@ -60,7 +61,8 @@ const LibTiff& libTiff() {
           L::lookUp(lib, "TIFFRGBAImageGet", api.rgbaGet) &&
           L::lookUp(lib, "TIFFRGBAImageEnd", api.rgbaEnd) &&
           L::lookUp(lib, "TIFFSetErrorHandler", api.setErrorHandler) &&
-          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler)))
+          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler) &&
+          L::lookUp(lib, "TIFFLastDirectory", api.lastDirectory)))
         throw ConvertError("TIFF support needs libtiff (libtiff.so.6 is unusable)");
     api.setErrorHandler(onError);
     api.setWarningHandler(onWarning);
@@ -163,6 +165,8 @@ TiffReader::TiffReader(const InputFile& file, const Limits& limits) : m_cursor{&
     if (!m_tif) fail("not a readable TIFF");
     try {
         readPage(file, limits);
+        // Only the first page of a document of several is joined, and the user is told.
+        if (!t.lastDirectory(m_tif)) m_laterPictures = "page";
     } catch (...) {
         t.close(m_tif);
         m_tif = nullptr;

@@ -80,6 +80,7 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
         throw;
     }
     WebPDemuxReleaseIterator(&frame);
+    if (WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT) > 1) m_laterPictures = "frame";
     finish(std::move(colour), (flags & EXIF_FLAG) ? exifOrientation(demux.get()) : 1);
 }
 
