@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "platform/RunFolder.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.tarvelkin.Corvalith"));
     const std::optional<QStringList> paths = CommandLine::windowPaths(QApplication::arguments());
     if (!paths) return CommandLine::UsageError;
+    // What a run killed mid-way left in the temporary folder goes at the next start.
+    RunFolder::removeLeftovers();
     Form1 form;
     CommandLine::OpenItems(form, *paths);
     form.show();

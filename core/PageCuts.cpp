@@ -23,12 +23,32 @@ int PageCuts::effectiveLength(int pageLength, int formatSideLimit) {
     return std::min(pageLength, formatSideLimit);
 }
 
+bool PageCuts::growsDown(bool vertical, int wrapAfter, bool stitch, qint64 count) {
+    const bool wraps = !stitch && wrapAfter > 0 && count > wrapAfter;
+    return vertical != wraps;
+}
+
 qint64 PageCuts::fewestPages(qint64 length, int pageLength) {
     if (pageLength <= 0 || length <= 0) return 1;
     return (length + pageLength - 1) / pageLength;
 }
 
-QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength) {
+QList<int> PageCuts::boundaries(const QList<std::pair<int, int>>& spans) {
+    QList<int> found;
+    for (const auto& [first, end] : spans) {
+        if (first <= 0) continue;
+        const bool crossed =
+            std::any_of(spans.begin(), spans.end(), [at = first](const std::pair<int, int>& other) {
+                return other.first < at && at < other.second;
+            });
+        if (!crossed) found << first;
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength, const QList<int>& boundaries) {
     QList<int> cuts;
     if (pageLength <= 0) return cuts;
     const qint64 total = qint64(lines.size());
@@ -37,6 +57,8 @@ QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength) {
         const qint64 limit = start + pageLength; // the line that begins the next page at the limit
         const qint64 earliest = start + shortest;
         qint64 cut = -1;
+        for (int boundary : boundaries)
+            if (boundary >= earliest && boundary <= limit) cut = std::max<qint64>(cut, boundary);
         for (qint64 at = limit; at >= earliest && cut < 0; --at)
             if (lines[size_t(at)].plain) cut = at;
         if (cut < 0) {

@@ -564,8 +564,10 @@ QString LayoutDialog::pagesText() const {
     if (pageLength <= 0) return QString();
     const LayoutPlan& plan = preview->plan();
     qint64 pages = 0;
+    const bool down = PageCuts::growsDown(m_vertical, m_options.wrapAfter, m_options.stitch,
+                                          qint64(plan.placements.size()));
     for (const QSize& file : plan.files)
-        pages += PageCuts::fewestPages(m_vertical ? file.height() : file.width(), pageLength);
+        pages += PageCuts::fewestPages(down ? file.height() : file.width(), pageLength);
     if (pages <= plan.files.size()) return QString();
     const QLocale locale;
     const QString extension = m_options.outputFormat.extension();
