@@ -44,6 +44,10 @@ public:
     // The lines where a picture begins that no other picture crosses, ascending: `spans` are the
     // pictures' [first, end) lines along the direction.
     static QList<int> boundaries(const QList<std::pair<int, int>>& spans);
+    // The cuts compute() makes in a result `length` lines long where no line is plain and every line
+    // differs alike: where a picture begins in a page's last SearchPercent, else at the limit. What a
+    // preview shows before the result's lines are known.
+    static QList<int> estimate(qint64 length, int pageLength, const QList<int>& boundaries);
 
     // Row y of a picture as `width` pixels of `bytesPerPixel` bytes each, valid until the next call.
     using RowSource = std::function<const uchar*(int y)>;

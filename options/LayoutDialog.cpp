@@ -221,6 +221,7 @@ void LayoutDialog::pageControls_changed() {
     pageLengthBox->setEnabled(pageLength > 0);
     if (pageLength == m_options.pageLength) return;
     m_options.pageLength = pageLength;
+    preview->setPageOptions(m_options);
     updateSummary();
     emit optionsChanged(m_options);
 }
@@ -323,6 +324,7 @@ void LayoutDialog::formatBox_currentIndexChanged() {
     m_showing = true;
     showOutputFormat();
     m_showing = false;
+    preview->setPageOptions(m_options);
     updateSummary();
     emit optionsChanged(m_options);
 }
