@@ -194,6 +194,7 @@ private slots:
     void interruptedJoinLeavesNothing_data();
     void interruptedJoinLeavesNothing();
     void killedJoinIsClearedByTheNext();
+    void firstFrameOfAnAnimationIsTold();
     void earlierResultIsReadBeforeItIsReplaced_data();
     void earlierResultIsReadBeforeItIsReplaced();
     void badUsageWritesNothing_data();
@@ -789,6 +790,22 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QCOMPARE(place.filesBelow("temp"), QStringList{});
     QVERIFY(!QFileInfo::exists(place.path(QStringLiteral("cwd/out"))));
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
+}
+
+void TestCommandLine::firstFrameOfAnAnimationIsTold() {
+    Place place;
+    // Two frames of one red pixel each.
+    const QByteArray frame = QByteArray::fromHex("2c00000000010001000002024401003b").chopped(1);
+    QFile gif(place.path("cwd/anim.gif"));
+    QVERIFY(gif.open(QIODevice::WriteOnly));
+    gif.write(QByteArray::fromHex("47494638396101000100800000ff00000000ff") + frame + frame + ';');
+    gif.close();
+    const Result result = place.run({"--join", "-o", "out/", "anim.gif"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.errLines(),
+             QStringList{
+                 QStringLiteral("corvalith: anim.gif holds more than one frame; only the first is used.")});
+    QCOMPARE(QImage(place.path("cwd/out/joined.png")).pixel(0, 0), qRgb(255, 0, 0));
 }
 
 // Killed outright (kill -9), a join can take nothing away: its converters end with it, and the next
