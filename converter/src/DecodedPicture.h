@@ -26,7 +26,7 @@ public:
 
 protected:
     // Checks the stored picture against the limits and allocates it; `format` names the input in
-    // the error message ("GIF dimensions too large").
+    // the error message ("GIF picture too large: ...").
     void allocate(uint32_t width, uint32_t height, Layout layout, const Limits& limits, const char* format);
     uint8_t* storedRow(uint32_t y) { return m_pixels.get() + size_t(y) * m_storedWidth * m_bytesPerPixel; }
     uint32_t storedWidth() const { return m_storedWidth; }

@@ -200,8 +200,9 @@ TiffReader::~TiffReader() {
 
 void TiffReader::fail(const char* fallback) const {
     const std::string message(g_error[0] ? g_error : fallback);
+    // libtiff's words for it name its own counters ("scanline 4294967295"): the reason is plain.
     if (message.find("Read error") != std::string::npos || message.find("Cannot read") != std::string::npos)
-        throw ConvertError("truncated or corrupt TIFF: " + message);
+        throw ConvertError("truncated or corrupt TIFF: its pixels end before the picture does");
     throw ConvertError("corrupt TIFF: " + message);
 }
 
