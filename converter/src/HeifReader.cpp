@@ -72,6 +72,11 @@ const LibHeif& libHeif() {
     return api;
 }
 
+// A picture past kLargePixels (a grid of tiles, as a rule) that holds less than a byte for every
+// kMostPixelsPerByte pixels is refused before it is decoded: tiles that are not there, or one tile
+// named over and over, would take gigabytes and minutes. Smaller pictures, flat screenshots whose
+// few bytes stand for millions of pixels among them, are decoded whatever their size on disk.
+constexpr uint64_t kLargePixels = uint64_t(1) << 26;
 constexpr uint64_t kMostPixelsPerByte = 1024;
 
 struct Cursor {
@@ -145,9 +150,9 @@ HeifReader::HeifReader(const InputFile& file, const Limits& limits) {
     const Layout layout = wide ? Layout::Rgba16 : alpha ? Layout::Rgba8 : Layout::Rgb8;
     // Checked before decoding, which holds the picture more than once.
     if (w <= 0 || hgt <= 0) throw ConvertError("HEIF picture has no pixels");
-    // Nor is a size decoded that the file is far too small to hold (a grid of tiles that are not
-    // there): even a picture of one colour takes a byte for every thousand pixels or so.
-    if (uint64_t(w) * uint64_t(hgt) > file.size() * kMostPixelsPerByte)
+    // Nor is a large size decoded that the file is far too small to hold.
+    const uint64_t claimed = uint64_t(w) * uint64_t(hgt);
+    if (claimed > kLargePixels && claimed > file.size() * kMostPixelsPerByte)
         throw ConvertError("the HEIF claims " + std::to_string(w) + " x " + std::to_string(hgt) +
                            " pixels but holds only " + std::to_string(file.size()) + " bytes");
     allocate(uint32_t(w), uint32_t(hgt), layout, limits, "HEIF");
