@@ -1022,6 +1022,11 @@ void TestConverter::corruptInputs_data() {
     QTest::newRow("gif header only") << gif.left(13) << "GIF";
     QTest::newRow("webp truncated") << webp.left(webp.size() / 2) << "WebP";
     QTest::newRow("webp riff header only") << webp.left(12) << "WebP";
+    // An animation's canvas (in its VP8X chunk, less one) made 16383 x 16383 around a 48 x 40 picture.
+    QByteArray hugeCanvas = bytes(SampleEncoders::webp(48, 40, rgba, true, 90, {}, {}, 2));
+    QVERIFY(hugeCanvas.mid(12, 4) == "VP8X");
+    hugeCanvas.replace(24, 6, QByteArray::fromHex("fe3f00fe3f00"));
+    QTest::newRow("webp absurd canvas") << hugeCanvas << "claims a canvas of 16383 x 16383 pixels";
     QTest::newRow("tiff truncated") << tiff.left(tiff.size() - 40) << "TIFF";
     QTest::newRow("tiff header only") << tiff.left(8) << "TIFF";
     QTest::newRow("heic truncated") << heic.left(heic.size() * 2 / 3) << "HEIF";

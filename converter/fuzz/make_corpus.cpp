@@ -348,6 +348,10 @@ void makeWebps() {
     save("webp", "ok-lossy.webp", SampleEncoders::webp(16, 8, rgbaPattern(16, 8, false), false));
     save("webp", "ok-animated.webp",
          SampleEncoders::webp(6, 4, rgbaPattern(6, 4, true), true, 90, {}, {}, 2));
+    Bytes hugeCanvas = SampleEncoders::webp(6, 4, rgbaPattern(6, 4, true), true, 90, {}, {}, 2);
+    for (size_t at : {24, 27}) // the VP8X canvas, less one: 16383 x 16383 around a 6 x 4 picture
+        hugeCanvas[at] = 0xfe, hugeCanvas[at + 1] = 0x3f, hugeCanvas[at + 2] = 0;
+    save("webp", "bad-huge-canvas.webp", hugeCanvas);
     const Bytes exif = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0,
                         3,   0,   0, 0,  1, 0, 6, 0, 0, 0, 0,    0,    0};
     save("webp", "ok-exif-turned.webp", SampleEncoders::webp(6, 4, rgbaPattern(6, 4, false), true, 90, exif));
