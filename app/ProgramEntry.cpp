@@ -5,6 +5,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Every converter this program starts ends with it (NCONVERT_PARENT names the program); a value
+    // inherited from a program that started this one is not ours.
+    qputenv("NCONVERT_PARENT", QByteArray::number(QCoreApplication::applicationPid()));
     // A join, help or version needs no display: it is answered before any window system is touched.
     if (CommandLine::isConsoleRun(argc, argv)) return CommandLine::runConsole(argc, argv);
     QApplication app(argc, argv);
