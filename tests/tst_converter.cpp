@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -277,6 +278,8 @@ private slots:
     void alphaBitmapBecomesAnRgbaPng();
     void jpegAndWebpOutputs_data();
     void jpegAndWebpOutputs();
+    void jpegHuffmanTables_data();
+    void jpegHuffmanTables();
     void tooLargeForTheFormat_data();
     void tooLargeForTheFormat();
 
@@ -1511,6 +1514,53 @@ void TestConverter::jpegAndWebpOutputs() {
         QCOMPARE(runConverter(options.mid(at + 2)).exitCode, 0);
         QVERIFY2(QFileInfo(dir.filePath(file)).size() > size, qPrintable(QString::number(size)));
     }
+}
+
+// JPEG results carry Huffman tables of their own: the very bytes libjpeg writes from the same
+// pixels with optimize_coding, which holds the whole picture where the converter streams it.
+void TestConverter::jpegHuffmanTables_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("noise");
+    QTest::newRow("smooth, default quality, odd size") << QSize(301, 97) << 0 << 0;
+    QTest::newRow("smooth, quality 40, half colour resolution") << QSize(203, 61) << 40 << 0;
+    QTest::newRow("noisy, quality 100, one row") << QSize(77, 1) << 100 << 255;
+    // Over a megabyte written: the reading and writing buffers fill many times.
+    QTest::newRow("noisy, quality 95, large") << QSize(1200, 700) << 95 << 96;
+}
+
+void TestConverter::jpegHuffmanTables() {
+    QFETCH(QSize, size);
+    QFETCH(int, quality);
+    QFETCH(int, noise);
+    QTemporaryDir dir;
+    QImage picture = smoothPicture(size.width(), size.height(), false).convertToFormat(QImage::Format_RGB888);
+    uint32_t seed = 12345;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() * 3; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int value =
+                picture.constScanLine(y)[x] + (noise ? int(seed >> 16) % (noise + 1) - noise / 2 : 0);
+            rgb.push_back(uint8_t(std::clamp(value, 0, 255)));
+            picture.scanLine(y)[x] = rgb.back();
+        }
+    const QString bmp = dir.filePath(QStringLiteral("canvas.bmp"));
+    QVERIFY(
+        PngFixture::writeBmp(bmp, picture.convertToFormat(QImage::Format_RGB32), PngFixture::BmpKind::Rgb24));
+    QStringList options{"-out", "jpeg", bmp};
+    if (quality) options = QStringList{"-quality", QString::number(quality)} + options;
+    const RunResult run = runConverter(options);
+    QVERIFY2(run.exitCode == 0, run.stdErr.constData());
+    const QByteArray written = readAll(dir.filePath(QStringLiteral("canvas.jpg")));
+    const int q = quality ? quality : 90;
+    const QByteArray optimised =
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, true));
+    const QByteArray standard =
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, false));
+    QVERIFY2(optimised.size() < standard.size(), qPrintable(QString::number(standard.size())));
+    QCOMPARE(written.size(), optimised.size());
+    QVERIFY(written == optimised);
 }
 
 // A picture larger than the format allows is refused with the limit named, and nothing is written.

@@ -239,4 +239,34 @@ Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool
     return out;
 }
 
+Bytes SampleEncoders::rgbJpeg(int w, int h, const Bytes& rgb, int quality, bool fullColour, bool optimise) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &data, &size);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, quality, TRUE);
+    if (fullColour)
+        for (int i = 0; i < c.num_components; ++i)
+            c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+    c.optimize_coding = optimise ? TRUE : FALSE;
+    jpeg_start_compress(&c, TRUE);
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW row = const_cast<JSAMPLE*>(rgb.data() + size_t(y) * size_t(w) * 3);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    Bytes out(data, data + size);
+    jpeg_destroy_compress(&c);
+    std::free(data);
+    return out;
+}
+
 } // namespace nconvert::samples

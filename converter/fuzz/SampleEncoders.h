@@ -48,6 +48,11 @@ public:
     // inverted inks; `ycck` stores them as YCCK). `icc` is embedded when not empty.
     static Bytes cmykJpeg(int width, int height, const Bytes& inks, bool adobe, bool ycck,
                           const Bytes& icc = {});
+
+    // A YCbCr JPEG from 8-bit RGB samples through libjpeg with its defaults, at full colour
+    // resolution or half across and down, with Huffman tables of its own (`optimise`) or the standard ones.
+    static Bytes rgbJpeg(int width, int height, const Bytes& rgb, int quality, bool fullColour,
+                         bool optimise);
 };
 
 } // namespace nconvert::samples
