@@ -182,7 +182,7 @@ heif_error appendBytes(heif_context*, const void* data, size_t size, void* user)
 
 } // namespace
 
-Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int quality) {
+Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int quality, int nclxPrimaries) {
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
     heif_image* image = nullptr;
@@ -200,7 +200,19 @@ Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int qualit
             std::memcpy(plane + size_t(y) * size_t(stride), rgb.data() + size_t(y) * size_t(w) * 3,
                         size_t(w) * 3);
         heif_encoder_set_lossy_quality(encoder, quality);
-        ok = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok;
+        heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+        if (nclxPrimaries && nclx) {
+            nclx->color_primaries = heif_color_primaries(nclxPrimaries);
+            nclx->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+            nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+            nclx->full_range_flag = 1;
+            ok = heif_image_set_nclx_color_profile(image, nclx).code == heif_error_Ok;
+        }
+        heif_encoding_options* options = heif_encoding_options_alloc();
+        if (nclxPrimaries && options) options->output_nclx_profile = nclx;
+        ok = ok && heif_context_encode_image(context, image, encoder, options, nullptr).code == heif_error_Ok;
+        heif_encoding_options_free(options);
+        heif_nclx_color_profile_free(nclx);
     }
     heif_writer writer{1, appendBytes};
     ok = ok && heif_context_write(context, &writer, &out).code == heif_error_Ok;

@@ -41,8 +41,10 @@ public:
     };
     static Bytes tiff(const TiffPicture& picture);
 
-    // HEIC (x265) or AVIF (aom) through libheif, from 8-bit RGB samples.
-    static Bytes heif(int width, int height, const Bytes& rgb, bool avif, int quality = 90);
+    // HEIC (x265) or AVIF (aom) through libheif, from 8-bit RGB samples. `nclxPrimaries` (an ITU-T H.273
+    // code) writes an nclx colour description with those primaries and sRGB's curve.
+    static Bytes heif(int width, int height, const Bytes& rgb, bool avif, int quality = 90,
+                      int nclxPrimaries = 0);
 
     // A CMYK JPEG from 8-bit ink samples as the file stores them (with `adobe`, Adobe's marker and
     // inverted inks; `ycck` stores them as YCCK). `icc` is embedded when not empty.
