@@ -734,6 +734,53 @@ void addTiffRow(const char* name, int bits, int channels, int photometric, int e
                         << turned(e.rgba, orientation) << 0;
 }
 
+// An IEEE half-precision value of a float that it holds exactly (or an infinity, or NaN).
+uint16_t toHalf(float f) {
+    const uint16_t sign = std::signbit(f) ? 0x8000 : 0;
+    if (std::isnan(f)) return 0x7E00;
+    if (std::isinf(f) || std::fabs(f) >= 65536.0f) return sign | 0x7C00;
+    if (f == 0) return sign;
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(f), &exponent); // 0.5 <= fraction < 1
+    if (exponent < -13) return sign | uint16_t(std::lround(std::ldexp(std::fabs(f), 24)));
+    return sign | uint16_t((exponent + 14) << 10) | uint16_t(std::lround((fraction * 2 - 1) * 1024));
+}
+
+// A floating-point TIFF (16, 32 or 64 bits) of grey, RGB or RGBA values beyond 0..1 as well, NaN and
+// infinities among them: each shows clamped to 0..1.
+void addFloatTiffRow(const char* name, int bits, int channels, bool predictor) {
+    const int w = 11, h = 7;
+    const bool alpha = channels == 4;
+    SampleEncoders::TiffPicture p;
+    p.width = w, p.height = h, p.bits = bits, p.perPixel = channels, p.photometric = channels == 1 ? 1 : 2;
+    p.extra = alpha ? 2 : 0, p.sampleFormat = 3, p.deflate = predictor, p.predictor = predictor ? 3 : 0;
+    std::vector<uint32_t> shown;
+    for (int i = 0; i < w * h; ++i)
+        for (int c = 0; c < 4; ++c) {
+            // Multiples of 1/64 from -0.125 to 1.17, which half precision holds exactly.
+            double v = c == 3 ? (alpha ? (i * 5 % 65) / 64.0 : 1.0) : (i * 37 + c * 11) % 83 / 64.0 - 0.125;
+            if (c < 3 && i % 13 == 5) v = i % 2 ? -INFINITY : INFINITY;
+            if (c < 3 && i % 17 == 3) v = NAN;
+            shown.push_back(v > 0 ? uint32_t(std::lround(std::min(v, 1.0) * 65535)) : 0);
+            if (c >= channels && !(alpha && c == 3)) continue;
+            uint8_t stored[8];
+            if (bits == 16) {
+                const uint16_t half = toHalf(float(v));
+                std::memcpy(stored, &half, 2);
+            } else if (bits == 32) {
+                const float f = float(v);
+                std::memcpy(stored, &f, 4);
+            } else {
+                std::memcpy(stored, &v, 8);
+            }
+            p.raw.insert(p.raw.end(), stored, stored + bits / 8);
+        }
+    for (size_t i = 0; channels == 1 && i < shown.size(); i += 4) // grey: R repeated
+        shown[i + 1] = shown[i + 2] = shown[i];
+    const Expected e = expectedFrom(w, h, 16, shown);
+    QTest::newRow(name) << toBytes(SampleEncoders::tiff(p)) << e.flat << e.rgba << 0;
+}
+
 } // namespace
 
 namespace {
@@ -816,6 +863,10 @@ void addTiffRows() {
     addTiffRow("tiff rgba 16", 16, 4, 2, 2);
     addTiffRow("tiff rgb 8, tiles, orientation 6", 8, 3, 2, 0, true, 6);
     addTiffRow("tiff grey 16, orientation 6", 16, 1, 1, 0, false, 6);
+    addFloatTiffRow("tiff rgb 32-bit float", 32, 3, false);
+    addFloatTiffRow("tiff rgb 32-bit float, floating-point predictor", 32, 3, true);
+    addFloatTiffRow("tiff rgba 16-bit half float", 16, 4, false);
+    addFloatTiffRow("tiff grey 64-bit float, floating-point predictor", 64, 1, true);
     for (int bits : {4, 8}) { // palette: 16-bit colour map entries, reduced to 8 bits
         SampleEncoders::TiffPicture p;
         p.width = w, p.height = h, p.bits = bits, p.perPixel = 1, p.photometric = 3;

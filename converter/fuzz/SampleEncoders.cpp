@@ -119,6 +119,8 @@ Bytes SampleEncoders::tiff(const TiffPicture& p) {
         TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
         TIFFSetField(t, TIFFTAG_ORIENTATION, uint16_t(p.orientation));
         TIFFSetField(t, TIFFTAG_COMPRESSION, p.deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
+        TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, uint16_t(p.sampleFormat));
+        if (p.predictor) TIFFSetField(t, TIFFTAG_PREDICTOR, uint16_t(p.predictor));
         if (p.extra) {
             const uint16_t kind = uint16_t(p.extra);
             TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &kind);
@@ -130,7 +132,8 @@ Bytes SampleEncoders::tiff(const TiffPicture& p) {
         }
         const size_t rowBytes = (size_t(p.width) * p.perPixel * p.bits + 7) / 8;
         std::vector<uint8_t> packed(rowBytes * size_t(p.height));
-        for (size_t i = 0; i < size_t(p.width) * p.perPixel * size_t(p.height); ++i) {
+        if (!p.raw.empty()) packed = p.raw;
+        for (size_t i = 0; p.raw.empty() && i < size_t(p.width) * p.perPixel * size_t(p.height); ++i) {
             const size_t row = i / (size_t(p.width) * p.perPixel), col = i % (size_t(p.width) * p.perPixel);
             uint8_t* r = packed.data() + row * rowBytes;
             if (p.bits == 16)

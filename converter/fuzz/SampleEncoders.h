@@ -38,6 +38,9 @@ public:
         std::vector<uint16_t> colourMap; // palette: 3 << bits values, red then green then blue
         bool tiled = false;
         bool deflate = false;
+        int sampleFormat = 1; // 1 unsigned integers, 3 IEEE floating point (`raw` then holds them)
+        int predictor = 0;    // 3: the floating-point predictor (with `deflate`)
+        Bytes raw;            // when not empty: the rows as stored, host byte order, in place of `samples`
     };
     static Bytes tiff(const TiffPicture& picture);
 
