@@ -744,6 +744,8 @@ int main(int argc, char** argv) {
         BenchInputs::write(BenchInputs::Kind::Icon, quick ? 50 : 200, app.arguments()[2],
                            QStringLiteral("icon"));
         ScreenPictures::write(quick ? 6 : 12, app.arguments()[2], QStringLiteral("shot"));
+        if (!quick)
+            BenchInputs::write(BenchInputs::Kind::Tile, 10000, app.arguments()[2], QStringLiteral("tile"));
         return 0;
     }
     return suiteCommand(argc, argv);
