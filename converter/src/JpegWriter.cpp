@@ -149,16 +149,21 @@ bool jpegGenTables(JpegWriterState* s, JpegHuffmanOptimiser::Counts& counts,
 }
 
 // The first pass's JPEG, in a file of its own that is gone from its folder as soon as it is made, so
-// nothing is left behind however the converter ends. Its size is the compressed picture's.
+// nothing is left behind however the converter ends. Its size is about the result's, so it goes
+// beside the result, whose folder must hold that much anyway; a result written to a descriptor
+// alone spools in $TMPDIR (or /tmp).
 struct Spool {
     int fd = -1;
-    Spool() {
-        const char* dir = std::getenv("TMPDIR");
-        std::string path = std::string(dir && *dir ? dir : "/tmp") + "/.nconvert-jpeg-XXXXXX";
+    explicit Spool(const std::string& besidePath) {
+        const char* tmp = std::getenv("TMPDIR");
+        const size_t slash = besidePath.rfind('/');
+        const std::string dir = besidePath.empty()           ? std::string(tmp && *tmp ? tmp : "/tmp")
+                                : slash == std::string::npos ? std::string(".")
+                                                             : besidePath.substr(0, slash);
+        std::string path = dir + "/.nconvert-jpeg-XXXXXX";
         fd = ::mkstemp(path.data());
         if (fd < 0)
-            throw ConvertError("cannot make a temporary file in " + path.substr(0, path.rfind('/')) + ": " +
-                               std::strerror(errno));
+            throw ConvertError("cannot make a temporary file in " + dir + ": " + std::strerror(errno));
         ::unlink(path.c_str());
     }
     ~Spool() { ::close(fd); }
@@ -193,7 +198,7 @@ void JpegWriter::write(RowSource& source, OutputFile& out, int quality) {
     s->errors.error_exit = jpegWriteErrorExit;
     s->errors.emit_message = jpegEmitNothing;
     s->info.client_data = s;
-    Spool spool;
+    Spool spool(out.tempPath());
     OutputFile spoolOut(spool.fd);
     s->out = &spoolOut;
     s->buffer.resize(kBufferBytes);
