@@ -317,6 +317,8 @@ void TestColour::displayP3Pictures_data() {
     QTest::newRow("lossless WebP, ICCP") << "webp" << false;
     // Display P3 named by its nclx colour description alone, as phones and encoders write it.
     QTest::newRow("AVIF, nclx primaries 12") << "avif" << false;
+    // The same description in PNG's cICP chunk, which takes precedence over a gamma.
+    QTest::newRow("PNG, cICP primaries 12 with a linear gAMA") << "png-cicp" << true;
 }
 
 void TestColour::displayP3Pictures() {
@@ -345,7 +347,8 @@ void TestColour::displayP3Pictures() {
         QVERIFY(writeBytes(path,
                            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
     } else {
-        std::vector<Chunk> chunks{iccpChunk(p3)};
+        std::vector<Chunk> chunks{format == "png-cicp" ? Chunk{"cICP", QByteArray("\x0c\x0d\x00\x01", 4)}
+                                                       : iccpChunk(p3)};
         if (viaGamaToo) chunks.push_back(gamaChunk(100000));
         QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
     }
