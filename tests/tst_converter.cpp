@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -278,6 +279,8 @@ private slots:
     void alphaBitmapBecomesAnRgbaPng();
     void jpegAndWebpOutputs_data();
     void jpegAndWebpOutputs();
+    void jpegHuffmanTables_data();
+    void jpegHuffmanTables();
     void tooLargeForTheFormat_data();
     void tooLargeForTheFormat();
 
@@ -732,6 +735,53 @@ void addTiffRow(const char* name, int bits, int channels, int photometric, int e
                         << turned(e.rgba, orientation) << 0;
 }
 
+// An IEEE half-precision value of a float that it holds exactly (or an infinity, or NaN).
+uint16_t toHalf(float f) {
+    const uint16_t sign = std::signbit(f) ? 0x8000 : 0;
+    if (std::isnan(f)) return 0x7E00;
+    if (std::isinf(f) || std::fabs(f) >= 65536.0f) return sign | 0x7C00;
+    if (f == 0) return sign;
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(f), &exponent); // 0.5 <= fraction < 1
+    if (exponent < -13) return sign | uint16_t(std::lround(std::ldexp(std::fabs(f), 24)));
+    return sign | uint16_t((exponent + 14) << 10) | uint16_t(std::lround((fraction * 2 - 1) * 1024));
+}
+
+// A floating-point TIFF (16, 32 or 64 bits) of grey, RGB or RGBA values beyond 0..1 as well, NaN and
+// infinities among them: each shows clamped to 0..1.
+void addFloatTiffRow(const char* name, int bits, int channels, bool predictor) {
+    const int w = 11, h = 7;
+    const bool alpha = channels == 4;
+    SampleEncoders::TiffPicture p;
+    p.width = w, p.height = h, p.bits = bits, p.perPixel = channels, p.photometric = channels == 1 ? 1 : 2;
+    p.extra = alpha ? 2 : 0, p.sampleFormat = 3, p.deflate = predictor, p.predictor = predictor ? 3 : 0;
+    std::vector<uint32_t> shown;
+    for (int i = 0; i < w * h; ++i)
+        for (int c = 0; c < 4; ++c) {
+            // Multiples of 1/64 from -0.125 to 1.17, which half precision holds exactly.
+            double v = c == 3 ? (alpha ? (i * 5 % 65) / 64.0 : 1.0) : (i * 37 + c * 11) % 83 / 64.0 - 0.125;
+            if (c < 3 && i % 13 == 5) v = i % 2 ? -INFINITY : INFINITY;
+            if (c < 3 && i % 17 == 3) v = NAN;
+            shown.push_back(v > 0 ? uint32_t(std::lround(std::min(v, 1.0) * 65535)) : 0);
+            if (c >= channels && !(alpha && c == 3)) continue;
+            uint8_t stored[8];
+            if (bits == 16) {
+                const uint16_t half = toHalf(float(v));
+                std::memcpy(stored, &half, 2);
+            } else if (bits == 32) {
+                const float f = float(v);
+                std::memcpy(stored, &f, 4);
+            } else {
+                std::memcpy(stored, &v, 8);
+            }
+            p.raw.insert(p.raw.end(), stored, stored + bits / 8);
+        }
+    for (size_t i = 0; channels == 1 && i < shown.size(); i += 4) // grey: R repeated
+        shown[i + 1] = shown[i + 2] = shown[i];
+    const Expected e = expectedFrom(w, h, 16, shown);
+    QTest::newRow(name) << toBytes(SampleEncoders::tiff(p)) << e.flat << e.rgba << 0;
+}
+
 } // namespace
 
 namespace {
@@ -814,6 +864,10 @@ void addTiffRows() {
     addTiffRow("tiff rgba 16", 16, 4, 2, 2);
     addTiffRow("tiff rgb 8, tiles, orientation 6", 8, 3, 2, 0, true, 6);
     addTiffRow("tiff grey 16, orientation 6", 16, 1, 1, 0, false, 6);
+    addFloatTiffRow("tiff rgb 32-bit float", 32, 3, false);
+    addFloatTiffRow("tiff rgb 32-bit float, floating-point predictor", 32, 3, true);
+    addFloatTiffRow("tiff rgba 16-bit half float", 16, 4, false);
+    addFloatTiffRow("tiff grey 64-bit float, floating-point predictor", 64, 1, true);
     for (int bits : {4, 8}) { // palette: 16-bit colour map entries, reduced to 8 bits
         SampleEncoders::TiffPicture p;
         p.width = w, p.height = h, p.bits = bits, p.perPixel = 1, p.photometric = 3;
@@ -1556,6 +1610,53 @@ void TestConverter::jpegAndWebpOutputs() {
         QCOMPARE(runConverter(options.mid(at + 2)).exitCode, 0);
         QVERIFY2(QFileInfo(dir.filePath(file)).size() > size, qPrintable(QString::number(size)));
     }
+}
+
+// JPEG results carry Huffman tables of their own: the very bytes libjpeg writes from the same
+// pixels with optimize_coding, which holds the whole picture where the converter streams it.
+void TestConverter::jpegHuffmanTables_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("noise");
+    QTest::newRow("smooth, default quality, odd size") << QSize(301, 97) << 0 << 0;
+    QTest::newRow("smooth, quality 40, half colour resolution") << QSize(203, 61) << 40 << 0;
+    QTest::newRow("noisy, quality 100, one row") << QSize(77, 1) << 100 << 255;
+    // Over a megabyte written: the reading and writing buffers fill many times.
+    QTest::newRow("noisy, quality 95, large") << QSize(1200, 700) << 95 << 96;
+}
+
+void TestConverter::jpegHuffmanTables() {
+    QFETCH(QSize, size);
+    QFETCH(int, quality);
+    QFETCH(int, noise);
+    QTemporaryDir dir;
+    QImage picture = smoothPicture(size.width(), size.height(), false).convertToFormat(QImage::Format_RGB888);
+    uint32_t seed = 12345;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() * 3; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int value =
+                picture.constScanLine(y)[x] + (noise ? int(seed >> 16) % (noise + 1) - noise / 2 : 0);
+            rgb.push_back(uint8_t(std::clamp(value, 0, 255)));
+            picture.scanLine(y)[x] = rgb.back();
+        }
+    const QString bmp = dir.filePath(QStringLiteral("canvas.bmp"));
+    QVERIFY(
+        PngFixture::writeBmp(bmp, picture.convertToFormat(QImage::Format_RGB32), PngFixture::BmpKind::Rgb24));
+    QStringList options{"-out", "jpeg", bmp};
+    if (quality) options = QStringList{"-quality", QString::number(quality)} + options;
+    const RunResult run = runConverter(options);
+    QVERIFY2(run.exitCode == 0, run.stdErr.constData());
+    const QByteArray written = readAll(dir.filePath(QStringLiteral("canvas.jpg")));
+    const int q = quality ? quality : 90;
+    const QByteArray optimised =
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, true));
+    const QByteArray standard =
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, false));
+    QVERIFY2(optimised.size() < standard.size(), qPrintable(QString::number(standard.size())));
+    QCOMPARE(written.size(), optimised.size());
+    QVERIFY(written == optimised);
 }
 
 // A picture larger than the format allows is refused with the limit named, and nothing is written.

@@ -31,6 +31,8 @@ struct LibHeif {
     decltype(&heif_image_handle_get_color_profile_type) profileType = nullptr;
     decltype(&heif_image_handle_get_raw_color_profile_size) profileSize = nullptr;
     decltype(&heif_image_handle_get_raw_color_profile) rawProfile = nullptr;
+    decltype(&heif_image_handle_get_nclx_color_profile) nclxProfile = nullptr;
+    decltype(&heif_nclx_color_profile_free) nclxFree = nullptr;
     decltype(&heif_decode_image) decode = nullptr;
     decltype(&heif_image_release) imageRelease = nullptr;
     decltype(&heif_image_get_width) imageWidth = nullptr;
@@ -59,6 +61,8 @@ const LibHeif& libHeif() {
           L::lookUp(lib, "heif_image_handle_get_color_profile_type", api.profileType) &&
           L::lookUp(lib, "heif_image_handle_get_raw_color_profile_size", api.profileSize) &&
           L::lookUp(lib, "heif_image_handle_get_raw_color_profile", api.rawProfile) &&
+          L::lookUp(lib, "heif_image_handle_get_nclx_color_profile", api.nclxProfile) &&
+          L::lookUp(lib, "heif_nclx_color_profile_free", api.nclxFree) &&
           L::lookUp(lib, "heif_decode_image", api.decode) &&
           L::lookUp(lib, "heif_image_release", api.imageRelease) &&
           L::lookUp(lib, "heif_image_get_width", api.imageWidth) &&
@@ -197,6 +201,12 @@ HeifReader::HeifReader(const InputFile& file, const Limits& limits) {
         std::vector<uint8_t> icc(h.profileSize(held.handle));
         if (!icc.empty() && h.rawProfile(held.handle, icc.data()).code == heif_error_Ok)
             colour = ColourTransform::fromIcc(icc.data(), icc.size(), layout, false, file.name());
+    } else if (heif_color_profile_nclx* nclx = nullptr;
+               h.nclxProfile(held.handle, &nclx).code == heif_error_Ok && nclx) {
+        // Without an ICC profile, the colour description's primaries and curve say the same.
+        colour = ColourTransform::fromNclx(int(nclx->color_primaries), int(nclx->transfer_characteristics),
+                                           layout, file.name());
+        h.nclxFree(nclx);
     }
     finish(std::move(colour), 1);
 }
