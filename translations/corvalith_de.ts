@@ -238,6 +238,10 @@
         <source>Try &apos;corvalith --help&apos; for more information.</source>
         <translation>&apos;corvalith --help&apos; gibt weitere Informationen.</translation>
     </message>
+    <message>
+        <source>-o %1: a result can be %2, not .%3</source>
+        <translation>-o %1: ein Ergebnis kann %2 sein, nicht .%3</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -264,6 +268,33 @@
     <message>
         <source>the names of the results could not be written to standard output: %1</source>
         <translation>die Namen der Ergebnisse konnten nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterReader</name>
+    <message>
+        <source>no working folder can be made (%1)</source>
+        <translation>es kann kein Arbeitsordner angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the converter cannot be made ready (%1)</source>
+        <translation>der Konverter kann nicht bereitgestellt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the converted picture cannot be read back</source>
+        <translation>das umgewandelte Bild kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>the converter cannot be started (%1)</source>
+        <translation>der Konverter kann nicht gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the converter took longer than a minute</source>
+        <translation>der Konverter brauchte länger als eine Minute</translation>
+    </message>
+    <message>
+        <source>the converter failed</source>
+        <translation>der Konverter ist gescheitert</translation>
     </message>
 </context>
 <context>
@@ -456,6 +487,111 @@
     <message>
         <source>The result can be copied once the join is done.</source>
         <translation>Das Ergebnis kann kopiert werden, sobald das Zusammenfügen fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinFailure</name>
+    <message>
+        <source>Batch %1: </source>
+        <translation>Gruppe %1: </translation>
+    </message>
+    <message>
+        <source>batch %1: </source>
+        <translation>Gruppe %1: </translation>
+    </message>
+    <message>
+        <source>the converter could not be made ready: </source>
+        <translation>der Konverter konnte nicht bereitgestellt werden: </translation>
+    </message>
+    <message>
+        <source>the earlier result could not be removed: </source>
+        <translation>das frühere Ergebnis konnte nicht entfernt werden: </translation>
+    </message>
+    <message>
+        <source>no output folder can be made there: </source>
+        <translation>dort kann kein Ausgabeordner angelegt werden: </translation>
+    </message>
+    <message>
+        <source>the result could not be written: </source>
+        <translation>das Ergebnis konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>a working file could not be removed: </source>
+        <translation>eine Arbeitsdatei konnte nicht entfernt werden: </translation>
+    </message>
+</context>
+<context>
+    <name>JoinRun</name>
+    <message>
+        <source>the converter took longer than %1 minutes</source>
+        <translation>der Konverter brauchte länger als %1 Minuten</translation>
+    </message>
+    <message>
+        <source>the converter failed (result %1)</source>
+        <translation>der Konverter ist gescheitert (Ergebnis %1)</translation>
+    </message>
+    <message>
+        <source>cannot be written in</source>
+        <translation>kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is read-only</source>
+        <translation>der Ausgabeordner %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the output folder %1 cannot be written in: %2</source>
+        <translation>in den Ausgabeordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot be placed</source>
+        <translation>kann nicht platziert werden</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot be converted</source>
+        <translation>kann nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>kann nicht als Bild gelesen werden</translation>
+    </message>
+    <message>
+        <source>the converter could not write %1: %2</source>
+        <translation>der Konverter konnte %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no transparency: the transparent background of %2 was filled with the background colour %3.</source>
+        <translation>%1 kennt keine Transparenz: der transparente Hintergrund von %2 wurde mit der Hintergrundfarbe %3 gefüllt.</translation>
+    </message>
+    <message>
+        <source>The result is longer than its format takes (%1 px a side): it is cut into pages.</source>
+        <translation>Das Ergebnis ist länger, als sein Format erlaubt (%1 px je Seite): es wird in Seiten geschnitten.</translation>
+    </message>
+    <message>
+        <source>the result is %1 px across, more than %2 takes (%3 px): choose another format, a smaller size or wrapping</source>
+        <translation>das Ergebnis ist %1 px breit, mehr als %2 erlaubt (%3 px): wählen Sie ein anderes Format, eine kleinere Größe oder einen Umbruch</translation>
+    </message>
+    <message>
+        <source>%1 pages are more than can be numbered</source>
+        <translation>%1 Seiten sind mehr, als nummeriert werden können</translation>
+    </message>
+</context>
+<context>
+    <name>JoinSeam</name>
+    <message>
+        <source>seam switched off; joined as they are</source>
+        <translation>Naht ausgeschaltet; unverändert zusammengefügt</translation>
+    </message>
+    <message>
+        <source>no overlap found; joined as they are</source>
+        <translation>keine Überlappung gefunden; unverändert zusammengefügt</translation>
+    </message>
+    <message>
+        <source>overlap of %1 px found with low confidence</source>
+        <translation>Überlappung von %1 px gefunden, aber unsicher</translation>
     </message>
 </context>
 <context>

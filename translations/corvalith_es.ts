@@ -238,6 +238,10 @@
         <source>Try &apos;corvalith --help&apos; for more information.</source>
         <translation>Pruebe &apos;corvalith --help&apos; para más información.</translation>
     </message>
+    <message>
+        <source>-o %1: a result can be %2, not .%3</source>
+        <translation>-o %1: un resultado puede ser %2, no .%3</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -264,6 +268,33 @@
     <message>
         <source>the names of the results could not be written to standard output: %1</source>
         <translation>no se pudieron escribir los nombres de los resultados en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterReader</name>
+    <message>
+        <source>no working folder can be made (%1)</source>
+        <translation>no se puede crear una carpeta de trabajo (%1)</translation>
+    </message>
+    <message>
+        <source>the converter cannot be made ready (%1)</source>
+        <translation>el conversor no se puede preparar (%1)</translation>
+    </message>
+    <message>
+        <source>the converted picture cannot be read back</source>
+        <translation>la imagen convertida no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>the converter cannot be started (%1)</source>
+        <translation>el conversor no se puede iniciar (%1)</translation>
+    </message>
+    <message>
+        <source>the converter took longer than a minute</source>
+        <translation>el conversor tardó más de un minuto</translation>
+    </message>
+    <message>
+        <source>the converter failed</source>
+        <translation>el conversor falló</translation>
     </message>
 </context>
 <context>
@@ -456,6 +487,111 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
     <message>
         <source>The result can be copied once the join is done.</source>
         <translation>El resultado se podrá copiar cuando termine la unión.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinFailure</name>
+    <message>
+        <source>Batch %1: </source>
+        <translation>Lote %1: </translation>
+    </message>
+    <message>
+        <source>batch %1: </source>
+        <translation>lote %1: </translation>
+    </message>
+    <message>
+        <source>the converter could not be made ready: </source>
+        <translation>no se pudo preparar el conversor: </translation>
+    </message>
+    <message>
+        <source>the earlier result could not be removed: </source>
+        <translation>no se pudo quitar el resultado anterior: </translation>
+    </message>
+    <message>
+        <source>no output folder can be made there: </source>
+        <translation>no se puede crear allí una carpeta de salida: </translation>
+    </message>
+    <message>
+        <source>the result could not be written: </source>
+        <translation>no se pudo escribir el resultado: </translation>
+    </message>
+    <message>
+        <source>a working file could not be removed: </source>
+        <translation>no se pudo quitar un archivo de trabajo: </translation>
+    </message>
+</context>
+<context>
+    <name>JoinRun</name>
+    <message>
+        <source>the converter took longer than %1 minutes</source>
+        <translation>el conversor tardó más de %1 minutos</translation>
+    </message>
+    <message>
+        <source>the converter failed (result %1)</source>
+        <translation>el conversor falló (resultado %1)</translation>
+    </message>
+    <message>
+        <source>cannot be written in</source>
+        <translation>no admite escritura</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is read-only</source>
+        <translation>la carpeta de salida %1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the output folder %1 cannot be written in: %2</source>
+        <translation>no se puede escribir en la carpeta de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot be placed</source>
+        <translation>no se puede colocar</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>cannot be converted</source>
+        <translation>no se puede convertir</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>no se puede leer como imagen</translation>
+    </message>
+    <message>
+        <source>the converter could not write %1: %2</source>
+        <translation>el conversor no pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no transparency: the transparent background of %2 was filled with the background colour %3.</source>
+        <translation>%1 no conserva la transparencia: el fondo transparente de %2 se rellenó con el color de fondo %3.</translation>
+    </message>
+    <message>
+        <source>The result is longer than its format takes (%1 px a side): it is cut into pages.</source>
+        <translation>El resultado es más largo de lo que admite su formato (%1 px por lado): se corta en páginas.</translation>
+    </message>
+    <message>
+        <source>the result is %1 px across, more than %2 takes (%3 px): choose another format, a smaller size or wrapping</source>
+        <translation>el resultado mide %1 px de ancho, más de lo que admite %2 (%3 px): elija otro formato, un tamaño menor o un ajuste</translation>
+    </message>
+    <message>
+        <source>%1 pages are more than can be numbered</source>
+        <translation>%1 páginas son más de las que se pueden numerar</translation>
+    </message>
+</context>
+<context>
+    <name>JoinSeam</name>
+    <message>
+        <source>seam switched off; joined as they are</source>
+        <translation>costura desactivada; unidas tal cual</translation>
+    </message>
+    <message>
+        <source>no overlap found; joined as they are</source>
+        <translation>no se encontró solapamiento; unidas tal cual</translation>
+    </message>
+    <message>
+        <source>overlap of %1 px found with low confidence</source>
+        <translation>solapamiento de %1 px encontrado, poco seguro</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@
         <source>Try &apos;corvalith --help&apos; for more information.</source>
         <translation>Essayez &apos;corvalith --help&apos; pour plus d&apos;informations.</translation>
     </message>
+    <message>
+        <source>-o %1: a result can be %2, not .%3</source>
+        <translation>-o %1 : un résultat peut être %2, pas .%3</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -264,6 +268,33 @@
     <message>
         <source>the names of the results could not be written to standard output: %1</source>
         <translation>les noms des résultats n&apos;ont pas pu être écrits sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterReader</name>
+    <message>
+        <source>no working folder can be made (%1)</source>
+        <translation>aucun dossier de travail ne peut être créé (%1)</translation>
+    </message>
+    <message>
+        <source>the converter cannot be made ready (%1)</source>
+        <translation>le convertisseur ne peut pas être préparé (%1)</translation>
+    </message>
+    <message>
+        <source>the converted picture cannot be read back</source>
+        <translation>l&apos;image convertie ne peut pas être relue</translation>
+    </message>
+    <message>
+        <source>the converter cannot be started (%1)</source>
+        <translation>le convertisseur ne peut pas être lancé (%1)</translation>
+    </message>
+    <message>
+        <source>the converter took longer than a minute</source>
+        <translation>le convertisseur a pris plus d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>the converter failed</source>
+        <translation>le convertisseur a échoué</translation>
     </message>
 </context>
 <context>
@@ -456,6 +487,111 @@
     <message>
         <source>The result can be copied once the join is done.</source>
         <translation>Le résultat pourra être copié une fois l&apos;assemblage terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinFailure</name>
+    <message>
+        <source>Batch %1: </source>
+        <translation>Lot %1 : </translation>
+    </message>
+    <message>
+        <source>batch %1: </source>
+        <translation>lot %1 : </translation>
+    </message>
+    <message>
+        <source>the converter could not be made ready: </source>
+        <translation>le convertisseur n&apos;a pas pu être préparé : </translation>
+    </message>
+    <message>
+        <source>the earlier result could not be removed: </source>
+        <translation>le résultat précédent n&apos;a pas pu être supprimé : </translation>
+    </message>
+    <message>
+        <source>no output folder can be made there: </source>
+        <translation>aucun dossier de sortie ne peut y être créé : </translation>
+    </message>
+    <message>
+        <source>the result could not be written: </source>
+        <translation>le résultat n&apos;a pas pu être écrit : </translation>
+    </message>
+    <message>
+        <source>a working file could not be removed: </source>
+        <translation>un fichier de travail n&apos;a pas pu être supprimé : </translation>
+    </message>
+</context>
+<context>
+    <name>JoinRun</name>
+    <message>
+        <source>the converter took longer than %1 minutes</source>
+        <translation>le convertisseur a pris plus de %1 minutes</translation>
+    </message>
+    <message>
+        <source>the converter failed (result %1)</source>
+        <translation>le convertisseur a échoué (résultat %1)</translation>
+    </message>
+    <message>
+        <source>cannot be written in</source>
+        <translation>n&apos;accepte pas l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is read-only</source>
+        <translation>le dossier de sortie %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the output folder %1 cannot be written in: %2</source>
+        <translation>le dossier de sortie %1 n&apos;accepte pas l&apos;écriture : %2</translation>
+    </message>
+    <message>
+        <source>cannot be placed</source>
+        <translation>ne peut pas être placé</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>cannot be converted</source>
+        <translation>ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>ne peut pas être lu comme image</translation>
+    </message>
+    <message>
+        <source>the converter could not write %1: %2</source>
+        <translation>le convertisseur n&apos;a pas pu écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no transparency: the transparent background of %2 was filled with the background colour %3.</source>
+        <translation>%1 ne garde pas la transparence : le fond transparent de %2 a été rempli avec la couleur de fond %3.</translation>
+    </message>
+    <message>
+        <source>The result is longer than its format takes (%1 px a side): it is cut into pages.</source>
+        <translation>Le résultat est plus long que son format ne l&apos;accepte (%1 px par côté) : il est coupé en pages.</translation>
+    </message>
+    <message>
+        <source>the result is %1 px across, more than %2 takes (%3 px): choose another format, a smaller size or wrapping</source>
+        <translation>le résultat fait %1 px de large, plus que %2 n&apos;accepte (%3 px) : choisissez un autre format, une taille plus petite ou un retour à la ligne</translation>
+    </message>
+    <message>
+        <source>%1 pages are more than can be numbered</source>
+        <translation>%1 pages, c&apos;est plus que ce qui peut être numéroté</translation>
+    </message>
+</context>
+<context>
+    <name>JoinSeam</name>
+    <message>
+        <source>seam switched off; joined as they are</source>
+        <translation>couture désactivée ; assemblées telles quelles</translation>
+    </message>
+    <message>
+        <source>no overlap found; joined as they are</source>
+        <translation>aucun chevauchement trouvé ; assemblées telles quelles</translation>
+    </message>
+    <message>
+        <source>overlap of %1 px found with low confidence</source>
+        <translation>chevauchement de %1 px trouvé, peu sûr</translation>
     </message>
 </context>
 <context>
