@@ -6,6 +6,7 @@
 #include "SampleEncoders.h"
 #include "support/ConverterRun.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -19,6 +20,8 @@
 #include <libheif/heif.h>
 #include <png.h>
 #include <vector>
+#include <webp/decode.h>
+#include <webp/mux.h>
 #include <zlib.h>
 
 namespace {
@@ -237,6 +240,23 @@ QByteArray damaged(QByteArray profile, const QString& how) {
     return profile;
 }
 
+// Qt reads no WebP here: libwebp's own mux reads the ICCP chunk back and its decoder the pixels.
+QImage readWebp(const QByteArray& file, QByteArray* icc) {
+    const WebPData data{reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size())};
+    WebPMux* mux = WebPMuxCreate(&data, 0);
+    WebPData chunk{};
+    if (mux && WebPMuxGetChunk(mux, "ICCP", &chunk) == WEBP_MUX_OK)
+        *icc = QByteArray(reinterpret_cast<const char*>(chunk.bytes), qsizetype(chunk.size));
+    WebPMuxDelete(mux);
+    int w = 0, h = 0;
+    uint8_t* rgba = WebPDecodeRGBA(data.bytes, data.size, &w, &h);
+    if (!rgba) return QImage();
+    const QImage image =
+        QImage(rgba, w, h, w * 4, QImage::Format_RGBA8888).convertToFormat(QImage::Format_ARGB32);
+    WebPFree(rgba);
+    return image;
+}
+
 } // namespace
 
 class TestColour : public QObject {
@@ -254,6 +274,9 @@ private slots:
     void damagedProfiles();
     void jpegProfileInTwoSegments_data();
     void jpegProfileInTwoSegments();
+    void embeddedProfile_data();
+    void embeddedProfile();
+    void embeddedProfileRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -501,6 +524,76 @@ void TestColour::jpegProfileInTwoSegments() {
     const QString diff = firstDifference(
         outputSamples(m_dir.filePath(QStringLiteral("jpeg-p3-%1.png").arg(reversed))), expected, 1);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestColour::embeddedProfile_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("PNG") << "png" << QStringList() << 0;
+    QTest::newRow("PNG with alpha") << "png" << QStringList{"-alpha"} << 0;
+    QTest::newRow("JPEG") << "jpeg" << QStringList() << 8;
+    QTest::newRow("lossless WebP") << "webp" << QStringList() << 0;
+    // libwebp writes the extended format itself for lossy alpha: its header gains the ICC flag.
+    QTest::newRow("lossy WebP with alpha") << "webp" << QStringList{"-alpha", "-quality", "95"} << 12;
+}
+
+// -icc: the profile reads back from the result as it was given, and the samples are the input's,
+// not converted to or from it.
+void TestColour::embeddedProfile() {
+    QFETCH(QString, format);
+    QFETCH(QStringList, options);
+    QFETCH(int, tolerance);
+    const bool alpha = options.contains("-alpha");
+    const QByteArray p3 = saveProfile(displayP3());
+    const QString profile = m_dir.filePath(QStringLiteral("display-p3.icc"));
+    QVERIFY(writeBytes(profile, p3));
+    QImage image(64, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgba(x * 4, 255 - y * 16, 0, alpha ? 128 + x * 2 : 255));
+    const QString name = QStringLiteral("kept-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString input = m_dir.filePath(name + ".png");
+    QVERIFY(image.save(input));
+    const QString output = m_dir.filePath(name + ".out");
+    const RunResult r =
+        runProgram(QStringLiteral(NCONVERT_PATH),
+                   options + QStringList{"-icc", profile, "-o", output, "-out", format, input});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    QByteArray icc;
+    const QImage result = format == "webp" ? readWebp(readAll(output), &icc) : QImage(output);
+    if (format != "webp") icc = result.colorSpace().iccProfile();
+    QCOMPARE(result.size(), image.size());
+    QCOMPARE(icc, p3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb got = result.pixel(x, y), want = image.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                          std::abs(qBlue(got) - qBlue(want)), std::abs(qAlpha(got) - qAlpha(want))});
+            QVERIFY2(d <= tolerance, qPrintable(QStringLiteral("(%1,%2) off by %3").arg(x).arg(y).arg(d)));
+        }
+}
+
+// A profile for a BMP (which would drop it) or a file that is no profile is a bad command line.
+void TestColour::embeddedProfileRefused() {
+    const QString input = m_dir.filePath(QStringLiteral("refused.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(input));
+    const QString profile = m_dir.filePath(QStringLiteral("refused.icc"));
+    QVERIFY(writeBytes(profile, saveProfile(displayP3())));
+    QVERIFY(writeBytes(input + ".icc", "not a profile, only text"));
+    const QList<QStringList> commands{{"-icc", profile, "-out", "bmp", input},
+                                      {"-icc", input + ".icc", "-out", "png", input},
+                                      {"-icc", input + ".missing", "-out", "png", input}};
+    for (const QStringList& args : commands) {
+        const RunResult r = runProgram(QStringLiteral(NCONVERT_PATH), args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.stdErr.contains("-icc"));
+    }
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("refused.bmp"))));
 }
 
 QTEST_GUILESS_MAIN(TestColour)

@@ -90,6 +90,7 @@ void Converter::convert(const std::string& input, const Request& request, const 
         PngWriter::Options options;
         options.alpha = alpha;
         options.threads = request.threads != 0 ? request.threads : threadsAsked();
+        options.iccProfile = request.iccProfile;
         // A bitmap (the join's canvas) of few colours becomes a palette PNG. It is read once more
         // to count them, which costs little beside the encoding; other formats would decode twice.
         std::optional<Palette> palette;
@@ -102,10 +103,10 @@ void Converter::convert(const std::string& input, const Request& request, const 
         break;
     }
     case Output::Jpeg:
-        JpegWriter::write(source, out, request.quality);
+        JpegWriter::write(source, out, request.quality, request.iccProfile);
         break;
     case Output::Webp:
-        WebpWriter::write(source, out, request.quality, alpha);
+        WebpWriter::write(source, out, request.quality, alpha, request.iccProfile);
         break;
     }
     out.commit();

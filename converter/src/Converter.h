@@ -33,6 +33,10 @@ public:
         unsigned threads = 0;
         // Where the result goes; empty: next to the input (outputPathFor).
         std::string outputPath;
+        // An ICC profile the result embeds (PNG, JPEG, WebP): the decoded samples (the join's
+        // untagged canvas) are taken as being in its colour space already and written as they are.
+        // Empty: an untagged (sRGB) result.
+        std::string iccProfile;
     };
 
     // FILE with its last extension replaced ("a.b.png" -> "a.b.bmp"; "a" -> "a.bmp"; JPEG: ".jpg").
