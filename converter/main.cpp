@@ -1,12 +1,14 @@
 // nconvert: converts one picture to BMP, PNG, JPEG or WebP next to itself (or where -o says).
-// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-icc PROFILE] [-o PATH]
-//                 -out bmp|png|jpeg|webp FILE
+// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-icc PROFILE]
+//                 [-keep-colour PATH] [-o PATH] -out bmp|png|jpeg|webp FILE
 //   -alpha    keeps transparency instead of blending it onto white (BMP, PNG, WebP)
 //   -quality  1-100: JPEG quality (default 90), or lossy WebP (default lossless)
 //   -flatten  blends transparency onto this colour instead of white
 //   -threads  1-256: a PNG is encoded on at most N threads (default: one per core, or NCONVERT_THREADS)
 //   -icc      embeds this ICC profile in the result (png, jpeg, webp): the decoded samples (the
 //             join's canvas) are taken as being in its colour space already and written as they are
+//   -keep-colour  a picture in an RGB colour space other than sRGB keeps its samples in it, and
+//             PATH gets its ICC profile (PATH is left empty for an sRGB or untagged picture)
 //   -o        the result's path (default: FILE with its extension replaced)
 #include "ConvertError.h"
 #include "Converter.h"
@@ -27,8 +29,8 @@ namespace {
 using nconvert::Converter;
 
 const char kUsage[] =
-    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-icc PROFILE] [-o PATH] "
-    "-out bmp|png|jpeg|webp FILE\n";
+    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-icc PROFILE] [-keep-colour PATH] "
+    "[-o PATH] -out bmp|png|jpeg|webp FILE\n";
 
 // A whole number of one to three digits within [1, most].
 std::optional<int> parseWhole(const char* text, int most) {
@@ -115,6 +117,9 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
                 return false;
             }
             request->iccProfile = std::move(*profile);
+        } else if (std::strcmp(option, "-keep-colour") == 0 && request->keptProfilePath.empty() &&
+                   argv[i + 1][0] != '\0') {
+            request->keptProfilePath = argv[++i];
         } else if (std::strcmp(option, "-o") == 0 && !seenPath && argv[i + 1][0] != '\0') {
             request->outputPath = argv[++i];
             seenPath = true;

@@ -277,6 +277,8 @@ private slots:
     void embeddedProfile_data();
     void embeddedProfile();
     void embeddedProfileRefused();
+    void keptColour_data();
+    void keptColour();
 
 private:
     QTemporaryDir m_dir;
@@ -594,6 +596,81 @@ void TestColour::embeddedProfileRefused() {
         QVERIFY(r.stdErr.contains("-icc"));
     }
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("refused.bmp"))));
+}
+
+void TestColour::keptColour_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("PNG, iCCP Display P3") << "png"
+                                          << "p3";
+    QTest::newRow("PNG, cICP Display P3") << "png"
+                                          << "cicp";
+    QTest::newRow("PNG, linear gAMA") << "png"
+                                      << "gama";
+    QTest::newRow("lossless WebP, ICCP Display P3") << "webp"
+                                                    << "p3";
+    QTest::newRow("AVIF, nclx Display P3") << "avif"
+                                           << "nclx";
+    QTest::newRow("PNG, iCCP Little CMS sRGB") << "png"
+                                               << "srgb";
+    QTest::newRow("PNG, untagged") << "png"
+                                   << "none";
+}
+
+// -keep-colour: the kept samples taken through the kept profile are the colours the usual
+// conversion gives; an ICC profile is kept as the file holds it; sRGB and untagged pictures keep
+// no profile and the very bytes of the usual conversion.
+void TestColour::keptColour() {
+    QFETCH(QString, format);
+    QFETCH(QString, tag);
+    const QByteArray p3 = saveProfile(displayP3());
+    int w = 0, h = 0;
+    const std::vector<uint16_t> samples = rgbRamp(&w, &h);
+    const QString name = QStringLiteral("kept-in-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString path = m_dir.filePath(name + "." + format);
+    if (format == "avif") {
+        const auto bytes =
+            nconvert::samples::SampleEncoders::heif(w, h, {samples.begin(), samples.end()}, true, 90, 12);
+        QVERIFY(writeBytes(path,
+                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    } else if (format == "webp") {
+        nconvert::samples::Bytes rgba;
+        for (size_t i = 0; i < samples.size(); i += 3)
+            rgba.insert(rgba.end(),
+                        {uint8_t(samples[i]), uint8_t(samples[i + 1]), uint8_t(samples[i + 2]), 255});
+        const auto bytes =
+            nconvert::samples::SampleEncoders::webp(w, h, rgba, true, 90, {}, {p3.begin(), p3.end()});
+        QVERIFY(writeBytes(path,
+                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    } else {
+        std::vector<Chunk> chunks;
+        if (tag == "p3") chunks.push_back(iccpChunk(p3));
+        if (tag == "srgb") chunks.push_back(iccpChunk(saveProfile(cmsCreate_sRGBProfile())));
+        if (tag == "cicp") chunks.push_back({"cICP", QByteArray("\x0c\x0d\x00\x01", 4)});
+        if (tag == "gama") chunks.push_back(gamaChunk(100000));
+        QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
+    }
+    const QString profilePath = m_dir.filePath(name + ".icc");
+    const QString kept = m_dir.filePath(name + "-kept.png");
+    RunResult r = runProgram(QStringLiteral(NCONVERT_PATH),
+                             {"-keep-colour", profilePath, "-o", kept, "-out", "png", path});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    r = convertToPng(path);
+    QCOMPARE(r.exitCode, 0);
+    const QString usual = m_dir.filePath(name + ".png");
+    const QByteArray profile = readAll(profilePath);
+    QVERIFY(QFile::exists(profilePath));
+    if (tag == "srgb" || tag == "none") {
+        QCOMPARE(profile, QByteArray());
+        QCOMPARE(readAll(kept), readAll(usual));
+        return;
+    }
+    if (tag == "p3") QCOMPARE(profile, p3);
+    const std::vector<int> keptSamples = outputSamples(kept);
+    QVERIFY(keptSamples != outputSamples(usual));
+    const QString diff = firstDifference(throughProfile(profile, keptSamples), outputSamples(usual), 1);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_GUILESS_MAIN(TestColour)

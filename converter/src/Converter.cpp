@@ -2,6 +2,7 @@
 
 #include "BmpReader.h"
 #include "BmpWriter.h"
+#include "ColourTransform.h"
 #include "ConvertError.h"
 #include "FlattenedRows.h"
 #include "GifReader.h"
@@ -18,7 +19,10 @@
 #include "WebpReader.h"
 #include "WebpWriter.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace nconvert {
 
@@ -69,9 +73,19 @@ unsigned threadsAsked() {
     return n >= 1 && n <= 256 ? unsigned(n) : 0;
 }
 
+// The kept profile, written whole before the result is renamed into place.
+void writeKeptProfile(const std::string& path) {
+    const std::string& profile = ColourTransform::keptProfile();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(profile.data(), 1, profile.size(), f) == profile.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) throw ConvertError("cannot write the colour profile to " + path + ": " + std::strerror(errno));
+}
+
 } // namespace
 
 void Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
+    ColourTransform::keepRgbSpaces(!request.keptProfilePath.empty());
     InputFile file(input);
     std::unique_ptr<RowSource> opened = openSource(file, limits);
     std::unique_ptr<FlattenedRows> flattened;
@@ -109,6 +123,7 @@ void Converter::convert(const std::string& input, const Request& request, const 
         WebpWriter::write(source, out, request.quality, alpha, request.iccProfile);
         break;
     }
+    if (!request.keptProfilePath.empty()) writeKeptProfile(request.keptProfilePath);
     out.commit();
 }
 
