@@ -261,6 +261,7 @@ private slots:
     void newFormatsDecode();
     void corruptInputs_data();
     void corruptInputs();
+    void firstFrameOfAnAnimationIsTold();
     void outputNaming_data();
     void outputNaming();
     void badCommandLines_data();
@@ -848,7 +849,7 @@ void addGifRows() {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(4, 2, eGif.rgba);
     }
-    QTest::newRow("gif frame on a larger screen")
+    QTest::newRow("gif frame on a larger screen, animated")
         << toBytes(SampleEncoders::gif(gif)) << onScreen.flat << onScreen.rgba << 0;
 }
 
@@ -937,7 +938,10 @@ void TestConverter::newFormatsDecode() {
 
     RunResult run = convert("png", path);
     QVERIFY2(run.exitCode == 0, run.stdErr.constData());
-    QVERIFY2(run.stdErr.isEmpty(), run.stdErr.constData());
+    // An animation is told to give its first frame.
+    const bool animated = QByteArray(QTest::currentDataTag()).contains("animated");
+    QCOMPARE(run.stdErr.endsWith(": note: holds more than one frame; only the first is used\n"), animated);
+    QVERIFY2(animated || run.stdErr.isEmpty(), run.stdErr.constData());
     const QImage decoded(path + ".png", "png");
     QString mismatch = describe(decoded, flat, tolerance);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -1062,13 +1066,30 @@ void TestConverter::corruptInputs_data() {
     const QByteArray cmyk = bytes(SampleEncoders::cmykJpeg(48, 40, inks, true, true));
     QVERIFY(!gif.isEmpty() && !webp.isEmpty() && !tiff.isEmpty() && !heic.isEmpty() && !cmyk.isEmpty());
     QTest::newRow("gif truncated") << gif.left(gif.size() - 10) << "GIF";
-    QTest::newRow("gif absurd screen") << hugeGif << "GIF too large";
+    // Headers that claim more than the file holds are refused before anything of that size is made.
+    QTest::newRow("gif absurd screen") << hugeGif << "claims 65535 x 65535 pixels but holds only";
+    const qsizetype descriptor = gif.indexOf(char(0x2c), 13 + 6); // after the header and its colours
+    QByteArray hugeFrame = gif;
+    for (int at : {5, 7}) // a 30000 x 30000 frame in a 40 x 40 screen
+        hugeFrame[descriptor + at] = char(0x30), hugeFrame[descriptor + at + 1] = char(0x75);
+    QTest::newRow("gif absurd frame") << hugeFrame << "claims 30000 x 30000 pixels but holds only";
     QTest::newRow("gif header only") << gif.left(13) << "GIF";
     QTest::newRow("webp truncated") << webp.left(webp.size() / 2) << "WebP";
     QTest::newRow("webp riff header only") << webp.left(12) << "WebP";
+    // An animation's canvas (in its VP8X chunk, less one) made 16383 x 16383 around a 48 x 40 picture.
+    QByteArray hugeCanvas = bytes(SampleEncoders::webp(48, 40, rgba, true, 90, {}, {}, 2));
+    QVERIFY(hugeCanvas.mid(12, 4) == "VP8X");
+    hugeCanvas.replace(24, 6, QByteArray::fromHex("fe3f00fe3f00"));
+    QTest::newRow("webp absurd canvas") << hugeCanvas << "claims a canvas of 16383 x 16383 pixels";
     QTest::newRow("tiff truncated") << tiff.left(tiff.size() - 40) << "TIFF";
     QTest::newRow("tiff header only") << tiff.left(8) << "TIFF";
     QTest::newRow("heic truncated") << heic.left(heic.size() * 2 / 3) << "HEIF";
+    QByteArray hugeHeic = heic;
+    // Every size property (after its version and flags: width, height) says 60000 x 60000 pixels.
+    for (qsizetype ispe = heic.indexOf("ispe"); ispe >= 0; ispe = heic.indexOf("ispe", ispe + 1))
+        for (qsizetype at : {ispe + 8, ispe + 12})
+            hugeHeic[at + 2] = char(0xea), hugeHeic[at + 3] = char(0x60);
+    QTest::newRow("heic absurd size") << hugeHeic << "claims 60000 x 60000 pixels but holds only";
     QTest::newRow("ycck jpeg truncated") << cmyk.left(cmyk.size() / 2) << "JPEG";
 }
 
@@ -1087,6 +1108,30 @@ void TestConverter::corruptInputs() {
         QVERIFY2(run.stdErr.endsWith('\n') && run.stdErr.count('\n') == 1, run.stdErr.constData());
         QVERIFY2(run.stdErr.contains(reason.toUtf8()), run.stdErr.constData());
         QCOMPARE(entries(dir.path()), QStringList{"input.png"});
+    }
+}
+
+// An animated GIF gives its first frame, and the converter says so on a line of its own.
+void TestConverter::firstFrameOfAnAnimationIsTold() {
+    using nconvert::samples::SampleEncoders;
+    SampleEncoders::GifPicture picture;
+    picture.width = 4, picture.height = 2, picture.palette = {0xff0000, 0x0000ff};
+    picture.indices = {0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> still = SampleEncoders::gif(picture);
+    picture.frames = 2;
+    const std::vector<uint8_t> animated = SampleEncoders::gif(picture);
+    const QByteArray one(reinterpret_cast<const char*>(still.data()), qsizetype(still.size()));
+    const QByteArray two(reinterpret_cast<const char*>(animated.data()), qsizetype(animated.size()));
+    QTemporaryDir dir;
+    for (const QByteArray& bytes : {one, two}) {
+        const QString path = dir.filePath(QStringLiteral("a.gif"));
+        QVERIFY(writeBytes(path, bytes));
+        const RunResult run = convert(QStringLiteral("png"), path);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray note = "nconvert: " + QFile::encodeName(path) +
+                                ": note: holds more than one frame; only the first is used\n";
+        QCOMPARE(run.stdErr, bytes == two ? note : QByteArray());
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("a.png"))).pixel(0, 0), qRgb(255, 0, 0));
     }
 }
 
@@ -1621,7 +1666,7 @@ void TestConverter::tooLargeForTheFormat_data() {
     QTest::addColumn<QString>("limit");
     QTest::newRow("webp, too wide") << "webp" << QSize(16384, 2) << "16383";
     QTest::newRow("webp, too tall") << "webp" << QSize(3, 16384) << "16383";
-    QTest::newRow("jpeg, too wide") << "jpeg" << QSize(65536, 1) << "65535";
+    QTest::newRow("jpeg, too wide") << "jpeg" << QSize(65501, 1) << "65500";
 }
 
 void TestConverter::tooLargeForTheFormat() {

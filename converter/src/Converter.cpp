@@ -84,7 +84,7 @@ void writeKeptProfile(const std::string& path) {
 
 } // namespace
 
-void Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
+std::string Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
     ColourTransform::keepRgbSpaces(!request.keptProfilePath.empty());
     InputFile file(input);
     std::unique_ptr<RowSource> opened = openSource(file, limits);
@@ -125,6 +125,8 @@ void Converter::convert(const std::string& input, const Request& request, const 
     }
     if (!request.keptProfilePath.empty()) writeKeptProfile(request.keptProfilePath);
     out.commit();
+    const std::string later = opened->laterPictures();
+    return later.empty() ? std::string() : "holds more than one " + later + "; only the first is used";
 }
 
 } // namespace nconvert

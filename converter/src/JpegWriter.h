@@ -14,7 +14,7 @@ class RowSource;
 // (JpegHuffmanOptimiser), which makes it as small as libjpeg's optimize_coding would.
 class JpegWriter {
 public:
-    static constexpr uint32_t kMaxSide = 65535; // the format's own limit on either side
+    static constexpr uint32_t kMaxSide = 65500; // libjpeg's limit on either side (the format's is 65535)
     static constexpr int kDefaultQuality = 90;
 
     // `quality` 1 to 100; 0 is kDefaultQuality. Transparency is blended onto white (wrap the source in

@@ -33,6 +33,7 @@ struct LibTiff {
     decltype(&TIFFRGBAImageEnd) rgbaEnd = nullptr;
     decltype(&TIFFSetErrorHandler) setErrorHandler = nullptr;
     decltype(&TIFFSetWarningHandler) setWarningHandler = nullptr;
+    decltype(&TIFFLastDirectory) lastDirectory = nullptr;
 };
 
 // libtiff's last error, for the one-line reason; its warnings are not shown.
@@ -61,7 +62,8 @@ const LibTiff& libTiff() {
           L::lookUp(lib, "TIFFRGBAImageGet", api.rgbaGet) &&
           L::lookUp(lib, "TIFFRGBAImageEnd", api.rgbaEnd) &&
           L::lookUp(lib, "TIFFSetErrorHandler", api.setErrorHandler) &&
-          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler)))
+          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler) &&
+          L::lookUp(lib, "TIFFLastDirectory", api.lastDirectory)))
         throw ConvertError("TIFF support needs libtiff (libtiff.so.6 is unusable)");
     api.setErrorHandler(onError);
     api.setWarningHandler(onWarning);
@@ -194,6 +196,8 @@ TiffReader::TiffReader(const InputFile& file, const Limits& limits) : m_cursor{&
     if (!m_tif) fail("not a readable TIFF");
     try {
         readPage(file, limits);
+        // Only the first page of a document of several is joined, and the user is told.
+        if (!t.lastDirectory(m_tif)) m_laterPictures = "page";
     } catch (...) {
         t.close(m_tif);
         m_tif = nullptr;
@@ -227,8 +231,9 @@ TiffReader::~TiffReader() {
 
 void TiffReader::fail(const char* fallback) const {
     const std::string message(g_error[0] ? g_error : fallback);
+    // libtiff's words for it name its own counters ("scanline 4294967295"): the reason is plain.
     if (message.find("Read error") != std::string::npos || message.find("Cannot read") != std::string::npos)
-        throw ConvertError("truncated or corrupt TIFF: " + message);
+        throw ConvertError("truncated or corrupt TIFF: its pixels end before the picture does");
     throw ConvertError("corrupt TIFF: " + message);
 }
 
