@@ -144,6 +144,10 @@ QList<LayoutPlan::Crop> LayoutComposition::stitchCrops() {
         pairs << seam.pair;
         joinAsIs << seam.switchedOff;
     }
+    // The run's sure seams settle those in doubt; the report tells what was taken.
+    ScrollStitch::settle(pairs);
+    for (qsizetype i = 0; i < m_seams.size(); ++i)
+        m_seams[i].pair = pairs[i];
     return StitchLayout::crops(sizes, pairs, m_vertical, joinAsIs);
 }
 

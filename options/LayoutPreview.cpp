@@ -98,6 +98,7 @@ void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pa
 QString LayoutPreview::Seam::label() const {
     if (switchedOff) return QStringLiteral("off: joined as they are");
     if (!compared) return QStringLiteral("comparing…");
+    if (pair.repeated) return QStringLiteral("the same shot; left out");
     switch (pair.confidence) {
     case ScrollStitch::Confidence::None:
         return QStringLiteral("no overlap found");
@@ -126,6 +127,9 @@ QList<LayoutPlan::Crop> LayoutPreview::stitchCrops(const QList<QSize>& known) {
         joinAsIs << seam.switchedOff;
         m_seams << seam;
     }
+    ScrollStitch::settle(pairs);
+    for (qsizetype k = 0; k < pairs.size(); ++k)
+        m_seams[m_seams.size() - pairs.size() + k].pair = pairs[k];
     return StitchLayout::crops(known, pairs, m_vertical, joinAsIs);
 }
 
