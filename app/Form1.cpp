@@ -44,6 +44,15 @@
 #include <cmath>
 
 namespace {
+
+// "Done.", then the seams of a stitched join a person should look at, in the command line's words.
+QString doneText(const std::optional<JoinReport>& report) {
+    QStringList lines{QStringLiteral("Done.")};
+    for (const JoinSeam& seam : report ? report->seams : QList<JoinSeam>())
+        if (const QString text = seam.consoleText(); !text.isEmpty() && !seam.switchedOff) lines << text;
+    return lines.join(u'\n');
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                         int width, int height) {
     auto* button = new QPushButton(caption, parent);
@@ -459,7 +468,7 @@ void Form1::PushButton2_Click() {
         ProgressBar1->setValue(0);
         steps(122, [&] { tell(QStringLiteral("Nothing was written.")); });
     } else {
-        steps(122, [&] { tell(QStringLiteral("Done.")); });
+        steps(122, [&] { tell(doneText(report)); });
     }
     steps(124, [&] { setMousePointer(Pointer::Default); });
     steps(126, [&] {
