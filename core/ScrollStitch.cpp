@@ -94,6 +94,21 @@ int barNoise(const Shot& a, const Shot& b, int startBar, int endBar) {
     return SeamSearch::noiseOf(histogram);
 }
 
+// Whether two lossy shots of the same size show the same: every row alike within the noise of the
+// whole pair, but for one small spot (a clock). Rows alike in their signatures may still differ in a
+// few numbers.
+bool sameWithinNoise(const Shot& a, const Shot& b) {
+    const int rows = a.plane.rows();
+    const int noise = barNoise(a, b, rows, 0);
+    const int strays = SeamSearch::strayPixels(a.plane.width());
+    for (int y = 0; y < rows; ++y) {
+        const auto [count, spot] =
+            SeamSearch::rowDifference(a.plane.row(y), b.plane.row(y), a.plane.width(), noise);
+        if (count > strays && !spot) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ScrollStitch::Pair ScrollStitch::comparePair(const QImage& previous, const QImage& next, bool vertical) {
@@ -104,17 +119,18 @@ ScrollStitch::Pair ScrollStitch::comparePair(const QImage& previous, const QImag
         return {};
     const Shot a(previous, vertical);
     const Shot b(next, vertical);
-    const auto [startBar, endBar] = fixedBars(a, b, exactPair(a, b));
+    const bool exact = exactPair(a, b);
+    const auto [startBar, endBar] = fixedBars(a, b, exact);
     // Two shots the same from end to end show no scrolling: the same shot taken twice.
     if (startBar + endBar >= std::min(a.plane.rows(), b.plane.rows())) {
         Pair pair;
-        pair.repeated = a.plane.rows() == b.plane.rows();
+        pair.repeated = a.plane.rows() == b.plane.rows() && (exact || sameWithinNoise(a, b));
         return pair;
     }
     const SeamSearch search({a.plane, a.signatures, a.hashes}, {b.plane, b.signatures, b.hashes}, startBar,
                             endBar, barNoise(a, b, startBar, endBar));
     const SeamSearch::Found found = search.find();
-    if (found.confidence == Confidence::None) return {};
+    // Without a match the bars are still known: a pair the user joins as it is keeps them once.
     Pair pair{startBar, endBar, found.overlap, found.confidence, found.doubt, found.fitting};
     pair.scrolled = a.plane.rows() - endBar - startBar;
     pair.differing = found.differing;
@@ -143,13 +159,16 @@ void ScrollStitch::settle(QList<Pair>& pairs) {
 
 QList<ScrollStitch::Span> ScrollStitch::keep(const QList<QSize>& sizes, const QList<Pair>& pairs,
                                              bool vertical, const QList<bool>& joinAsIs) {
+    const auto exists = [&](qsizetype pair) { return pair >= 0 && pair < pairs.size(); };
     const auto on = [&](qsizetype pair) {
-        return pair >= 0 && pair < pairs.size() && !(pair < joinAsIs.size() && joinAsIs[pair]);
+        return exists(pair) && !(pair < joinAsIs.size() && joinAsIs[pair]);
     };
     const auto repeated = [&](qsizetype pair) { return on(pair) && pairs[pair].repeated; };
     const auto stitched = [&](qsizetype pair) {
         return on(pair) && pairs[pair].confidence != Confidence::None;
     };
+    // Joined as it is by the user's choice: only the scrolled parts meet, each bar shows once.
+    const auto switchedOff = [&](qsizetype pair) { return exists(pair) && !on(pair); };
     QList<Span> spans;
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         const int length = along(sizes[i], vertical);
@@ -165,12 +184,15 @@ QList<ScrollStitch::Span> ScrollStitch::keep(const QList<QSize>& sizes, const QL
         // rows next to a bar with it.
         int start = 0;
         int end = length;
-        if (stitched(i - 1)) {
+        if (stitched(i - 1) || switchedOff(i - 1)) {
             const Pair& pair = pairs[i - 1];
-            start = std::clamp(pair.startBar + pair.overlap - pair.overlap / 2, 0, length);
+            const int overlap = stitched(i - 1) ? pair.overlap : 0;
+            start = std::clamp(pair.startBar + overlap - overlap / 2, 0, length);
         }
-        if (stitched(after))
-            end = std::clamp(length - pairs[after].endBar - pairs[after].overlap / 2, start, length);
+        if (stitched(after) || switchedOff(after)) {
+            const int overlap = stitched(after) ? pairs[after].overlap : 0;
+            end = std::clamp(length - pairs[after].endBar - overlap / 2, start, length);
+        }
         spans.append({start, end});
     }
     return spans;

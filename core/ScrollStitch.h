@@ -67,10 +67,11 @@ public:
     static void settle(QList<Pair>& pairs);
 
     // What every picture keeps, given its full size and the pairs between neighbours (pairs.size() ==
-    // sizes.size() - 1). A pair with Confidence::None, or switched off in `joinAsIs` (same length as
-    // `pairs`; missing entries count as on), joins its two pictures as they are. Each fixed bar shows
-    // once, in its place: the start bar with the first picture of a stitched run, the end bar with its
-    // last. A `repeated` picture keeps nothing.
+    // sizes.size() - 1). A pair with Confidence::None joins its two pictures whole. A pair switched off
+    // in `joinAsIs` (same length as `pairs`; missing entries count as on) joins them as they are but
+    // for their fixed bars: only the scrolled parts meet. Each fixed bar shows once, in its place: the
+    // start bar with the first picture of a stitched run, the end bar with its last; neighbours meet in
+    // the middle of their overlap. A `repeated` picture keeps nothing.
     static QList<Span> keep(const QList<QSize>& sizes, const QList<Pair>& pairs, bool vertical,
                             const QList<bool>& joinAsIs = {});
 };

@@ -175,6 +175,10 @@ QList<int> SeamSearch::proposed() const {
 }
 
 // The noise of a pair without bars to tell it: the residual where the signatures fit best.
+int SeamSearch::strayPixels(int width) {
+    return 1 + width / kStrayShare;
+}
+
 int SeamSearch::residualNoise(int shift) const {
     // Each row with content's largest difference: a spot that changed (an icon) makes a few rows
     // differ much, noise makes every row differ a little; the typical row tells the noise.
@@ -199,7 +203,7 @@ SeamSearch::Score SeamSearch::pixelScore(int shift, int noise) const {
     Score score{shift, overlapAt(shift)};
     const int tolerated = int(kLow * score.rows);
     const int width = m_previous.plane.width();
-    const int strays = 1 + width / kStrayShare;
+    const int strays = strayPixels(width);
     const int blurred = blurredRows(score.rows);
     for (int y = m_startBar + shift + blurred;
          y < m_previousEnd - blurred && score.differing - score.local <= tolerated; ++y) {

@@ -50,6 +50,8 @@ public:
     // Pixels of two rows further apart than `noise`, and whether they all lie in one small spot
     // across the row (an icon, a cursor, a clock).
     static std::pair<int, bool> rowDifference(const uint8_t* p, const uint8_t* q, int width, int noise);
+    // Pixels of a row `width` wide beyond noise that are still noise: a glyph that differs is more.
+    static int strayPixels(int width);
 
     // `noise`: grey levels between two pixels that are the same, measured on the pair's fixed bars;
     // negative when the bars are too few to tell.

@@ -241,6 +241,7 @@ private slots:
     void framesGiveThePage_data();
     void framesGiveThePage();
     void equalFitsTakeTheUsualStep();
+    void joinedAsTheyAreTheBarsShowOnce();
     void unrelatedPairsJoinAsTheyAre_data();
     void unrelatedPairsJoinAsTheyAre();
 };
@@ -273,6 +274,7 @@ void TestStitch::framesGiveThePage_data() {
     QTest::newRow("irregular steps") << int(Clock) << QList<int>{0, 37, 250, 251, 400, 650, 700, 960} << true;
     QTest::newRow("smooth content sideways") << int(Smooth | Sideways) << offsets << true;
     QTest::newRow("repeated shot") << int(Clock) << QList<int>{0, 170, 170, 350, 350, 350, 530} << true;
+    QTest::newRow("JPEG repeated shot") << int(Clock | Jpeg) << QList<int>{0, 170, 170, 350} << true;
     // Two rows in common are too few to be sure of, but they are the right two.
     QTest::newRow("2-row overlap") << int(Plain) << QList<int>{22, 22 + kScrolled - 2} << false;
 }
@@ -329,6 +331,18 @@ void TestStitch::equalFitsTakeTheUsualStep() {
     ScrollStitch::settle(alone);
     QCOMPARE(alone[0].overlap, 270);
     QVERIFY(!alone[0].usualStep);
+}
+
+// A seam switched off joins the scrolled parts as they are, without the bars in the middle of the
+// page; a pair that shares nothing keeps every row.
+void TestStitch::joinedAsTheyAreTheBarsShowOnce() {
+    const QList<QImage> shots = frames(page(7, Chat), {0, 250}, Plain);
+    const ScrollStitch::Pair pair = ScrollStitch::comparePair(shots[0], shots[1], true);
+    QCOMPARE(pair.confidence, Confidence::Sure);
+    QVERIFY(pair.startBar >= kHeader && pair.endBar >= kFooter);
+    const QList<ScrollStitch::Span> spans = ScrollStitch::keep(sizesOf(shots), {pair}, true, {true});
+    QCOMPARE(spans,
+             (QList<ScrollStitch::Span>{{0, kFrameHeight - pair.endBar}, {pair.startBar, kFrameHeight}}));
 }
 
 void TestStitch::unrelatedPairsJoinAsTheyAre_data() {
