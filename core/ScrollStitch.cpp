@@ -137,6 +137,17 @@ ScrollStitch::Pair ScrollStitch::comparePair(const QImage& previous, const QImag
     return pair;
 }
 
+ScrollStitch::Pair ScrollStitch::withOverlap(const Pair& found, int overlap) {
+    Pair pair;
+    pair.startBar = found.startBar;
+    pair.endBar = found.endBar;
+    pair.scrolled = found.scrolled;
+    pair.overlap = std::clamp(overlap, 0, found.scrolled);
+    pair.confidence = Confidence::Sure;
+    pair.userSet = true;
+    return pair;
+}
+
 void ScrollStitch::settle(QList<Pair>& pairs) {
     // Scrolling tools and wheels move by a steady step: the one most sure seams share.
     QMap<int, int> steps;

@@ -39,6 +39,8 @@ public:
         bool repeated = false;
         // Doubt::Differs: rows of the overlap that differ.
         int differing = 0;
+        // The overlap is the one the user set.
+        bool userSet = false;
 
         int step() const { return scrolled - overlap; }
     };
@@ -61,6 +63,10 @@ public:
     // animated icon). Rows of one flat colour are no evidence. Confidence::Low says why (`doubt`).
     // Two pictures the same from end to end are `repeated`.
     static Pair comparePair(const QImage& previous, const QImage& next, bool vertical);
+
+    // The pair with the overlap the user set, within the previous picture's scrolled part: sure, in
+    // no doubt. The bars stay those found.
+    static Pair withOverlap(const Pair& found, int overlap);
 
     // Settles the seams of a run whose pairs are all known: a seam where several shifts fit equally
     // takes the one whose step the run's sure seams share, when they share one.

@@ -122,7 +122,12 @@ QList<LayoutPlan::Crop> LayoutPreview::stitchCrops(const QList<QSize>& known) {
         const auto& arrived = m_pairBefore.value(seam.next);
         seam.compared = arrived && arrived->first == seam.previous;
         if (seam.compared) seam.pair = arrived->second;
-        seam.switchedOff = m_options.seamOff(m_paths.value(seam.previous), m_paths.value(seam.next));
+        const QString previous = m_paths.value(seam.previous);
+        const QString next = m_paths.value(seam.next);
+        if (const std::optional<int> overlap = m_options.seamOverlap(previous, next);
+            overlap && seam.compared)
+            seam.pair = ScrollStitch::withOverlap(seam.pair, *overlap);
+        seam.switchedOff = m_options.seamOff(previous, next);
         pairs << seam.pair;
         joinAsIs << seam.switchedOff;
         m_seams << seam;

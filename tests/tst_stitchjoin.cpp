@@ -43,6 +43,7 @@ private slots:
     void seamMessagesSayWhy_data();
     void seamMessagesSayWhy();
     void doneNamesTheSeamsToLookAt();
+    void overlapsSetByTheUserHold();
 };
 
 void TestStitchJoin::withoutSeamsItIsThePlainStrip_data() {
@@ -188,6 +189,25 @@ void TestStitchJoin::doneNamesTheSeamsToLookAt() {
                        "joined as they are")
             .arg(a, again, b));
     QCOMPARE(rig.result().size(), QSize(30, 40));
+}
+
+// An overlap the user set holds for its two pictures, sure and unannounced; neighbours meet in its
+// middle.
+void TestStitchJoin::overlapsSetByTheUserHold() {
+    JoinRig rig;
+    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), pattern(30, 20, 41)));
+    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 53)));
+    rig.form->Layout.stitch = true;
+    rig.form->Layout.seamOverlaps.insert({a, b}, 6);
+    const JoinReport report = rig.join(true);
+    QCOMPARE(report.seams.size(), 1);
+    QVERIFY(report.seams[0].pair.userSet);
+    QCOMPARE(report.seams[0].pair.overlap, 6);
+    QCOMPARE(report.seams[0].consoleText(), QString());
+    const QImage result = rig.result().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(result.size(), QSize(30, 34));
+    QCOMPARE(result.copy(0, 0, 30, 17), pattern(30, 20, 41).copy(0, 0, 30, 17));
+    QCOMPARE(result.copy(0, 17, 30, 17), pattern(30, 20, 53).copy(0, 3, 30, 17));
 }
 
 QTEST_MAIN(TestStitchJoin)
