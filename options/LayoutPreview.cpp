@@ -103,11 +103,12 @@ QString LayoutPreview::Seam::label() const {
     case ScrollStitch::Confidence::None:
         return QStringLiteral("no overlap found");
     case ScrollStitch::Confidence::Low:
-        return QStringLiteral("%1 px, low confidence").arg(pair.overlap);
+        return QStringLiteral("%1 px, in doubt").arg(pair.overlap);
     case ScrollStitch::Confidence::Sure:
         break;
     }
-    return QStringLiteral("%1 px").arg(pair.overlap);
+    return pair.userSet ? QStringLiteral("%1 px, set").arg(pair.overlap)
+                        : QStringLiteral("%1 px").arg(pair.overlap);
 }
 
 // The crops of the placed pictures, and their seams: neighbours among them not yet compared are
