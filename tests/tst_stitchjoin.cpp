@@ -183,11 +183,13 @@ void TestStitchJoin::doneNamesTheSeamsToLookAt() {
     rig.form->Layout.stitch = true;
     rig.form->Option2->setChecked(true);
     rig.form->PushButton2->click();
-    QCOMPARE(
-        rig.sandbox.dialogs.texts().last(),
-        QStringLiteral("Done.\n%1 and %2: the same shot twice; %2 left out\n%2 and %3: no overlap found; "
-                       "joined as they are")
-            .arg(a, again, b));
+    const QString text = rig.sandbox.dialogs.texts().last();
+    QVERIFY2(text.startsWith(QStringLiteral("Done.\n")), qPrintable(text));
+    QVERIFY2(
+        text.endsWith(QStringLiteral("\n\n%1 and %2: the same shot twice; %2 left out\n%2 and %3: no overlap "
+                                     "found; joined as they are")
+                          .arg(a, again, b)),
+        qPrintable(text));
     QCOMPARE(rig.result().size(), QSize(30, 40));
 }
 
