@@ -40,9 +40,9 @@ bool sameRow(const RowSignatures& a, int rowA, const RowSignatures& b, int rowB)
 
 // Whether a row of an exact pair is the same in both at the same place: identical, or changed in one
 // small spot (a clock).
-bool sameExactRow(const Shot& a, const Shot& b, int row) {
-    return a.hashes.at(row) == b.hashes.at(row) ||
-           SeamSearch::rowDifference(a.plane.row(row), b.plane.row(row), a.plane.width(), 0).second;
+bool sameExactRow(const Shot& a, int rowA, const Shot& b, int rowB) {
+    return a.hashes.at(rowA) == b.hashes.at(rowB) ||
+           SeamSearch::rowDifference(a.plane.row(rowA), b.plane.row(rowB), a.plane.width(), 0).second;
 }
 
 // Rows from the start, then from the end, that are the same in both pictures at the same place; in an
@@ -52,7 +52,7 @@ std::pair<int, int> fixedBars(const Shot& a, const Shot& b, bool exact) {
     const int shorter = std::min(a.plane.rows(), b.plane.rows());
     const auto same = [&](int rowA, int rowB) {
         if (!sameRow(a.signatures, rowA, b.signatures, rowB)) return false;
-        return !exact || (rowA == rowB && sameExactRow(a, b, rowA));
+        return !exact || sameExactRow(a, rowA, b, rowB);
     };
     int start = 0;
     while (start < shorter && same(start, start))
@@ -68,12 +68,11 @@ std::pair<int, int> fixedBars(const Shot& a, const Shot& b, bool exact) {
 // Whether most rows that the signatures take for bars are identical: the shots are exact captures.
 bool exactPair(const Shot& a, const Shot& b) {
     const auto [start, end] = fixedBars(a, b, false);
-    if (a.plane.rows() != b.plane.rows()) return start + end > 0 && a.hashes.at(0) == b.hashes.at(0);
     int identical = 0;
     for (int y = 0; y < start; ++y)
         identical += a.hashes.at(y) == b.hashes.at(y);
-    for (int y = a.plane.rows() - end; y < a.plane.rows(); ++y)
-        identical += a.hashes.at(y) == b.hashes.at(y);
+    for (int y = 1; y <= end; ++y)
+        identical += a.hashes.at(a.plane.rows() - y) == b.hashes.at(b.plane.rows() - y);
     return start + end > 0 && 2 * identical >= start + end;
 }
 
