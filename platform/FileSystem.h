@@ -47,6 +47,9 @@ public:
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+    // Whether a file can be made in `folder`: makes the new file `name` there and removes it again.
+    // Answers 0, or the error number of the failed attempt.
+    static int probeWriting(const QString& folder, const QString& name);
     // Makes the folder at `path`, with any missing folders above it; nothing when it exists.
     static void createFolders(const QString& path);
 
