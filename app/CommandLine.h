@@ -40,6 +40,8 @@ public:
         int workers = 0;      // 0: one for each core
         LayoutOptions layout; // the layout beyond direction and size: the default unless asked
         bool copy = false;    // --copy: the single result onto the clipboard, where there is a display
+        // --seam: each picture as named, and the overlap in pixels before it ("off": joined as is).
+        QList<QPair<QString, QString>> seams;
     };
 
     // One option of a join. `apply` takes the option's value (empty for a switch) and answers an

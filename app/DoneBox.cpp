@@ -21,7 +21,17 @@ QString DoneBox::text(const JoinReport& report, int listed) {
                     .arg(locale.toString(std::max(listed - missing, 0)), locale.toString(listed),
                          missing == 1 ? tr("1 was") : tr("%1 were").arg(locale.toString(missing)));
     }
+    if (const QString seams = seamText(report); !seams.isEmpty()) text += QStringLiteral("\n\n") + seams;
     return text;
+}
+
+// The seams of a stitched join a person should look at, in the command line's words; not those the
+// user switched off.
+QString DoneBox::seamText(const JoinReport& report) {
+    QStringList lines;
+    for (const JoinSeam& seam : report.seams)
+        if (const QString line = seam.consoleText(); !line.isEmpty() && !seam.switchedOff) lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString DoneBox::writtenText(const QStringList& written) {

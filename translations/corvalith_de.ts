@@ -242,6 +242,14 @@
         <source>-o %1: a result can be %2, not .%3</source>
         <translation>-o %1: ein Ergebnis kann %2 sein, nicht .%3</translation>
     </message>
+    <message>
+        <source>with --stitch, the seam between PICTURE and the picture before it: its overlap in pixels of the pictures (when the one found is wrong or in doubt), or off to join the two as they are, their fixed bars once; may be given for several seams</source>
+        <translation>mit --stitch die Naht zwischen PICTURE und dem Bild davor: ihre Überlappung in Pixeln der Bilder (wenn die gefundene falsch oder unsicher ist), oder off, um beide unverändert zusammenzufügen, ihre festen Leisten einmal; für mehrere Nähte mehrfach angebbar</translation>
+    </message>
+    <message>
+        <source>--seam needs PICTURE=PIXELS or PICTURE=off, not %1</source>
+        <translation>--seam braucht PICTURE=PIXELS oder PICTURE=off, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -268,6 +276,10 @@
     <message>
         <source>the names of the results could not be written to standard output: %1</source>
         <translation>die Namen der Ergebnisse konnten nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>--seam names %1, which does not follow another picture of the join</source>
+        <translation>--seam nennt %1, das keinem anderen Bild des Zusammenfügens folgt</translation>
     </message>
 </context>
 <context>
@@ -590,8 +602,44 @@
         <translation>keine Überlappung gefunden; unverändert zusammengefügt</translation>
     </message>
     <message>
-        <source>overlap of %1 px found with low confidence</source>
-        <translation>Überlappung von %1 px gefunden, aber unsicher</translation>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> fit equally; took </source>
+        <translation> passen gleich gut; genommen: </translation>
+    </message>
+    <message>
+        <source>, the run&apos;s usual step</source>
+        <translation>, der übliche Schritt der Folge</translation>
+    </message>
+    <message>
+        <source>, the one with the most in common</source>
+        <translation>, die mit den meisten Gemeinsamkeiten</translation>
+    </message>
+    <message>
+        <source>overlap of %1 rests on too little content to be sure</source>
+        <translation>die Überlappung von %1 beruht auf zu wenig Inhalt, um sicher zu sein</translation>
+    </message>
+    <message>
+        <source>overlap of %1 taken, but %2 of its rows differ</source>
+        <translation>Überlappung von %1 genommen, aber %2 ihrer Zeilen weichen ab</translation>
+    </message>
+    <message>
+        <source>overlap of %1 found with low confidence</source>
+        <translation>Überlappung von %1 gefunden, aber unsicher</translation>
+    </message>
+    <message>
+        <source>the same shot twice; </source>
+        <translation>zweimal dieselbe Aufnahme; </translation>
+    </message>
+    <message>
+        <source> left out</source>
+        <translation> ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -986,12 +1034,20 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
         <translation>keine Überlappung gefunden</translation>
     </message>
     <message>
-        <source>%1 px, low confidence</source>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>the same shot; left out</source>
+        <translation>dieselbe Aufnahme; ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 px, in doubt</source>
         <translation>%1 px, unsicher</translation>
     </message>
     <message>
-        <source>%1 px</source>
-        <translation>%1 px</translation>
+        <source>%1 px, set</source>
+        <translation>%1 px, festgelegt</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,14 @@
         <source>-o %1: a result can be %2, not .%3</source>
         <translation>-o %1: un resultado puede ser %2, no .%3</translation>
     </message>
+    <message>
+        <source>with --stitch, the seam between PICTURE and the picture before it: its overlap in pixels of the pictures (when the one found is wrong or in doubt), or off to join the two as they are, their fixed bars once; may be given for several seams</source>
+        <translation>con --stitch, la costura entre PICTURE y la imagen anterior: su solapamiento en píxeles de las imágenes (cuando el encontrado es erróneo o dudoso), u off para unir las dos tal cual, sus barras fijas una vez; puede darse para varias costuras</translation>
+    </message>
+    <message>
+        <source>--seam needs PICTURE=PIXELS or PICTURE=off, not %1</source>
+        <translation>--seam necesita PICTURE=PIXELS o PICTURE=off, no %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -268,6 +276,10 @@
     <message>
         <source>the names of the results could not be written to standard output: %1</source>
         <translation>no se pudieron escribir los nombres de los resultados en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>--seam names %1, which does not follow another picture of the join</source>
+        <translation>--seam nombra %1, que no sigue a otra imagen de la unión</translation>
     </message>
 </context>
 <context>
@@ -590,8 +602,44 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
         <translation>no se encontró solapamiento; unidas tal cual</translation>
     </message>
     <message>
-        <source>overlap of %1 px found with low confidence</source>
-        <translation>solapamiento de %1 px encontrado, poco seguro</translation>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source> fit equally; took </source>
+        <translation> encajan igual; se tomó </translation>
+    </message>
+    <message>
+        <source>, the run&apos;s usual step</source>
+        <translation>, el paso habitual de la serie</translation>
+    </message>
+    <message>
+        <source>, the one with the most in common</source>
+        <translation>, el que más tiene en común</translation>
+    </message>
+    <message>
+        <source>overlap of %1 rests on too little content to be sure</source>
+        <translation>el solapamiento de %1 se basa en muy poco contenido para estar seguro</translation>
+    </message>
+    <message>
+        <source>overlap of %1 taken, but %2 of its rows differ</source>
+        <translation>se tomó un solapamiento de %1, pero %2 de sus filas difieren</translation>
+    </message>
+    <message>
+        <source>overlap of %1 found with low confidence</source>
+        <translation>solapamiento de %1 encontrado, poco seguro</translation>
+    </message>
+    <message>
+        <source>the same shot twice; </source>
+        <translation>la misma captura dos veces; </translation>
+    </message>
+    <message>
+        <source> left out</source>
+        <translation> queda fuera</translation>
     </message>
 </context>
 <context>
@@ -986,12 +1034,20 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
         <translation>no se encontró solapamiento</translation>
     </message>
     <message>
-        <source>%1 px, low confidence</source>
-        <translation>%1 px, poco seguro</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>the same shot; left out</source>
+        <translation>la misma captura; queda fuera</translation>
+    </message>
+    <message>
+        <source>%1 px, in doubt</source>
+        <translation>%1 px, dudoso</translation>
+    </message>
+    <message>
+        <source>%1 px, set</source>
+        <translation>%1 px, fijado</translation>
     </message>
 </context>
 <context>

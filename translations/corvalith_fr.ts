@@ -242,6 +242,14 @@
         <source>-o %1: a result can be %2, not .%3</source>
         <translation>-o %1 : un résultat peut être %2, pas .%3</translation>
     </message>
+    <message>
+        <source>with --stitch, the seam between PICTURE and the picture before it: its overlap in pixels of the pictures (when the one found is wrong or in doubt), or off to join the two as they are, their fixed bars once; may be given for several seams</source>
+        <translation>avec --stitch, la couture entre PICTURE et l&apos;image qui la précède : son chevauchement en pixels des images (quand celui trouvé est faux ou douteux), ou off pour assembler les deux telles quelles, leurs barres fixes une fois ; peut être donnée pour plusieurs coutures</translation>
+    </message>
+    <message>
+        <source>--seam needs PICTURE=PIXELS or PICTURE=off, not %1</source>
+        <translation>--seam demande PICTURE=PIXELS ou PICTURE=off, pas %1</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -268,6 +276,10 @@
     <message>
         <source>the names of the results could not be written to standard output: %1</source>
         <translation>les noms des résultats n&apos;ont pas pu être écrits sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>--seam names %1, which does not follow another picture of the join</source>
+        <translation>--seam nomme %1, qui ne suit aucune autre image de l&apos;assemblage</translation>
     </message>
 </context>
 <context>
@@ -590,8 +602,44 @@
         <translation>aucun chevauchement trouvé ; assemblées telles quelles</translation>
     </message>
     <message>
-        <source>overlap of %1 px found with low confidence</source>
-        <translation>chevauchement de %1 px trouvé, peu sûr</translation>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source> fit equally; took </source>
+        <translation> conviennent autant ; pris : </translation>
+    </message>
+    <message>
+        <source>, the run&apos;s usual step</source>
+        <translation>, le pas habituel de la série</translation>
+    </message>
+    <message>
+        <source>, the one with the most in common</source>
+        <translation>, celui qui a le plus en commun</translation>
+    </message>
+    <message>
+        <source>overlap of %1 rests on too little content to be sure</source>
+        <translation>le chevauchement de %1 repose sur trop peu de contenu pour être sûr</translation>
+    </message>
+    <message>
+        <source>overlap of %1 taken, but %2 of its rows differ</source>
+        <translation>chevauchement de %1 pris, mais %2 de ses lignes diffèrent</translation>
+    </message>
+    <message>
+        <source>overlap of %1 found with low confidence</source>
+        <translation>chevauchement de %1 trouvé, peu sûr</translation>
+    </message>
+    <message>
+        <source>the same shot twice; </source>
+        <translation>deux fois la même capture ; </translation>
+    </message>
+    <message>
+        <source> left out</source>
+        <translation> laissée de côté</translation>
     </message>
 </context>
 <context>
@@ -986,12 +1034,20 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
         <translation>aucun chevauchement trouvé</translation>
     </message>
     <message>
-        <source>%1 px, low confidence</source>
-        <translation>%1 px, peu sûr</translation>
-    </message>
-    <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>the same shot; left out</source>
+        <translation>la même capture ; laissée de côté</translation>
+    </message>
+    <message>
+        <source>%1 px, in doubt</source>
+        <translation>%1 px, douteux</translation>
+    </message>
+    <message>
+        <source>%1 px, set</source>
+        <translation>%1 px, fixé</translation>
     </message>
 </context>
 <context>
