@@ -47,6 +47,9 @@ public:
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+    // The whole file at `path`; a file longer than `limit` bytes is refused (InvalidCall), so that a
+    // small document named by mistake after a large file costs no memory.
+    static QByteArray readBytes(const QString& path, qint64 limit);
     // Makes the folder at `path`, with any missing folders above it; nothing when it exists.
     static void createFolders(const QString& path);
 

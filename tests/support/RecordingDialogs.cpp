@@ -13,6 +13,11 @@ QString RecordingDialogs::openFiles(QWidget*, const OpenFileRequest& request) {
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
+QString RecordingDialogs::saveFile(QWidget*, const OpenFileRequest& request) {
+    saveRequests.append(request);
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+}
+
 QString RecordingDialogs::browseForFolder(QWidget*, const QString& prompt) {
     folderPrompts.append(prompt);
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
