@@ -21,10 +21,13 @@
 
 const QString AddImages::OpenTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
 // PNG stays first, and so selected; the converter reads the other kinds by their content.
+const QStringList AddImages::PicturePatterns{
+    QStringLiteral("*.png"),  QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+    QStringLiteral("*.webp"), QStringLiteral("*.gif"),  QStringLiteral("*.tif"),  QStringLiteral("*.tiff"),
+    QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.avif")};
 const QString AddImages::OpenFilter =
-    QStringLiteral("PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif "
-                   "*.tiff *.heic *.heif *.avif)|"
-                   "*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|");
+    QStringLiteral("PNG (*.png)|*.png|All supported pictures (%1)|%2|")
+        .arg(PicturePatterns.join(QLatin1Char(' ')), PicturePatterns.join(QLatin1Char(';')));
 const QString AddImages::FolderPrompt = QStringLiteral("Please select folder:");
 
 namespace {
