@@ -37,6 +37,17 @@ public:
         int workers = 0;      // 0: one for each core
         LayoutOptions layout; // the layout beyond direction and size: the default unless asked
         bool copy = false;    // --copy: the single result onto the clipboard, where there is a display
+        // --project: the saved list replayed; the pictures and options above start as it holds them,
+        // and the options given override them.
+        QString project;
+        QString projectOutput;                          // the document's output folder, as the window took it
+        OutputFormat projectFormat = OutputFormat::Png; // the format an -o folder keeps
+        QString projectWarning;                         // what the document held that was not understood
+        // --watch: the folder whose new pictures are joined, after those named, once Ctrl+C or
+        // idleSeconds without a new one ends the watch.
+        QString watchFolder;
+        int idleSeconds = 0; // 0: until Ctrl+C
+        bool watchExisting = false;
     };
 
     // One option of a join. `apply` takes the option's value (empty for a switch) and answers an
