@@ -799,6 +799,12 @@ void TestCommandLine::badUsageWritesNothing_data() {
     QTest::newRow("unknown order") << QStringList{"--join", "-o", "out", "--sort", "size", "a.png"}
                                    << "--sort";
     QTest::newRow("negative gap") << QStringList{"--join", "-o", "out", "--gap", "-1", "a.png"} << "--gap";
+    QTest::newRow("idle without a watch") << QStringList{"--join", "-o", "out", "--idle", "2", "a.png"}
+                                          << "--idle and --watch-existing go with --watch";
+    QTest::newRow("watch a missing folder")
+        << QStringList{"--join", "-o", "out", "--watch", "nowhere"} << "cannot watch nowhere";
+    QTest::newRow("damaged saved list") << QStringList{"--join", "-o", "out", "--project", "a.png"}
+                                        << "a.png cannot be opened: it is damaged";
     QTest::newRow("margin too large")
         << QStringList{"--join", "-o", "out", "--margin", "10001", "a.png"} << "--margin";
     QTest::newRow("unknown alignment")
