@@ -419,7 +419,9 @@ void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
 
 bool Form1::openDroppedDocument(QDropEvent* event) {
     const QStringList paths = AddImages::droppedPaths(event->mimeData());
-    if (paths.size() != 1 || !ProjectDocument::isDocumentName(paths.first())) return false;
+    // While a join runs the drop is refused as any other: the list stays as the join found it.
+    if (paths.size() != 1 || !ProjectDocument::isDocumentName(paths.first()) || listCommands->joinRunning())
+        return false;
     event->setDropAction(Qt::CopyAction);
     event->accept();
     // Its boxes wait until the file manager has its drop answered.
