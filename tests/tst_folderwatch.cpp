@@ -7,12 +7,14 @@
 #include "options/LayoutDialog.h"
 #include "options/LayoutPreview.h"
 #include "platform/FolderWatch.h"
+#include "support/JoinRig.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ class FolderWatchTest : public QObject {
 private slots:
     void takesCompleteFilesInArrivalOrder();
     void windowAddsNewShotsWhileWatching();
+    void shotsWaitForTheJoinWhichLeavesItsOwnResultOut();
 };
 
 void FolderWatchTest::takesCompleteFilesInArrivalOrder() {
@@ -111,6 +114,31 @@ void FolderWatchTest::windowAddsNewShotsWhileWatching() {
     QVERIFY(writeWhole(folder + QStringLiteral("/after.png"), pngBytes(7)));
     QTest::qWait(400);
     QCOMPARE(form.ListView1->count(), 2);
+}
+
+// A shot that arrives while a join runs is added once it has ended, and a join that writes into the
+// watched folder does not add its own result to the list.
+void FolderWatchTest::shotsWaitForTheJoinWhichLeavesItsOwnResultOut() {
+    JoinRig rig;
+    Form1& form = *rig.form;
+    const QString first =
+        QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), PngFixture::pattern(30, 20, 8)));
+    form.folderWatch->watch->setQuietMilliseconds(100);
+    QVERIFY(form.folderWatch->StartWatching(rig.output.path()));
+    const QString shot = QDir::toNativeSeparators(rig.outputFile(QStringLiteral("shot.png")));
+    bool arrivedDuringTheJoin = false;
+    connect(form.ProgressBar1, &QProgressBar::valueChanged, this, [&](int) {
+        if (std::exchange(arrivedDuringTheJoin, true)) return;
+        QVERIFY(writeWhole(shot, pngBytes(9)));
+        QTest::qWait(600); // the shot taken meanwhile, and held back
+        QCOMPARE(form.ListView1->texts(), QStringList{first});
+    });
+    form.PushButton2->click();
+    QVERIFY(arrivedDuringTheJoin);
+    QCOMPARE(form.LastResult, QStringList{rig.outputFile(QStringLiteral("joined.png"))});
+    QTRY_COMPARE(form.ListView1->texts(), QStringList({first, shot}));
+    QTest::qWait(600); // time for joined.png to have been taken too
+    QCOMPARE(form.ListView1->texts(), QStringList({first, shot}));
 }
 
 QTEST_MAIN(FolderWatchTest)
