@@ -37,7 +37,7 @@ PictureInfo PictureInfoReader::read(const QString& path, int side, const Picture
     PictureInfo info;
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) {
-        info.problem = QStringLiteral("The file cannot be found.");
+        info.problem = QStringLiteral("The file is missing: it cannot be found.");
         return info;
     }
     if (!file.isFile()) {

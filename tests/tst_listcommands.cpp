@@ -586,7 +586,7 @@ void TestListCommands::tooltipOfABrokenAndAMissingFile() {
     QVERIFY(QToolTip::text().contains(QStringLiteral("bytes)"))); // the file itself is there
     showTooltip(shown.list, 2);
     QTRY_VERIFY(tips->knows(dir.filePath("missing.png")));
-    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("The file cannot be found.")));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("The file is missing: it cannot be found.")));
     QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
 }
 

@@ -3,10 +3,12 @@
 // and Open List, and the command line's --project with options that override it.
 #include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/FormListCommands.h"
 #include "app/FormProjects.h"
 #include "app/ProjectDocument.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListHistory.h"
+#include "imagelist/RowTooltips.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -240,6 +242,14 @@ void ProjectsTest::windowSavesAndOpensTheList() {
     QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), QStringLiteral("webp"));
     QCOMPARE(FormProjects::recentDocuments().first(),
              QDir::toNativeSeparators(document + QStringLiteral(".corvalith")));
+    // The picture gone since is a row whose tooltip says it is missing.
+    fresh.show();
+    const QPoint at = fresh.ListView1->visualItemRect(fresh.ListView1->rowItem(2)).center();
+    QHelpEvent help(QEvent::ToolTip, at, fresh.ListView1->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(fresh.ListView1->viewport(), &help);
+    RowTooltips* tips = fresh.listCommands->tooltips;
+    QTRY_VERIFY(tips->knows(b));
+    QVERIFY2(tips->textFor(b).contains(QStringLiteral("The file is missing")), qPrintable(tips->textFor(b)));
     // Undo brings back the list as it was before.
     fresh.ListView1->history().undo();
     QCOMPARE(fresh.ListView1->count(), 0);
