@@ -85,6 +85,9 @@ grep -q '^StartupWMClass=.' "$desktop" || fail "the menu entry names no window c
 
 # "Open with": the menu entry takes files and names the picture types the program reads.
 [[ "$exec_line" == "corvalith %F" ]] || fail "the menu entry runs '$exec_line', not 'corvalith %F'"
+# TryExec names a program alone: with arguments no desktop finds it, and hides the entry.
+[[ "$(sed -n 's/^TryExec=//p' "$desktop")" == corvalith ]] ||
+    fail "the menu entry's TryExec is '$(sed -n 's/^TryExec=//p' "$desktop")', not the program"
 grep -qx 'MimeType=image/png;image/bmp;image/jpeg;application/x-corvalith-list;' "$desktop" ||
     fail "the menu entry's MimeType is '$(sed -n 's/^MimeType=//p' "$desktop")'"
 # A saved list is a type of its own, known by its extension, which the menu entry opens.
