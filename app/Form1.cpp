@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "DoneBox.h"
 #include "FormMetrics.h"
 
 #include "FormFolderWatch.h"
@@ -20,6 +21,7 @@
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListEditing.h"
 #include "imagelist/ListHistory.h"
+#include "join/ConverterReader.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "options/LayoutDialog.h"
@@ -316,6 +318,8 @@ void Form1::setOptionValue(QRadioButton* option, bool selected) {
 void Form1::Form_Load() {
     // Start-up steps that fail after their file was found are skipped; the window still appears.
     NumberedSteps steps(this, QStringLiteral("Form1.Form_Load"), NumberedSteps::Mode::Quiet);
+    // Previews read what Qt's readers do not know as the join does, with its converter.
+    ConverterReader::install();
     steps(1, [&] { Main::ApplySkin(*this); });
     steps(2, [&] { Main::CenterForm(this); });
     steps(3, [&] {
@@ -401,11 +405,15 @@ void Form1::Text1_Change() {
 }
 
 void Form1::PushButton1_Click() {
+    const int lastFilter = std::max(0, OptionStore::read(SettingsKeys::AddFilter, QString()).toInt());
+    int filter = lastFilter;
     const QString folder =
-        AddImages::AddPngFiles(*this, OptionStore::read(SettingsKeys::AddFolder, QString()));
+        AddImages::AddPngFiles(*this, OptionStore::read(SettingsKeys::AddFolder, QString()), &filter);
     if (folder.isEmpty()) return;
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton1_Click"), NumberedSteps::Mode::Quiet);
     steps(1, [&] { OptionStore::write(SettingsKeys::AddFolder, folder); });
+    if (filter != lastFilter)
+        steps(2, [&] { OptionStore::write(SettingsKeys::AddFilter, QString::number(filter)); });
 }
 void Form1::PushButton4_Click() {
     AddImages::AddPngFilesInFolder(*this);
@@ -494,7 +502,7 @@ void Form1::PushButton2_Click() {
         ProgressBar1->setValue(0);
         steps(122, [&] { tell(QStringLiteral("Nothing was written.")); });
     } else {
-        steps(122, [&] { tell(QStringLiteral("Done.")); });
+        steps(122, [&] { DoneBox::show(this, report ? *report : JoinReport(), int(request.items.size())); });
     }
     steps(124, [&] { setMousePointer(Pointer::Default); });
     steps(126, [&] {
@@ -584,7 +592,10 @@ void Form1::PushButton10_Click() {
         auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         layoutDialog = dialog;
-        connect(dialog, &LayoutDialog::optionsChanged, this, &Form1::Layout_Change);
+        // The options change on OK only; Cancel and Esc leave them as they were.
+        connect(dialog, &QDialog::accepted, this, [this, dialog] {
+            if (dialog->options() != Layout) Layout_Change(dialog->options());
+        });
         dialog->open();
     });
 }

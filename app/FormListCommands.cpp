@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
 
 FormListCommands::FormListCommands(Form1& form) : QObject(&form), m_form(form) {
     menu = new ListContextMenu(*form.ListView1, &form, [this] { return joinRunning(); });
@@ -84,5 +85,10 @@ void FormListCommands::Form_CopyResult() {
     if (joinRunning()) return m_form.tell(QStringLiteral("The result can be copied once the join is done."));
     QString text;
     if (ResultClipboard::copy(m_form.LastResult, &text) != ResultClipboard::Outcome::Copied)
-        m_form.tell(text);
+        return m_form.tell(text);
+    // The window has no status line: what was copied shows over the list, as a tooltip does, and
+    // stays on the entry's tooltip.
+    ImageListView* list = m_form.ListView1;
+    QToolTip::showText(list->mapToGlobal(list->rect().center()), text, list);
+    menu->copyResult->setToolTip(text);
 }

@@ -1,11 +1,15 @@
 #include "app/ResultClipboard.h"
 
+#include "join/ConverterReader.h"
+
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
+
+#include <optional>
 
 namespace {
 ResultClipboard::Outcome tell(ResultClipboard::Outcome outcome, QString* text, const QString& sentence) {
@@ -25,15 +29,25 @@ ResultClipboard::Outcome ResultClipboard::copy(const QStringList& written, QStri
                                    "Nothing was copied.")
                         .arg(locale.toString(written.size())));
     const QString& path = written.first();
-    // The size first: a picture too large is refused before it is read.
-    const QSize size = QImageReader(path).size();
+    // The size first: a picture too large is refused before it is read. A format Qt's readers do not
+    // know (WebP, ...) is read by the join's converter, which gives the size and the picture at once.
+    QSize size = QImageReader(path).size();
+    std::optional<PictureProbe::Fallback> converted;
+    if (!size.isValid() && QFileInfo(path).isFile()) {
+        converted = ConverterReader::read(path, maxPixels <= ConverterReader::PixelLimit ? -1 : 0);
+        size = converted->size;
+        if (!size.isValid())
+            return tell(
+                Outcome::Unreadable, text,
+                QStringLiteral("%1 cannot be read: %2. Nothing was copied.").arg(path, converted->reason));
+    }
     if (qint64(size.width()) * size.height() > maxPixels)
         return tell(Outcome::TooLarge, text,
                     QStringLiteral("%1 is %2 × %3 pixels, more than a clipboard should carry (%4 "
                                    "megapixels). Nothing was copied.")
                         .arg(QFileInfo(path).fileName(), locale.toString(size.width()),
                              locale.toString(size.height()), locale.toString(maxPixels / 1'000'000)));
-    const QImage picture(path);
+    const QImage picture = converted ? converted->thumbnail : QImage(path);
     if (picture.isNull())
         return tell(Outcome::Unreadable, text,
                     QStringLiteral("%1 cannot be read any more. Nothing was copied.").arg(path));

@@ -3,6 +3,9 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -66,20 +69,51 @@ void CellPainter::paintPicture(QPainter& painter, const QImage& image, const QRe
     painter.restore();
 }
 
+CellPainter::CaptionLines CellPainter::captionLines(const QRectF& band, const QString& text,
+                                                    const LayoutOptions& options) {
+    CaptionLines result;
+    result.font = QGuiApplication::font();
+    result.font.setPixelSize(options.captionSize);
+    const QFontMetricsF metrics(result.font);
+    if (metrics.horizontalAdvance(text) <= band.width()) {
+        result.lines << text;
+        return result;
+    }
+    // Two lines in a size at which both fit the band's height.
+    const double perPixel = metrics.lineSpacing() / options.captionSize;
+    result.font.setPixelSize(std::clamp(int(band.height() / (2.0 * perPixel)), 1, options.captionSize));
+    QTextLayout layout(text, result.font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (first.isValid()) first.setLineWidth(band.width());
+    layout.endLayout();
+    const int cut = first.isValid() ? std::max(first.textLength(), 1) : int(text.size());
+    const QString rest = text.mid(cut).trimmed();
+    result.lines << text.left(cut).trimmed();
+    if (!rest.isEmpty())
+        result.lines << QFontMetricsF(result.font).elidedText(rest, Qt::ElideMiddle, band.width());
+    return result;
+}
+
 void CellPainter::paintCaption(QPainter& painter, const QRectF& band, const QString& text,
                                const LayoutOptions& options) {
     if (text.isEmpty() || band.isEmpty()) return;
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(options.captionSize);
-    const QFontMetricsF metrics(font);
+    const CaptionLines caption = captionLines(band, text, options);
+    const double spacing = QFontMetricsF(caption.font).lineSpacing();
+    const double top = band.center().y() - spacing * double(caption.lines.size()) / 2.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
+    painter.setFont(caption.font);
     painter.setPen(QColor::fromRgb(options.captionColour));
     painter.setClipRect(band, Qt::IntersectClip);
-    painter.drawText(band, int(captionAlignment(options) | Qt::AlignVCenter),
-                     metrics.elidedText(text, Qt::ElideMiddle, band.width()));
+    for (qsizetype i = 0; i < caption.lines.size(); ++i) {
+        const QRectF line(band.left(), top + spacing * double(i), band.width(), spacing);
+        painter.drawText(line, int(captionAlignment(options) | Qt::AlignVCenter), caption.lines.at(i));
+    }
     painter.restore();
 }
 

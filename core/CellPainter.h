@@ -2,10 +2,12 @@
 
 #include "LayoutOptions.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -22,9 +24,18 @@ public:
     static void paintPicture(QPainter& painter, const QImage& image, const QRectF& target,
                              const LayoutOptions& options);
     // `text` in the band, in the application font at the caption size and colour, aligned as the
-    // pictures are, its middle elided when it is wider than the band.
+    // pictures are (captionLines says how it is broken).
     static void paintCaption(QPainter& painter, const QRectF& band, const QString& text,
                              const LayoutOptions& options);
+
+    struct CaptionLines {
+        QFont font;
+        QStringList lines;
+    };
+    // One line at the caption size when the text fits the band's width. Otherwise it wraps onto a
+    // second line, both in a size that lets two lines fit the band's height, and the second line
+    // loses its middle only when the rest is still too wide.
+    static CaptionLines captionLines(const QRectF& band, const QString& text, const LayoutOptions& options);
 
     // The outline of the framed picture (the picture and its border), with its rounded corners.
     static QPainterPath framedOutline(const QRectF& picture, const LayoutOptions& options);

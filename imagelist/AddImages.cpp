@@ -119,7 +119,7 @@ QString AddImages::StartFolder(const QString& lastFolder) {
     return Environment::firstFolderOrHome({lastFolder, Environment::picturesFolder()});
 }
 
-QString AddImages::AddPngFiles(ImageListHost& host, const QString& lastFolder) {
+QString AddImages::AddPngFiles(ImageListHost& host, const QString& lastFolder, int* filter) {
     NumberedSteps steps(host.hostWindow(), QStringLiteral("Form1.PushButton1_Click"));
     Dialogs::OpenFileRequest request;
     QString fileName;
@@ -129,6 +129,8 @@ QString AddImages::AddPngFiles(ImageListHost& host, const QString& lastFolder) {
     steps(106, [&] {
         request.filter = OpenFilter;
         request.folder = StartFolder(lastFolder);
+        request.filterIndex = filter ? *filter : 0;
+        request.chosenFilter = filter;
     });
     steps(108, [&] { fileName = Services::dialogs().openFiles(host.hostWindow(), request); });
     if (steps.test(110, [&] { return fileName.isEmpty(); })) return QString();

@@ -12,9 +12,10 @@ class QMimeData;
 class AddImages {
 public:
     // Add PNG File(s): every file picked or typed in the open-file dialog, in the dialog's order. The
-    // dialog opens in StartFolder(lastFolder). Returns the folder the files were picked in, empty
-    // when the dialog was cancelled.
-    static QString AddPngFiles(ImageListHost& host, const QString& lastFolder);
+    // dialog opens in StartFolder(lastFolder), on the filter `*filter` when given, which then receives
+    // the filter chosen. Returns the folder the files were picked in, empty when the dialog was
+    // cancelled.
+    static QString AddPngFiles(ImageListHost& host, const QString& lastFolder, int* filter = nullptr);
     // The folder last used when it is still there, else the user's Pictures folder, else the home.
     static QString StartFolder(const QString& lastFolder);
 

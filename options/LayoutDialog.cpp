@@ -81,6 +81,10 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     resultLabel = new QLabel(this);
     resultLabel->setObjectName(QStringLiteral("resultLabel"));
     resultLabel->setAccessibleName(QStringLiteral("Result"));
+    // A long summary wraps within the dialog's width rather than widening it.
+    resultLabel->setWordWrap(true);
+    resultLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resultLabel->setMinimumHeight(2 * resultLabel->fontMetrics().lineSpacing());
 
     QDialogButtonBox* buttons = buildButtons();
 
@@ -179,14 +183,21 @@ QHBoxLayout* LayoutDialog::buildCommonSizeRow() {
     return commonRow;
 }
 
+// OK keeps the changes; Cancel, Esc and the title bar's close button leave the options as they were
+// when the dialog opened, whatever happened meanwhile (Restore Defaults too).
 QDialogButtonBox* LayoutDialog::buildButtons() {
-    auto* buttons = new QDialogButtonBox(this);
-    restoreDefaultsButton = buttons->addButton(QDialogButtonBox::RestoreDefaults);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
+    restoreDefaultsButton = buttons->button(QDialogButtonBox::RestoreDefaults);
     restoreDefaultsButton->setObjectName(QStringLiteral("restoreDefaultsButton"));
-    closeButton = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setDefault(true);
+    restoreDefaultsButton->setText(QStringLiteral("Restore &Defaults")); // Alt+D, as no other control
+    okButton = buttons->button(QDialogButtonBox::Ok);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return buttons;
 }
 
@@ -455,9 +466,17 @@ void LayoutDialog::buildCaptionsPage() {
         layout->addWidget(second, 1);
         return layout;
     };
-    captionsForm->addRow(QStringLiteral("&Caption under each picture:"), row(captionBox, captionPatternEdit));
-    captionsForm->addRow(QStringLiteral("Caption &size:"), row(captionSizeBox, captionColourButton));
-    captionsForm->addRow(QStringLiteral("&Border:"), row(borderBox, borderColourButton));
+    // A row of two controls: its label's mnemonic goes to the first.
+    auto label = [page](const QString& text, QWidget* buddy) {
+        auto* shown = new QLabel(text, page);
+        shown->setBuddy(buddy);
+        return shown;
+    };
+    captionsForm->addRow(label(QStringLiteral("&Caption under each picture:"), captionBox),
+                         row(captionBox, captionPatternEdit));
+    captionsForm->addRow(label(QStringLiteral("Caption &size:"), captionSizeBox),
+                         row(captionSizeBox, captionColourButton));
+    captionsForm->addRow(label(QStringLiteral("&Border:"), borderBox), row(borderBox, borderColourButton));
     captionsForm->addRow(QStringLiteral("&Rounded corners:"), cornerRadiusBox);
     captionsForm->addRow(QStringLiteral("S&hadow:"), shadowBox);
     tabs->addTab(page, QStringLiteral("&Captions and frames"));
@@ -626,11 +645,14 @@ QString LayoutDialog::batchSummary() const {
     const QString extension = m_options.outputFormat.extension();
     const LayoutPlan& plan = preview->plan();
     const QSize size = plan.largestFile();
-    QString text = QStringLiteral("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
-                       .arg(locale.toString(batches),
-                            LayoutOptions::batchResultName(QStringLiteral("joined"), 1, extension),
-                            LayoutOptions::batchResultName(QStringLiteral("joined"), batches, extension),
-                            locale.toString(size.width()), locale.toString(size.height()));
+    const QString first = LayoutOptions::batchResultName(QStringLiteral("joined"), 1, extension);
+    QString text =
+        batches == 1 ? QStringLiteral("1 result (%1): %2 × %3 pixels")
+                           .arg(first, locale.toString(size.width()), locale.toString(size.height()))
+                     : QStringLiteral("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
+                           .arg(locale.toString(batches), first,
+                                LayoutOptions::batchResultName(QStringLiteral("joined"), batches, extension),
+                                locale.toString(size.width()), locale.toString(size.height()));
     if (plan.numbered)
         text += QStringLiteral(", in %1 part files (joined-001-1.%2, ...)")
                     .arg(locale.toString(plan.files.size()), extension);

@@ -21,9 +21,10 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 
-// The layout options with a live preview of the result. Every change is announced at once
-// (optionsChanged), so that it is stored as it happens, like the main window's options. The preview
-// reads the listed pictures' sizes and thumbnails in the background and fills in as they arrive.
+// The layout options with a live preview of the result. Every change shows at once in the preview
+// (optionsChanged); the window takes the options when the dialog is accepted (OK), and Cancel leaves
+// them as they were. The preview reads the listed pictures' sizes and thumbnails in the background and
+// fills in as they arrive.
 class LayoutDialog : public QDialog {
     Q_OBJECT
 public:
@@ -75,7 +76,8 @@ public:
     LayoutPreview* preview = nullptr;
     QLabel* resultLabel = nullptr;
     QPushButton* restoreDefaultsButton = nullptr; // Qt's standard Restore Defaults
-    QPushButton* closeButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 signals:
     void optionsChanged(const LayoutOptions& options);

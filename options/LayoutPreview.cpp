@@ -245,7 +245,7 @@ void LayoutPreview::drawPicture(QPainter& painter, int at) {
     if (m_options.hasFrames() || m_options.hasCaptions()) {
         QImage tile(1, 1, QImage::Format_RGB32);
         tile.fill(palette().color(QPalette::Dark));
-        return paintCell(painter, p, file, thumbnail.isNull() ? tile : thumbnail);
+        return paintCell(painter, p, file, thumbnail.isNull() ? tile : thumbnail, m_planned[at]);
     }
     if (thumbnail.isNull())
         painter.fillRect(target, palette().color(QPalette::Dark));
@@ -286,24 +286,16 @@ void LayoutPreview::drawSeams(QPainter& painter) {
 }
 
 void LayoutPreview::paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,
-                              const QImage& thumbnail) {
+                              const QImage& thumbnail, int picture) {
     painter.save();
     painter.translate(file.topLeft());
     painter.scale(m_scale, m_scale);
     CellPainter::paintFrame(painter, p.rect, m_options);
     CellPainter::paintPicture(painter, thumbnail, p.rect, m_options);
-    if (!p.caption.isEmpty()) {
-        // Where the text goes: a bar a little shorter than the text is tall, as wide as a short name.
-        const QRectF band = p.caption;
-        const double height = m_options.captionSize * 0.6;
-        const double width = std::min(band.width(), m_options.captionSize * 5.0);
-        const Qt::Alignment align = CellPainter::captionAlignment(m_options);
-        const double left = align == Qt::AlignLeft      ? band.left()
-                            : align == Qt::AlignHCenter ? band.center().x() - width / 2
-                                                        : band.right() - width;
-        QColor colour = QColor::fromRgb(m_options.captionColour);
-        colour.setAlpha(150);
-        painter.fillRect(QRectF(left, band.center().y() - height / 2, width, height), colour);
-    }
+    // The caption as the join draws it.
+    if (!p.caption.isEmpty() && picture >= 0)
+        CellPainter::paintCaption(
+            painter, p.caption,
+            m_options.captionFor(m_paths.value(picture), picture + 1, m_sizes.value(picture)), m_options);
     painter.restore();
 }

@@ -75,8 +75,9 @@ private:
     QList<LayoutPlan::Crop> stitchCrops(const QList<QSize>& known);
     void fit();
     // A picture with its frame and caption band, drawn in the plan's pixels on a scaled painter.
+    // `picture`: the list's index of the picture placed, for its caption.
     void paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,
-                   const QImage& thumbnail);
+                   const QImage& thumbnail, int picture);
     void placeSeams();
     void drawPicture(QPainter& painter, int at);
     void drawSeams(QPainter& painter);

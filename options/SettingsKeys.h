@@ -15,6 +15,7 @@ struct SettingsKeys {
     static constexpr QLatin1StringView Text1{"Text1"};         // output folder text
     static constexpr QLatin1StringView ShowAgain{"ShowAgain"}; // "1" hides the splash
     static constexpr QLatin1StringView AddFolder{"AddFolder"}; // where Add PNG File(s) last picked
+    static constexpr QLatin1StringView AddFilter{"AddFilter"}; // its filter then: 0 PNG, 1 all supported
     // The saved lists opened or saved last, newest first: a JSON array of full paths.
     static constexpr QLatin1StringView RecentLists{"RecentLists"};
 

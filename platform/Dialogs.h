@@ -10,15 +10,19 @@ class QWidget;
 // Modal dialogs the program shows. Behind an interface so that tests answer them without blocking.
 class Dialogs {
 public:
-    enum class Buttons { Ok, YesNo };
+    // OkOpenShow: OK, with Open and Show in Folder beside it, for a box that names a written file.
+    enum class Buttons { Ok, YesNo, OkOpenShow };
     enum class Icon { None, Exclamation, Information };
-    enum class Answer { Ok, Yes, No };
+    enum class Answer { Ok, Yes, No, Open, ShowInFolder };
 
     struct OpenFileRequest {
         QString title;
         QString filter; // "Description|pattern|" pairs, as the list of file types
         unsigned flags = 0;
-        QString folder; // where the dialog opens; empty: wherever the platform chooses
+        QString folder;      // where the dialog opens; empty: wherever the platform chooses
+        int filterIndex = 0; // the filter shown first, counted from 0
+        // When given, receives the filter showing when the dialog was accepted (counted from 0).
+        int* chosenFilter = nullptr;
     };
 
     virtual ~Dialogs() = default;

@@ -59,24 +59,40 @@ PictureInfo PictureInfoReader::read(const QString& path, int side, const Picture
     QImageReader reader(path);
     PictureProbe::prepare(reader);
     info.pixelSize = PictureProbe::size(reader);
-    if (!info.pixelSize.isValid()) {
-        info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
-        return info;
-    }
+    if (!info.pixelSize.isValid()) return readByFallback(info, path, side, reader.errorString());
     if (PictureProbe::tooLargeForThumbnail(reader)) {
         info.readable = true;
         info.problem = QStringLiteral("No preview: the picture is too large.");
         return info;
     }
     const QImage image = PictureProbe::thumbnail(reader, side);
-    if (image.isNull()) {
-        info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
-        return info;
-    }
+    if (image.isNull()) return readByFallback(info, path, side, reader.errorString());
+    return withThumbnail(info, image);
+}
+
+PictureInfo PictureInfoReader::withThumbnail(PictureInfo info, const QImage& image) {
     info.readable = true;
     info.thumbnail = image;
     QBuffer buffer(&info.thumbnailPng);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return info;
+}
+
+// A picture Qt's readers cannot read, as the join's converter reads it; its reason when it cannot.
+PictureInfo PictureInfoReader::readByFallback(PictureInfo info, const QString& path, int side,
+                                              const QString& qtReason) {
+    const PictureProbe::Fallback answer = PictureProbe::readByFallback(path, side);
+    if (!answer.size.isValid()) {
+        const QString reason = answer.reason.isEmpty() ? qtReason : answer.reason;
+        info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reason);
+        return info;
+    }
+    info.pixelSize = answer.size;
+    if (answer.thumbnail.isNull()) {
+        info.readable = true;
+        info.problem = QStringLiteral("No preview: the picture is too large.");
+        return info;
+    }
+    return withThumbnail(info, answer.thumbnail);
 }

@@ -30,6 +30,9 @@ signals:
 
 private:
     void deliver(const QString& path, const PictureInfo& info);
+    static PictureInfo withThumbnail(PictureInfo info, const QImage& image);
+    static PictureInfo readByFallback(PictureInfo info, const QString& path, int side,
+                                      const QString& qtReason);
 
     int m_side;
     QThreadPool m_pool;

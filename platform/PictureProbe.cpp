@@ -1,5 +1,6 @@
 #include "PictureProbe.h"
 
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -8,6 +9,7 @@
 namespace {
 std::mutex hookLock;
 std::function<void(const QString&)> lookHook;
+PictureProbe::FallbackReader fallbackReader;
 
 // The size as stored in the file, before any turn.
 QSize storedSize(QImageReader& reader) {
@@ -19,6 +21,22 @@ bool turnsSideways(QImageReader& reader) {
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
 }
 } // namespace
+
+void PictureProbe::setFallbackReader(FallbackReader reader) {
+    const std::lock_guard<std::mutex> hold(hookLock);
+    fallbackReader = std::move(reader);
+}
+
+PictureProbe::Fallback PictureProbe::readByFallback(const QString& path, int maxSide) {
+    FallbackReader reader;
+    {
+        const std::lock_guard<std::mutex> hold(hookLock);
+        reader = fallbackReader;
+    }
+    // Only regular files, as everywhere here.
+    if (!reader || !QFileInfo(path).isFile()) return {};
+    return reader(path, maxSide);
+}
 
 void PictureProbe::setLookHook(std::function<void(const QString& path)> hook) {
     const std::lock_guard<std::mutex> hold(hookLock);
@@ -57,19 +75,25 @@ QImage PictureProbe::thumbnail(QImageReader& reader, int maxSide) {
     // bound fits the turned picture alike.
     const QSize fit = stored.scaled(QSize(maxSide, maxSide), Qt::KeepAspectRatio).boundedTo(stored);
     reader.setScaledSize(fit.expandedTo(QSize(1, 1)));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) return QImage();
+    // Shown in sRGB, as the converter makes every picture for the join.
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
+        image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QSize PictureProbe::size(const QString& path) {
     QImageReader reader(path);
     prepare(reader);
-    return size(reader);
+    const QSize known = size(reader);
+    return known.isValid() ? known : readByFallback(path, 0).size;
 }
 
 QImage PictureProbe::thumbnail(const QString& path, int maxSide) {
     QImageReader reader(path);
     prepare(reader);
-    return thumbnail(reader, maxSide);
+    const QImage image = thumbnail(reader, maxSide);
+    if (!image.isNull() || tooLargeForThumbnail(reader) || maxSide < 1) return image;
+    return readByFallback(path, maxSide).thumbnail;
 }

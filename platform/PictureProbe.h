@@ -32,6 +32,20 @@ public:
     static bool tooLargeForThumbnail(QImageReader& reader);
     static QImage thumbnail(QImageReader& reader, int maxSide);
 
+    // What a reader of the pictures Qt's readers do not know answers: the size as shown (invalid when
+    // the picture cannot be read, with the reason), and a thumbnail when one was asked for.
+    struct Fallback {
+        QSize size;
+        QImage thumbnail;
+        QString reason;
+    };
+    // Reads `path`, with a thumbnail fitted into `maxSide` x `maxSide` (0: none). Safe on any thread.
+    using FallbackReader = std::function<Fallback(const QString& path, int maxSide)>;
+    // The reader asked when Qt's cannot read a regular file; none at first.
+    static void setFallbackReader(FallbackReader reader);
+    // The fallback reader's answer; an invalid size and no reason when there is none.
+    static Fallback readByFallback(const QString& path, int maxSide);
+
     // Tests: called with the file's path on the looking thread as each look is prepared, so that a
     // test can hold a look up where a slow file would. Empty: none.
     static void setLookHook(std::function<void(const QString& path)> hook);

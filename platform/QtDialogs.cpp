@@ -121,8 +121,17 @@ Dialogs::Answer QtDialogs::messageBox(QWidget* owner, const QString& text, const
                     buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     owner);
     box.setTextFormat(Qt::PlainText);
+    QAbstractButton* open = nullptr;
+    QAbstractButton* showInFolder = nullptr;
+    if (buttons == Buttons::OkOpenShow) {
+        open = box.addButton(QStringLiteral("&Open"), QMessageBox::ActionRole);
+        showInFolder = box.addButton(QStringLiteral("Show in &Folder"), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
     const int result = box.exec();
     if (buttons == Buttons::YesNo) return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    if (open && box.clickedButton() == open) return Answer::Open;
+    if (showInFolder && box.clickedButton() == showInFolder) return Answer::ShowInFolder;
     return Answer::Ok;
 }
 
@@ -149,9 +158,13 @@ QString QtDialogs::openFiles(QWidget* owner, const OpenFileRequest& request) {
     dialog.setFileMode((request.flags & AllowMultiSelect) ? QFileDialog::ExistingFiles
                                                           : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
+    if (request.filterIndex > 0 && request.filterIndex < filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (dialog.exec() != QDialog::Accepted) return QString();
+    if (request.chosenFilter)
+        *request.chosenFilter = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
     const QStringList picked = dialog.picked;
     if (picked.isEmpty()) return QString();
     if (picked.size() == 1) return QDir::toNativeSeparators(picked.first());

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libpng-dev zlib1g-dev libdeflate-dev libjpeg-dev liblcms2-dev liblcms2-2
     libwebp-dev libgif-dev libtiff-dev libtiff6 libheif-dev libheif1
-    fonts-liberation fonts-liberation2 fonts-dejavu-core
+    fonts-liberation fonts-liberation2 fonts-dejavu-core xdg-utils
     xvfb xauth x11-utils xdotool
     tigervnc-standalone-server novnc websockify iproute2 procps
     clang-format-14 universal-ctags

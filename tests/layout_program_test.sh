@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server: loads the sample files (our test pictures in a copy of
 # the program folder), opens Layout… with its own button, sets a gap and the middle alignment from the
-# keyboard (each stored at once), closes the dialog, joins, and checks joined.png pixel by pixel.
+# keyboard, accepts with Return (stored then), opens it again and cancels Restore Defaults with Esc
+# (nothing changes), joins, and checks joined.png pixel by pixel.
 set -euo pipefail
 usage="usage: layout_program_test.sh PROGRAM PICTURE_TOOL"
 program=${1:?$usage}
@@ -28,23 +29,33 @@ xdotool windowfocus --sync "$dialog"
 xdotool key --clearmodifiers alt+g # the gap
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 12
-stored Gap=12
 xdotool key --clearmodifiers alt+a # the alignment
 sleep 0.2
 xdotool key --clearmodifiers Down # middle
-stored Align=center
-# Escape closes the dialog (every change is already stored); a second one if a list had opened.
+sleep 0.2
+# Return accepts the dialog (OK is its default button); a second one if a list had opened.
 for _ in 1 2 3; do
     xdotool windowfocus --sync "$dialog" 2>/dev/null || break
-    xdotool key --clearmodifiers Escape
+    xdotool key --clearmodifiers Return
     for _ in $(seq 30); do
         xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break 2
         sleep 0.1
     done
 done
 wait_gone "$dialog"
+stored Gap=12
+stored Align=center
+
+# Cancelled after Restore Defaults (Alt+D), the dialog leaves the options as they were.
+click 436 320 # Layout…
+dialog=$(wait_for_window Layout)
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers alt+d
+sleep 0.3
+xdotool key --clearmodifiers Escape
+wait_gone "$dialog"
 grep -qx 'Gap=12' "$work/config/Tarvelkin.ini" && grep -qx 'Align=center' "$work/config/Tarvelkin.ini" ||
-    fail "closing the dialog changed the stored options"
+    fail "cancelling the dialog changed the stored options"
 
 click 268 548 # Start Joining
 box=$(wait_for_window Corvalith)

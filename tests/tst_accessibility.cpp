@@ -2,6 +2,7 @@
 // name, Tab walks the controls in the window's own order, and every command works from the keys.
 #include "app/Form1.h"
 #include "imagelist/ImageListView.h"
+#include "options/LayoutDialog.h"
 #include "options/OptionStore.h"
 #include "support/TestSandbox.h"
 
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QtTest>
 
@@ -54,6 +56,27 @@ QStringList tabWalk(QWidget* start, int presses, Qt::KeyboardModifiers modifiers
     return names;
 }
 
+// The controls of `window` that Tab can reach now: shown, enabled, taking the focus themselves.
+QList<QWidget*> tabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
+            !widget->focusProxy() && widget->window() == window)
+            stops << widget;
+    return stops;
+}
+
+// Whether `widget` looks different with the focus than without it.
+bool showsFocus(QWidget* widget, QWidget* elsewhere) {
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (!widget->hasFocus()) return false;
+    return widget->grab().toImage() != without;
+}
+
 void fill(ImageListView* list, const QStringList& texts) {
     for (const QString& text : texts)
         list->AppendImagePath(text);
@@ -75,6 +98,7 @@ private slots:
     void optionsSelectWithArrowKeys();
     void sliderAndFolderTextTakeKeys();
     void sliderShowsItsPercentage();
+    void everyControlShowsWhereTheFocusIs();
 };
 
 void TestAccessibility::everyControlIsNamed_data() {
@@ -372,6 +396,47 @@ void TestAccessibility::sliderShowsItsPercentage() {
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("%1 %").arg(slider->value()));
     QVERIFY(slider->value() > 90);
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, handle.center().y()));
+}
+
+// With the skin the program carries, every control the keyboard reaches marks the focus: in the
+// main window and in the Layout dialog, on each of its pages.
+void TestAccessibility::everyControlShowsWhereTheFocusIs() {
+    TestSandbox sandbox;
+    QDir().mkpath(sandbox.programFolder() + QStringLiteral("/x"));
+    QVERIFY(QFile::copy(QStringLiteral(CORVALITH_SKIN_FILE),
+                        sandbox.programFolder() + QStringLiteral("/x/o.cjs")));
+    Form1 form;
+    QVERIFY(form.styleSheet().contains(QStringLiteral(":focus")));
+    fill(form.ListView1, {QStringLiteral("a.png"), QStringLiteral("b.png")});
+    QVERIFY(showActive(form));
+    const QList<QWidget*> controls = tabStops(&form);
+    QVERIFY(controls.size() >= 15);
+    QStringList unmarked;
+    for (QWidget* control : controls)
+        if (!showsFocus(control,
+                        control == form.ListView1 ? static_cast<QWidget*>(form.Text1) : form.ListView1))
+            unmarked << control->objectName();
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char(' '))));
+
+    form.PushButton10->click();
+    auto* dialog = form.findChild<LayoutDialog*>();
+    QVERIFY(dialog);
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    int checked = 0;
+    for (int page = 0; page < dialog->tabs->count(); ++page) {
+        dialog->tabs->setCurrentIndex(page);
+        for (QWidget* control : tabStops(dialog)) {
+            ++checked;
+            QWidget* elsewhere =
+                control == dialog->okButton ? static_cast<QWidget*>(dialog->cancelButton) : dialog->okButton;
+            if (!showsFocus(control, elsewhere))
+                unmarked << QStringLiteral("%1 (%2)").arg(control->objectName(),
+                                                          control->metaObject()->className());
+        }
+    }
+    QVERIFY(checked >= 12);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -273,6 +273,15 @@ void TestAdding::openDialogStartsInTheFolderLastUsed() {
     QVERIFY(QDir(several).removeRecursively());
     QCOMPARE(startedIn(), pictures);
     QVERIFY(QDir(pictures).removeRecursively());
+    // The filter: PNG at first, then the one last chosen, under a key of its own.
+    QCOMPARE(sandbox.dialogs.openRequests.value(0).filterIndex, 0);
+    sandbox.dialogs.filterAnswer = 1;
+    sandbox.dialogs.openAnswers << one + Sep + QStringLiteral("a.jpg");
+    startedIn();
+    QCOMPARE(TestSandbox::setting(QStringLiteral("AddFilter")), QStringLiteral("1"));
+    sandbox.dialogs.filterAnswer = -1;
+    startedIn();
+    QCOMPARE(sandbox.dialogs.openRequests.value(0).filterIndex, 1);
 }
 
 void TestAdding::cancelAddsNothing_data() {
@@ -699,16 +708,19 @@ void TestAdding::turnsAreSpacedByTheTurnInterval() {
 void TestAdding::desktopDialogTakesTypedNames_data() {
     QTest::addColumn<QString>("typed"); // empty: cancel
     QTest::addColumn<QStringList>("expectedParts");
-    QTest::newRow("one missing file") << "ghost.png" << QStringList{"ghost.png"};
-    QTest::newRow("one existing file of another type") << "c.jpg" << QStringList{"c.jpg"};
+    QTest::addColumn<int>("openOn"); // the filter the dialog opens on
+    QTest::newRow("one missing file") << "ghost.png" << QStringList{"ghost.png"} << 0;
+    QTest::newRow("one existing file of another type") << "c.jpg" << QStringList{"c.jpg"} << 0;
+    QTest::newRow("on the filter last chosen") << "c.jpg" << QStringList{"c.jpg"} << 1;
     QTest::newRow("several, missing and of other types")
-        << "\"a.png\" \"c.jpg\" \"ghost.png\"" << QStringList{"", "a.png", "c.jpg", "ghost.png"};
-    QTest::newRow("cancel") << "" << QStringList{};
+        << "\"a.png\" \"c.jpg\" \"ghost.png\"" << QStringList{"", "a.png", "c.jpg", "ghost.png"} << 0;
+    QTest::newRow("cancel") << "" << QStringList{} << 0;
 }
 
 void TestAdding::desktopDialogTakesTypedNames() {
     QFETCH(QString, typed);
     QFETCH(QStringList, expectedParts);
+    QFETCH(int, openOn);
     TestSandbox sandbox;
     const QString folder = sandbox.makeFolder(QStringLiteral("pick"));
     touch(folder + Sep + QStringLiteral("a.png"));
@@ -746,14 +758,16 @@ void TestAdding::desktopDialogTakesTypedNames() {
         if (dialog && dialog->isVisible()) dialog->reject(); // cancelled, or refused: never hang
     });
     QtDialogs dialogs;
-    const QString answer = dialogs.openFiles(
-        nullptr, {AddImages::OpenTitle, AddImages::OpenFilter, AddImages::OpenFlags, folder});
+    int chosenFilter = -1;
+    const QString answer = dialogs.openFiles(nullptr, {AddImages::OpenTitle, AddImages::OpenFilter,
+                                                       AddImages::OpenFlags, folder, openOn, &chosenFilter});
+    QCOMPARE(chosenFilter, typed.isEmpty() ? -1 : openOn);
     QCOMPARE(title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, (QStringList{QStringLiteral("PNG (*.png)"),
                                    QStringLiteral("All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp "
                                                   "*.gif *.tif *.tiff *.heic *.heif *.avif)")}));
-    QCOMPARE(selectedFilter, QStringLiteral("PNG (*.png)"));
+    QCOMPARE(selectedFilter, filters.value(openOn));
     QVERIFY(multiple);
     QStringList expected;
     for (const QString& part : expectedParts)

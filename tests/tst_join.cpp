@@ -136,6 +136,8 @@ private slots:
     void emptyListAnswersNoFilesAdded();
     void startJoiningDisablesAndRestores();
     void closingBoxSaysWhetherAResultWasWritten();
+    void closingBoxOpensTheResult_data();
+    void closingBoxOpensTheResult();
     void neitherLayoutSelectedJoinsNothingButSaysDone();
 };
 
@@ -703,7 +705,7 @@ void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
     rig.form->Text1->setText(missing);
     rig.form->PushButton2->click();
     QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Done."));
+    QVERIFY(rig.sandbox.dialogs.texts().last().startsWith(QStringLiteral("Done.\n\nWritten in ")));
     QCOMPARE(QImage(missing + QStringLiteral("joined.png")).size(), QSize(4, 4));
 
     // One that cannot be made is reported once; nothing is converted for a result with no place.
@@ -978,7 +980,9 @@ void TestJoin::startJoiningDisablesAndRestores() {
     };
     rig.form->PushButton2->click();
     QCOMPARE(during, (QStringList{"50 disabled busy", "100 disabled busy"}));
-    QCOMPARE(atDone, (QStringList{"Done.", "busy"}));
+    QCOMPARE(atDone.size(), 2);
+    QVERIFY(atDone.first().startsWith(QStringLiteral("Done.\n")));
+    QCOMPARE(atDone.last(), QStringLiteral("busy"));
     const RecordingDialogs::Message& m = rig.sandbox.dialogs.messages.last();
     QCOMPARE(m.caption, QStringLiteral("Corvalith"));
     QCOMPARE(m.icon, Dialogs::Icon::None);
@@ -1000,7 +1004,12 @@ void TestJoin::closingBoxSaysWhetherAResultWasWritten() {
     rig.form->PushButton2->click();
     QCOMPARE(rig.sandbox.dialogs.texts().size(), 2);
     QVERIFY(rig.sandbox.dialogs.texts().first().contains(engine + QStringLiteral("156\r\r")));
-    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Done."));
+    // It names the result, where it is, and how many pictures it holds.
+    QCOMPARE(
+        rig.sandbox.dialogs.texts().last(),
+        QStringLiteral("Done.\n\nWritten in %1:\njoined.png\n\n1 of 2 pictures were joined; 1 was left out.")
+            .arg(QDir::toNativeSeparators(rig.output.path())));
+    QCOMPARE(rig.sandbox.dialogs.messages.last().buttons, Dialogs::Buttons::OkOpenShow);
     QCOMPARE(rig.form->ProgressBar1->value(), 100);
     // Without any result it is not: one box says so, titled as the others, and the bar goes back.
     rig.form->ListView1->removeRow(1);
@@ -1014,6 +1023,53 @@ void TestJoin::closingBoxSaysWhetherAResultWasWritten() {
     QCOMPARE(rig.form->MousePointer(), Form1::Pointer::Default);
     QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
     QCOMPARE(rig.tempNames(), QStringList());
+}
+
+void TestJoin::closingBoxOpensTheResult_data() {
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("answerNumber");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("OK") << 0 << int(Dialogs::Answer::Ok) << QString();
+    QTest::newRow("open") << 0 << int(Dialogs::Answer::Open) << QString();
+    QTest::newRow("show in folder") << 0 << int(Dialogs::Answer::ShowInFolder) << QString();
+    QTest::newRow("open fails") << 0 << int(Dialogs::Answer::Open) << QStringLiteral("no viewer here");
+    QTest::newRow("show fails") << 0 << int(Dialogs::Answer::ShowInFolder)
+                                << QStringLiteral("no file manager");
+    QTest::newRow("batches, open") << 1 << int(Dialogs::Answer::Open) << QString();
+}
+
+void TestJoin::closingBoxOpensTheResult() {
+    QFETCH(int, batchSize);
+    QFETCH(int, answerNumber);
+    const auto answer = Dialogs::Answer(answerNumber);
+    QFETCH(QString, failure);
+    JoinRig rig;
+    rig.form->Layout.batchSize = batchSize;
+    for (int i = 1; i <= 5; ++i)
+        rig.add(QStringLiteral("p%1.png").arg(i), solid(4, 4, qRgb(i, 2, 3)));
+    rig.sandbox.dialogs.answers << answer;
+    rig.sandbox.shell.failure = failure;
+    rig.form->PushButton2->click();
+    const QString first =
+        rig.outputFile(batchSize ? QStringLiteral("joined-001.png") : QStringLiteral("joined.png"));
+    // Many results are named by the first and the last, and counted.
+    const QString written = batchSize ? QStringLiteral("joined-001.png to joined-005.png (5 files)")
+                                      : QStringLiteral("joined.png");
+    QCOMPARE(rig.sandbox.dialogs.messages.first().text,
+             QStringLiteral("Done.\n\nWritten in %1:\n%2")
+                 .arg(QDir::toNativeSeparators(rig.output.path()), written));
+    QCOMPARE(rig.sandbox.dialogs.messages.first().buttons, Dialogs::Buttons::OkOpenShow);
+    QCOMPARE(rig.sandbox.shell.openedFiles,
+             answer == Dialogs::Answer::Open ? QStringList{first} : QStringList());
+    QCOMPARE(rig.sandbox.shell.shownInFolder,
+             answer == Dialogs::Answer::ShowInFolder ? QStringList{first} : QStringList());
+    // A failure is told with the reason, never passed over.
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), failure.isEmpty() ? 1 : 2);
+    if (!failure.isEmpty()) {
+        QVERIFY2(rig.sandbox.dialogs.messages.last().text.contains(failure),
+                 qPrintable(rig.sandbox.dialogs.messages.last().text));
+        QVERIFY(rig.sandbox.dialogs.messages.last().text.contains(QDir::toNativeSeparators(first)));
+    }
 }
 
 void TestJoin::neitherLayoutSelectedJoinsNothingButSaysDone() {

@@ -1,5 +1,6 @@
-// The Layout… button and its dialog: where the button stands, how it is reached, that every change
-// is stored at once, the preview and its summary, and a long list read in the background.
+// The Layout… button and its dialog: where the button stands, how it is reached, that changes are
+// stored on OK and Cancel leaves them, the preview and its summary, and a long list read in the
+// background.
 #include "app/Form1.h"
 #include "core/LayoutPlan.h"
 #include "imagelist/ImageListView.h"
@@ -14,6 +15,8 @@
 #include "support/PngFixture.h"
 #include "support/SlowFile.h"
 #include "support/TestSandbox.h"
+
+#include "SampleEncoders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,9 +85,10 @@ private slots:
     void buttonIsReachedAfterTheDirectionOptions();
     void buttonOpensTheDialogWithTheCurrentOptions();
     void optionsAreRestoredAtStart();
-    void everyChangeIsStoredAtOnce_data();
-    void everyChangeIsStoredAtOnce();
+    void everyChangeIsStoredOnOk_data();
+    void everyChangeIsStoredOnOk();
     void colourComesFromTheColourPicker();
+    void restoreDefaultsPutsEverythingBack_data();
     void restoreDefaultsPutsEverythingBack();
     void labelsFollowTheDirection();
     void previewShowsTheResultAndItsSize_data();
@@ -93,11 +97,13 @@ private slots:
     void summarySaysHowManyPages_data();
     void summarySaysHowManyPages();
     void unreadableFilesAreCountedAndLeftOut();
+    void everyFormatTheJoinReadsIsShown();
     void turnedPhotosAreShownUpright_data();
     void turnedPhotosAreShownUpright();
     void tenThousandRowsAreReadInTheBackground();
     void closingWhileReadingStopsTheReading();
     void captionsAndFramesOnTheirPage();
+    void dialogKeepsItsSizeAndShowsNoAmpersand();
     void outputFormatIsChosenAndKept_data();
     void outputFormatIsChosenAndKept();
     void stitchingGreysWrapAndGapAndSeamsSwitchOff();
@@ -155,7 +161,7 @@ void TestLayoutDialog::buttonOpensTheDialogWithTheCurrentOptions() {
     QVERIFY(dialog->colourOption->isChecked());
     // Opening writes nothing.
     QVERIFY(!TestSandbox::hasSetting(QStringLiteral("Gap")));
-    dialog->closeButton->click();
+    dialog->okButton->click();
     QTRY_VERIFY(!form.findChild<LayoutDialog*>()); // closed and gone
 }
 
@@ -176,7 +182,7 @@ void TestLayoutDialog::optionsAreRestoredAtStart() {
     QCOMPARE(dialog->marginBox->value(), 25);
 }
 
-void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
+void TestLayoutDialog::everyChangeIsStoredOnOk_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
@@ -221,7 +227,7 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce_data() {
                             << "True";
 }
 
-void TestLayoutDialog::everyChangeIsStoredAtOnce() {
+void TestLayoutDialog::everyChangeIsStoredOnOk() {
     QFETCH(QString, control);
     QFETCH(QString, key);
     QFETCH(QString, stored);
@@ -242,11 +248,17 @@ void TestLayoutDialog::everyChangeIsStoredAtOnce() {
     } else if (auto* option = qobject_cast<QAbstractButton*>(widget)) {
         option->click();
     }
-    // One change, one write of the settings file, holding every key.
+    // Shown in the dialog at once, taken by the window on OK only.
+    const LayoutOptions chosen = dialog->options();
+    QVERIFY(!chosen.isDefault());
+    QVERIFY(form.Layout.isDefault());
+    QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 0);
+    dialog->okButton->click();
+    // One write of the settings file, holding every key.
     QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
     QCOMPARE(TestSandbox::setting(key), stored);
     // The window holds the same options, and every other key describes the same moment.
-    QCOMPARE(form.Layout, dialog->options());
+    QCOMPARE(form.Layout, chosen);
     QCOMPARE(LayoutSettings::load(), form.Layout);
     QVERIFY(!form.Layout.isDefault());
 }
@@ -257,42 +269,79 @@ void TestLayoutDialog::colourComesFromTheColourPicker() {
     form.Layout.transparent = true;
     LayoutDialog* dialog = openDialog(form);
     dialog->colourOption->click();
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#F0F0F0"));
+    QVERIFY(!dialog->options().transparent);
     sandbox.dialogs.colourAnswers << QColor(0x12, 0xAB, 0x34);
     dialog->colourButton->click();
     QCOMPARE(sandbox.dialogs.colourTitles, QStringList{QStringLiteral("Background colour")});
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
-    QCOMPARE(form.Layout.background, QRgb(0xFF12AB34));
+    QCOMPARE(dialog->options().background, QRgb(0xFF12AB34));
     // Cancelling the picker changes nothing.
     dialog->colourButton->click();
     QCOMPARE(sandbox.dialogs.colourTitles.size(), 2);
+    QCOMPARE(dialog->options().background, QRgb(0xFF12AB34));
+    dialog->okButton->click();
     QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
+    QCOMPARE(form.Layout.background, QRgb(0xFF12AB34));
+}
+
+void TestLayoutDialog::restoreDefaultsPutsEverythingBack_data() {
+    QTest::addColumn<QString>("closing"); // OK, Cancel, or the Esc key
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Esc") << "Esc";
 }
 
 void TestLayoutDialog::restoreDefaultsPutsEverythingBack() {
+    QFETCH(QString, closing);
     TestSandbox sandbox;
     Form1 form;
     form.Layout.margin = 40;
     form.Layout.transparent = true;
     form.Layout.commonSize = LayoutOptions::CommonSize::Pixels;
     form.Layout.commonSizePixels = 90;
+    form.Layout.caption = LayoutOptions::Caption::Stem;
+    form.Layout.batchSize = 4;
+    LayoutSettings::save(form.Layout);
+    const LayoutOptions before = form.Layout;
+    form.show();
     LayoutDialog* dialog = openDialog(form);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     QVERIFY(dialog->commonPixelsBox->isEnabled());
     QCOMPARE(dialog->commonPixelsBox->value(), 90);
-    QCOMPARE(dialog->restoreDefaultsButton->text(), QStringLiteral("Restore Defaults"));
+    QCOMPARE(dialog->restoreDefaultsButton->text(), QStringLiteral("Restore &Defaults"));
     auto* box = qobject_cast<QDialogButtonBox*>(dialog->restoreDefaultsButton->parentWidget());
     QVERIFY(box);
     QCOMPARE(box->standardButton(dialog->restoreDefaultsButton), QDialogButtonBox::RestoreDefaults);
-    FolderEvents settingsFolder(QFileInfo(settingsFile()).path());
+    QCOMPARE(box->standardButton(dialog->okButton), QDialogButtonBox::Ok);
+    QCOMPARE(box->standardButton(dialog->cancelButton), QDialogButtonBox::Cancel);
     dialog->restoreDefaultsButton->click();
-    QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
-    QVERIFY(form.Layout.isDefault());
+    // Every page shows the defaults at once.
+    QVERIFY(dialog->options().isDefault());
     QCOMPARE(dialog->marginBox->value(), 0);
     QVERIFY(dialog->colourOption->isChecked());
     QCOMPARE(dialog->commonSizeBox->currentIndex(), 0);
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#F0F0F0"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("0"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("none"));
+    QCOMPARE(dialog->captionBox->currentIndex(), 0);
+    QVERIFY(!dialog->batchCheck->isChecked());
+    QCOMPARE(form.Layout, before);
+    FolderEvents settingsFolder(QFileInfo(settingsFile()).path());
+    if (closing == QLatin1String("OK"))
+        dialog->okButton->click();
+    else if (closing == QLatin1String("Cancel"))
+        dialog->cancelButton->click();
+    else
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!form.findChild<LayoutDialog*>());
+    if (closing == QLatin1String("OK")) {
+        QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
+        QVERIFY(form.Layout.isDefault());
+        QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#F0F0F0"));
+        QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("0"));
+        QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("none"));
+    } else {
+        // Everything as it was when the dialog opened, and nothing written.
+        QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 0);
+        QCOMPARE(form.Layout, before);
+        QCOMPARE(LayoutSettings::load(), before);
+    }
 }
 
 void TestLayoutDialog::labelsFollowTheDirection() {
@@ -320,6 +369,7 @@ void TestLayoutDialog::previewShowsTheResultAndItsSize_data() {
     QTest::newRow("top to bottom") << true << 0 << 0 << 0 << "Result: 100 × 150 pixels, 1 file (joined.png)";
     QTest::newRow("gap 10") << false << 10 << 0 << 0 << "Result: 210 × 80 pixels, 1 file (joined.png)";
     QTest::newRow("rows of 2") << false << 0 << 2 << 0 << "Result: 160 × 100 pixels, 1 file (joined.png)";
+    QTest::newRow("one batch") << false << 0 << 0 << 3 << "1 result (joined-001.png): 190 × 80 pixels";
     QTest::newRow("batches of 2, the first shown")
         << false << 0 << 0 << 2
         << "2 results (joined-001.png to joined-002.png); the first, shown: 160 × 80 pixels";
@@ -406,11 +456,11 @@ void TestLayoutDialog::summarySaysHowManyPages() {
     dialog->pageCheck->click();
     QVERIFY(dialog->pageLengthBox->isEnabled());
     dialog->pageLengthBox->setValue(pageLength);
-    QCOMPARE(form.Layout.pageLength, pageLength);
+    QCOMPARE(dialog->options().pageLength, pageLength);
     QCOMPARE(dialog->resultLabel->text(), summary);
     // Unticked, the result is one file again and the length is kept for the next time.
     dialog->pageCheck->click();
-    QCOMPARE(form.Layout.pageLength, 0);
+    QCOMPARE(dialog->options().pageLength, 0);
     QVERIFY(dialog->resultLabel->text().endsWith(QStringLiteral("1 file (joined.png)")));
     QCOMPARE(dialog->pageLengthBox->value(), pageLength);
 }
@@ -439,6 +489,70 @@ void TestLayoutDialog::unreadableFilesAreCountedAndLeftOut() {
         dialog->resultLabel->text(),
         QStringLiteral("Result: 80 × 10 pixels, 1 file (joined.png)  (3 of the files cannot be read as "
                        "pictures and are left out)"));
+}
+
+namespace {
+// A picture of one colour in a format Qt's own readers do not know here, written by its own encoder.
+QString writeOther(const QTemporaryDir& folder, const QString& name, QSize size, QRgb colour) {
+    using nconvert::samples::SampleEncoders;
+    const int w = size.width(), h = size.height();
+    std::vector<uint8_t> rgb, rgba;
+    for (int i = 0; i < w * h; ++i) {
+        for (uint8_t sample : {uint8_t(qRed(colour)), uint8_t(qGreen(colour)), uint8_t(qBlue(colour))}) {
+            rgb.push_back(sample);
+            rgba.push_back(sample);
+        }
+        rgba.push_back(255);
+    }
+    std::vector<uint8_t> bytes;
+    if (name.endsWith(QLatin1String(".webp"))) bytes = SampleEncoders::webp(w, h, rgba, true);
+    if (name.endsWith(QLatin1String(".heic"))) bytes = SampleEncoders::heif(w, h, rgb, false, 95);
+    if (name.endsWith(QLatin1String(".tif"))) {
+        SampleEncoders::TiffPicture tiff;
+        tiff.width = w;
+        tiff.height = h;
+        tiff.samples.assign(rgb.begin(), rgb.end());
+        bytes = SampleEncoders::tiff(tiff);
+    }
+    QFile file(folder.filePath(name));
+    if (bytes.empty() || !file.open(QIODevice::WriteOnly)) return QString();
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    return file.fileName();
+}
+} // namespace
+
+// WebP, HEIC and TIFF, which the join reads with its converter, show in the preview, count in its
+// summary and get a real tooltip; a file nobody can read is named with the converter's reason.
+void TestLayoutDialog::everyFormatTheJoinReadsIsShown() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{40, 10}});
+    const QList<std::pair<QString, QSize>> others{{QStringLiteral("a.webp"), {30, 20}},
+                                                  {QStringLiteral("b.heic"), {16, 16}},
+                                                  {QStringLiteral("c.tif"), {10, 30}}};
+    for (const auto& [name, size] : others) {
+        const QString path = writeOther(folder, name, size, qRgb(200, 40, 40));
+        QVERIFY2(!path.isEmpty(), qPrintable(name));
+        form.ListView1->AppendImagePath(QDir::toNativeSeparators(path));
+        const PictureInfo tooltip = PictureInfoReader::read(path, RowTooltips::PreviewSide);
+        QVERIFY2(tooltip.readable, qPrintable(name + QLatin1Char(' ') + tooltip.problem));
+        QCOMPARE(tooltip.pixelSize, size);
+        QVERIFY(!tooltip.thumbnail.isNull());
+        QVERIFY(near(tooltip.thumbnail.pixelColor(tooltip.thumbnail.rect().center()), QColor(200, 40, 40)));
+    }
+    QFile junk(folder.filePath(QStringLiteral("junk.webp")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture at all");
+    junk.close();
+    QCOMPARE(PictureInfoReader::read(junk.fileName(), RowTooltips::PreviewSide).problem,
+             QStringLiteral(
+                 "The picture cannot be read: not a PNG, BMP, JPEG, GIF, WebP, TIFF, HEIC or AVIF file."));
+    LayoutDialog* dialog = openDialog(form);
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(dialog), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->preview->thumbnailsRead(), 4, 20000);
+    QCOMPARE(dialog->preview->unreadable(), 0);
+    QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 96 × 30 pixels, 1 file (joined.png)"));
 }
 
 void TestLayoutDialog::turnedPhotosAreShownUpright_data() {
@@ -567,7 +681,7 @@ void TestLayoutDialog::closingWhileReadingStopsTheReading() {
     QTRY_VERIFY(dialog->preview->sizesRead() > 0);
     QVERIFY(dialog->preview->sizesRead() <= 600);
     QPointer<LayoutDialog> watch(dialog);
-    dialog->closeButton->click();
+    dialog->cancelButton->click();
     // The slow file is let through from another thread, since the dialog waits for its reading as
     // it goes: the reading must end there, before the pictures after it.
     std::atomic<bool> gone{false};
@@ -600,25 +714,59 @@ void TestLayoutDialog::captionsAndFramesOnTheirPage() {
     QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 202 × 105 pixels, 1 file (joined.png)"));
     dialog->captionBox->setCurrentIndex(4);
     QVERIFY(dialog->captionPatternEdit->isEnabled());
-    QCOMPARE(TestSandbox::setting(QStringLiteral("CaptionPattern")), QStringLiteral("%i. %n"));
+    QCOMPARE(dialog->options().captionPattern, QStringLiteral("%i. %n"));
     dialog->captionPatternEdit->end(false);
     QTest::keyClicks(dialog->captionPatternEdit, QStringLiteral(" %w"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("CaptionPattern")), QStringLiteral("%i. %n %w"));
+    QCOMPARE(dialog->options().captionPattern, QStringLiteral("%i. %n %w"));
     sandbox.dialogs.colourAnswers << QColor(0x12, 0x34, 0x56) << QColor(0xAB, 0xCD, 0xEF);
     dialog->captionColourButton->click();
     dialog->borderColourButton->click();
     QCOMPARE(sandbox.dialogs.colourTitles, (QStringList{"Caption colour", "Border colour"}));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("CaptionColour")), QStringLiteral("#123456"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("BorderColour")), QStringLiteral("#ABCDEF"));
+    QCOMPARE(dialog->options().captionColour, QRgb(0xFF123456));
+    QCOMPARE(dialog->options().borderColour, QRgb(0xFFABCDEF));
     // The preview draws the border where the plan puts it: left of the first picture.
     dialog->resize(600, 600);
     const QImage drawn = dialog->preview->grab().toImage();
     const QRectF shown = dialog->preview->shownRect(0);
     QVERIFY(
         near(drawn.pixelColor(QPointF(shown.left() - 1, shown.center().y()).toPoint()), QColor(0xABCDEF)));
+    // The caption below it is text in the caption's colour, as in the result, not a placeholder.
+    const QRect band = QRectF(shown.left(), shown.bottom() + 1, shown.width(), shown.height() * 21 / 50 + 4)
+                           .toAlignedRect()
+                           .intersected(drawn.rect());
+    int ink = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            ink += near(drawn.pixelColor(x, y), QColor(0x123456)) ? 1 : 0;
+    QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
     dialog->restoreDefaultsButton->click();
-    QVERIFY(form.Layout.isDefault());
+    QVERIFY(dialog->options().isDefault());
     QCOMPARE(dialog->captionBox->currentIndex(), 0);
+}
+
+// A summary that grows wraps within the dialog, which keeps its width; no label shows an "&" of its
+// own (each one's mnemonic belongs to a control).
+void TestLayoutDialog::dialogKeepsItsSizeAndShowsNoAmpersand() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    listPictures(form, folder, {{100, 50}, {60, 80}, {30, 20}});
+    form.ListView1->AppendImagePath(folder.filePath(QStringLiteral("missing.png")));
+    form.show();
+    LayoutDialog* dialog = openDialog(form);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTRY_VERIFY(allRead(dialog));
+    const QSize before = dialog->size();
+    dialog->batchCheck->setChecked(true);
+    dialog->batchBox->setValue(1);
+    dialog->pageCheck->setChecked(true);
+    dialog->pageLengthBox->setValue(7);
+    QTest::qWait(50);
+    QVERIFY2(dialog->resultLabel->text().size() > 120, qPrintable(dialog->resultLabel->text()));
+    QCOMPARE(dialog->size(), before);
+    QVERIFY(dialog->resultLabel->width() <= dialog->width());
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(QLatin1Char('&')) || label->buddy(), qPrintable(label->text()));
 }
 
 // The Output page's format and quality: stored at once, named in the summary, shown again by the next
@@ -670,12 +818,16 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
             dialog->qualityBox->selectAll();
             QTest::keyClicks(dialog->qualityBox, typed);
         }
-        QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), stored);
-        QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QString::number(quality));
         QCOMPARE(dialog->qualityBox->text(), shown);
-        QCOMPARE(form.Layout.isDefault(), format == 0);
         QTRY_COMPARE(dialog->resultLabel->text(),
                      QStringLiteral("Result: 30 × 20 pixels, 1 file (%1)").arg(file));
+        dialog->okButton->click();
+        QCOMPARE(form.Layout.isDefault(), format == 0);
+        // OK writes what changed: PNG, the default, was there already.
+        if (format != 0) {
+            QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), stored);
+            QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QString::number(quality));
+        }
     }
     Form1 next;
     QCOMPARE(next.Layout.outputFormat.text(), stored);
@@ -700,7 +852,7 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
     QVERIFY(dialog->preview->seams().isEmpty());
     dialog->stitchBox->click();
-    QVERIFY(form.Layout.stitch);
+    QVERIFY(dialog->options().stitch);
     QVERIFY(!dialog->gapBox->isEnabled() && !dialog->wrapBox->isEnabled());
     QTRY_VERIFY(allRead(dialog) && dialog->preview->seams().size() == 2 &&
                 dialog->preview->seams().last().compared);
@@ -711,14 +863,20 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]),
                                        QDir::toNativeSeparators(paths[1]));
     const QList<QPair<QString, QString>> switchedOff{seam};
-    QCOMPARE(form.Layout.seamsOff, switchedOff);
-    QCOMPARE(form.joinRequest().layout.seamsOff, form.Layout.seamsOff);
+    QCOMPARE(dialog->options().seamsOff, switchedOff);
     QVERIFY(dialog->preview->seams().first().switchedOff);
     QCOMPARE(dialog->preview->seams().first().label(), QStringLiteral("off: joined as they are"));
     QVERIFY(!dialog->preview->seams().last().switchedOff);
     // A second click switches it on again; stitching off gives Wrap and Gap back.
     QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
-    QVERIFY(form.Layout.seamsOff.isEmpty());
+    QVERIFY(dialog->options().seamsOff.isEmpty());
+    // Off again, as chosen, for the window's next join.
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    dialog->okButton->click();
+    QCOMPARE(form.Layout.seamsOff, switchedOff);
+    QCOMPARE(form.joinRequest().layout.seamsOff, switchedOff);
+    QTRY_VERIFY(!form.findChild<LayoutDialog*>());
+    dialog = openDialog(form);
     dialog->stitchBox->click();
     QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
     QVERIFY(dialog->preview->seams().isEmpty());

@@ -4,6 +4,7 @@
 // failed-image rule, progress, part files, working files) hold as in a default join.
 #include "app/Form1.h"
 #include "app/FormJoinControls.h"
+#include "core/CellPainter.h"
 #include "imagelist/ImageListView.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
@@ -121,6 +122,8 @@ private slots:
     void closingTheWindowEndsALaidOutJoinQuietly();
     void captionsAndFrames_data();
     void captionsAndFrames();
+    void longCaptionsWrapBeforeTheyAreShortened_data();
+    void longCaptionsWrapBeforeTheyAreShortened();
     void transparentJpegIsFilledAndToldOnce();
 };
 
@@ -779,6 +782,46 @@ void TestLayoutJoin::captionsAndFrames() {
                 found = found || (probe.kind == Probe::Text && qAlpha(p) > 128 && distance < 150);
             }
         if (probe.kind == Probe::Text) QVERIFY2(found, qPrintable(where + QStringLiteral(": no text")));
+    }
+}
+
+// A caption wider than its band goes onto a second line, both lines in a size that fits the band's
+// height; only what still does not fit loses its middle. The preview draws captions by the same rule.
+void TestLayoutJoin::longCaptionsWrapBeforeTheyAreShortened_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("whole"); // every character drawn
+    QTest::newRow("fits") << "alpha.png" << 1 << true;
+    QTest::newRow("two lines") << "holiday at the lake.png" << 2 << true;
+    QTest::newRow("one long word") << "4-bad-picture-transparent.png" << 2 << true;
+    QTest::newRow("too long for two")
+        << QString(QStringLiteral("a very long caption ").repeated(8)) + "end.png" << 2 << false;
+}
+
+void TestLayoutJoin::longCaptionsWrapBeforeTheyAreShortened() {
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(bool, whole);
+    LayoutOptions options;
+    options.caption = LayoutOptions::Caption::Name;
+    options.captionSize = 20;
+    const QRectF band(0, 0, 120, options.captionBand());
+    const CellPainter::CaptionLines caption = CellPainter::captionLines(band, text, options);
+    QCOMPARE(caption.lines.size(), lines);
+    const QFontMetricsF metrics(caption.font);
+    QVERIFY(metrics.lineSpacing() * lines <= band.height() + 0.5);
+    for (const QString& line : caption.lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= band.width() + 0.5, qPrintable(line));
+    QCOMPARE(caption.font.pixelSize(), lines == 1 ? options.captionSize : caption.font.pixelSize());
+    QVERIFY(lines == 1 || caption.font.pixelSize() < options.captionSize);
+    const QString drawn = caption.lines.join(QString());
+    if (whole) {
+        QCOMPARE(QString(drawn).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+    } else {
+        QVERIFY(caption.lines.first().startsWith(QStringLiteral("a very long")));
+        QVERIFY2(caption.lines.last().contains(QChar(0x2026)) &&
+                     caption.lines.last().endsWith(QStringLiteral("end.png")),
+                 qPrintable(caption.lines.last()));
     }
 }
 

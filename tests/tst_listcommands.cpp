@@ -12,6 +12,8 @@
 #include "imagelist/NaturalOrder.h"
 #include "imagelist/RowTooltips.h"
 #include "platform/PastedPictures.h"
+
+#include "SampleEncoders.h"
 #include "platform/PictureInfoReader.h"
 #include "support/PngFixture.h"
 #include "support/RecordingDialogs.h"
@@ -387,7 +389,7 @@ void TestListCommands::listChangesWaitWhileAJoinRuns() {
     QCOMPARE(changed, QStringList());
     QCOMPARE(wronglyTold, QStringList());
     QVERIFY(dialogs.openRequests.isEmpty() && dialogs.folderPrompts.isEmpty());
-    QCOMPARE(dialogs.texts().last(), QStringLiteral("Done."));
+    QVERIFY(dialogs.texts().last().startsWith(QStringLiteral("Done.\n\nWritten in ")));
     // Joined in the list's order as it was when the join started, every picture.
     const QImage result(output.filePath("joined.png"));
     QCOMPARE(result.size(), QSize(10, 4));
@@ -635,6 +637,21 @@ void TestListCommands::pasteOfAPicture() {
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::remove(shown.list->text(2)));
     QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
+    // Another program's WebP is read by the join's converter, which Qt's readers here cannot do.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            rgba.insert(rgba.end(), {uint8_t(x * 8), uint8_t(y * 12), 77, 255});
+    const std::vector<uint8_t> webp = nconvert::samples::SampleEncoders::webp(30, 20, rgba, true);
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("image/webp"),
+                     QByteArray(reinterpret_cast<const char*>(webp.data()), qsizetype(webp.size())));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    QTest::keyClick(shown.list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.list->count(), 3);
+    QCOMPARE(QImage(shown.list->text(3)).convertToFormat(QImage::Format_RGB32), picture);
+    QVERIFY(QFile::remove(shown.list->text(3)));
+    QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
 }
 
 void TestListCommands::textBoxKeepsItsOwnPasteAndUndo() {
@@ -725,17 +742,23 @@ void TestListCommands::copyLastResult_data() {
     QTest::addColumn<int>("batchSize");
     QTest::addColumn<qint64>("maxPixels"); // below the real limit: a stand-in for a huge result
     QTest::addColumn<QString>("told");     // a part of what the box says; empty: copied without a word
-    QTest::newRow("a single result") << 0 << ResultClipboard::MaxPixels << QString();
+    QTest::addColumn<QString>("format");   // of the result
+    QTest::newRow("a single result") << 0 << ResultClipboard::MaxPixels << QString() << "png";
+    // Read back by the join's converter, as Qt's readers here do not know WebP.
+    QTest::newRow("a WebP result") << 0 << ResultClipboard::MaxPixels << QString() << "webp";
     QTest::newRow("several results") << 1 << ResultClipboard::MaxPixels
-                                     << "only a single result can be copied";
+                                     << "only a single result can be copied"
+                                     << "png";
     QTest::newRow("more pixels than a clipboard carries")
-        << 0 << qint64(43) << "more than a clipboard should carry";
+        << 0 << qint64(43) << "more than a clipboard should carry"
+        << "webp";
 }
 
 void TestListCommands::copyLastResult() {
     QFETCH(int, batchSize);
     QFETCH(qint64, maxPixels);
     QFETCH(QString, told);
+    QFETCH(QString, format);
     QTemporaryDir temp;
     QTemporaryDir inputs;
     QTemporaryDir output;
@@ -748,6 +771,7 @@ void TestListCommands::copyLastResult() {
     form.Option1->setChecked(true);
     form.Option6->setChecked(true);
     form.Layout.batchSize = batchSize;
+    form.Layout.outputFormat = *OutputFormat::parse(format);
     auto copyOffered = [&] {
         shown.menu->popup(nullptr);
         const bool enabled = shown.menu->copyResult->isEnabled();
@@ -757,7 +781,8 @@ void TestListCommands::copyLastResult() {
     QVERIFY(!copyOffered());
     form.PushButton2_Click();
     qunsetenv("TEMP");
-    QCOMPARE(shown.sandbox.dialogs.texts(), QStringList{"Done."});
+    QCOMPARE(shown.sandbox.dialogs.texts().size(), 1);
+    QVERIFY(shown.sandbox.dialogs.texts().first().startsWith(QStringLiteral("Done.\n\nWritten in ")));
     QCOMPARE(form.LastResult.size(), batchSize ? 2 : 1);
     QVERIFY(copyOffered());
 
@@ -782,6 +807,10 @@ void TestListCommands::copyLastResult() {
     if (told.isEmpty()) {
         QCOMPARE(said, QString());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(11, 4));
+        // What was copied is said over the list, and kept on the entry.
+        const QString copied = QStringLiteral("joined.%1 (11 × 4 pixels) is on the clipboard.").arg(format);
+        QCOMPARE(QToolTip::text(), copied);
+        QCOMPARE(shown.menu->copyResult->toolTip(), copied);
     } else {
         QVERIFY2(said.contains(told), qPrintable(said));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));

@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/Main.h"
 #include "imagelist/ImageListView.h"
+#include "platform/DesktopShell.h"
 #include "platform/EventLoop.h"
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -67,6 +69,8 @@ private slots:
     void answerDecidesWhetherTheFolderOpens_data();
     void answerDecidesWhetherTheFolderOpens();
     void failingStepsAreReportedAndSkipped();
+    void desktopOpenerSaysWhyNothingOpened_data();
+    void desktopOpenerSaysWhyNothingOpened();
     void helpTextIsExact();
     void helpFailureIsReported();
     void pointerRules_data();
@@ -196,6 +200,50 @@ void TestSamples::failingStepsAreReportedAndSkipped() {
                  QStringLiteral("in Mosarel11/7/2013.Form1.PushButton7_Click at line 108"));
     }
     Services::setShell(&sandbox.shell);
+}
+
+// The desktop's opener (xdg-open) as the samples' Yes, Open and Show in Folder use it: its failure
+// comes back with its own reason, so that the window can tell it; a missing opener is told too.
+void TestSamples::desktopOpenerSaysWhyNothingOpened_data() {
+    QTest::addColumn<QString>("script"); // xdg-open's body; empty: no xdg-open at all
+    QTest::addColumn<QString>("told");   // a part of the failure's description; empty: opened
+    QTest::newRow("opened") << "exit 0"
+                            << "";
+    QTest::newRow("no program for it")
+        << "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3"
+        << "xdg-open: no method available for opening 'file://";
+    QTest::newRow("failed without a word") << "exit 4"
+                                           << "xdg-open ended with code 4";
+    QTest::newRow("no xdg-open") << ""
+                                 << "xdg-open, which hands files to the desktop's programs, is not installed";
+}
+
+void TestSamples::desktopOpenerSaysWhyNothingOpened() {
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    if (!script.isEmpty()) {
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(("#!/bin/sh\n" + script + "\n").toUtf8());
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    QString failure;
+    DesktopShell shell;
+    try {
+        shell.openFolder(nullptr, bin.path());
+    } catch (const PlatformError& error) {
+        failure = error.description();
+    }
+    qputenv("PATH", path);
+    if (told.isEmpty())
+        QCOMPARE(failure, QString());
+    else
+        QVERIFY2(failure.contains(told), qPrintable(failure));
 }
 
 void TestSamples::helpTextIsExact() {

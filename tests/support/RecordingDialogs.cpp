@@ -10,7 +10,9 @@ Dialogs::Answer RecordingDialogs::messageBox(QWidget*, const QString& text, cons
 
 QString RecordingDialogs::openFiles(QWidget*, const OpenFileRequest& request) {
     openRequests.append(request);
-    return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    if (openAnswers.isEmpty()) return QString();
+    if (request.chosenFilter) *request.chosenFilter = filterAnswer >= 0 ? filterAnswer : request.filterIndex;
+    return openAnswers.takeFirst();
 }
 
 QString RecordingDialogs::saveFile(QWidget*, const OpenFileRequest& request) {

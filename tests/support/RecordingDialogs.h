@@ -25,6 +25,7 @@ public:
     QList<Answer> answers;       // next message-box answers; Ok / No when empty
     QStringList openAnswers;     // next open-file dialog results; cancel when empty
     QStringList saveAnswers;     // next save-file dialog results; cancel when empty
+    int filterAnswer = -1;       // the filter an accepted open-file dialog shows; -1: the one it opened on
     QStringList folderAnswers;   // next folder picker results; cancel when empty
     QList<QColor> colourAnswers; // next colour picker results; cancel when empty
 

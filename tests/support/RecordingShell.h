@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PlatformError.h"
 #include "platform/Shell.h"
 
 #include <QStringList>
@@ -11,8 +12,24 @@ public:
     QStringList folders;
     QStringList openedFiles;
     QStringList shownInFolder;
+    // When set, opening a file, a folder or a file's folder fails with this reason.
+    QString failure;
     void openUrl(const QString& url) override { urls << url; }
-    void openFolder(QWidget*, const QString& folder) override { folders << folder; }
-    void openFile(QWidget*, const QString& path) override { openedFiles << path; }
-    void showInFolder(QWidget*, const QString& path) override { shownInFolder << path; }
+    void openFolder(QWidget*, const QString& folder) override {
+        folders << folder;
+        fail();
+    }
+    void openFile(QWidget*, const QString& path) override {
+        openedFiles << path;
+        fail();
+    }
+    void showInFolder(QWidget*, const QString& path) override {
+        shownInFolder << path;
+        fail();
+    }
+
+private:
+    void fail() const {
+        if (!failure.isEmpty()) throw PlatformError(PlatformError::PathFileAccessError, failure);
+    }
 };

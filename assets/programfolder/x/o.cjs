@@ -20,6 +20,9 @@ QToolTip {
     selection-color: #ffffff;
     outline: none;
 }
+#ListView1:focus {
+    border: 2px solid #4338ca;
+}
 #ListView1::item {
     padding: 1px 2px;
 }
@@ -56,8 +59,11 @@ QPushButton:pressed {
     background-color: #ccfbf1;
     border-color: #0f766e;
 }
+/* The keyboard's place: a ring in the indigo accent, one pixel wider, the padding one less so that
+   nothing moves. */
 QPushButton:focus {
-    border-color: #0f766e;
+    border: 2px solid #4338ca;
+    padding: 0px 3px;
 }
 QPushButton:disabled {
     color: #94a3b8;
@@ -80,7 +86,7 @@ QPushButton:disabled {
     border-color: #134e4a;
 }
 #PushButton2:focus {
-    border-color: #312e81;
+    border: 2px solid #312e81;
 }
 #PushButton2:disabled {
     color: #e2e8f0;
@@ -126,6 +132,10 @@ QRadioButton::indicator:checked {
     background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
                                       stop:0 #0f766e, stop:0.45 #14b8a6, stop:0.55 #ffffff, stop:1 #ffffff);
 }
+QRadioButton:focus, QCheckBox:focus {
+    background-color: #e0e7ff;
+    border-radius: 3px;
+}
 QRadioButton:disabled {
     color: #94a3b8;
 }
@@ -152,6 +162,10 @@ QRadioButton:disabled {
     border-color: #14b8a6;
     background-color: #f0fdfa;
 }
+#Slider2::handle:horizontal:focus {
+    border: 2px solid #4338ca;
+    background-color: #e0e7ff;
+}
 #Slider2::sub-page:horizontal:disabled {
     background-color: #a8b3c4;
 }
@@ -167,7 +181,8 @@ QRadioButton:disabled {
     selection-color: #ffffff;
 }
 #Text1:focus {
-    border-color: #14b8a6;
+    border: 2px solid #4338ca;
+    padding: 0px 3px;
 }
 
 #ProgressBar1 {
@@ -180,4 +195,16 @@ QRadioButton:disabled {
 #ProgressBar1::chunk {
     border-radius: 3px;
     background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #14b8a6, stop:1 #4338ca);
+}
+
+/* The Layout dialog's controls keep the platform's look; their focus frames take the accent. */
+QSpinBox, QComboBox, QLineEdit, QTabBar, QCheckBox {
+    selection-background-color: #4338ca;
+}
+QComboBox:focus {
+    color: #312e81;
+    background-color: #e0e7ff;
+}
+QTabBar::tab:focus {
+    color: #4338ca;
 }
