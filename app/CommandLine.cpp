@@ -79,6 +79,10 @@ QString outputValue(CommandLine::Request& r, const QString& value) {
     if (const std::optional<OutputFormat> format = OutputFormat::fromFileName(QFileInfo(value).fileName())) {
         r.outputFile = value;
         r.layout.outputFormat = *format;
+    } else if (OutputFormat::namesOtherPicture(QFileInfo(value).fileName()) && !QFileInfo(value).isDir()) {
+        // A picture's name is no folder's: the user meant a result in a format that none is written in.
+        return QStringLiteral("-o %1: a result can be %2, not .%3")
+            .arg(value, OutputFormat::resultEndings(), QFileInfo(value).suffix());
     } else {
         r.outputFolder = value;
         r.layout.outputFormat = r.projectFormat;

@@ -168,6 +168,10 @@ QImage BenchInputs::icon(uint32_t seed) {
     return image;
 }
 
+QImage BenchInputs::tile(uint32_t seed) {
+    return icon(seed).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QStringList BenchInputs::write(Kind kind, int count, const QString& folder, const QString& prefix) {
     QDir().mkpath(folder);
     QStringList paths;
@@ -177,10 +181,12 @@ QStringList BenchInputs::write(Kind kind, int count, const QString& folder, cons
     run(count, [&](int i) {
         const uint32_t seed = uint32_t(i + 1) + (kind == Kind::Photo        ? 0u
                                                  : kind == Kind::Screenshot ? 10000u
-                                                                            : 20000u);
+                                                 : kind == Kind::Icon       ? 20000u
+                                                                            : 30000u);
         const QImage image = kind == Kind::Photo        ? photo(seed)
                              : kind == Kind::Screenshot ? screenshot(seed)
-                                                        : icon(seed);
+                             : kind == Kind::Icon       ? icon(seed)
+                                                        : tile(seed);
         // zlib level 2, as quick screenshot tools write: the default level would take most of the
         // set-up time, and every tool decodes the same files.
         if (!image.save(paths[i], "PNG", 75)) throw std::runtime_error("save");

@@ -6,9 +6,12 @@
 //        join_bench inputs FOLDER [--quick]                                (the input pictures only)
 //        join_bench join (--across|--down) --out FOLDER --list FILE   (one headless Corvalith join)
 #include "BenchInputs.h"
+#include "ConverterFloor.h"
 #include "HeadlessJoin.h"
 #include "ProcessMeter.h"
 #include "ScreenPictures.h"
+#include "join/ConverterStaging.h"
+#include "join/ShellExe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,8 +72,10 @@ struct Workload {
     int width = 0;
     int height = 0;
     int repetitions = 1;
-    bool opaque = true; // inputs without transparency: every tool's pixels must agree
-    int parts = 0;      // a left-to-right join past the width limit: joined-1.png ... joined-N.png
+    bool opaque = true;     // inputs without transparency: every tool's pixels must agree
+    int parts = 0;          // a left-to-right join past the width limit: joined-1.png ... joined-N.png
+    QStringList tools = {}; // the tools run; empty: all of them
+    bool floor = false;     // measured beside its floor: the converter started as often with nothing to do
     double megapixels() const { return double(width) * height / 1e6; }
     qint64 canvasBytes() const { return qint64(width) * height * 3; }
 };
@@ -139,6 +144,7 @@ public:
 
 private:
     Row runTool(const Workload& w, const QString& tool, int repetition);
+    Row floorRow(const Workload& w) const;
     QStringList command(const Workload& w, const QString& tool, const QString& output) const;
     QString outputPath(const Workload& w, const QString& tool) const;
     void compare(const Workload& w);
@@ -217,6 +223,7 @@ void Suite::prepare() {
     m_workloads.push_back({QStringLiteral("3"),
                            QStringLiteral("%1 icons 64x64, left to right").arg(icons.size()), icons, false,
                            64 * int(icons.size()), 64, reps, false});
+    m_workloads.back().floor = true;
     m_workloads.push_back({QStringLiteral("4"),
                            QStringLiteral("%1 screenshots 1920x1080, top to bottom").arg(screens), shots,
                            true, 1920, 1080 * screens, 1, true});
@@ -227,6 +234,23 @@ void Suite::prepare() {
                                .arg(ScreenPictures::kHeight),
                            real, true, ScreenPictures::kWidth, ScreenPictures::kHeight * int(real.size()),
                            reps, true});
+    if (!m_quick) {
+        // As many small pictures as a sprite sheet or a contact sheet of thumbnails takes; ImageMagick
+        // needs minutes for it and one core adds nothing to W3's answer.
+        const QStringList tiles =
+            BenchInputs::write(BenchInputs::Kind::Tile, 10000, inputs, QStringLiteral("tile"));
+        Workload tilesDown{QStringLiteral("6"),
+                           QStringLiteral("10000 tiles 32x32, top to bottom"),
+                           tiles,
+                           true,
+                           32,
+                           32 * int(tiles.size()),
+                           1,
+                           false};
+        tilesDown.tools = QStringList{QStringLiteral("Corvalith"), QStringLiteral("libvips")};
+        tilesDown.floor = true;
+        m_workloads.push_back(tilesDown);
+    }
     const std::vector<int> counts =
         m_quick ? std::vector<int>{5, 10, 20, 40} : std::vector<int>{5, 40, 100, 300};
     for (int n : counts)
@@ -354,14 +378,17 @@ void Suite::runAll() {
     for (const Workload& w : m_workloads) {
         std::printf("Workload %s: %s (%.1f MP)\n", qPrintable(w.id), qPrintable(w.title), w.megapixels());
         std::map<QString, std::vector<Row>> runs;
-        for (int rep = 0; rep < w.repetitions; ++rep)
-            for (const QString& tool : tools) {
+        const QStringList used = w.tools.isEmpty() ? tools : w.tools;
+        for (int rep = 0; rep < w.repetitions; ++rep) {
+            for (const QString& tool : used) {
                 // A tool that failed once fails again: do not pay for it twice.
                 if (rep > 0 && !runs[tool].back().ok) continue;
                 runs[tool].push_back(runTool(w, tool, rep));
             }
+            if (w.floor) runs[QStringLiteral("floor")].push_back(floorRow(w));
+        }
         compare(w);
-        for (const QString& tool : tools) {
+        for (const QString& tool : used + (w.floor ? QStringList{QStringLiteral("floor")} : QStringList())) {
             const std::vector<Row>& all = runs[tool];
             Row row = all.back();
             auto pick = [&](auto member) {
@@ -409,6 +436,35 @@ void Suite::runAll() {
     m_cpuAfter = cpuTimes();
 }
 
+// The converter started as often as the workload has pictures, with nothing to convert, one per core
+// at once as the join runs them: the floor under that join, measured in the same run.
+Row Suite::floorRow(const Workload& w) const {
+    const QString temp = m_work + QStringLiteral("/temp-floor");
+    QDir().mkpath(temp);
+    qputenv("TEMP", QFile::encodeName(temp));
+    ConverterStaging::Stage(ConverterStaging::LoadResource());
+    const int cores = QThread::idealThreadCount();
+    std::printf("  %-4s %-11s ... ", qPrintable(w.id), "floor");
+    std::fflush(stdout);
+    const ConverterFloor::Result r = ConverterFloor::measure(
+        ShellExe::QuoteArgument(ConverterStaging::StagedPath()), int(w.files.size()), cores);
+    ConverterStaging::RemoveStaged();
+    QDir(temp).removeRecursively();
+    std::printf("%.2f s (cpu %.2f s)\n", r.wallSeconds, r.cpuSeconds);
+    Row row;
+    row.workload = w.id;
+    row.tool = QStringLiteral("floor");
+    row.ok = r.failedStarts == 0;
+    row.wall = r.wallSeconds;
+    row.cpu = r.cpuSeconds;
+    row.megapixels = w.megapixels();
+    row.note = r.failedStarts ? QStringLiteral("%1 converter starts failed").arg(r.failedStarts)
+                              : QStringLiteral("%1 converter starts, nothing converted, %2 at once")
+                                    .arg(w.files.size())
+                                    .arg(cores);
+    return row;
+}
+
 const Row* Suite::find(const QString& workload, const QString& tool) const {
     for (const Row& row : m_rows)
         if (row.workload == workload && row.tool == tool) return &row;
@@ -454,6 +510,11 @@ const Target kTargets[] = {
      "x"},
     {"W3 at or under ImageMagick's time (our wall / theirs)", Measure::WallRatio, "3", "ImageMagick", 1,
      false, "x"},
+    {"W3 within 1.2x of its floor (our wall / the floor's)", Measure::WallRatio, "3", "floor", 1.2, false,
+     "x"},
+    {"W6 within 1.2x of its floor (our wall / the floor's)", Measure::WallRatio, "6", "floor", 1.2, false,
+     "x"},
+    {"W6 peak memory below libvips' (ours / theirs)", Measure::PeakRatio, "6", "libvips", 1, true, "x"},
     {"cost per MP flat from 10 to 600 MP (join ms/MP max / min)", Measure::GrowthCostFlat, nullptr, nullptr,
      1.3, false, "x"},
     {"W1 at least 5x faster than ImageMagick (our wall / theirs)", Measure::WallRatio, "1", "ImageMagick",
@@ -578,8 +639,8 @@ void Suite::print(const QString& csvPath) const {
                     qPrintable(timeRatio), measured ? qPrintable(QString::number(row.cpu, 'f', 2)) : "-",
                     qPrintable(cpuRatio),
                     measured ? qPrintable(QString::number(double(row.peak) / 1e6, 'f', 0)) : "-",
-                    row.ok ? qPrintable(QString::number(row.pngBytes)) : "-", qPrintable(sizeRatio),
-                    qPrintable(row.note));
+                    row.ok && row.pngBytes > 0 ? qPrintable(QString::number(row.pngBytes)) : "-",
+                    qPrintable(sizeRatio), qPrintable(row.note));
         if (writeCsv) {
             QString note = row.note;
             note.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -683,6 +744,8 @@ int main(int argc, char** argv) {
         BenchInputs::write(BenchInputs::Kind::Icon, quick ? 50 : 200, app.arguments()[2],
                            QStringLiteral("icon"));
         ScreenPictures::write(quick ? 6 : 12, app.arguments()[2], QStringLiteral("shot"));
+        if (!quick)
+            BenchInputs::write(BenchInputs::Kind::Tile, 10000, app.arguments()[2], QStringLiteral("tile"));
         return 0;
     }
     return suiteCommand(argc, argv);

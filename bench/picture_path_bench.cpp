@@ -7,6 +7,7 @@
 //
 // Usage: picture_path_bench [pictures=200] [kind=icon|screenshot]
 #include "BenchInputs.h"
+#include "ConverterFloor.h"
 
 #include "join/ConverterStaging.h"
 #include "join/PictureBox.h"
@@ -15,7 +16,6 @@
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
-#include "platform/ProcessLauncher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,10 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -62,26 +60,6 @@ private:
     std::map<const char*, std::vector<double>> m_ms;
     std::vector<const char*> m_order;
 };
-
-// Seconds to start `program` `count` times and wait for each, with up to `atOnce` running.
-double startsOf(const QString& program, int count, int atOnce) {
-    QElapsedTimer clock;
-    clock.start();
-    std::deque<std::unique_ptr<ProcessLauncher>> running;
-    for (int started = 0; started < count || !running.empty();) {
-        if (started < count && int(running.size()) < atOnce) {
-            qint32 failure = 0;
-            running.push_back(ShellExe::Start(program, 0, true, &failure));
-            if (!running.back()) running.pop_back();
-            ++started;
-            continue;
-        }
-        QString errors; // the converter's usage text
-        ShellExe::WaitForEnd(*running.front(), QDeadlineTimer::current(), &errors);
-        running.pop_front();
-    }
-    return double(clock.nsecsElapsed()) / 1e9;
-}
 
 } // namespace
 
@@ -134,7 +112,7 @@ int main(int argc, char** argv) {
     stages.print();
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     std::printf("  the converter started %d times with nothing to convert, %d at once: %.3f s\n", count,
-                cores, startsOf(converter, count, cores));
+                cores, ConverterFloor::measure(converter, count, cores).wallSeconds);
     ConverterStaging::RemoveStaged();
     return 0;
 }

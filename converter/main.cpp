@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -111,7 +113,8 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
 // needs (SharedLibrary::Needed).
 std::optional<int> convertFile(const char* file, const Converter::Request& request) {
     try {
-        Converter::convert(file, request, nconvert::Limits{});
+        const std::string note = Converter::convert(file, request, nconvert::Limits{});
+        if (!note.empty()) std::fprintf(stderr, "nconvert: %s: note: %s\n", file, note.c_str());
         return 0;
     } catch (const nconvert::SharedLibrary::Needed&) {
         return std::nullopt;
@@ -134,9 +137,21 @@ std::string twinPath(const char* startedAs) {
     return std::strchr(startedAs, '/') ? std::string(startedAs) + "-shared" : std::string();
 }
 
+// Started by the program (NCONVERT_PARENT names it), the converter ends when the program does, however
+// it ends: a converter left behind by a killed program would go on writing into its output folder.
+// SIGTERM lets it take away the file it was writing.
+void endWithParent() {
+    const char* parent = std::getenv("NCONVERT_PARENT");
+    if (!parent || !*parent) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The program may have ended before the line above: then the converter is an orphan already.
+    if (std::to_string(::getppid()) != parent) std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    endWithParent();
     Converter::Request request;
     const char* file = nullptr;
     if (!parseArguments(argc, argv, &request, &file)) return 2;

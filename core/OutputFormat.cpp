@@ -31,7 +31,7 @@ QString OutputFormat::extension() const {
 int OutputFormat::maxSide() const {
     switch (m_kind) {
     case Jpeg:
-        return 65535;
+        return 65500;
     case Webp:
         return 16383;
     case Png:
@@ -54,4 +54,21 @@ std::optional<OutputFormat> OutputFormat::fromFileName(QStringView fileName) {
     for (OutputFormat format : all())
         if (extension.compare(format.extension(), Qt::CaseInsensitive) == 0) return format;
     return std::nullopt;
+}
+
+bool OutputFormat::namesOtherPicture(QStringView fileName) {
+    static const char* const others[] = {"bmp", "dib", "gif",  "tif", "tiff", "heic", "heif", "avif", "jxl",
+                                         "jp2", "j2k", "jfif", "ico", "cur",  "svg",  "svgz", "psd",  "xcf",
+                                         "tga", "pcx", "ppm",  "pgm", "pbm",  "pnm",  "pam",  "exr",  "hdr",
+                                         "dds", "qoi", "apng", "jpe", "raw",  "dng",  "cr2",  "nef",  "arw"};
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return false;
+    const QStringView extension = fileName.mid(dot + 1);
+    for (const char* other : others)
+        if (extension.compare(QLatin1String(other), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString OutputFormat::resultEndings() {
+    return QStringLiteral(".png, .jpg, .jpeg or .webp");
 }

@@ -26,8 +26,8 @@ public:
     QString displayName() const;
     // "png", "jpg", "webp": the extension of the files written in it.
     QString extension() const;
-    // The largest width or height a file of this format holds: JPEG 65535, WebP 16383; 0 for PNG,
-    // which holds any side a canvas can have.
+    // The largest width or height a file of this format holds: JPEG 65500 (what libjpeg writes),
+    // WebP 16383; 0 for PNG, which holds any side a canvas can have.
     int maxSide() const;
     // Whether a quality applies: JPEG (default 90) and WebP (default lossless).
     bool takesQuality() const { return m_kind != Png; }
@@ -38,6 +38,11 @@ public:
     static std::optional<OutputFormat> parse(QStringView text);
     // The format a file name's extension names: .png, .jpg or .jpeg, .webp, in any letter case.
     static std::optional<OutputFormat> fromFileName(QStringView fileName);
+    // Whether a file name ends in the extension of a picture format no result is written in
+    // (.bmp, .gif, .tiff, .heic, ...): a name the user meant as a picture, not as a folder.
+    static bool namesOtherPicture(QStringView fileName);
+    // ".png, .jpg, .jpeg or .webp": the endings a result file can have.
+    static QString resultEndings();
 
 private:
     Kind m_kind;

@@ -23,12 +23,54 @@ int PageCuts::effectiveLength(int pageLength, int formatSideLimit) {
     return std::min(pageLength, formatSideLimit);
 }
 
+bool PageCuts::growsDown(bool vertical, int wrapAfter, bool stitch, qint64 count) {
+    const bool wraps = !stitch && wrapAfter > 0 && count > wrapAfter;
+    return vertical != wraps;
+}
+
 qint64 PageCuts::fewestPages(qint64 length, int pageLength) {
     if (pageLength <= 0 || length <= 0) return 1;
     return (length + pageLength - 1) / pageLength;
 }
 
-QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength) {
+QList<int> PageCuts::boundaries(const QList<std::pair<int, int>>& spans) {
+    QList<int> found;
+    for (const auto& [first, end] : spans) {
+        if (first <= 0) continue;
+        const bool crossed =
+            std::any_of(spans.begin(), spans.end(), [at = first](const std::pair<int, int>& other) {
+                return other.first < at && at < other.second;
+            });
+        if (!crossed) found << first;
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+namespace {
+// The last of `boundaries` from `earliest` to `limit`; -1 when none lies there.
+qint64 lastBoundary(const QList<int>& boundaries, qint64 earliest, qint64 limit) {
+    qint64 cut = -1;
+    for (int boundary : boundaries)
+        if (boundary >= earliest && boundary <= limit) cut = std::max<qint64>(cut, boundary);
+    return cut;
+}
+} // namespace
+
+QList<int> PageCuts::estimate(qint64 length, int pageLength, const QList<int>& boundaries) {
+    QList<int> cuts;
+    if (pageLength <= 0) return cuts;
+    const int shortest = std::max(1, pageLength - pageLength * SearchPercent / 100);
+    for (qint64 start = 0; length - start > pageLength;) {
+        const qint64 cut = lastBoundary(boundaries, start + shortest, start + pageLength);
+        start = cut >= 0 ? cut : start + pageLength;
+        cuts << int(start);
+    }
+    return cuts;
+}
+
+QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength, const QList<int>& boundaries) {
     QList<int> cuts;
     if (pageLength <= 0) return cuts;
     const qint64 total = qint64(lines.size());
@@ -36,7 +78,7 @@ QList<int> PageCuts::compute(const std::vector<Line>& lines, int pageLength) {
     for (qint64 start = 0; total - start > pageLength;) {
         const qint64 limit = start + pageLength; // the line that begins the next page at the limit
         const qint64 earliest = start + shortest;
-        qint64 cut = -1;
+        qint64 cut = lastBoundary(boundaries, earliest, limit);
         for (qint64 at = limit; at >= earliest && cut < 0; --at)
             if (lines[size_t(at)].plain) cut = at;
         if (cut < 0) {

@@ -2,6 +2,7 @@
 
 #include "BatchControls.h"
 #include "JoinRun.h"
+#include "ResultStaging.h"
 #include "modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
@@ -42,13 +43,7 @@ JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
     }
     if (form.stopRequested()) {
         // A join ended early leaves no result: the batches written before go as well.
-        for (const QString& file : std::as_const(whole.written)) {
-            try {
-                FileSystem::removeFile(file);
-            } catch (const PlatformError&) {
-                // Nothing is reported once the user has ended the join.
-            }
-        }
+        ResultStaging::discard(whole.written);
         whole.written.clear();
         modJoinImages::RemoveMadeFolders(prefix, outermost);
     }

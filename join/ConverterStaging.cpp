@@ -6,6 +6,8 @@
 #include "platform/PlatformError.h"
 #include "platform/Resources.h"
 
+#include <QCoreApplication>
+
 QString ConverterStaging::StagedPath() {
     return Environment::tempFolder() + FileSystem::separator() + QStringLiteral("nconvert") +
            Environment::executableSuffix();
@@ -23,6 +25,9 @@ void ConverterStaging::Stage(const QByteArray& bytes) {
     const QString path = StagedPath();
     if (bytes.isEmpty()) throw PlatformError(PlatformError::InvalidCall, path);
     FileHelpers::WriteBytesToFile(bytes, path);
+    // Each converter ends with this program: killed, it leaves none running on into its output folder.
+    const QByteArray parent = QByteArray::number(QCoreApplication::applicationPid());
+    if (qgetenv("NCONVERT_PARENT") != parent) qputenv("NCONVERT_PARENT", parent);
     QByteArray twin;
     try {
         twin = Resources::LoadResData(TwinResourceId, QString::fromLatin1(ResourceType));

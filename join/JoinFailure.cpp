@@ -29,7 +29,9 @@ QString JoinFailure::subjectText() const {
     case Kind::EarlierResult:
         return QStringLiteral("the earlier result could not be removed: ") + description;
     case Kind::OutputFolder:
-        return QStringLiteral("no output folder can be made there: ") + description;
+        // A folder that is there but takes no file says so itself, naming the folder.
+        return detail.isEmpty() ? QStringLiteral("no output folder can be made there: ") + description
+                                : detail;
     case Kind::Result:
         return QStringLiteral("the result could not be written: ") + description;
     case Kind::WorkingFile:

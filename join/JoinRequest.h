@@ -28,7 +28,7 @@ struct JoinRequest {
     // and threads encoding the result; 0: one for each core (or CORVALITH_WORKERS). The result is the
     // same for any number.
     int workers = 0;
-    // The longest side the output format takes, in pixels; 0: the format's own (JPEG 65535, WebP
+    // The longest side the output format takes, in pixels; 0: the format's own (JPEG 65500, WebP
     // 16383, PNG none). Tests set a smaller one. A result longer than this
     // is cut into pages as the page length would cut it, and the user is told.
     int formatSideLimit = 0;

@@ -5,6 +5,7 @@
 #include "LayoutComposition.h"
 #include "PictureBox.h"
 #include "ResultPages.h"
+#include "ResultStaging.h"
 #include "ShellExe.h"
 #include "core/FileHelpers.h"
 #include "core/PageCuts.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -60,6 +63,9 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
     m_formatLimit =
         request.formatSideLimit > 0 ? request.formatSideLimit : request.layout.outputFormat.maxSide();
     m_pageLength = PageCuts::effectiveLength(request.layout.pageLength, m_formatLimit);
+    // Pages are cut across the direction the result grows in: a grid that wraps into rows grows downward.
+    m_growsDown = PageCuts::growsDown(request.vertical, request.layout.wrapAfter, request.layout.stitch,
+                                      qint64(request.items.size()));
     // Pages are cut from the finished result: how the pictures are placed does not depend on them.
     LayoutOptions placement = request.layout;
     placement.pageLength = 0;
@@ -95,7 +101,7 @@ void JoinRun::record(int line, const QString& description) {
 JoinReport JoinRun::run() {
     openWorkFolder();
     stageConverter();
-    removeEarlierResult();
+    nameResult();
     makeOutputFolder();
     prepareCanvas();
     m_workers = m_request.workers > 0 ? m_request.workers : ConverterQueue::defaultWorkers();
@@ -108,8 +114,9 @@ JoinReport JoinRun::run() {
     for (int n = 1; n <= count && !stopped(); ++n)
         joinPicture(n);
     if (!stopped()) writeResult();
-    // A join ended early leaves no result, not even the parts it wrote before the end came.
-    if (stopped())
+    // A join ended early leaves no result, not even the parts it wrote before the end came; nor does
+    // one that could not write all of its result: a result in pieces is no result.
+    if (stopped() || m_resultIncomplete)
         discardResult();
     else
         noticeFlattened();
@@ -161,6 +168,17 @@ void JoinRun::checkConverted(qint32 result, const QString& errors, const QString
     throw PlatformError(PlatformError::InvalidPicture, shownAs + QStringLiteral(": ") + m_converterSays);
 }
 
+void JoinRun::noticeFirstOnly(const QString& errors, const QString& source, const QString& shownAs) {
+    // Once for each file: an animation or a document of pages gives the join its first picture.
+    const QString prefix = QStringLiteral("nconvert: ") + source + QStringLiteral(": note: ");
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        if (line.startsWith(prefix) && !m_toldFirstOnly.contains(shownAs)) {
+            m_toldFirstOnly.insert(shownAs);
+            m_form.notice(shownAs + QLatin1Char(' ') + line.mid(prefix.size()).trimmed() + QLatin1Char('.'));
+        }
+}
+
 void JoinRun::prepareConversion(ConverterQueue::Job& job) {
     const QChar separator = FileSystem::separator();
     const QString itemPath = m_request.items[job.n - 1];
@@ -200,16 +218,15 @@ void JoinRun::stageConverter() {
     m_converterStaged = m_steps(102, [&] { ConverterStaging::Stage(converter); });
 }
 
-void JoinRun::removeEarlierResult() {
-    about(JoinFailure::Kind::EarlierResult);
+void JoinRun::nameResult() {
     const QString name = m_request.resultFile();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     m_resultExtension = name.mid(dot + 1);
-    m_intermediateBitmapPath =
-        modJoinImages::OutputPrefix(m_request.output) + name.left(dot + 1) + QStringLiteral("bmp");
-    const QString earlier = m_intermediateBitmapPath.chopped(3) + m_resultExtension;
-    if (m_steps.test(104, [&] { return FileHelpers::OrdinaryFileThere(earlier); }))
-        m_steps(106, [&] { removeIfThere(earlier); });
+    // Every file of the result, the canvas's bitmap included, is written under a hidden name and put in
+    // place only once the join is over (modJoinImages::JoinImages): an earlier result of the same name
+    // stays until then, and an input of that name is read before it is replaced.
+    m_intermediateBitmapPath = ResultStaging::hidden(modJoinImages::OutputPrefix(m_request.output) +
+                                                     name.left(dot + 1) + QStringLiteral("bmp"));
 }
 
 void JoinRun::makeOutputFolder() {
@@ -217,11 +234,35 @@ void JoinRun::makeOutputFolder() {
     const QString prefix = modJoinImages::OutputPrefix(m_request.output);
     // The outermost folder that is missing is the one to take away again should nothing be written.
     const QString outermost = modJoinImages::OutermostMissingFolder(prefix);
-    if (outermost.isEmpty()) return;
-    if (m_steps(108, [&] { FileSystem::createFolders(prefix); }))
+    if (!outermost.isEmpty()) {
+        if (!m_steps(108, [&] { FileSystem::createFolders(prefix); })) {
+            m_noPlaceForResult = true;
+            return;
+        }
         m_madeFolder = outermost;
-    else
-        m_noPlaceForResult = true;
+    }
+    const QString folder = prefix.left(prefix.lastIndexOf(FileSystem::separator()) + 1);
+    // What a run killed mid-way left beside its results goes now.
+    ResultStaging::removeLeftovers(folder);
+    checkOutputFolder(folder);
+}
+
+void JoinRun::checkOutputFolder(const QString& folder) {
+    // A folder no result can be written in is found now, before any picture is converted for nothing.
+    const QString probe = QFileInfo(ResultStaging::hidden(folder + QStringLiteral("probe"))).fileName();
+    const int error = FileSystem::probeWriting(folder.isEmpty() ? QStringLiteral(".") : folder, probe);
+    if (error == 0) return;
+    about(JoinFailure::Kind::OutputFolder, QStringLiteral("cannot be written in"));
+    const QString shown =
+        folder.isEmpty() ? QDir::currentPath() : QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const bool readOnly = error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
+    m_noPlaceForResult = !m_steps(110, [&] {
+        m_converterSays = readOnly ? QStringLiteral("the output folder %1 is read-only").arg(shown)
+                                   : QStringLiteral("the output folder %1 cannot be written in: %2")
+                                         .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
+        throw PlatformError(readOnly ? PlatformError::PermissionDenied : PlatformError::PathFileAccessError,
+                            m_converterSays);
+    });
 }
 
 void JoinRun::removeMadeFolder() {
@@ -281,6 +322,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         QString errors;
         const qint32 result = m_queue->finish(*job, &errors);
         checkConverted(result, errors, copyPath, itemPath);
+        noticeFirstOnly(errors, copyPath, itemPath);
     });
     // The copy has served its purpose: working files stay as few as the pictures in hand.
     if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
@@ -344,6 +386,7 @@ void JoinRun::placeDown(const QImage& picture) {
     m_runningWidth = width;
     m_runningHeight = height;
     m_steps(212, [&] { m_canvas.PaintPicture(picture, 0, m_runningHeight - picture.height()); });
+    m_spans.append({m_runningHeight - picture.height(), m_runningHeight});
     m_stripHoldsPictures = true;
 }
 
@@ -369,6 +412,7 @@ void JoinRun::placeAcross(const QImage& picture) {
     m_runningWidth = width;
     m_runningHeight = height;
     m_steps(240, [&] { m_canvas.PaintPicture(picture, m_runningWidth - picture.width(), 0); });
+    m_spans.append({m_runningWidth - picture.width(), m_runningWidth});
     m_stripHoldsPictures = true;
 }
 
@@ -380,6 +424,7 @@ void JoinRun::startNextStrip() {
     m_steps(232, [&] { m_canvas.setAutoRedraw(true); });
     m_runningWidth = 0;
     m_runningHeight = 0;
+    m_spans.clear();
     m_stripHoldsPictures = false;
 }
 
@@ -390,17 +435,16 @@ bool JoinRun::stopped() {
 }
 
 void JoinRun::discardResult() {
-    for (const QString& file : std::as_const(m_report.written))
-        m_steps(0, [&] { removeIfThere(file); });
+    ResultStaging::discard(m_report.written);
     m_report.written.clear();
 }
 
 void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (stopped()) return;
     about(JoinFailure::Kind::Result);
-    const int length = m_request.vertical ? m_canvas.ScaleHeight() : m_canvas.ScaleWidth();
-    const int across = m_request.vertical ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
-    if (m_formatLimit > 0 && across > m_formatLimit) return keepTooWide(line, bitmap);
+    const int length = m_growsDown ? m_canvas.ScaleHeight() : m_canvas.ScaleWidth();
+    const int across = m_growsDown ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
+    if (m_formatLimit > 0 && across > m_formatLimit) return refuseTooWide();
     if (m_pageLength > 0 && length > m_pageLength) return writePages(line, bitmap);
     QString name = bitmap;
     // With pages about, every numbered file takes the next page number: a part that needs no cutting
@@ -414,8 +458,11 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
 
 bool JoinRun::saveCanvas(int line, const QString& bitmap) {
     // A bitmap that was not written now must not be converted in its place.
-    const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); });
-    return saved && m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); });
+    const bool saved = m_steps(line, [&] { m_canvas.SavePicture(bitmap); }) &&
+                       m_steps.test(line + 2, [&] { return FileHelpers::FileThere(bitmap); });
+    // A file of the result that could not be saved leaves it in pieces.
+    if (!saved) m_resultIncomplete = true;
+    return saved;
 }
 
 void JoinRun::convertToResult(int line, const QString& bitmap) {
@@ -429,18 +476,15 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
                                             &errors, [this] { return m_form.stopRequested(); });
             checkConverted(status, errors, bitmap, result);
         } catch (const PlatformError&) {
-            // Ended early (Ctrl+C, the window closed), the converter took away what it was writing and
-            // left any earlier file of the result's name as it was; the composed picture goes too.
-            if (stopped()) {
-                removeIfThere(bitmap);
-                throw;
-            }
-            // The bitmap holds the whole composed picture: without its result it is the user's only
-            // copy of the work, and the report names it.
-            throw PlatformError(PlatformError::PathFileAccessError,
-                                QStringLiteral("the converter could not write %1: %2; the joined picture is "
-                                               "kept as %3")
-                                    .arg(result, std::exchange(m_converterSays, QString()), bitmap));
+            // Ended early (Ctrl+C, the window closed) or failed, the converter took away what it was
+            // writing; the composed picture goes too, and no earlier file of the result's name is touched.
+            removeIfThere(bitmap);
+            if (stopped()) throw;
+            m_resultIncomplete = true;
+            throw PlatformError(
+                PlatformError::PathFileAccessError,
+                QStringLiteral("the converter could not write %1: %2")
+                    .arg(ResultStaging::shown(result), std::exchange(m_converterSays, QString())));
         }
     });
     if (converted) {
@@ -466,15 +510,16 @@ void JoinRun::writePages(int line, const QString& bitmap) {
     std::unique_ptr<ResultPages> pages;
     const bool cut = m_steps(280, [&] {
         try {
-            pages = std::make_unique<ResultPages>(whole, m_request.vertical, m_pageLength);
+            // A cut is best made where one picture ends and the next begins.
+            const QList<int> boundaries =
+                m_composition ? m_composition->boundaries(m_growsDown) : PageCuts::boundaries(m_spans);
+            pages = std::make_unique<ResultPages>(whole, m_growsDown, m_pageLength, boundaries);
             checkPages(*pages);
-        } catch (const PlatformError& error) {
-            // Nothing is cut then: the whole result stays, under its own name, and the report names it.
+        } catch (const PlatformError&) {
             pages.reset();
-            FileSystem::moveFile(whole, bitmap);
-            throw PlatformError(
-                PlatformError::PathFileAccessError,
-                QStringLiteral("%1; the joined picture is kept as %2").arg(error.description(), bitmap));
+            removeIfThere(whole);
+            m_resultIncomplete = true;
+            throw;
         }
     });
     if (!cut) return;
@@ -483,36 +528,35 @@ void JoinRun::writePages(int line, const QString& bitmap) {
         m_form.notice(QStringLiteral("The result is longer than its format takes (%1 px a side): it is "
                                      "cut into pages.")
                           .arg(m_formatLimit));
-    bool all = true;
-    for (int index = 0; index < pages->count() && !stopped(); ++index) {
+    for (int index = 0; index < pages->count() && !stopped() && !m_resultIncomplete; ++index) {
         QString page;
-        all = m_steps(282,
-                      [&] {
-                          m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber);
-                          page = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
-                          pages->write(index, page);
-                      }) &&
-              all;
-        if (!page.isEmpty() && FileHelpers::FileThere(page)) convertToResult(line, page);
+        const bool written = m_steps(282, [&] {
+            m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber);
+            page = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+            pages->write(index, page);
+        });
+        if (written && FileHelpers::FileThere(page)) {
+            convertToResult(line, page);
+        } else {
+            // A page missing makes the result no whole one: nothing of it is kept.
+            if (!page.isEmpty()) removeIfThere(page);
+            m_resultIncomplete = true;
+        }
     }
     pages.reset();
-    // A page that could not be written leaves the whole result for the user, under its own name.
-    if (all)
-        m_steps(286, [&] { removeIfThere(whole); });
-    else
-        m_steps(286, [&] { FileSystem::moveFile(whole, bitmap); });
+    m_steps(286, [&] { removeIfThere(whole); });
 }
 
-void JoinRun::keepTooWide(int line, const QString& bitmap) {
-    const int across = m_request.vertical ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
-    if (!saveCanvas(line, bitmap)) return;
+void JoinRun::refuseTooWide() {
+    const int across = m_growsDown ? m_canvas.ScaleWidth() : m_canvas.ScaleHeight();
+    m_resultIncomplete = true;
     m_steps(280, [&] {
         throw PlatformError(PlatformError::InvalidPicture,
-                            QStringLiteral("the result is %1 px across, more than its format takes (%2 px); "
-                                           "the joined picture is kept as %3")
+                            QStringLiteral("the result is %1 px across, more than %2 takes (%3 px): choose "
+                                           "another format, a smaller size or wrapping")
                                 .arg(across)
-                                .arg(m_formatLimit)
-                                .arg(bitmap));
+                                .arg(m_request.layout.outputFormat.displayName())
+                                .arg(m_formatLimit));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/NumberedSteps.h"
 
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,12 +34,13 @@ private:
     void aboutPicture(int n, const QString& problem);
     void record(int line, const QString& description);
 
-    void openWorkFolder();      // a folder of the join's own inside the temporary folder
-    void stageConverter();      // the converter, ready to run
-    void removeEarlierResult(); // an earlier result of the same name (joined.png), out of the way
-    void makeOutputFolder();    // a missing output folder named with its separator
-    void prepareCanvas();       // the canvas, empty
-    void joinPicture(int n);    // one picture of the list, from its copy to its place
+    void openWorkFolder();   // a folder of the join's own inside the temporary folder
+    void stageConverter();   // the converter, ready to run
+    void nameResult();       // the result's name, and the hidden names it is written under
+    void makeOutputFolder(); // a missing output folder named with its separator
+    void checkOutputFolder(const QString& folder); // a result can be written in it
+    void prepareCanvas();                          // the canvas, empty
+    void joinPicture(int n);                       // one picture of the list, from its copy to its place
     // The picture of list position `n`, through the converter, reduced when asked. A null picture
     // when a step failed; the image is then left out.
     QImage loadPicture(int n, QString* fullBitmap);
@@ -58,15 +60,16 @@ private:
     void writePages(int line, const QString& bitmap);
     // Throws when the pages of `pages` cannot be numbered.
     void checkPages(const ResultPages& pages) const;
-    // A canvas wider across the direction than the format takes is neither cut nor cropped: it is
-    // kept as `bitmap`, and the report says why (step 280).
-    void keepTooWide(int line, const QString& bitmap);
+    // A canvas wider across the direction than the format takes is neither cut nor cropped: the
+    // report says why, and nothing of the result is kept (step 280).
+    void refuseTooWide();
     // Tells once that a transparent result was filled with its background colour, when it was.
     void noticeFlattened();
     void cleanUp();
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
-    // A stopped join leaves no result: the part files it wrote are removed.
+    // A stopped join, or one whose result is not whole, leaves no result: the hidden files it wrote
+    // are removed, and the earlier result stays as it was.
     void discardResult();
     // An output folder this join made and wrote nothing into goes again.
     void removeMadeFolder();
@@ -79,6 +82,8 @@ private:
     // Throws PlatformError with the converter's own reason, naming `shownAs`, when the converter's
     // `result` for `source` says it failed.
     void checkConverted(qint32 result, const QString& errors, const QString& source, const QString& shownAs);
+    // Tells the user when the converter used only the first of the frames or pages of `shownAs`.
+    void noticeFirstOnly(const QString& errors, const QString& source, const QString& shownAs);
     // A picture's work up to its converter, done ahead of its turn.
     void prepareConversion(ConverterQueue::Job& job);
 
@@ -104,9 +109,12 @@ private:
     // The longest page along the direction (0: none), and the number of the last page written.
     int m_pageLength = 0;
     int m_pageNumber = 0;
-    int m_formatLimit = 0; // the longest side the result's format takes; 0: any
+    int m_formatLimit = 0;    // the longest side the result's format takes; 0: any
+    bool m_growsDown = false; // the result grows downward, and is cut into pages by rows
     int m_runningWidth = 0;
     int m_runningHeight = 0;
+    // Each picture of the current strip, from its first line to its end along the direction.
+    QList<std::pair<int, int>> m_spans;
     // The current strip (or the whole canvas) holds at least one picture.
     bool m_stripHoldsPictures = false;
     // A left-to-right join whose strips passed the width limit ends in numbered parts.
@@ -120,5 +128,8 @@ private:
     // its transparency is filled with the background colour because its format keeps none.
     QString m_resultExtension;
     bool m_flattens = false;
+    QSet<QString> m_toldFirstOnly; // the files told of their first frame or page being used
     bool m_toldFormatCuts = false; // the format's own limit cut the result, and the user was told
+    // A file of the result (a part, a page) could not be written: the rest is not kept either.
+    bool m_resultIncomplete = false;
 };

@@ -4,6 +4,7 @@
 #include "core/CellPainter.h"
 #include "core/LayoutPlan.h"
 #include "core/NumberedSteps.h"
+#include "core/PageCuts.h"
 #include "core/StitchLayout.h"
 #include "modJoinImages.h"
 #include "platform/FileSystem.h"
@@ -81,6 +82,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
                 if (!part.isNull()) place(canvas, m_kept[i], part, at);
             });
         }
+        m_writing = {plan, file};
         if (plan.numbered)
             writeOutput(218, modJoinImages::PartBitmapPath(base, file + 1, extension));
         else
@@ -90,6 +92,15 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
     canvas.setBackground(PictureBox::BackColor, false);
     canvas.setAutoRedraw(false);
     canvas.Cls();
+}
+
+QList<int> LayoutComposition::boundaries(bool down) const {
+    QList<std::pair<int, int>> spans;
+    for (const LayoutPlan::Placement& at : m_writing.first.placements)
+        if (at.file == m_writing.second)
+            spans.append(down ? std::pair{at.cell.top(), at.cell.bottom() + 1}
+                              : std::pair{at.cell.left(), at.cell.right() + 1});
+    return PageCuts::boundaries(spans);
 }
 
 void LayoutComposition::place(PictureBox& canvas, const Kept& k, const QImage& picture,

@@ -35,6 +35,9 @@ public:
     const LayoutOptions& options() const { return m_options; }
     // What the last composition found between neighbours, when stitching.
     const QList<JoinSeam>& seams() const { return m_seams; }
+    // While compose() writes a file: the lines where a picture of it begins that no other picture
+    // of it crosses, along rows (`down`) or columns; the best places for a page's cut.
+    QList<int> boundaries(bool down) const;
 
     // A folder of its own inside `tempFolder` for the kept pictures. Throws PlatformError.
     void open(const QString& tempFolder);
@@ -82,4 +85,5 @@ private:
     QImage m_previous; // the picture kept last, while stitching
     QString m_folder;
     QList<Kept> m_kept;
+    std::pair<LayoutPlan, int> m_writing; // the plan being written, and its file being written
 };

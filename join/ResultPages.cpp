@@ -3,12 +3,12 @@
 #include "core/PageCuts.h"
 #include "platform/Pictures.h"
 
-ResultPages::ResultPages(const QString& bitmap, bool vertical, int pageLength)
+ResultPages::ResultPages(const QString& bitmap, bool vertical, int pageLength, const QList<int>& boundaries)
     : m_rows(bitmap), m_vertical(vertical) {
     const auto lines = PageCuts::scan(
         m_rows.width(), m_rows.height(), m_rows.bytesPerPixel(), [this](int y) { return m_rows.row(y); },
         !vertical);
-    m_starts = QList<int>{0} + PageCuts::compute(lines, pageLength) + QList<int>{length()};
+    m_starts = QList<int>{0} + PageCuts::compute(lines, pageLength, boundaries) + QList<int>{length()};
 }
 
 void ResultPages::write(int index, const QString& path) {

@@ -11,7 +11,8 @@
 // Failures throw PlatformError.
 class ResultPages {
 public:
-    ResultPages(const QString& bitmap, bool vertical, int pageLength);
+    // `boundaries`: the lines where a picture begins, where a cut is best made (PageCuts::compute).
+    ResultPages(const QString& bitmap, bool vertical, int pageLength, const QList<int>& boundaries = {});
 
     int count() const { return int(m_starts.size()) - 1; }
     // The result's side along the direction.

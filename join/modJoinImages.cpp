@@ -1,7 +1,9 @@
 #include "modJoinImages.h"
 
 #include "BatchJoin.h"
+#include "JoinControls.h"
 #include "JoinRun.h"
+#include "ResultStaging.h"
 #include "core/LayoutPlan.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
@@ -78,6 +80,23 @@ QString modJoinImages::PartBitmapPath(const QString& base, int k, const QString&
 }
 
 JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& request) {
-    if (request.layout.batchSize > 0) return BatchJoin::Run(form, request);
-    return JoinRun(form, request).run();
+    JoinReport report =
+        request.layout.batchSize > 0 ? BatchJoin::Run(form, request) : JoinRun(form, request).run();
+    // The result was written under hidden names: now that it is whole, it takes the place of the
+    // earlier one. A join ended early has taken its hidden files away already.
+    if (form.stopRequested()) {
+        ResultStaging::discard(report.written);
+        report.written.clear();
+        return report;
+    }
+    const QString result = OutputPrefix(request.output) + request.resultFile();
+    report.written = ResultStaging::publish(report.written, result, [&](bool earlier, const QString& why) {
+        JoinFailure failure;
+        failure.kind = earlier ? JoinFailure::Kind::EarlierResult : JoinFailure::Kind::Result;
+        failure.line = earlier ? 106 : 260;
+        failure.description = why;
+        report.failures.push_back(failure);
+        form.failed(failure);
+    });
+    return report;
 }

@@ -232,6 +232,7 @@ void LayoutDialog::pageControls_changed() {
     pageLengthBox->setEnabled(pageLength > 0);
     if (pageLength == m_options.pageLength) return;
     m_options.pageLength = pageLength;
+    preview->setPageOptions(m_options);
     updateSummary();
     emit optionsChanged(m_options);
 }
@@ -342,6 +343,7 @@ void LayoutDialog::formatBox_currentIndexChanged() {
     m_showing = true;
     showOutputFormat();
     m_showing = false;
+    preview->setPageOptions(m_options);
     updateSummary();
     emit optionsChanged(m_options);
 }
@@ -591,8 +593,10 @@ QString LayoutDialog::pagesText() const {
     if (pageLength <= 0) return QString();
     const LayoutPlan& plan = preview->plan();
     qint64 pages = 0;
+    const bool down = PageCuts::growsDown(m_vertical, m_options.wrapAfter, m_options.stitch,
+                                          qint64(plan.placements.size()));
     for (const QSize& file : plan.files)
-        pages += PageCuts::fewestPages(m_vertical ? file.height() : file.width(), pageLength);
+        pages += PageCuts::fewestPages(down ? file.height() : file.width(), pageLength);
     if (pages <= plan.files.size()) return QString();
     const QLocale locale;
     const QString extension = m_options.outputFormat.extension();

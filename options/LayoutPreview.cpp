@@ -1,6 +1,7 @@
 #include "LayoutPreview.h"
 
 #include "core/CellPainter.h"
+#include "core/PageCuts.h"
 #include "core/StitchLayout.h"
 #include "platform/PlatformError.h"
 
@@ -87,6 +88,12 @@ void LayoutPreview::setArrangement(bool vertical, std::optional<float> reduction
     m_reduction = reduction;
     m_options = options;
     replan();
+}
+
+void LayoutPreview::setPageOptions(const LayoutOptions& options) {
+    m_options = options;
+    placePageCuts();
+    update();
 }
 
 void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pair) {
@@ -200,6 +207,32 @@ void LayoutPreview::fit() {
         x += w + kFileSpacing;
     }
     placeSeams();
+    placePageCuts();
+}
+
+// Where the result will be cut into pages, as far as the pictures' places tell: a cut may still move
+// to a plain line of the result once its pixels are known.
+void LayoutPreview::placePageCuts() {
+    m_pageCuts.clear();
+    const int pageLength = PageCuts::effectiveLength(m_options.pageLength, m_options.outputFormat.maxSide());
+    if (pageLength <= 0) return;
+    const bool down =
+        PageCuts::growsDown(m_vertical, m_options.wrapAfter, m_options.stitch, m_plan.placements.size());
+    for (int file = 0; file < m_plan.files.size() && file < m_fileRects.size(); ++file) {
+        QList<std::pair<int, int>> spans;
+        for (const LayoutPlan::Placement& at : std::as_const(m_plan.placements))
+            if (at.file == file)
+                spans.append(down ? std::pair{at.cell.top(), at.cell.bottom() + 1}
+                                  : std::pair{at.cell.left(), at.cell.right() + 1});
+        const QSize size = m_plan.files[file];
+        const QRectF drawn = m_fileRects[file];
+        for (int cut : PageCuts::estimate(down ? size.height() : size.width(), pageLength,
+                                          PageCuts::boundaries(spans))) {
+            const double at = (down ? drawn.top() : drawn.left()) + cut * m_scale;
+            m_pageCuts << (down ? QLineF(drawn.left(), at, drawn.right(), at)
+                                : QLineF(at, drawn.top(), at, drawn.bottom()));
+        }
+    }
 }
 
 // Each seam across the strip where the later picture's part starts.
@@ -234,6 +267,9 @@ void LayoutPreview::paintEvent(QPaintEvent*) {
     for (int at = 0; at < m_plan.placements.size() && at < m_planned.size(); ++at)
         drawPicture(painter, at);
     drawSeams(painter);
+    painter.setPen(QPen(QColor(0x20, 0x60, 0xE0), 1, Qt::DashLine));
+    for (const QLineF& cut : std::as_const(m_pageCuts))
+        painter.drawLine(cut);
 }
 
 void LayoutPreview::drawPicture(QPainter& painter, int at) {

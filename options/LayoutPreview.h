@@ -30,6 +30,8 @@ public:
     void setSizes(int first, const QList<QSize>& sizes);
     void setThumbnails(int first, const QList<QImage>& thumbnails);
     void setArrangement(bool vertical, std::optional<float> reduction, const LayoutOptions& options);
+    // The page length or the output format changed: the same plan, cut elsewhere.
+    void setPageOptions(const LayoutOptions& options);
     // The pictures' paths, which name the seams switched off.
     void setPaths(const QStringList& paths) { m_paths = paths; }
     void setPair(int previous, int next, const ScrollStitch::Pair& pair);
@@ -55,6 +57,8 @@ public:
     bool settled() const { return m_sizesRead == pictureCount() && !m_replanPending; }
     // The plan of the pictures whose sizes are known, and whether it could be made at all.
     const LayoutPlan& plan() const { return m_plan; }
+    // The lines drawn where the result will be cut into pages.
+    const QList<QLineF>& pageCuts() const { return m_pageCuts; }
     bool planFailed() const { return m_planFailed; }
     // Where picture `index` is drawn, in this widget's pixels; empty while it is not placed.
     QRectF shownRect(int index) const;
@@ -79,6 +83,7 @@ private:
     void paintCell(QPainter& painter, const LayoutPlan::Placement& p, const QRectF& file,
                    const QImage& thumbnail, int picture);
     void placeSeams();
+    void placePageCuts();
     void drawPicture(QPainter& painter, int at);
     void drawSeams(QPainter& painter);
 
@@ -104,4 +109,5 @@ private:
     // The drawing: a scale, and each file's left edge in widget pixels.
     double m_scale = 1.0;
     QList<QRectF> m_fileRects;
+    QList<QLineF> m_pageCuts; // where pages will be cut, as drawn
 };

@@ -272,6 +272,15 @@ QByteArray FileSystem::readBytes(const QString& path, qint64 limit) {
     return bytes;
 }
 
+int FileSystem::probeWriting(const QString& folder, const QString& name) {
+    const QByteArray path = QFile::encodeName(folder + separator() + name);
+    const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(path.constData());
+    return 0;
+}
+
 void FileSystem::createFolders(const QString& path) {
     if (QFileInfo(path).isDir()) return;
     if (QDir().mkpath(path)) return;

@@ -50,6 +50,9 @@ public:
     // The whole file at `path`; a file longer than `limit` bytes is refused (InvalidCall), so that a
     // small document named by mistake after a large file costs no memory.
     static QByteArray readBytes(const QString& path, qint64 limit);
+    // Whether a file can be made in `folder`: makes the new file `name` there and removes it again.
+    // Answers 0, or the error number of the failed attempt.
+    static int probeWriting(const QString& folder, const QString& name);
     // Makes the folder at `path`, with any missing folders above it; nothing when it exists.
     static void createFolders(const QString& path);
 

@@ -6,7 +6,7 @@
 
 class QTemporaryDir;
 
-// A folder of one's own for the working files of one join from the command line: a new folder inside
+// A folder of one's own for the working files of one join: a new folder ("corvalith-PID-run-...") inside
 // the temporary folder that becomes TEMP while it lives, so that runs side by side never share the
 // converter or the copies of their inputs. It goes, with everything in it, when the run ends.
 class RunFolder {
@@ -18,6 +18,10 @@ public:
     RunFolder& operator=(const RunFolder&) = delete;
 
     QString path() const;
+
+    // Takes away what runs killed mid-way (their process gone) left in the temporary folder; the
+    // folders of runs still alive, in this program or another, are never touched.
+    static void removeLeftovers();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <lcms2.h>
+#include <libheif/heif.h>
 #include <png.h>
 #include <vector>
 #include <zlib.h>
@@ -168,6 +169,35 @@ std::vector<int> outputSamples(const QString& png) {
     return s;
 }
 
+// The 8-bit RGB samples libheif decodes, without any colour conversion; empty unless the file
+// describes its colours by an nclx box with these primaries alone, without an ICC profile.
+std::vector<uint16_t> decodedNclxOnly(const QByteArray& file, int primaries) {
+    std::vector<uint16_t> samples;
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* handle = nullptr;
+    heif_image* image = nullptr;
+    heif_color_profile_nclx* nclx = nullptr;
+    if (heif_context_read_from_memory_without_copy(context, file.constData(), size_t(file.size()), nullptr)
+                .code == heif_error_Ok &&
+        heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
+        heif_image_handle_get_color_profile_type(handle) == heif_color_profile_type_nclx &&
+        heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok &&
+        int(nclx->color_primaries) == primaries &&
+        heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code ==
+            heif_error_Ok) {
+        int stride = 0;
+        const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+        const int w = heif_image_get_width(image, heif_channel_interleaved);
+        for (int y = 0; plane && y < heif_image_get_height(image, heif_channel_interleaved); ++y)
+            samples.insert(samples.end(), plane + y * stride, plane + y * stride + w * 3);
+    }
+    if (nclx) heif_nclx_color_profile_free(nclx);
+    if (image) heif_image_release(image);
+    if (handle) heif_image_handle_release(handle);
+    heif_context_free(context);
+    return samples;
+}
+
 QString firstDifference(const std::vector<int>& got, const std::vector<int>& want, int tolerance) {
     if (got.size() != want.size())
         return QStringLiteral("%1 samples, expected %2").arg(got.size()).arg(want.size());
@@ -219,6 +249,7 @@ private slots:
     void displayP3Pictures();
     void srgbTaggedKeepBytes_data();
     void srgbTaggedKeepBytes();
+    void nclxSrgbKeepsSamples();
     void damagedProfiles_data();
     void damagedProfiles();
     void jpegProfileInTwoSegments_data();
@@ -278,23 +309,35 @@ void TestColour::gammaPngs() {
 }
 
 void TestColour::displayP3Pictures_data() {
-    QTest::addColumn<bool>("webp");
+    QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("viaGamaToo");
-    QTest::newRow("PNG, iCCP alone") << false << false;
+    QTest::newRow("PNG, iCCP alone") << "png" << false;
     // An ICC profile takes precedence over a gamma in the same file.
-    QTest::newRow("PNG, iCCP with a linear gAMA") << false << true;
-    QTest::newRow("lossless WebP, ICCP") << true << false;
+    QTest::newRow("PNG, iCCP with a linear gAMA") << "png" << true;
+    QTest::newRow("lossless WebP, ICCP") << "webp" << false;
+    // Display P3 named by its nclx colour description alone, as phones and encoders write it.
+    QTest::newRow("AVIF, nclx primaries 12") << "avif" << false;
+    // The same description in PNG's cICP chunk, which takes precedence over a gamma.
+    QTest::newRow("PNG, cICP primaries 12 with a linear gAMA") << "png-cicp" << true;
 }
 
 void TestColour::displayP3Pictures() {
-    QFETCH(bool, webp);
+    QFETCH(QString, format);
     QFETCH(bool, viaGamaToo);
     const QByteArray p3 = saveProfile(displayP3());
     int w = 0, h = 0;
-    const std::vector<uint16_t> samples = rgbRamp(&w, &h);
+    std::vector<uint16_t> samples = rgbRamp(&w, &h);
     const QString name = QStringLiteral("p3-%1").arg(QTest::currentDataTag());
-    const QString path = m_dir.filePath(name + (webp ? QStringLiteral(".webp") : QStringLiteral(".png")));
-    if (webp) {
+    const QString path = m_dir.filePath(name + "." + format);
+    if (format == "avif") {
+        nconvert::samples::Bytes rgb(samples.begin(), samples.end());
+        const auto bytes = nconvert::samples::SampleEncoders::heif(w, h, rgb, true, 90, 12);
+        const QByteArray avif(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        QVERIFY(writeBytes(path, avif));
+        // Lossy: the expected values start from the samples the file holds.
+        samples = decodedNclxOnly(avif, 12);
+        QCOMPARE(samples.size(), size_t(w * h * 3));
+    } else if (format == "webp") {
         nconvert::samples::Bytes rgba;
         for (size_t i = 0; i < samples.size(); i += 3)
             rgba.insert(rgba.end(),
@@ -304,7 +347,8 @@ void TestColour::displayP3Pictures() {
         QVERIFY(writeBytes(path,
                            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
     } else {
-        std::vector<Chunk> chunks{iccpChunk(p3)};
+        std::vector<Chunk> chunks{format == "png-cicp" ? Chunk{"cICP", QByteArray("\x0c\x0d\x00\x01", 4)}
+                                                       : iccpChunk(p3)};
         if (viaGamaToo) chunks.push_back(gamaChunk(100000));
         QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
     }
@@ -354,6 +398,25 @@ void TestColour::srgbTaggedKeepBytes() {
     const QByteArray out = readAll(untagged);
     QVERIFY(!out.isEmpty());
     QVERIFY(out == readAll(tagged));
+}
+
+// An AVIF whose nclx description names sRGB (BT.709 primaries, sRGB's curve) keeps the samples
+// libheif decodes, exactly, and never loads Little CMS.
+void TestColour::nclxSrgbKeepsSamples() {
+    int w = 0, h = 0;
+    const std::vector<uint16_t> ramp = rgbRamp(&w, &h);
+    const auto bytes = nconvert::samples::SampleEncoders::heif(w, h, {ramp.begin(), ramp.end()}, true, 90, 1);
+    const QByteArray avif(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    const QString path = m_dir.filePath(QStringLiteral("nclx-srgb.avif"));
+    QVERIFY(writeBytes(path, avif));
+    const std::vector<uint16_t> decoded = decodedNclxOnly(avif, 1);
+    QCOMPARE(decoded.size(), size_t(w * h * 3));
+    const RunResult r = runProgram(QStringLiteral(NCONVERT_PATH), {"-out", "png", path});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    const QString diff = firstDifference(outputSamples(m_dir.filePath(QStringLiteral("nclx-srgb.png"))),
+                                         std::vector<int>(decoded.begin(), decoded.end()), 0);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 void TestColour::damagedProfiles_data() {

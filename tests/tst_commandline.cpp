@@ -194,6 +194,10 @@ private slots:
     void resultsThatCannotBeToldAreAFailure();
     void interruptedJoinLeavesNothing_data();
     void interruptedJoinLeavesNothing();
+    void killedJoinIsClearedByTheNext();
+    void firstFrameOfAnAnimationIsTold();
+    void earlierResultIsReadBeforeItIsReplaced_data();
+    void earlierResultIsReadBeforeItIsReplaced();
     void badUsageWritesNothing_data();
     void badUsageWritesNothing();
     void unwritableOutputFolder_data();
@@ -591,12 +595,13 @@ void TestCommandLine::pagesCutOnPlainLinesWithNothingLost_data() {
     QTest::addColumn<int>("pageLength");
     QTest::addColumn<int>("firstPage");
     QTest::addColumn<QStringList>("more");
-    // A picture 50 lines long, then 5 lines of one colour (50 to 54), then pictures of 60 and 40
-    // lines. A page of 60 searches lines 51 to 60 and ends before the last plain line, 54.
-    QTest::newRow("top to bottom") << true << 60 << 54 << QStringList{};
-    QTest::newRow("left to right") << false << 60 << 54 << QStringList{};
-    QTest::newRow("transparent") << true << 60 << 54 << QStringList{"--background", "transparent"};
-    QTest::newRow("plain line at the limit") << false << 53 << 53 << QStringList{};
+    // A picture 50 lines long, then a picture of 5 lines of one colour (50 to 54), then pictures of
+    // 60 and 40 lines. A page of 60 searches lines 51 to 60 and ends where a picture begins, 55,
+    // rather than before the last plain line, 54; a page of 53 where the plain picture begins.
+    QTest::newRow("top to bottom") << true << 60 << 55 << QStringList{};
+    QTest::newRow("left to right") << false << 60 << 55 << QStringList{};
+    QTest::newRow("transparent") << true << 60 << 55 << QStringList{"--background", "transparent"};
+    QTest::newRow("a picture's start before the limit") << false << 53 << 50 << QStringList{};
     QTest::newRow("one page") << true << 155 << 155 << QStringList{};
 }
 
@@ -759,16 +764,18 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QTRY_VERIFY_WITH_TIMEOUT(place.filesBelow("temp").filter(QStringLiteral(".bmp")).size() > 0, 60000);
     if (!firstResult.isEmpty()) {
         // A composed bitmap without its result beside it is being encoded; every result after the
-        // first gives a chance to catch one.
+        // first gives a chance to catch one. Both wait under hidden names until the join is over.
         const QDir out(place.path(QStringLiteral("cwd/out")));
-        auto encoding = [&out] {
-            const QStringList bitmaps = out.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        const QString hidden = QStringLiteral(".corvalith-%1-").arg(process.processId());
+        auto encoding = [&] {
+            const QStringList bitmaps =
+                out.entryList({hidden + QStringLiteral("*.bmp")}, QDir::Files | QDir::Hidden);
             return std::any_of(bitmaps.begin(), bitmaps.end(), [&out](const QString& bitmap) {
                 return !out.exists(bitmap.chopped(3) + QStringLiteral("png"));
             });
         };
         const QDeadlineTimer deadline(60000);
-        while (!(out.exists(firstResult) && encoding()) && !deadline.hasExpired())
+        while (!(out.exists(hidden + firstResult) && encoding()) && !deadline.hasExpired())
             QTest::qSleep(1);
         QVERIFY(!deadline.hasExpired());
     }
@@ -787,6 +794,65 @@ void TestCommandLine::interruptedJoinLeavesNothing() {
     QCOMPARE(place.filesBelow("temp"), QStringList{});
     QVERIFY(!QFileInfo::exists(place.path(QStringLiteral("cwd/out"))));
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
+}
+
+void TestCommandLine::firstFrameOfAnAnimationIsTold() {
+    Place place;
+    // Two frames of one red pixel each.
+    const QByteArray frame = QByteArray::fromHex("2c00000000010001000002024401003b").chopped(1);
+    QFile gif(place.path("cwd/anim.gif"));
+    QVERIFY(gif.open(QIODevice::WriteOnly));
+    gif.write(QByteArray::fromHex("47494638396101000100800000ff00000000ff") + frame + frame + ';');
+    gif.close();
+    const Result result = place.run({"--join", "-o", "out/", "anim.gif"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.errLines(),
+             QStringList{
+                 QStringLiteral("corvalith: anim.gif holds more than one frame; only the first is used.")});
+    QCOMPARE(QImage(place.path("cwd/out/joined.png")).pixel(0, 0), qRgb(255, 0, 0));
+}
+
+// Killed outright (kill -9), a join can take nothing away: its converters end with it, and the next
+// join takes away its working folder and the hidden files it left beside the results.
+void TestCommandLine::killedJoinIsClearedByTheNext() {
+    Place place;
+    writePicture(place.path(QStringLiteral("cwd/in.png")), picture(1200, 900, 91));
+    QStringList arguments{"--join", "--vertical", "--page-length", "100", "-o", "out/"};
+    for (int i = 0; i < 30; ++i)
+        arguments << QStringLiteral("in.png");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), place.path(QStringLiteral("temp")));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(place.path(QStringLiteral("cwd")));
+    process.start(QStringLiteral(CORVALITH_PROGRAM), arguments);
+    QVERIFY(process.waitForStarted(30000));
+    // Killed while its pages are encoded: hidden pages and the composed picture lie in out/.
+    const QDir out(place.path(QStringLiteral("cwd/out")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        out.entryList({QStringLiteral(".corvalith-*.png")}, QDir::Files | QDir::Hidden).size() > 1, 120000);
+    ::kill(pid_t(process.processId()), SIGKILL);
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(!out.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // No converter outlives it.
+    const QByteArray temp = QFile::encodeName(place.path(QStringLiteral("temp")));
+    auto converters = [&temp] {
+        int running = 0;
+        for (const QString& pid :
+             QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(temp)) ++running;
+        }
+        return running;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(converters(), 0, 10000);
+    writePicture(place.path(QStringLiteral("cwd/small.png")), picture(8, 8, 92));
+    const Result next = place.run({"--join", "-o", "out/", "small.png"});
+    QCOMPARE(next.status, 0);
+    QCOMPARE(place.filesBelow("cwd/out"), QStringList{"joined.png"});
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+    QCOMPARE(QDir(place.path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestCommandLine::badUsageWritesNothing_data() {
@@ -823,6 +889,10 @@ void TestCommandLine::badUsageWritesNothing_data() {
         << QStringList{"--join", "-o", "out", "--shadow", "201", "a.png"} << "--shadow";
     QTest::newRow("batch not a number")
         << QStringList{"--join", "-o", "out", "--batch", "3x", "a.png"} << "--batch";
+    QTest::newRow("a result as TIFF") << QStringList{"--join", "-o", "x.tiff", "a.png"}
+                                      << "-o x.tiff: a result can be .png, .jpg, .jpeg or .webp, not .tiff";
+    QTest::newRow("a result as BMP in a new folder")
+        << QStringList{"--join", "-o", "new/x.BMP", "a.png"} << "not .BMP";
     QTest::newRow("option without --join") << QStringList{"-o", "out", "a.png"} << "works only with --join";
     QTest::newRow("no inputs") << QStringList{"--join", "-o", "out"} << "needs the files";
     QTest::newRow("list that cannot be read")
@@ -854,7 +924,7 @@ void TestCommandLine::unwritableOutputFolder_data() {
     QTest::newRow("below a regular file") << "a.png/out"
                                           << "no output folder can be made there";
     QTest::newRow("the kernel's /proc") << "/proc"
-                                        << "the result could not be written";
+                                        << "corvalith: the output folder /proc is read-only\n";
     QTest::newRow("a new folder in /proc") << "/proc/corvalith-out"
                                            << "no output folder can be made there";
     QTest::newRow("a new folder, nothing to write into it") << "new/folder"
@@ -1000,17 +1070,25 @@ void TestCommandLine::outputNames_data() {
                           << "shot.WebP" << int(OutputFormat::Webp);
     QTest::newRow("PNG") << "X.PNG"
                          << "X.PNG" << int(OutputFormat::Png);
-    QTest::newRow("another extension: a folder") << "x.gif"
+    QTest::newRow("another extension: a folder") << "x.d"
                                                  << "" << int(OutputFormat::Png);
     QTest::newRow("a trailing separator: a folder") << "out.png/"
                                                     << "" << int(OutputFormat::Png);
     QTest::newRow("an extension in the folder only") << "v1.jpg/out"
                                                      << "" << int(OutputFormat::Png);
+    // '@': made as a folder first; a picture's extension is no usage error then.
+    QTest::newRow("an existing folder named like a picture") << "@shots.gif"
+                                                             << "" << int(OutputFormat::Png);
 }
 
 void TestCommandLine::outputNames() {
     QFETCH(QString, value);
     QFETCH(QString, file);
+    QTemporaryDir folders;
+    if (value.startsWith(QLatin1Char('@'))) {
+        value = folders.filePath(value.mid(1));
+        QVERIFY(QDir().mkpath(value));
+    }
     QString problem;
     const std::optional<CommandLine::Request> request =
         CommandLine::parse({QStringLiteral("corvalith"), QStringLiteral("--join"), QStringLiteral("-o"),
@@ -1055,6 +1133,54 @@ double meanDifference(const QImage& a, const QImage& b) {
 }
 
 } // namespace
+
+void TestCommandLine::earlierResultIsReadBeforeItIsReplaced_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QSize>("size"); // of the result after the join; empty: the earlier file untouched
+    QTest::newRow("an input named as the result")
+        << QStringList{"-o", "a.jpg", "a.jpg", "b.png"} << "a.jpg" << 0 << QSize(35, 12);
+    QTest::newRow("the folder's result in the list")
+        << QStringList{"-o", "out/", "out/joined.png", "b.png"} << "out/joined.png" << 0 << QSize(35, 12);
+    QTest::newRow("a join that fails") << QStringList{"-o", "a.jpg", "broken.png"} << "a.jpg" << 3 << QSize();
+    QTest::newRow("a join that fails, into a folder")
+        << QStringList{"-o", "out", "broken.png"} << "out/joined.png" << 3 << QSize();
+}
+
+// The earlier result stays until the new one is whole: a file named both as an input and as the
+// result is joined as it was, and a join that writes nothing leaves it byte for byte.
+void TestCommandLine::earlierResultIsReadBeforeItIsReplaced() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, result);
+    QFETCH(int, status);
+    QFETCH(QSize, size);
+    Place place;
+    const QImage a = gradient(20, 10, 81);
+    QVERIFY(a.save(place.path("cwd/a.jpg"), "JPEG", 95));
+    writePicture(place.path("cwd/out/joined.png"), a);
+    const QImage b = writePicture(place.path("cwd/b.png"), gradient(15, 12, 82));
+    QFile broken(place.path("cwd/broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG\r\n\x1a\nnot a picture");
+    broken.close();
+    const QStringList files = place.filesBelow("cwd");
+    const QByteArray before = fileState(place.path("cwd/" + result));
+    const Result run = place.run(QStringList{"--join", "-q"} + arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(place.filesBelow("cwd"), files);
+    QCOMPARE(place.filesBelow("temp"), QStringList{});
+    if (size.isEmpty()) {
+        QCOMPARE(fileState(place.path("cwd/" + result)), before);
+        return;
+    }
+    QCOMPARE(run.out, result + '\n');
+    const QImage joined = QImage(place.path("cwd/" + result)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(joined.size(), size);
+    // The earlier picture on the left, b on the right (within JPEG's error).
+    QVERIFY(meanDifference(joined.copy(0, 0, 20, 10), a) < 6.0);
+    QVERIFY(meanDifference(joined.copy(20, 0, 15, 12), b) < 6.0);
+}
 
 // -o NAME.ext writes that file in that format (parts NAME-1.ext, ...), and nothing else; a transparent
 // background written as JPEG is filled with the background colour, and said so once.

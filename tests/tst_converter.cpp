@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -260,6 +261,7 @@ private slots:
     void newFormatsDecode();
     void corruptInputs_data();
     void corruptInputs();
+    void firstFrameOfAnAnimationIsTold();
     void outputNaming_data();
     void outputNaming();
     void badCommandLines_data();
@@ -277,6 +279,8 @@ private slots:
     void alphaBitmapBecomesAnRgbaPng();
     void jpegAndWebpOutputs_data();
     void jpegAndWebpOutputs();
+    void jpegHuffmanTables_data();
+    void jpegHuffmanTables();
     void tooLargeForTheFormat_data();
     void tooLargeForTheFormat();
 
@@ -731,6 +735,53 @@ void addTiffRow(const char* name, int bits, int channels, int photometric, int e
                         << turned(e.rgba, orientation) << 0;
 }
 
+// An IEEE half-precision value of a float that it holds exactly (or an infinity, or NaN).
+uint16_t toHalf(float f) {
+    const uint16_t sign = std::signbit(f) ? 0x8000 : 0;
+    if (std::isnan(f)) return 0x7E00;
+    if (std::isinf(f) || std::fabs(f) >= 65536.0f) return sign | 0x7C00;
+    if (f == 0) return sign;
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(f), &exponent); // 0.5 <= fraction < 1
+    if (exponent < -13) return sign | uint16_t(std::lround(std::ldexp(std::fabs(f), 24)));
+    return sign | uint16_t((exponent + 14) << 10) | uint16_t(std::lround((fraction * 2 - 1) * 1024));
+}
+
+// A floating-point TIFF (16, 32 or 64 bits) of grey, RGB or RGBA values beyond 0..1 as well, NaN and
+// infinities among them: each shows clamped to 0..1.
+void addFloatTiffRow(const char* name, int bits, int channels, bool predictor) {
+    const int w = 11, h = 7;
+    const bool alpha = channels == 4;
+    SampleEncoders::TiffPicture p;
+    p.width = w, p.height = h, p.bits = bits, p.perPixel = channels, p.photometric = channels == 1 ? 1 : 2;
+    p.extra = alpha ? 2 : 0, p.sampleFormat = 3, p.deflate = predictor, p.predictor = predictor ? 3 : 0;
+    std::vector<uint32_t> shown;
+    for (int i = 0; i < w * h; ++i)
+        for (int c = 0; c < 4; ++c) {
+            // Multiples of 1/64 from -0.125 to 1.17, which half precision holds exactly.
+            double v = c == 3 ? (alpha ? (i * 5 % 65) / 64.0 : 1.0) : (i * 37 + c * 11) % 83 / 64.0 - 0.125;
+            if (c < 3 && i % 13 == 5) v = i % 2 ? -INFINITY : INFINITY;
+            if (c < 3 && i % 17 == 3) v = NAN;
+            shown.push_back(v > 0 ? uint32_t(std::lround(std::min(v, 1.0) * 65535)) : 0);
+            if (c >= channels && !(alpha && c == 3)) continue;
+            uint8_t stored[8];
+            if (bits == 16) {
+                const uint16_t half = toHalf(float(v));
+                std::memcpy(stored, &half, 2);
+            } else if (bits == 32) {
+                const float f = float(v);
+                std::memcpy(stored, &f, 4);
+            } else {
+                std::memcpy(stored, &v, 8);
+            }
+            p.raw.insert(p.raw.end(), stored, stored + bits / 8);
+        }
+    for (size_t i = 0; channels == 1 && i < shown.size(); i += 4) // grey: R repeated
+        shown[i + 1] = shown[i + 2] = shown[i];
+    const Expected e = expectedFrom(w, h, 16, shown);
+    QTest::newRow(name) << toBytes(SampleEncoders::tiff(p)) << e.flat << e.rgba << 0;
+}
+
 } // namespace
 
 namespace {
@@ -798,7 +849,7 @@ void addGifRows() {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(4, 2, eGif.rgba);
     }
-    QTest::newRow("gif frame on a larger screen")
+    QTest::newRow("gif frame on a larger screen, animated")
         << toBytes(SampleEncoders::gif(gif)) << onScreen.flat << onScreen.rgba << 0;
 }
 
@@ -813,6 +864,10 @@ void addTiffRows() {
     addTiffRow("tiff rgba 16", 16, 4, 2, 2);
     addTiffRow("tiff rgb 8, tiles, orientation 6", 8, 3, 2, 0, true, 6);
     addTiffRow("tiff grey 16, orientation 6", 16, 1, 1, 0, false, 6);
+    addFloatTiffRow("tiff rgb 32-bit float", 32, 3, false);
+    addFloatTiffRow("tiff rgb 32-bit float, floating-point predictor", 32, 3, true);
+    addFloatTiffRow("tiff rgba 16-bit half float", 16, 4, false);
+    addFloatTiffRow("tiff grey 64-bit float, floating-point predictor", 64, 1, true);
     for (int bits : {4, 8}) { // palette: 16-bit colour map entries, reduced to 8 bits
         SampleEncoders::TiffPicture p;
         p.width = w, p.height = h, p.bits = bits, p.perPixel = 1, p.photometric = 3;
@@ -883,7 +938,10 @@ void TestConverter::newFormatsDecode() {
 
     RunResult run = convert("png", path);
     QVERIFY2(run.exitCode == 0, run.stdErr.constData());
-    QVERIFY2(run.stdErr.isEmpty(), run.stdErr.constData());
+    // An animation is told to give its first frame.
+    const bool animated = QByteArray(QTest::currentDataTag()).contains("animated");
+    QCOMPARE(run.stdErr.endsWith(": note: holds more than one frame; only the first is used\n"), animated);
+    QVERIFY2(animated || run.stdErr.isEmpty(), run.stdErr.constData());
     const QImage decoded(path + ".png", "png");
     QString mismatch = describe(decoded, flat, tolerance);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -1008,13 +1066,30 @@ void TestConverter::corruptInputs_data() {
     const QByteArray cmyk = bytes(SampleEncoders::cmykJpeg(48, 40, inks, true, true));
     QVERIFY(!gif.isEmpty() && !webp.isEmpty() && !tiff.isEmpty() && !heic.isEmpty() && !cmyk.isEmpty());
     QTest::newRow("gif truncated") << gif.left(gif.size() - 10) << "GIF";
-    QTest::newRow("gif absurd screen") << hugeGif << "GIF too large";
+    // Headers that claim more than the file holds are refused before anything of that size is made.
+    QTest::newRow("gif absurd screen") << hugeGif << "claims 65535 x 65535 pixels but holds only";
+    const qsizetype descriptor = gif.indexOf(char(0x2c), 13 + 6); // after the header and its colours
+    QByteArray hugeFrame = gif;
+    for (int at : {5, 7}) // a 30000 x 30000 frame in a 40 x 40 screen
+        hugeFrame[descriptor + at] = char(0x30), hugeFrame[descriptor + at + 1] = char(0x75);
+    QTest::newRow("gif absurd frame") << hugeFrame << "claims 30000 x 30000 pixels but holds only";
     QTest::newRow("gif header only") << gif.left(13) << "GIF";
     QTest::newRow("webp truncated") << webp.left(webp.size() / 2) << "WebP";
     QTest::newRow("webp riff header only") << webp.left(12) << "WebP";
+    // An animation's canvas (in its VP8X chunk, less one) made 16383 x 16383 around a 48 x 40 picture.
+    QByteArray hugeCanvas = bytes(SampleEncoders::webp(48, 40, rgba, true, 90, {}, {}, 2));
+    QVERIFY(hugeCanvas.mid(12, 4) == "VP8X");
+    hugeCanvas.replace(24, 6, QByteArray::fromHex("fe3f00fe3f00"));
+    QTest::newRow("webp absurd canvas") << hugeCanvas << "claims a canvas of 16383 x 16383 pixels";
     QTest::newRow("tiff truncated") << tiff.left(tiff.size() - 40) << "TIFF";
     QTest::newRow("tiff header only") << tiff.left(8) << "TIFF";
     QTest::newRow("heic truncated") << heic.left(heic.size() * 2 / 3) << "HEIF";
+    QByteArray hugeHeic = heic;
+    // Every size property (after its version and flags: width, height) says 60000 x 60000 pixels.
+    for (qsizetype ispe = heic.indexOf("ispe"); ispe >= 0; ispe = heic.indexOf("ispe", ispe + 1))
+        for (qsizetype at : {ispe + 8, ispe + 12})
+            hugeHeic[at + 2] = char(0xea), hugeHeic[at + 3] = char(0x60);
+    QTest::newRow("heic absurd size") << hugeHeic << "claims 60000 x 60000 pixels but holds only";
     QTest::newRow("ycck jpeg truncated") << cmyk.left(cmyk.size() / 2) << "JPEG";
 }
 
@@ -1033,6 +1108,30 @@ void TestConverter::corruptInputs() {
         QVERIFY2(run.stdErr.endsWith('\n') && run.stdErr.count('\n') == 1, run.stdErr.constData());
         QVERIFY2(run.stdErr.contains(reason.toUtf8()), run.stdErr.constData());
         QCOMPARE(entries(dir.path()), QStringList{"input.png"});
+    }
+}
+
+// An animated GIF gives its first frame, and the converter says so on a line of its own.
+void TestConverter::firstFrameOfAnAnimationIsTold() {
+    using nconvert::samples::SampleEncoders;
+    SampleEncoders::GifPicture picture;
+    picture.width = 4, picture.height = 2, picture.palette = {0xff0000, 0x0000ff};
+    picture.indices = {0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> still = SampleEncoders::gif(picture);
+    picture.frames = 2;
+    const std::vector<uint8_t> animated = SampleEncoders::gif(picture);
+    const QByteArray one(reinterpret_cast<const char*>(still.data()), qsizetype(still.size()));
+    const QByteArray two(reinterpret_cast<const char*>(animated.data()), qsizetype(animated.size()));
+    QTemporaryDir dir;
+    for (const QByteArray& bytes : {one, two}) {
+        const QString path = dir.filePath(QStringLiteral("a.gif"));
+        QVERIFY(writeBytes(path, bytes));
+        const RunResult run = convert(QStringLiteral("png"), path);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray note = "nconvert: " + QFile::encodeName(path) +
+                                ": note: holds more than one frame; only the first is used\n";
+        QCOMPARE(run.stdErr, bytes == two ? note : QByteArray());
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("a.png"))).pixel(0, 0), qRgb(255, 0, 0));
     }
 }
 
@@ -1513,6 +1612,53 @@ void TestConverter::jpegAndWebpOutputs() {
     }
 }
 
+// JPEG results carry Huffman tables of their own: the very bytes libjpeg writes from the same
+// pixels with optimize_coding, which holds the whole picture where the converter streams it.
+void TestConverter::jpegHuffmanTables_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("noise");
+    QTest::newRow("smooth, default quality, odd size") << QSize(301, 97) << 0 << 0;
+    QTest::newRow("smooth, quality 40, half colour resolution") << QSize(203, 61) << 40 << 0;
+    QTest::newRow("noisy, quality 100, one row") << QSize(77, 1) << 100 << 255;
+    // Over a megabyte written: the reading and writing buffers fill many times.
+    QTest::newRow("noisy, quality 95, large") << QSize(1200, 700) << 95 << 96;
+}
+
+void TestConverter::jpegHuffmanTables() {
+    QFETCH(QSize, size);
+    QFETCH(int, quality);
+    QFETCH(int, noise);
+    QTemporaryDir dir;
+    QImage picture = smoothPicture(size.width(), size.height(), false).convertToFormat(QImage::Format_RGB888);
+    uint32_t seed = 12345;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() * 3; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int value =
+                picture.constScanLine(y)[x] + (noise ? int(seed >> 16) % (noise + 1) - noise / 2 : 0);
+            rgb.push_back(uint8_t(std::clamp(value, 0, 255)));
+            picture.scanLine(y)[x] = rgb.back();
+        }
+    const QString bmp = dir.filePath(QStringLiteral("canvas.bmp"));
+    QVERIFY(
+        PngFixture::writeBmp(bmp, picture.convertToFormat(QImage::Format_RGB32), PngFixture::BmpKind::Rgb24));
+    QStringList options{"-out", "jpeg", bmp};
+    if (quality) options = QStringList{"-quality", QString::number(quality)} + options;
+    const RunResult run = runConverter(options);
+    QVERIFY2(run.exitCode == 0, run.stdErr.constData());
+    const QByteArray written = readAll(dir.filePath(QStringLiteral("canvas.jpg")));
+    const int q = quality ? quality : 90;
+    const QByteArray optimised =
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, true));
+    const QByteArray standard =
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, false));
+    QVERIFY2(optimised.size() < standard.size(), qPrintable(QString::number(standard.size())));
+    QCOMPARE(written.size(), optimised.size());
+    QVERIFY(written == optimised);
+}
+
 // A picture larger than the format allows is refused with the limit named, and nothing is written.
 void TestConverter::tooLargeForTheFormat_data() {
     QTest::addColumn<QString>("format");
@@ -1520,7 +1666,7 @@ void TestConverter::tooLargeForTheFormat_data() {
     QTest::addColumn<QString>("limit");
     QTest::newRow("webp, too wide") << "webp" << QSize(16384, 2) << "16383";
     QTest::newRow("webp, too tall") << "webp" << QSize(3, 16384) << "16383";
-    QTest::newRow("jpeg, too wide") << "jpeg" << QSize(65536, 1) << "65535";
+    QTest::newRow("jpeg, too wide") << "jpeg" << QSize(65501, 1) << "65500";
 }
 
 void TestConverter::tooLargeForTheFormat() {

@@ -120,7 +120,8 @@ private slots:
     void batchesMoveTheBarOnceAndNameTheirFailures();
     void aJoinKeepsWhatItStartedWith();
     void convertingAheadChangesNothing();
-    void earlierResultIsRemovedBeforeTheFirstImage();
+    void earlierResultStaysUntilTheNewOneIsWhole_data();
+    void earlierResultStaysUntilTheNewOneIsWhole();
     void missingOutputFolderIsMadeUnlessItCannotBe();
     void resultTheConverterCannotWriteIsReported();
     void bitmapRowsAreJoinedLikeAnyOther();
@@ -670,29 +671,56 @@ void TestJoin::convertingAheadChangesNothing() {
     QCOMPARE(reports[1], reports[0]);
 }
 
-void TestJoin::earlierResultIsRemovedBeforeTheFirstImage() {
-    JoinRig rig;
-    QVERIFY(
-        PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined.png")), solid(3, 3, qRgb(1, 1, 1))));
-    const QString gone = rig.add(QStringLiteral("gone.png"), solid(4, 4, qRgb(2, 2, 2)));
-    QVERIFY(QFile::remove(gone));
-    RecordingControls controls(*rig.form);
-    bool presentAtFirstImage = true;
-    controls.onProgress = [&](double) {
-        presentAtFirstImage = QFile::exists(rig.outputFile(QStringLiteral("joined.png")));
-    };
-    rig.join(controls, false);
-    QVERIFY(!presentAtFirstImage);
-    // The only image failed: no result at all, and no empty canvas passed off as one.
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
-    QCOMPARE(rig.outputNames(), QStringList());
+void TestJoin::earlierResultStaysUntilTheNewOneIsWhole_data() {
+    QTest::addColumn<QString>("join");
+    QTest::addColumn<QStringList>("after"); // the output folder's files after the join
+    QTest::newRow("failed: its only picture is gone")
+        << "failed" << QStringList{"joined-1.png", "joined.png"};
+    QTest::newRow("stopped: the window closed") << "stopped" << QStringList{"joined-1.png", "joined.png"};
+    QTest::newRow("joined.png itself in the list") << "itself" << QStringList{"joined.png"};
+    QTest::newRow("in parts, fewer than before") << "parts" << QStringList{"joined-1.png", "joined-2.png"};
+}
 
-    // A join that succeeds replaces it.
-    const QImage fresh = pattern(6, 6, 9);
-    rig.form->ListView1->clearRows();
-    rig.add(QStringLiteral("fresh.png"), fresh);
-    rig.join(false);
-    QCOMPARE(rig.result(), fresh);
+// Until a join has its whole result, the earlier one stays byte for byte, and an input of the
+// result's name is read before it is replaced; once it has, nothing of the earlier join is left.
+void TestJoin::earlierResultStaysUntilTheNewOneIsWhole() {
+    QFETCH(QString, join);
+    QFETCH(QStringList, after);
+    JoinRig rig;
+    rig.form->show();
+    const QImage earlier = pattern(5, 7, 3);
+    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined.png")), earlier));
+    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined-1.png")), earlier));
+    if (join == QLatin1String("parts"))
+        QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined-3.png")), earlier));
+    const QByteArray before = rig.bytes(QStringLiteral("joined.png"));
+    const QImage b = pattern(9000, 4, 8);
+    RecordingControls controls(*rig.form);
+    if (join == QLatin1String("failed")) {
+        QVERIFY(QFile::remove(rig.add(QStringLiteral("gone.png"), b)));
+    } else if (join == QLatin1String("itself")) {
+        rig.form->ListView1->AppendImagePath(rig.outputFolder() + QStringLiteral("joined.png"));
+        rig.add(QStringLiteral("b.png"), b);
+    } else {
+        rig.add(QStringLiteral("a.png"), b);
+        rig.add(QStringLiteral("b.png"), b);
+    }
+    if (join == QLatin1String("stopped"))
+        controls.onProgress = [&](double) {
+            if (controls.progress.size() == 2) rig.form->close();
+        };
+    const JoinReport report = rig.join(controls, false);
+    QCOMPARE(rig.outputNames(), after);
+    if (join == QLatin1String("failed") || join == QLatin1String("stopped")) {
+        QVERIFY(report.wroteNothing());
+        QCOMPARE(rig.bytes(QStringLiteral("joined.png")), before);
+    } else if (join == QLatin1String("itself")) {
+        QCOMPARE(rig.reports(), QStringList());
+        QCOMPARE(holds(rig.result(), QPoint(0, 0), earlier), QString());
+        QCOMPARE(holds(rig.result(), QPoint(5, 0), b), QString());
+    } else {
+        QCOMPARE(rig.result(QStringLiteral("joined-2.png")), b);
+    }
 }
 
 void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
@@ -721,19 +749,18 @@ void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
 }
 
 void TestJoin::resultTheConverterCannotWriteIsReported() {
-    // A folder of that name: the bitmap is written, but no joined.png can take its place.
+    // A folder of that name: the result is written, but cannot take its place.
     JoinRig rig;
     QVERIFY(QDir().mkpath(rig.outputFile(QStringLiteral("joined.png"))));
     rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
     rig.form->PushButton2->click();
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("254")});
-    QVERIFY(rig.reports().first().contains(QStringLiteral("the converter could not write")));
+    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("260")});
+    QVERIFY2(rig.reports().first().contains(rig.outputFolder() + QStringLiteral("joined.png")),
+             qPrintable(rig.reports().first()));
     QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Nothing was written."));
     QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
-    // The composed picture is not thrown away with its failed conversion: the report names it.
-    const QString kept = rig.outputFolder() + QStringLiteral("joined.bmp");
-    QVERIFY(rig.sandbox.dialogs.messages.first().text.contains(QStringLiteral("kept as ") + kept));
-    QCOMPARE(QImage(kept).convertToFormat(QImage::Format_RGB32), solid(4, 4, qRgb(1, 2, 3)));
+    // Neither the composed picture nor the hidden result is left behind.
+    QCOMPARE(rig.outputNames(), QStringList());
 }
 
 void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
@@ -827,10 +854,13 @@ void TestJoin::closingWhileTheResultIsEncodedLeavesNothing() {
     rig.form->show();
     for (uint32_t i = 0; i < 3; ++i)
         rig.add(QStringLiteral("n%1.png").arg(i), noise(1500, 1500, i + 1));
-    // The composed bitmap lies in the output folder only while its result is encoded.
+    // The composed bitmap lies in the output folder, hidden, only while its result is encoded.
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (QFileInfo::exists(rig.outputFile(QStringLiteral("joined.bmp")))) rig.form->close();
+        if (!QDir(rig.output.path())
+                 .entryList({QStringLiteral(".corvalith-*.bmp")}, QDir::Files | QDir::Hidden)
+                 .isEmpty())
+            rig.form->close();
     });
     watch.start(1);
     RecordingControls controls(*rig.form);
@@ -843,8 +873,7 @@ void TestJoin::closingWhileTheResultIsEncodedLeavesNothing() {
 
 // The output folder runs out of room while the canvas grows: the picture that does not fit is
 // reported as "Disk full" where the canvas grows, the result that cannot be written where it is
-// converted. The join leaves no PNG and no working file, keeps the composed picture as the bitmap
-// the report names, and every input as it was.
+// converted. The join leaves no file of its own in the output folder, and every input as it was.
 void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
     JoinRig rig;
     QStringList inputs;
@@ -870,17 +899,11 @@ void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
     QCOMPARE(rig.reportLines(), (QStringList{QStringLiteral("210"), QStringLiteral("254")}));
     QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Disk full")),
              qPrintable(rig.reports().first()));
-    QVERIFY(rig.reports().last().contains(QStringLiteral("the converter could not write")));
+    QVERIFY(rig.reports().last().contains(QStringLiteral("the converter could not write ") +
+                                          rig.outputFolder() + QStringLiteral("joined.png")));
     QCOMPARE(QDir(rig.output.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("joined.bmp")});
-    QVERIFY(rig.reports().last().contains(QStringLiteral("kept as ") + rig.outputFolder() +
-                                          QStringLiteral("joined.bmp")));
-    const QImage kept =
-        QImage(rig.outputFile(QStringLiteral("joined.bmp"))).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(kept.size(), QSize(64, 128));
-    QCOMPARE(holds(kept, QPoint(0, 64), noise(64, 64, 2)), QString());
-    QVERIFY(QFile::remove(rig.outputFile(QStringLiteral("joined.bmp"))));
+             QStringList());
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         QFile file(inputs[i]);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -66,6 +66,7 @@ private slots:
     void captionTexts();
     void pageCuts_data();
     void pageCuts();
+    void pagesAreCutAcrossTheGrowth();
     void pageLengthIsTheShorterLimit();
     void scanSeesPlainLinesAndDifferences();
 };
@@ -999,14 +1000,21 @@ void TestLayout::captionTexts() {
 
 namespace {
 // Marked lines: '.' one colour (differing from the line before by 5), a digit a line of content
-// differing by that much; every other line is content differing by 9.
+// differing by that much, 'b' the first line of a picture; every other line is content differing by 9.
 using Marks = QList<QPair<int, char>>;
 std::vector<PageCuts::Line> lines(int count, const Marks& marks) {
     std::vector<PageCuts::Line> result(size_t(count), PageCuts::Line{false, 9});
     for (const auto& [at, mark] : marks)
-        result[size_t(at)] =
-            mark == '.' ? PageCuts::Line{true, 5} : PageCuts::Line{false, quint64(mark - '0')};
+        if (mark != 'b')
+            result[size_t(at)] =
+                mark == '.' ? PageCuts::Line{true, 5} : PageCuts::Line{false, quint64(mark - '0')};
     return result;
+}
+QList<int> pictureStarts(const Marks& marks) {
+    QList<int> starts;
+    for (const auto& [at, mark] : marks)
+        if (mark == 'b') starts << at;
+    return starts;
 }
 } // namespace
 
@@ -1030,6 +1038,11 @@ void TestLayout::pageCuts_data() {
     QTest::newRow("all alike: at the limit") << 50 << Marks{} << 20 << QList<int>{20, 40};
     QTest::newRow("short pages cut at the limit") << 7 << Marks{{1, '.'}} << 3 << QList<int>{3, 6};
     QTest::newRow("pages of one line") << 3 << Marks{} << 1 << QList<int>{1, 2};
+    QTest::newRow("a picture's start beats a plain line")
+        << 30 << Marks{{18, 'b'}, {19, '.'}} << 20 << QList<int>{18};
+    QTest::newRow("the last picture's start") << 30 << Marks{{17, 'b'}, {19, 'b'}} << 20 << QList<int>{19};
+    QTest::newRow("a start before the search: as without")
+        << 30 << Marks{{10, 'b'}, {18, '.'}} << 20 << QList<int>{18};
 }
 
 void TestLayout::pageCuts() {
@@ -1037,7 +1050,21 @@ void TestLayout::pageCuts() {
     QFETCH(Marks, marks);
     QFETCH(int, pageLength);
     QFETCH(QList<int>, cuts);
-    QCOMPARE(PageCuts::compute(lines(count, marks), pageLength), cuts);
+    QCOMPARE(PageCuts::compute(lines(count, marks), pageLength, pictureStarts(marks)), cuts);
+}
+
+// Pages are cut across the direction the result grows in, at the starts of pictures that no other
+// picture crosses.
+void TestLayout::pagesAreCutAcrossTheGrowth() {
+    // vertical, wrap after, stitch, count: a grid of rows grows down, one of columns to the right.
+    QCOMPARE(PageCuts::growsDown(false, 0, false, 9), false);
+    QCOMPARE(PageCuts::growsDown(true, 0, false, 9), true);
+    QCOMPARE(PageCuts::growsDown(false, 3, false, 9), true);
+    QCOMPARE(PageCuts::growsDown(true, 3, false, 9), false);
+    QCOMPARE(PageCuts::growsDown(false, 3, false, 3), false); // one row only
+    QCOMPARE(PageCuts::growsDown(false, 3, true, 9), false);  // stitching makes one strip
+    // A row of a middle-aligned grid: the short picture's top is no boundary, the tall one crosses it.
+    QCOMPARE(PageCuts::boundaries({{0, 30}, {5, 25}, {30, 50}, {30, 60}}), QList<int>{30});
 }
 
 void TestLayout::pageLengthIsTheShorterLimit() {

@@ -427,24 +427,37 @@ void TestLayoutDialog::previewUsesTheReduction() {
 
 void TestLayoutDialog::summarySaysHowManyPages_data() {
     QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("wrap");
     QTest::addColumn<int>("pageLength");
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("cuts"); // the preview's cut marks: '-' across a page, '|' down one
     // The pictures make 100 x 150 top to bottom, 190 x 80 left to right.
     QTest::newRow("down")
-        << true << 60
+        << true << 0 << 60
         << "Result: 100 × 150 pixels, cut into about 3 pages of at most 60 px (joined-1.png to "
-           "joined-3.png)";
+           "joined-3.png)"
+        << "--";
     QTest::newRow("across")
-        << false << 100
+        << false << 0 << 100
         << "Result: 190 × 80 pixels, cut into about 2 pages of at most 100 px (joined-1.png to "
-           "joined-2.png)";
-    QTest::newRow("one page") << true << 150 << "Result: 100 × 150 pixels, 1 file (joined.png)";
+           "joined-2.png)"
+        << "|";
+    // Rows of one picture grow downward, and are cut so.
+    QTest::newRow("across, wrapped into rows")
+        << false << 1 << 60
+        << "Result: 100 × 150 pixels, cut into about 3 pages of at most 60 px (joined-1.png to "
+           "joined-3.png)"
+        << "--";
+    QTest::newRow("one page") << true << 0 << 150 << "Result: 100 × 150 pixels, 1 file (joined.png)"
+                              << "";
 }
 
 void TestLayoutDialog::summarySaysHowManyPages() {
     QFETCH(bool, vertical);
+    QFETCH(int, wrap);
     QFETCH(int, pageLength);
     QFETCH(QString, summary);
+    QFETCH(QString, cuts);
     TestSandbox sandbox;
     QTemporaryDir folder;
     Form1 form;
@@ -452,12 +465,17 @@ void TestLayoutDialog::summarySaysHowManyPages() {
     if (vertical) form.Option2->setChecked(true);
     LayoutDialog* dialog = openDialog(form);
     QTRY_VERIFY(allRead(dialog));
+    dialog->wrapBox->setValue(wrap);
     QVERIFY(!dialog->pageLengthBox->isEnabled());
     dialog->pageCheck->click();
     QVERIFY(dialog->pageLengthBox->isEnabled());
     dialog->pageLengthBox->setValue(pageLength);
     QCOMPARE(dialog->options().pageLength, pageLength);
     QCOMPARE(dialog->resultLabel->text(), summary);
+    QString marks;
+    for (const QLineF& cut : dialog->preview->pageCuts())
+        marks += cut.y1() == cut.y2() ? QLatin1Char('-') : QLatin1Char('|');
+    QCOMPARE(marks, cuts);
     // Unticked, the result is one file again and the length is kept for the next time.
     dialog->pageCheck->click();
     QCOMPARE(dialog->options().pageLength, 0);

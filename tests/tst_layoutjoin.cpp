@@ -111,8 +111,8 @@ private slots:
     void widthLimitSplitsLaidOutJoinsIntoParts();
     void formatSideLimitCutsIntoPagesAndSaysSo_data();
     void formatSideLimitCutsIntoPagesAndSaysSo();
-    void tooWideForTheFormatIsKeptWhole_data();
-    void tooWideForTheFormatIsKeptWhole();
+    void tooWideForTheFormatIsRefused_data();
+    void tooWideForTheFormatIsRefused();
     void failedImageIsReportedAndLeftOutOfTheLayout();
     void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
     void progressAndWorkingFilesAsInTheDefaultJoin();
@@ -458,15 +458,22 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo_data() {
     QTest::addColumn<LayoutOptions>("layout");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("rows"); // cut into pages of rows, else of columns
     const LayoutOptions gap = with([](LayoutOptions& o) { o.gap = 7; });
     // 30 + 7 + 45 + 7 + 30 = 119 lines with the gaps: a format taking 60 cuts them into three pages.
     QTest::newRow("down, laid out") << true << 0 << gap
-                                    << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << true;
+                                    << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << true
+                                    << true;
     QTest::newRow("across, default layout")
-        << false << 0 << LayoutOptions() << QStringList{"joined-1.png", "joined-2.png"} << true;
+        << false << 0 << LayoutOptions() << QStringList{"joined-1.png", "joined-2.png"} << true << false;
     // A shorter page length of the user's own cuts without a notice.
     QTest::newRow("own page length") << true << 50 << LayoutOptions()
-                                     << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << false;
+                                     << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << false
+                                     << true;
+    // Left to right in rows of one: the result grows downward (45 x 105), and is cut by rows.
+    QTest::newRow("across, wrapped into rows")
+        << false << 0 << with([](LayoutOptions& o) { o.wrapAfter = 1; })
+        << QStringList{"joined-1.png", "joined-2.png"} << true << true;
 }
 
 void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
@@ -475,6 +482,7 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
     QFETCH(LayoutOptions, layout);
     QFETCH(QStringList, names);
     QFETCH(bool, told);
+    QFETCH(bool, rows);
     JoinRig rig;
     rig.formatSideLimit = 60;
     rig.form->Layout = layout;
@@ -498,26 +506,26 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
     int at = 0;
     for (const QString& name : names) {
         const QImage page = rig.resultWithAlpha(name);
-        const int length = vertical ? page.height() : page.width();
+        const int length = rows ? page.height() : page.width();
         QVERIFY(length <= (pageLength > 0 ? pageLength : 60));
-        QCOMPARE(samePixels(page, vertical ? expected.copy(0, at, expected.width(), length)
-                                           : expected.copy(at, 0, length, expected.height())),
+        QCOMPARE(samePixels(page, rows ? expected.copy(0, at, expected.width(), length)
+                                       : expected.copy(at, 0, length, expected.height())),
                  QString());
         at += length;
     }
-    QCOMPARE(at, vertical ? expected.height() : expected.width());
+    QCOMPARE(at, rows ? expected.height() : expected.width());
     QCOMPARE(rig.tempNames(), QStringList());
 }
 
 // A result wider than its format takes across its direction is not cut into a broken or cropped
-// file: nothing is converted, the failure says why, and the whole result stays as a bitmap.
-void TestLayoutJoin::tooWideForTheFormatIsKeptWhole_data() {
+// file: nothing is converted, the failure says why, and nothing is left in the output folder.
+void TestLayoutJoin::tooWideForTheFormatIsRefused_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("short enough") << 1;
     QTest::newRow("long enough for pages") << 2;
 }
 
-void TestLayoutJoin::tooWideForTheFormatIsKeptWhole() {
+void TestLayoutJoin::tooWideForTheFormatIsRefused() {
     QFETCH(int, count);
     JoinRig rig;
     rig.formatSideLimit = 60;
@@ -527,8 +535,7 @@ void TestLayoutJoin::tooWideForTheFormatIsKeptWhole() {
     QCOMPARE(report.failures.size(), size_t(1));
     QVERIFY2(report.failures[0].description.contains(QStringLiteral("70 px across")),
              qPrintable(report.failures[0].description));
-    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.bmp")});
-    QCOMPARE(QImage(rig.outputFile(QStringLiteral("joined.bmp"))).size(), QSize(70, 40 * count));
+    QCOMPARE(rig.outputNames(), QStringList());
 }
 
 void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {

@@ -119,6 +119,8 @@ Bytes SampleEncoders::tiff(const TiffPicture& p) {
         TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
         TIFFSetField(t, TIFFTAG_ORIENTATION, uint16_t(p.orientation));
         TIFFSetField(t, TIFFTAG_COMPRESSION, p.deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
+        TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, uint16_t(p.sampleFormat));
+        if (p.predictor) TIFFSetField(t, TIFFTAG_PREDICTOR, uint16_t(p.predictor));
         if (p.extra) {
             const uint16_t kind = uint16_t(p.extra);
             TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &kind);
@@ -130,7 +132,8 @@ Bytes SampleEncoders::tiff(const TiffPicture& p) {
         }
         const size_t rowBytes = (size_t(p.width) * p.perPixel * p.bits + 7) / 8;
         std::vector<uint8_t> packed(rowBytes * size_t(p.height));
-        for (size_t i = 0; i < size_t(p.width) * p.perPixel * size_t(p.height); ++i) {
+        if (!p.raw.empty()) packed = p.raw;
+        for (size_t i = 0; p.raw.empty() && i < size_t(p.width) * p.perPixel * size_t(p.height); ++i) {
             const size_t row = i / (size_t(p.width) * p.perPixel), col = i % (size_t(p.width) * p.perPixel);
             uint8_t* r = packed.data() + row * rowBytes;
             if (p.bits == 16)
@@ -182,7 +185,7 @@ heif_error appendBytes(heif_context*, const void* data, size_t size, void* user)
 
 } // namespace
 
-Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int quality) {
+Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int quality, int nclxPrimaries) {
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
     heif_image* image = nullptr;
@@ -200,7 +203,19 @@ Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int qualit
             std::memcpy(plane + size_t(y) * size_t(stride), rgb.data() + size_t(y) * size_t(w) * 3,
                         size_t(w) * 3);
         heif_encoder_set_lossy_quality(encoder, quality);
-        ok = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok;
+        heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+        if (nclxPrimaries && nclx) {
+            nclx->color_primaries = heif_color_primaries(nclxPrimaries);
+            nclx->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+            nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+            nclx->full_range_flag = 1;
+            ok = heif_image_set_nclx_color_profile(image, nclx).code == heif_error_Ok;
+        }
+        heif_encoding_options* options = heif_encoding_options_alloc();
+        if (nclxPrimaries && options) options->output_nclx_profile = nclx;
+        ok = ok && heif_context_encode_image(context, image, encoder, options, nullptr).code == heif_error_Ok;
+        heif_encoding_options_free(options);
+        heif_nclx_color_profile_free(nclx);
     }
     heif_writer writer{1, appendBytes};
     ok = ok && heif_context_write(context, &writer, &out).code == heif_error_Ok;
@@ -230,6 +245,36 @@ Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool
     if (!icc.empty()) jpeg_write_icc_profile(&c, icc.data(), unsigned(icc.size()));
     for (int y = 0; y < h; ++y) {
         JSAMPROW row = const_cast<JSAMPLE*>(inks.data() + size_t(y) * size_t(w) * 4);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    Bytes out(data, data + size);
+    jpeg_destroy_compress(&c);
+    std::free(data);
+    return out;
+}
+
+Bytes SampleEncoders::rgbJpeg(int w, int h, const Bytes& rgb, int quality, bool fullColour, bool optimise) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &data, &size);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, quality, TRUE);
+    if (fullColour)
+        for (int i = 0; i < c.num_components; ++i)
+            c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+    c.optimize_coding = optimise ? TRUE : FALSE;
+    jpeg_start_compress(&c, TRUE);
+    for (int y = 0; y < h; ++y) {
+        JSAMPROW row = const_cast<JSAMPLE*>(rgb.data() + size_t(y) * size_t(w) * 3);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);

@@ -38,16 +38,26 @@ public:
         std::vector<uint16_t> colourMap; // palette: 3 << bits values, red then green then blue
         bool tiled = false;
         bool deflate = false;
+        int sampleFormat = 1; // 1 unsigned integers, 3 IEEE floating point (`raw` then holds them)
+        int predictor = 0;    // 3: the floating-point predictor (with `deflate`)
+        Bytes raw;            // when not empty: the rows as stored, host byte order, in place of `samples`
     };
     static Bytes tiff(const TiffPicture& picture);
 
-    // HEIC (x265) or AVIF (aom) through libheif, from 8-bit RGB samples.
-    static Bytes heif(int width, int height, const Bytes& rgb, bool avif, int quality = 90);
+    // HEIC (x265) or AVIF (aom) through libheif, from 8-bit RGB samples. `nclxPrimaries` (an ITU-T H.273
+    // code) writes an nclx colour description with those primaries and sRGB's curve.
+    static Bytes heif(int width, int height, const Bytes& rgb, bool avif, int quality = 90,
+                      int nclxPrimaries = 0);
 
     // A CMYK JPEG from 8-bit ink samples as the file stores them (with `adobe`, Adobe's marker and
     // inverted inks; `ycck` stores them as YCCK). `icc` is embedded when not empty.
     static Bytes cmykJpeg(int width, int height, const Bytes& inks, bool adobe, bool ycck,
                           const Bytes& icc = {});
+
+    // A YCbCr JPEG from 8-bit RGB samples through libjpeg with its defaults, at full colour
+    // resolution or half across and down, with Huffman tables of its own (`optimise`) or the standard ones.
+    static Bytes rgbJpeg(int width, int height, const Bytes& rgb, int quality, bool fullColour,
+                         bool optimise);
 };
 
 } // namespace nconvert::samples

@@ -332,6 +332,11 @@ void makeGifs() {
     Bytes huge = good; // logical screen 65535 x 65535
     huge[6] = huge[7] = huge[8] = huge[9] = 0xff;
     save("gif", "bad-huge-screen.gif", huge);
+    Bytes hugeFrame = good; // a 30000 x 30000 frame whose data is a few bytes
+    const size_t descriptor = size_t(std::find(good.begin() + 13 + 3 * 4, good.end(), 0x2c) - good.begin());
+    for (size_t at : {descriptor + 5, descriptor + 7})
+        hugeFrame[at] = 0x30, hugeFrame[at + 1] = 0x75;
+    save("gif", "bad-huge-frame.gif", hugeFrame);
     Bytes noImage = cut(good, 13 + 3 * 4);
     noImage.push_back(0x3b); // trailer right after the colour table
     save("gif", "bad-no-picture.gif", noImage);
@@ -343,6 +348,10 @@ void makeWebps() {
     save("webp", "ok-lossy.webp", SampleEncoders::webp(16, 8, rgbaPattern(16, 8, false), false));
     save("webp", "ok-animated.webp",
          SampleEncoders::webp(6, 4, rgbaPattern(6, 4, true), true, 90, {}, {}, 2));
+    Bytes hugeCanvas = SampleEncoders::webp(6, 4, rgbaPattern(6, 4, true), true, 90, {}, {}, 2);
+    for (size_t at : {24, 27}) // the VP8X canvas, less one: 16383 x 16383 around a 6 x 4 picture
+        hugeCanvas[at] = 0xfe, hugeCanvas[at + 1] = 0x3f, hugeCanvas[at + 2] = 0;
+    save("webp", "bad-huge-canvas.webp", hugeCanvas);
     const Bytes exif = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0,
                         3,   0,   0, 0,  1, 0, 6, 0, 0, 0, 0,    0,    0};
     save("webp", "ok-exif-turned.webp", SampleEncoders::webp(6, 4, rgbaPattern(6, 4, false), true, 90, exif));
@@ -406,6 +415,12 @@ void makeHeifs() {
     for (int i = 0; i < 300; ++i)
         garbage.push_back(uint8_t(i * 91 + 3));
     save("heif", "bad-garbage.heic", garbage);
+    Bytes huge = heic; // a size of 60000 x 60000 pixels in a file of a few KB
+    const std::string text(huge.begin(), huge.end());
+    for (size_t ispe = text.find("ispe"); ispe != std::string::npos; ispe = text.find("ispe", ispe + 1))
+        for (size_t at : {ispe + 8, ispe + 12}) // every size property: width and height
+            huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0xea, huge[at + 3] = 0x60;
+    save("heif", "bad-huge-size.heic", huge);
 }
 
 void makeCmykJpegs() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace nconvert {
@@ -28,6 +29,13 @@ constexpr uint32_t kHeaderSize = 14 + 40;
 // with as few writes as make no difference.
 constexpr uint64_t kBandBytes = 1u << 17;
 
+// Named by its size, for the user: the picture's own name comes before this.
+[[noreturn]] void tooLarge(uint32_t w, uint32_t h, uint32_t bytesPerPixel) {
+    throw ConvertError("picture too large: " + std::to_string(w) + " x " + std::to_string(h) +
+                       " pixels (at most " + std::to_string(0xffffffffu / bytesPerPixel / 1000000) +
+                       " million pixels)");
+}
+
 } // namespace
 
 void BmpWriter::writeWithAlpha(RowSource& source, OutputFile& out) {
@@ -36,8 +44,7 @@ void BmpWriter::writeWithAlpha(RowSource& source, OutputFile& out) {
     const uint32_t h = source.height();
     const uint64_t stride = uint64_t(w) * 4;
     const uint64_t fileSize = kV5HeaderSize + stride * h;
-    if (fileSize > 0xffffffffu || h > 0x7fffffffu || w > 0x7fffffffu)
-        throw ConvertError("picture too large for BMP");
+    if (fileSize > 0xffffffffu || h > 0x7fffffffu || w > 0x7fffffffu) tooLarge(w, h, 4);
 
     uint8_t hdr[kV5HeaderSize] = {'B', 'M'};
     put32(hdr + 2, uint32_t(fileSize));
@@ -87,8 +94,7 @@ void BmpWriter::write(RowSource& source, OutputFile& out, bool alpha) {
     const uint64_t stride = (uint64_t(w) * 3 + 3) & ~uint64_t(3);
     const uint64_t fileSize = kHeaderSize + stride * h;
     // The header stores sizes in 32 bits; refuse rather than write a file readers misparse.
-    if (fileSize > 0xffffffffu || h > 0x7fffffffu || w > 0x7fffffffu)
-        throw ConvertError("picture too large for BMP");
+    if (fileSize > 0xffffffffu || h > 0x7fffffffu || w > 0x7fffffffu) tooLarge(w, h, 3);
 
     uint8_t hdr[kHeaderSize] = {'B', 'M'};
     put32(hdr + 2, uint32_t(fileSize));

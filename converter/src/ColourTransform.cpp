@@ -18,6 +18,7 @@ struct LittleCms {
     decltype(&cmsCreate_sRGBProfile) createSrgbProfile = nullptr;
     decltype(&cmsCreateRGBProfile) createRgbProfile = nullptr;
     decltype(&cmsBuildGamma) buildGamma = nullptr;
+    decltype(&cmsBuildParametricToneCurve) buildParametric = nullptr;
     decltype(&cmsFreeToneCurve) freeToneCurve = nullptr;
     decltype(&cmsGetColorSpace) getColorSpace = nullptr;
     decltype(&cmsGetDeviceClass) getDeviceClass = nullptr;
@@ -48,6 +49,7 @@ const LittleCms* littleCms() {
         lookUp(lib, "cmsCreate_sRGBProfile", cms.createSrgbProfile) &&
         lookUp(lib, "cmsCreateRGBProfile", cms.createRgbProfile) &&
         lookUp(lib, "cmsBuildGamma", cms.buildGamma) && lookUp(lib, "cmsFreeToneCurve", cms.freeToneCurve) &&
+        lookUp(lib, "cmsBuildParametricToneCurve", cms.buildParametric) &&
         lookUp(lib, "cmsGetColorSpace", cms.getColorSpace) &&
         lookUp(lib, "cmsGetDeviceClass", cms.getDeviceClass) && lookUp(lib, "cmsIsTag", cms.isTag) &&
         lookUp(lib, "cmsReadTag", cms.readTag) && lookUp(lib, "cmsEvalToneCurveFloat", cms.evalToneCurve) &&
@@ -132,6 +134,103 @@ bool isPlainSrgb(const LittleCms& cms, cmsHPROFILE profile, cmsHPROFILE srgb) {
     return true;
 }
 
+// An RGB profile of these primaries and this curve for all three channels, converted to sRGB.
+cmsHTRANSFORM toSrgb(const LittleCms& cms, const ColourTransform::Chromaticities& c, cmsToneCurve* curve,
+                     ColourTransform::Layout layout) {
+    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
+    const cmsCIExyYTRIPLE rgb{{c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE source = cms.createRgbProfile(&white, &rgb, curves);
+    cmsHPROFILE srgb = cms.createSrgbProfile();
+    cmsHTRANSFORM t = nullptr;
+    if (source && srgb)
+        t = cms.createTransform(source, rgbFormat(layout), srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
+                                cmsFLAGS_NOCACHE);
+    if (source) cms.closeProfile(source);
+    if (srgb) cms.closeProfile(srgb);
+    return t;
+}
+
+// A Little CMS parametric curve: its type, parameters, and whether it is sRGB's own.
+struct NclxCurve {
+    int type;
+    double params[5];
+    bool srgb;
+};
+
+// Colour primaries of an nclx description by their ITU-T H.273 code; null for codes not supported.
+// 2 (unspecified) is taken as sRGB's, as for an untagged picture.
+const ColourTransform::Chromaticities* nclxPrimaries(int code) {
+    static constexpr double kD65X = 0.3127, kD65Y = 0.3290;
+    static constexpr ColourTransform::Chromaticities kBt470m{0.310, 0.316, 0.67, 0.33,
+                                                             0.21,  0.71,  0.14, 0.08};
+    static constexpr ColourTransform::Chromaticities kBt601{kD65X, kD65Y, 0.64, 0.33, 0.29, 0.60, 0.15, 0.06};
+    static constexpr ColourTransform::Chromaticities kSmpte170{kD65X, kD65Y, 0.630, 0.340,
+                                                               0.310, 0.595, 0.155, 0.070};
+    static constexpr ColourTransform::Chromaticities kFilm{0.310, 0.316, 0.681, 0.319,
+                                                           0.243, 0.692, 0.145, 0.049};
+    static constexpr ColourTransform::Chromaticities kBt2020{kD65X, kD65Y, 0.708, 0.292,
+                                                             0.170, 0.797, 0.131, 0.046};
+    static constexpr ColourTransform::Chromaticities kDciP3{0.314, 0.351, 0.680, 0.320,
+                                                            0.265, 0.690, 0.150, 0.060};
+    static constexpr ColourTransform::Chromaticities kDisplayP3{kD65X, kD65Y, 0.680, 0.320,
+                                                                0.265, 0.690, 0.150, 0.060};
+    static constexpr ColourTransform::Chromaticities kEbu3213{kD65X, kD65Y, 0.630, 0.340,
+                                                              0.295, 0.605, 0.155, 0.077};
+    switch (code) {
+    case 1: // BT.709
+    case 2:
+        return &kSrgb;
+    case 4:
+        return &kBt470m;
+    case 5:
+        return &kBt601;
+    case 6:
+    case 7:
+        return &kSmpte170;
+    case 8:
+        return &kFilm;
+    case 9:
+        return &kBt2020;
+    case 11:
+        return &kDciP3;
+    case 12:
+        return &kDisplayP3;
+    case 22:
+        return &kEbu3213;
+    default:
+        return nullptr;
+    }
+}
+
+// A transfer characteristic of an nclx description as a Little CMS parametric curve, from the
+// stored value to linear light; null for codes not supported (PQ and HLG need tone mapping).
+// BT.709's own (1, 6, 14, 15), 2 (unspecified) and sRGB's (13) are all shown as sRGB by displays
+// and viewers, so they take sRGB's curve: a BT.709 picture keeps its bytes as before.
+const NclxCurve* nclxCurve(int code) {
+    static constexpr NclxCurve kSrgbCurve{4, {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045}, true};
+    static constexpr NclxCurve kGamma22{1, {2.2}, false};
+    static constexpr NclxCurve kGamma28{1, {2.8}, false};
+    static constexpr NclxCurve kLinear{1, {1.0}, false};
+    switch (code) {
+    case 1:
+    case 2:
+    case 6:
+    case 13:
+    case 14:
+    case 15:
+        return &kSrgbCurve;
+    case 4:
+        return &kGamma22;
+    case 5:
+        return &kGamma28;
+    case 8:
+        return &kLinear;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void ColourTransform::warnIgnored(const std::string& fileName, const char* reason) {
@@ -151,26 +250,43 @@ std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, co
         warnIgnored(fileName, kNoLibrary);
         return nullptr;
     }
-    const Chromaticities& c = primaries ? *primaries : kSrgb;
-    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
-    const cmsCIExyYTRIPLE rgb{{c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
     cmsToneCurve* curve = cms->buildGamma(nullptr, 1.0 / fileGamma);
     if (!curve) {
         warnIgnored(fileName, "gamma cannot be used");
         return nullptr;
     }
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE source = cms->createRgbProfile(&white, &rgb, curves);
+    cmsHTRANSFORM t = toSrgb(*cms, primaries ? *primaries : kSrgb, curve, layout);
     cms->freeToneCurve(curve);
-    cmsHPROFILE srgb = cms->createSrgbProfile();
-    cmsHTRANSFORM t = nullptr;
-    if (source && srgb)
-        t = cms->createTransform(source, rgbFormat(layout), srgb, rgbFormat(layout), INTENT_PERCEPTUAL,
-                                 cmsFLAGS_NOCACHE);
-    if (source) cms->closeProfile(source);
-    if (srgb) cms->closeProfile(srgb);
     if (!t) {
         warnIgnored(fileName, "chromaticities cannot be used");
+        return nullptr;
+    }
+    return std::unique_ptr<ColourTransform>(new ColourTransform(t));
+}
+
+std::unique_ptr<ColourTransform> ColourTransform::fromNclx(int primaries, int transfer, Layout layout,
+                                                           const std::string& fileName) {
+    const Chromaticities* c = nclxPrimaries(primaries);
+    const NclxCurve* curve = nclxCurve(transfer);
+    const std::string problem =
+        !c       ? "colour primaries " + std::to_string(primaries) + " not supported"
+        : !curve ? "transfer characteristics " + std::to_string(transfer) + " not supported"
+                 : std::string();
+    if (!problem.empty()) {
+        warnIgnored(fileName, problem.c_str());
+        return nullptr;
+    }
+    if (c == &kSrgb && curve->srgb) return nullptr;
+    const LittleCms* cms = littleCms();
+    if (!cms) {
+        warnIgnored(fileName, kNoLibrary);
+        return nullptr;
+    }
+    cmsToneCurve* tone = cms->buildParametric(nullptr, curve->type, curve->params);
+    cmsHTRANSFORM t = tone ? toSrgb(*cms, *c, tone, layout) : nullptr;
+    if (tone) cms->freeToneCurve(tone);
+    if (!t) {
+        warnIgnored(fileName, "colour description cannot be used");
         return nullptr;
     }
     return std::unique_ptr<ColourTransform>(new ColourTransform(t));

@@ -29,6 +29,10 @@ public:
     // `fileGamma` as a PNG gAMA chunk states it (0.45455 for 1/2.2); `primaries` may be null.
     static std::unique_ptr<ColourTransform> fromGamma(double fileGamma, const Chromaticities* primaries,
                                                       Layout layout, const std::string& fileName);
+    // An nclx colour description (ITU-T H.273 codes of colour primaries and transfer characteristics),
+    // as HEIF and AVIF carry it in place of an ICC profile, taken as the equivalent RGB profile.
+    static std::unique_ptr<ColourTransform> fromNclx(int primaries, int transfer, Layout layout,
+                                                     const std::string& fileName);
     // An ICC profile; a grey profile is accepted only for a grey picture (its samples repeated in R, G, B),
     // a CMYK profile only for the CMYK layouts, which need one.
     static std::unique_ptr<ColourTransform> fromIcc(const uint8_t* profile, size_t size, Layout layout,

@@ -71,7 +71,7 @@ unsigned threadsAsked() {
 
 } // namespace
 
-void Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
+std::string Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
     InputFile file(input);
     std::unique_ptr<RowSource> opened = openSource(file, limits);
     std::unique_ptr<FlattenedRows> flattened;
@@ -109,6 +109,8 @@ void Converter::convert(const std::string& input, const Request& request, const 
         break;
     }
     out.commit();
+    const std::string later = opened->laterPictures();
+    return later.empty() ? std::string() : "holds more than one " + later + "; only the first is used";
 }
 
 } // namespace nconvert

@@ -42,7 +42,10 @@ public:
     static std::unique_ptr<RowSource> openSource(const InputFile& file, const Limits& limits);
 
     // Converts `input` as `request` says; throws ConvertError with a one-line reason on failure.
-    static void convert(const std::string& input, const Request& request, const Limits& limits = Limits{});
+    // Answers a note for the user, empty when there is none: that only the first of the file's
+    // frames or pages was converted.
+    static std::string convert(const std::string& input, const Request& request,
+                               const Limits& limits = Limits{});
 };
 
 } // namespace nconvert

@@ -9,11 +9,19 @@
 
 namespace nconvert {
 
+namespace {
+// Named by its size and the limit, for the user: the picture's own name comes before this.
+[[noreturn]] void tooLarge(uint32_t width, uint32_t height, const Limits& limits, const char* format) {
+    throw ConvertError(std::string(format) + " picture too large: " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels (at most " + std::to_string(limits.maxDimension) +
+                       " a side)");
+}
+} // namespace
+
 void DecodedPicture::allocate(uint32_t width, uint32_t height, Layout layout, const Limits& limits,
                               const char* format) {
     if (width == 0 || height == 0) throw ConvertError(std::string(format) + " picture has no pixels");
-    if (width > limits.maxDimension || height > limits.maxDimension)
-        throw ConvertError(std::string(format) + " dimensions too large");
+    if (width > limits.maxDimension || height > limits.maxDimension) tooLarge(width, height, limits, format);
     m_bytesPerPixel = PixelRows::bytesPerPixel(layout);
     const uint64_t bytes = uint64_t(width) * height * m_bytesPerPixel;
     if (bytes > limits.maxDecodedBytes) throw ConvertError(std::string(format) + " too large to decode");
@@ -21,6 +29,18 @@ void DecodedPicture::allocate(uint32_t width, uint32_t height, Layout layout, co
     m_layout = layout;
     m_storedWidth = m_width = width;
     m_storedHeight = m_height = height;
+}
+
+void DecodedPicture::stream(uint32_t width, uint32_t height, Layout layout, const Limits& limits,
+                            const char* format, RowProducer produce) {
+    if (width == 0 || height == 0) throw ConvertError(std::string(format) + " picture has no pixels");
+    if (width > limits.maxDimension || height > limits.maxDimension) tooLarge(width, height, limits, format);
+    m_bytesPerPixel = PixelRows::bytesPerPixel(layout);
+    m_layout = layout;
+    m_storedWidth = m_width = width;
+    m_storedHeight = m_height = height;
+    m_producedRow.resize(size_t(width) * m_bytesPerPixel);
+    m_produce = std::move(produce);
 }
 
 void DecodedPicture::finish(std::unique_ptr<ColourTransform> colour, int orientation) {
@@ -36,6 +56,10 @@ void DecodedPicture::finish(std::unique_ptr<ColourTransform> colour, int orienta
 }
 
 const uint8_t* DecodedPicture::shownRow(uint32_t y) {
+    if (m_produce) {
+        m_produce(y, m_producedRow.data());
+        return m_producedRow.data();
+    }
     if (m_orientation == 1) return storedRow(y);
     uint8_t* out = m_turnedRow.data();
     for (uint32_t x = 0; x < m_width; ++x) {

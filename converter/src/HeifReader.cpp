@@ -31,6 +31,8 @@ struct LibHeif {
     decltype(&heif_image_handle_get_color_profile_type) profileType = nullptr;
     decltype(&heif_image_handle_get_raw_color_profile_size) profileSize = nullptr;
     decltype(&heif_image_handle_get_raw_color_profile) rawProfile = nullptr;
+    decltype(&heif_image_handle_get_nclx_color_profile) nclxProfile = nullptr;
+    decltype(&heif_nclx_color_profile_free) nclxFree = nullptr;
     decltype(&heif_decode_image) decode = nullptr;
     decltype(&heif_image_release) imageRelease = nullptr;
     decltype(&heif_image_get_width) imageWidth = nullptr;
@@ -59,6 +61,8 @@ const LibHeif& libHeif() {
           L::lookUp(lib, "heif_image_handle_get_color_profile_type", api.profileType) &&
           L::lookUp(lib, "heif_image_handle_get_raw_color_profile_size", api.profileSize) &&
           L::lookUp(lib, "heif_image_handle_get_raw_color_profile", api.rawProfile) &&
+          L::lookUp(lib, "heif_image_handle_get_nclx_color_profile", api.nclxProfile) &&
+          L::lookUp(lib, "heif_nclx_color_profile_free", api.nclxFree) &&
           L::lookUp(lib, "heif_decode_image", api.decode) &&
           L::lookUp(lib, "heif_image_release", api.imageRelease) &&
           L::lookUp(lib, "heif_image_get_width", api.imageWidth) &&
@@ -71,6 +75,13 @@ const LibHeif& libHeif() {
     loaded = true;
     return api;
 }
+
+// A picture past kLargePixels (a grid of tiles, as a rule) that holds less than a byte for every
+// kMostPixelsPerByte pixels is refused before it is decoded: tiles that are not there, or one tile
+// named over and over, would take gigabytes and minutes. Smaller pictures, flat screenshots whose
+// few bytes stand for millions of pixels among them, are decoded whatever their size on disk.
+constexpr uint64_t kLargePixels = uint64_t(1) << 26;
+constexpr uint64_t kMostPixelsPerByte = 1024;
 
 struct Cursor {
     const InputFile* file;
@@ -113,6 +124,9 @@ struct Held {
 
 void check(const heif_error& e) {
     if (e.code == heif_error_Ok) return;
+    // libheif's own limits refuse a size as if memory had run out: it is the file that lies.
+    if (e.subcode == heif_suberror_Security_limit_exceeded)
+        throw ConvertError("the HEIF claims a larger size than any picture may have");
     if (e.code == heif_error_Memory_allocation_error) throw std::bad_alloc();
     const std::string text = e.message && e.message[0] ? e.message : "unknown error";
     if (e.code == heif_error_Unsupported_feature || e.code == heif_error_Unsupported_filetype ||
@@ -140,6 +154,11 @@ HeifReader::HeifReader(const InputFile& file, const Limits& limits) {
     const Layout layout = wide ? Layout::Rgba16 : alpha ? Layout::Rgba8 : Layout::Rgb8;
     // Checked before decoding, which holds the picture more than once.
     if (w <= 0 || hgt <= 0) throw ConvertError("HEIF picture has no pixels");
+    // Nor is a large size decoded that the file is far too small to hold.
+    const uint64_t claimed = uint64_t(w) * uint64_t(hgt);
+    if (claimed > kLargePixels && claimed > file.size() * kMostPixelsPerByte)
+        throw ConvertError("the HEIF claims " + std::to_string(w) + " x " + std::to_string(hgt) +
+                           " pixels but holds only " + std::to_string(file.size()) + " bytes");
     allocate(uint32_t(w), uint32_t(hgt), layout, limits, "HEIF");
 
     const heif_chroma chroma =
@@ -182,6 +201,12 @@ HeifReader::HeifReader(const InputFile& file, const Limits& limits) {
         std::vector<uint8_t> icc(h.profileSize(held.handle));
         if (!icc.empty() && h.rawProfile(held.handle, icc.data()).code == heif_error_Ok)
             colour = ColourTransform::fromIcc(icc.data(), icc.size(), layout, false, file.name());
+    } else if (heif_color_profile_nclx* nclx = nullptr;
+               h.nclxProfile(held.handle, &nclx).code == heif_error_Ok && nclx) {
+        // Without an ICC profile, the colour description's primaries and curve say the same.
+        colour = ColourTransform::fromNclx(int(nclx->color_primaries), int(nclx->transfer_characteristics),
+                                           layout, file.name());
+        h.nclxFree(nclx);
     }
     finish(std::move(colour), 1);
 }

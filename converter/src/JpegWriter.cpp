@@ -1,18 +1,28 @@
 #include "JpegWriter.h"
 
 #include "ConvertError.h"
+#include "JpegHuffmanOptimiser.h"
 #include "OutputFile.h"
 #include "RowSource.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
+
+// libjpeg-turbo's own table builder (jchuff.c), exported by its library but declared in no installed
+// header: the one its optimize_coding uses, so the tables are the ones libjpeg would choose.
+extern "C" void jpeg_gen_optimal_table(j_compress_ptr cinfo, JHUFF_TBL* htbl, long freq[]);
 
 namespace nconvert {
 
@@ -95,7 +105,7 @@ bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality)
     if (quality >= 90)
         for (int c = 0; c < s->info.num_components; ++c)
             s->info.comp_info[c].h_samp_factor = s->info.comp_info[c].v_samp_factor = 1;
-    // Huffman tables of the picture's own would need every row kept for a second pass.
+    // Written with the standard tables first; JpegHuffmanOptimiser fits them to the picture after.
     s->info.optimize_coding = FALSE;
     jpeg_start_compress(&s->info, TRUE);
     return true;
@@ -121,6 +131,45 @@ bool jpegFinish(JpegWriterState* s) {
     jpeg_finish_compress(&s->info);
     return true;
 }
+
+[[gnu::noinline]] void genTables(JpegWriterState* s, JpegHuffmanOptimiser::Counts& counts,
+                                 std::array<JHUFF_TBL, NUM_HUFF_TBLS>& dc,
+                                 std::array<JHUFF_TBL, NUM_HUFF_TBLS>& ac) {
+    for (size_t t = 0; t < NUM_HUFF_TBLS; ++t) {
+        if (!counts.dc[t].empty()) jpeg_gen_optimal_table(&s->info, &dc[t], counts.dc[t].data());
+        if (!counts.ac[t].empty()) jpeg_gen_optimal_table(&s->info, &ac[t], counts.ac[t].data());
+    }
+}
+
+bool jpegGenTables(JpegWriterState* s, JpegHuffmanOptimiser::Counts& counts,
+                   std::array<JHUFF_TBL, NUM_HUFF_TBLS>& dc, std::array<JHUFF_TBL, NUM_HUFF_TBLS>& ac) {
+    if (setjmp(s->jump)) return false;
+    genTables(s, counts, dc, ac);
+    return true;
+}
+
+// The first pass's JPEG, in a file of its own that is gone from its folder as soon as it is made, so
+// nothing is left behind however the converter ends. Its size is about the result's, so it goes
+// beside the result, whose folder must hold that much anyway; a result written to a descriptor
+// alone spools in $TMPDIR (or /tmp).
+struct Spool {
+    int fd = -1;
+    explicit Spool(const std::string& besidePath) {
+        const char* tmp = std::getenv("TMPDIR");
+        const size_t slash = besidePath.rfind('/');
+        const std::string dir = besidePath.empty()           ? std::string(tmp && *tmp ? tmp : "/tmp")
+                                : slash == std::string::npos ? std::string(".")
+                                                             : besidePath.substr(0, slash);
+        std::string path = dir + "/.nconvert-jpeg-XXXXXX";
+        fd = ::mkstemp(path.data());
+        if (fd < 0)
+            throw ConvertError("cannot make a temporary file in " + dir + ": " + std::strerror(errno));
+        ::unlink(path.c_str());
+    }
+    ~Spool() { ::close(fd); }
+    Spool(const Spool&) = delete;
+    Spool& operator=(const Spool&) = delete;
+};
 
 // Throws what failed: the file's own error, or libjpeg's message.
 [[noreturn]] void fail(JpegWriterState* s) {
@@ -149,13 +198,16 @@ void JpegWriter::write(RowSource& source, OutputFile& out, int quality) {
     s->errors.error_exit = jpegWriteErrorExit;
     s->errors.emit_message = jpegEmitNothing;
     s->info.client_data = s;
-    s->out = &out;
+    Spool spool(out.tempPath());
+    OutputFile spoolOut(spool.fd);
+    s->out = &spoolOut;
     s->buffer.resize(kBufferBytes);
     s->destination.init_destination = jpegInitDestination;
     s->destination.empty_output_buffer = jpegEmptyBuffer;
     s->destination.term_destination = jpegTermDestination;
 
     if (!jpegStart(s, width, height, quality == 0 ? kDefaultQuality : quality)) fail(s);
+    const JpegHuffmanOptimiser optimiser(&s->info);
     const size_t stride = size_t(width) * 3;
     std::vector<uint8_t> band(stride * std::min(height, kBandRows));
     for (uint32_t y = 0; y < height;) {
@@ -165,6 +217,11 @@ void JpegWriter::write(RowSource& source, OutputFile& out, int quality) {
         y += take;
     }
     if (!jpegFinish(s)) fail(s);
+
+    JpegHuffmanOptimiser::Counts counts = optimiser.count(spool.fd);
+    std::array<JHUFF_TBL, NUM_HUFF_TBLS> dc{}, ac{};
+    if (!jpegGenTables(s, counts, dc, ac)) fail(s);
+    optimiser.rewrite(spool.fd, dc, ac, out);
 }
 
 } // namespace nconvert

@@ -8,10 +8,12 @@ class OutputFile;
 class RowSource;
 
 // Encodes baseline 8-bit YCbCr JPEG with libjpeg-turbo, streaming: rows go to the encoder a band at
-// a time and its bytes to the file as they come, so memory stays a few rows whatever the height.
+// a time and its bytes to a temporary file as they come, so memory stays a few rows whatever the
+// height. That file is then written out with Huffman tables of the picture's own
+// (JpegHuffmanOptimiser), which makes it as small as libjpeg's optimize_coding would.
 class JpegWriter {
 public:
-    static constexpr uint32_t kMaxSide = 65535; // the format's own limit on either side
+    static constexpr uint32_t kMaxSide = 65500; // libjpeg's limit on either side (the format's is 65535)
     static constexpr int kDefaultQuality = 90;
 
     // `quality` 1 to 100; 0 is kDefaultQuality. Transparency is blended onto white (wrap the source in

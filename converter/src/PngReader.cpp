@@ -48,6 +48,9 @@ bool readHeader(png_structp png, png_infop info, FILE* stream, const Limits& lim
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_set_chunk_cache_max(png, kMaxChunkCache);
     png_init_io(png, stream);
+    // cICP (a colour description by ITU-T H.273 codes, as HEIF's nclx) is newer than libpng's chunk list.
+    static const png_byte kCicp[5] = {'c', 'I', 'C', 'P', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, kCicp, 1);
     png_read_info(png, info);
 
     const int colorType = png_get_color_type(png, info);
@@ -138,10 +141,17 @@ void PngReader::release() {
     m_stream = nullptr;
 }
 
-// The colour chunks in the order PNG gives them precedence: an ICC profile, then the sRGB chunk
-// (no change needed), then gAMA with cHRM. Untagged pictures never reach Little CMS.
+// The colour chunks in the order PNG gives them precedence: cICP, an ICC profile, then the sRGB
+// chunk (no change needed), then gAMA with cHRM. Untagged pictures never reach Little CMS.
 void PngReader::setUpColour(const std::string& fileName, bool grey) {
     const auto layout = this->layout();
+    png_unknown_chunkp chunks = nullptr;
+    const int count = png_get_unknown_chunks(m_png, m_info, &chunks);
+    for (int i = 0; i < count; ++i)
+        if (std::memcmp(chunks[i].name, "cICP", 4) == 0 && chunks[i].size == 4) {
+            m_colour = ColourTransform::fromNclx(chunks[i].data[0], chunks[i].data[1], layout, fileName);
+            return;
+        }
     if (png_get_valid(m_png, m_info, PNG_INFO_iCCP)) {
         png_charp name = nullptr;
         int compression = 0;

@@ -11,6 +11,9 @@ public:
     virtual ~RowSource() = default;
     virtual uint32_t width() const = 0;
     virtual uint32_t height() const = 0;
+    // "frame" or "page" when the file holds more pictures than the first, which alone is delivered
+    // (an animated GIF or WebP, a TIFF of several pages); empty otherwise.
+    const char* laterPictures() const { return m_laterPictures; }
     // Fills `count` rows of width()*3 bytes each, continuing where the last call stopped.
     virtual void readRows(uint8_t* rgb, uint32_t count) = 0;
     // The same rows with the picture's own transparency kept: width()*4 bytes each, R G B A, alpha
@@ -25,6 +28,9 @@ public:
             rgba[4 * i] = rgba[3 * i];
         }
     }
+
+protected:
+    const char* m_laterPictures = "";
 };
 
 } // namespace nconvert

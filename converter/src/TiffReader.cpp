@@ -6,6 +6,7 @@
 #include "SharedLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,7 @@ struct LibTiff {
     decltype(&TIFFRGBAImageEnd) rgbaEnd = nullptr;
     decltype(&TIFFSetErrorHandler) setErrorHandler = nullptr;
     decltype(&TIFFSetWarningHandler) setWarningHandler = nullptr;
+    decltype(&TIFFLastDirectory) lastDirectory = nullptr;
 };
 
 // libtiff's last error, for the one-line reason; its warnings are not shown.
@@ -60,7 +62,8 @@ const LibTiff& libTiff() {
           L::lookUp(lib, "TIFFRGBAImageGet", api.rgbaGet) &&
           L::lookUp(lib, "TIFFRGBAImageEnd", api.rgbaEnd) &&
           L::lookUp(lib, "TIFFSetErrorHandler", api.setErrorHandler) &&
-          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler)))
+          L::lookUp(lib, "TIFFSetWarningHandler", api.setWarningHandler) &&
+          L::lookUp(lib, "TIFFLastDirectory", api.lastDirectory)))
         throw ConvertError("TIFF support needs libtiff (libtiff.so.6 is unusable)");
     api.setErrorHandler(onError);
     api.setWarningHandler(onWarning);
@@ -102,7 +105,34 @@ struct Samples {
     bool premultiplied = false;
     const uint16_t* map[3] = {}; // palette: red, green, blue
     bool map8 = false;           // old writers store 8-bit values in the 16-bit colour map
+    bool floating = false;       // IEEE samples of 16, 32 or 64 bits, read onto 0..65535
 };
+
+// An IEEE half-precision value as a float.
+float fromHalf(uint16_t h) {
+    const uint32_t sign = uint32_t(h & 0x8000) << 16, exponent = (h >> 10) & 31, mantissa = h & 1023;
+    if (exponent == 31) return mantissa ? NAN : sign ? -INFINITY : INFINITY;
+    const float magnitude = exponent == 0 ? std::ldexp(float(mantissa), -24)
+                                          : std::ldexp(float(mantissa | 1024), int(exponent) - 25);
+    return sign ? -magnitude : magnitude;
+}
+
+// A floating-point sample, whose range is 0 to 1, clamped to it onto 0..65535; NaN is 0.
+uint32_t floatSampleAt(const uint8_t* row, size_t i, int bits) {
+    double v;
+    if (bits == 16) {
+        uint16_t h;
+        std::memcpy(&h, row + i * 2, 2);
+        v = fromHalf(h);
+    } else if (bits == 32) {
+        float f;
+        std::memcpy(&f, row + i * 4, 4);
+        v = f;
+    } else {
+        std::memcpy(&v, row + i * 8, 8);
+    }
+    return v > 0 ? uint32_t(std::lround(std::min(v, 1.0) * 65535.0)) : 0;
+}
 
 uint32_t sampleAt(const uint8_t* row, size_t i, int bits) {
     if (bits == 16) {
@@ -122,7 +152,10 @@ uint32_t unpremultiply(uint32_t c, uint32_t a, uint32_t top) {
 
 // One row of samples into the stored layout: 8-bit RGB(A), or 16-bit RGBA.
 void storeRow(const Samples& s, const uint8_t* in, uint32_t width, bool wide, uint8_t* out) {
-    const uint32_t top = (1u << s.bits) - 1;
+    const uint32_t top = s.floating ? 65535 : (1u << s.bits) - 1;
+    auto sample = [&](const uint8_t* row, size_t i, int bits) {
+        return s.floating ? floatSampleAt(row, i, bits) : sampleAt(row, i, bits);
+    };
     const bool grey = s.photometric == PHOTOMETRIC_MINISBLACK || s.photometric == PHOTOMETRIC_MINISWHITE;
     const size_t outBytes = wide ? 8 : s.alpha >= 0 ? 4 : 3;
     for (uint32_t x = 0; x < width; ++x, out += outBytes) {
@@ -136,9 +169,9 @@ void storeRow(const Samples& s, const uint8_t* in, uint32_t width, bool wide, ui
             continue;
         }
         for (int k = 0; k < 3; ++k)
-            c[k] = sampleAt(in, i + (grey ? 0 : size_t(k)), s.bits);
+            c[k] = sample(in, i + (grey ? 0 : size_t(k)), s.bits);
         if (s.photometric == PHOTOMETRIC_MINISWHITE) c[0] = c[1] = c[2] = top - c[0];
-        if (s.alpha >= 0) c[3] = sampleAt(in, i + size_t(s.alpha), s.bits);
+        if (s.alpha >= 0) c[3] = sample(in, i + size_t(s.alpha), s.bits);
         if (s.premultiplied)
             for (int k = 0; k < 3; ++k)
                 c[k] = unpremultiply(c[k], c[3], top);
@@ -163,6 +196,8 @@ TiffReader::TiffReader(const InputFile& file, const Limits& limits) : m_cursor{&
     if (!m_tif) fail("not a readable TIFF");
     try {
         readPage(file, limits);
+        // Only the first page of a document of several is joined, and the user is told.
+        if (!t.lastDirectory(m_tif)) m_laterPictures = "page";
     } catch (...) {
         t.close(m_tif);
         m_tif = nullptr;
@@ -196,8 +231,9 @@ TiffReader::~TiffReader() {
 
 void TiffReader::fail(const char* fallback) const {
     const std::string message(g_error[0] ? g_error : fallback);
+    // libtiff's words for it name its own counters ("scanline 4294967295"): the reason is plain.
     if (message.find("Read error") != std::string::npos || message.find("Cannot read") != std::string::npos)
-        throw ConvertError("truncated or corrupt TIFF: " + message);
+        throw ConvertError("truncated or corrupt TIFF: its pixels end before the picture does");
     throw ConvertError("corrupt TIFF: " + message);
 }
 
@@ -220,10 +256,15 @@ bool TiffReader::readStrips(const Limits& limits) {
     const bool grey = s.photometric == PHOTOMETRIC_MINISBLACK || s.photometric == PHOTOMETRIC_MINISWHITE;
     const bool palette = s.photometric == PHOTOMETRIC_PALETTE;
     const uint16_t colours = grey || palette ? 1 : 3;
-    const bool bitsOk =
-        s.bits == 8 || s.bits == 16 || ((grey || palette) && (s.bits == 1 || s.bits == 2 || s.bits == 4));
-    if (t.isTiled(m_tif) || planar != PLANARCONFIG_CONTIG || format != SAMPLEFORMAT_UINT || !bitsOk ||
-        !(grey || palette || s.photometric == PHOTOMETRIC_RGB) || s.perPixel < colours || s.perPixel > 16)
+    s.floating = format == SAMPLEFORMAT_IEEEFP;
+    const bool bitsOk = s.floating ? !palette && (s.bits == 16 || s.bits == 32 || s.bits == 64)
+                                   : s.bits == 8 || s.bits == 16 ||
+                                         ((grey || palette) && (s.bits == 1 || s.bits == 2 || s.bits == 4));
+    if (s.floating && (t.isTiled(m_tif) || planar != PLANARCONFIG_CONTIG))
+        throw ConvertError("unsupported TIFF: floating-point samples in tiles or separate planes");
+    if (t.isTiled(m_tif) || planar != PLANARCONFIG_CONTIG || (format != SAMPLEFORMAT_UINT && !s.floating) ||
+        !bitsOk || !(grey || palette || s.photometric == PHOTOMETRIC_RGB) || s.perPixel < colours ||
+        s.perPixel > 16)
         return false;
     if (palette && !t.getField(m_tif, TIFFTAG_COLORMAP, &s.map[0], &s.map[1], &s.map[2]))
         fail("no colour map");
@@ -237,7 +278,7 @@ bool TiffReader::readStrips(const Limits& limits) {
         for (uint32_t i = 0; i < (1u << s.bits) && s.map8; ++i)
             s.map8 = s.map[0][i] < 256 && s.map[1][i] < 256 && s.map[2][i] < 256;
     }
-    const bool wide = s.bits == 16 && !palette;
+    const bool wide = (s.bits == 16 && !palette) || s.floating;
     allocate(width, height,
              wide           ? Layout::Rgba16
              : s.alpha >= 0 ? Layout::Rgba8

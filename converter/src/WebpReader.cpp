@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -59,6 +60,16 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
     const bool coversCanvas = frame.x_offset == 0 && frame.y_offset == 0 && uint32_t(frame.width) == width &&
                               uint32_t(frame.height) == height;
     const bool alpha = (flags & ALPHA_FLAG) || frame.has_alpha || !coversCanvas;
+    // The canvas beyond the first picture is held by nothing in the file: a large one around a small
+    // picture is refused before it is allocated and cleared.
+    const uint64_t canvasPixels = uint64_t(width) * height;
+    const uint64_t framePixels = uint64_t(std::max(frame.width, 1)) * uint64_t(std::max(frame.height, 1));
+    if (!coversCanvas && canvasPixels > (uint64_t(1) << 26) && canvasPixels > 16 * framePixels) {
+        WebPDemuxReleaseIterator(&frame);
+        throw ConvertError("the WebP claims a canvas of " + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels around a picture of " +
+                           std::to_string(frame.width) + " x " + std::to_string(frame.height));
+    }
     std::unique_ptr<ColourTransform> colour;
     try {
         allocate(width, height, alpha ? Layout::Rgba8 : Layout::Rgb8, limits, "WebP");
@@ -80,6 +91,7 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
         throw;
     }
     WebPDemuxReleaseIterator(&frame);
+    if (WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT) > 1) m_laterPictures = "frame";
     finish(std::move(colour), (flags & EXIF_FLAG) ? exifOrientation(demux.get()) : 1);
 }
 

@@ -68,7 +68,8 @@ QByteArray JoinRig::bytes(const QString& name) const {
 }
 
 QStringList JoinRig::outputNames() const {
-    return QDir(output.path()).entryList(QDir::Files, QDir::Name);
+    // Hidden files too: a join leaves none of its own behind.
+    return QDir(output.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 QStringList JoinRig::tempNames() const {
