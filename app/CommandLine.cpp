@@ -316,6 +316,21 @@ std::vector<CommandLine::Option> stitchOptions() {
          QStringLiteral("stitch overlapping screenshots: what neighbours share, and bars that stay put, "
                         "appear once; one strip, so --gap and --wrap do not apply"),
          [](Request& r, const QString&) { return switchTo(r.layout.stitch, true); }},
+        {{QStringLiteral("seam")},
+         QStringLiteral("PICTURE=PIXELS"),
+         QStringLiteral("with --stitch, the seam between PICTURE and the picture before it: its overlap in "
+                        "pixels of the pictures (when the one found is wrong or in doubt), or off to join "
+                        "the two as they are, their fixed bars once; may be given for several seams"),
+         [](Request& r, const QString& value) {
+             const qsizetype at = value.lastIndexOf(u'=');
+             const QString amount = value.mid(at + 1);
+             bool number = false;
+             const int pixels = amount.toInt(&number);
+             if (at <= 0 || (amount != QLatin1String("off") && (!number || pixels < 0)))
+                 return QStringLiteral("--seam needs PICTURE=PIXELS or PICTURE=off, not %1").arg(value);
+             r.seams.append({value.left(at), amount});
+             return QString();
+         }},
     };
 }
 

@@ -37,6 +37,8 @@ public:
         int workers = 0;      // 0: one for each core
         LayoutOptions layout; // the layout beyond direction and size: the default unless asked
         bool copy = false;    // --copy: the single result onto the clipboard, where there is a display
+        // --seam: each picture as named, and the overlap in pixels before it ("off": joined as is).
+        QList<QPair<QString, QString>> seams;
         // --project: the saved list replayed; the pictures and options above start as it holds them,
         // and the options given override them.
         QString project;

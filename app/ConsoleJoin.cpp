@@ -179,6 +179,29 @@ bool copyToClipboard(const QStringList& written) {
     return true;
 }
 
+// The seams set with --seam, each named by the picture after it: the pair it makes with the picture
+// before it in the join's order. Answers the exit status when one names no such picture.
+std::optional<int> setSeams(const CommandLine::Request& request, JoinRequest& join) {
+    for (const auto& [picture, amount] : request.seams) {
+        const QString wanted = QFileInfo(picture).absoluteFilePath();
+        qsizetype at = 1;
+        while (at < join.items.size() && QFileInfo(join.items[at]).absoluteFilePath() != wanted)
+            ++at;
+        if (at >= join.items.size()) {
+            CommandLine::reportUsageError(
+                QStringLiteral("--seam names %1, which does not follow another picture of the join")
+                    .arg(picture));
+            return CommandLine::UsageError;
+        }
+        const QPair<QString, QString> seam(join.items[at - 1], join.items[at]);
+        if (amount == QLatin1String("off"))
+            join.layout.seamsOff.append(seam);
+        else
+            join.layout.seamOverlaps.insert(seam, amount.toInt());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int ConsoleJoin::Run(const CommandLine::Request& request) {
@@ -202,6 +225,7 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     join.vertical = request.vertical;
     join.reducePercent = request.reducePercent;
     join.layout = request.layout;
+    if (const std::optional<int> status = setSeams(request, join)) return *status;
     // A saved list writes where the window would have, unless -o says otherwise.
     const bool savedOutput =
         request.outputFolder.isEmpty() && request.outputFile.isEmpty() && !request.projectOutput.isEmpty();

@@ -22,7 +22,17 @@ QString DoneBox::text(const JoinReport& report, int listed) {
                          missing == 1 ? QStringLiteral("1 was")
                                       : locale.toString(missing) + QStringLiteral(" were"));
     }
+    if (const QString seams = seamText(report); !seams.isEmpty()) text += QStringLiteral("\n\n") + seams;
     return text;
+}
+
+// The seams of a stitched join a person should look at, in the command line's words; not those the
+// user switched off.
+QString DoneBox::seamText(const JoinReport& report) {
+    QStringList lines;
+    for (const JoinSeam& seam : report.seams)
+        if (const QString line = seam.consoleText(); !line.isEmpty() && !seam.switchedOff) lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString DoneBox::writtenText(const QStringList& written) {

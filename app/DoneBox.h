@@ -8,7 +8,8 @@
 class QWidget;
 
 // The box that closes a join that wrote something: "Done.", the files written below it, how many
-// pictures were joined when some were left out, and Open and Show in Folder beside OK.
+// pictures were joined when some were left out, the seams of a stitched join to look at, and Open
+// and Show in Folder beside OK.
 class DoneBox {
 public:
     // More files than this are named by the first and the last and their count.
@@ -22,5 +23,6 @@ public:
 
 private:
     static QString writtenText(const QStringList& written);
+    static QString seamText(const JoinReport& report);
     static int leftOut(const JoinReport& report);
 };

@@ -23,6 +23,7 @@ const QString ReduceKey = QStringLiteral("reduce");
 const QString OutputKey = QStringLiteral("output");
 const QString LayoutKey = QStringLiteral("layout");
 const QString SeamsOffKey = QStringLiteral("seamsOff");
+const QString SeamOverlapsKey = QStringLiteral("seamOverlaps");
 const QString Horizontal = QStringLiteral("horizontal");
 const QString Vertical = QStringLiteral("vertical");
 
@@ -49,6 +50,34 @@ QJsonArray seamsArray(const LayoutOptions& layout, const QDir& folder) {
     QJsonArray seams;
     for (const auto& [previous, next] : layout.seamsOff)
         seams.append(QJsonArray{storedPath(previous, folder), storedPath(next, folder)});
+    return seams;
+}
+
+// The overlaps the user set: [previous, next, pixels] each.
+QJsonArray overlapsArray(const LayoutOptions& layout, const QDir& folder) {
+    QJsonArray seams;
+    for (auto it = layout.seamOverlaps.cbegin(); it != layout.seamOverlaps.cend(); ++it)
+        seams.append(
+            QJsonArray{storedPath(it.key().first, folder), storedPath(it.key().second, folder), it.value()});
+    return seams;
+}
+
+QMap<QPair<QString, QString>, int> readOverlaps(const QJsonValue& stored, const QDir& folder,
+                                                QStringList* notUnderstood) {
+    QMap<QPair<QString, QString>, int> seams;
+    if (stored.isUndefined()) return seams;
+    bool understood = stored.isArray();
+    for (const QJsonValue& entry : stored.toArray()) {
+        const QJsonArray seam = entry.toArray();
+        if (seam.size() != 3 || !seam.at(0).isString() || !seam.at(1).isString() || !seam.at(2).isDouble() ||
+            seam.at(2).toDouble() < 0 || seam.at(2).toDouble() != double(seam.at(2).toInt())) {
+            understood = false;
+            continue;
+        }
+        seams.insert({openedPath(seam.at(0).toString(), folder), openedPath(seam.at(1).toString(), folder)},
+                     seam.at(2).toInt());
+    }
+    if (!understood) *notUnderstood << SeamOverlapsKey;
     return seams;
 }
 
@@ -146,6 +175,8 @@ QByteArray ProjectDocument::toJson(const JoinRequest& request, const QString& do
         {LayoutKey, layout},
     };
     if (!request.layout.seamsOff.isEmpty()) root.insert(SeamsOffKey, seamsArray(request.layout, folder));
+    if (!request.layout.seamOverlaps.isEmpty())
+        root.insert(SeamOverlapsKey, overlapsArray(request.layout, folder));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -187,8 +218,10 @@ ProjectDocument::fromJson(const QByteArray& bytes, const QString& documentPath, 
     if (const QJsonValue layout = root.value(LayoutKey); !layout.isUndefined() && !layout.isObject())
         opened.notUnderstood << LayoutKey;
     opened.request.layout.seamsOff = readSeams(root.value(SeamsOffKey), folder, &opened.notUnderstood);
-    static const QStringList known{KindKey,   VersionKey, PicturesKey, DirectionKey,
-                                   ReduceKey, OutputKey,  LayoutKey,   SeamsOffKey};
+    opened.request.layout.seamOverlaps =
+        readOverlaps(root.value(SeamOverlapsKey), folder, &opened.notUnderstood);
+    static const QStringList known{KindKey,   VersionKey, PicturesKey, DirectionKey,   ReduceKey,
+                                   OutputKey, LayoutKey,  SeamsOffKey, SeamOverlapsKey};
     for (const QString& key : root.keys())
         if (!known.contains(key)) opened.notUnderstood << key;
     return opened;

@@ -1,9 +1,14 @@
 // nconvert: converts one picture to BMP, PNG, JPEG or WebP next to itself (or where -o says).
-// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-o PATH] -out bmp|png|jpeg|webp FILE
+// Usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-icc PROFILE]
+//                 [-keep-colour PATH] [-o PATH] -out bmp|png|jpeg|webp FILE
 //   -alpha    keeps transparency instead of blending it onto white (BMP, PNG, WebP)
 //   -quality  1-100: JPEG quality (default 90), or lossy WebP (default lossless)
 //   -flatten  blends transparency onto this colour instead of white
 //   -threads  1-256: a PNG is encoded on at most N threads (default: one per core, or NCONVERT_THREADS)
+//   -icc      embeds this ICC profile in the result (png, jpeg, webp): the decoded samples (the
+//             join's canvas) are taken as being in its colour space already and written as they are
+//   -keep-colour  a picture in an RGB colour space other than sRGB keeps its samples in it, and
+//             PATH gets its ICC profile (PATH is left empty for an sRGB or untagged picture)
 //   -o        the result's path (default: FILE with its extension replaced)
 #include "ConvertError.h"
 #include "Converter.h"
@@ -15,6 +20,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -25,8 +31,8 @@ namespace {
 using nconvert::Converter;
 
 const char kUsage[] =
-    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-o PATH] -out bmp|png|jpeg|webp "
-    "FILE\n";
+    "usage: nconvert [-alpha] [-quality Q] [-flatten RRGGBB] [-threads N] [-icc PROFILE] [-keep-colour PATH] "
+    "[-o PATH] -out bmp|png|jpeg|webp FILE\n";
 
 // A whole number of one to three digits within [1, most].
 std::optional<int> parseWhole(const char* text, int most) {
@@ -42,6 +48,25 @@ std::optional<uint32_t> parseColour(const char* text) {
     if (*text == '#') ++text;
     if (std::strlen(text) != 6 || std::strspn(text, "0123456789abcdefABCDEF") != 6) return std::nullopt;
     return uint32_t(std::strtoul(text, nullptr, 16));
+}
+
+// An ICC profile file: its header's size field matches the file and its signature is there. The
+// largest profiles of real displays and printers are a few MB.
+std::optional<std::string> readProfile(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() <= (64u << 20);)
+        bytes.append(buffer, got);
+    const bool readWell = !std::ferror(f);
+    std::fclose(f);
+    if (!readWell || bytes.size() < 132 || bytes.size() > (64u << 20) || bytes.compare(36, 4, "acsp") != 0)
+        return std::nullopt;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t declared = size_t(b[0]) << 24 | size_t(b[1]) << 16 | size_t(b[2]) << 8 | b[3];
+    if (declared != bytes.size()) return std::nullopt;
+    return bytes;
 }
 
 std::optional<Converter::Output> parseFormat(const char* text) {
@@ -87,6 +112,16 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
                 return false;
             }
             request->threads = unsigned(*threads);
+        } else if (std::strcmp(option, "-icc") == 0 && request->iccProfile.empty()) {
+            std::optional<std::string> profile = readProfile(argv[++i]);
+            if (!profile) {
+                std::fprintf(stderr, "nconvert: -icc takes an ICC profile file, not '%s'\n", argv[i]);
+                return false;
+            }
+            request->iccProfile = std::move(*profile);
+        } else if (std::strcmp(option, "-keep-colour") == 0 && request->keptProfilePath.empty() &&
+                   argv[i + 1][0] != '\0') {
+            request->keptProfilePath = argv[++i];
         } else if (std::strcmp(option, "-o") == 0 && !seenPath && argv[i + 1][0] != '\0') {
             request->outputPath = argv[++i];
             seenPath = true;
@@ -104,6 +139,10 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
     *file = argv[i + 2];
     if (seenQuality && *format != Converter::Output::Jpeg && *format != Converter::Output::Webp) {
         std::fprintf(stderr, "nconvert: -quality applies to jpeg and webp only\n");
+        return false;
+    }
+    if (!request->iccProfile.empty() && *format == Converter::Output::Bmp) {
+        std::fprintf(stderr, "nconvert: -icc applies to png, jpeg and webp only\n");
         return false;
     }
     return true;

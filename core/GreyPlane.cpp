@@ -4,9 +4,6 @@
 
 namespace {
 
-// Columns kept: one in this many.
-constexpr int kColumnStep = 2;
-
 uint8_t grey(QRgb pixel) {
     return uint8_t((qRed(pixel) + 2 * qGreen(pixel) + qBlue(pixel)) >> 2);
 }
@@ -30,20 +27,20 @@ GreyPlane::GreyPlane(const QImage& image, bool vertical) {
     const int across = vertical ? source.width() : source.height();
     const int outer = outerColumns(across);
     m_rows = vertical ? source.height() : source.width();
-    m_width = std::max(0, (across - 2 * outer) / kColumnStep);
+    m_width = std::max(0, across - 2 * outer);
     m_data.reset(new uint8_t[size_t(m_rows) * size_t(m_width)]);
     if (vertical) {
         for (int y = 0; y < m_rows; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + outer;
             uint8_t* out = m_data.get() + size_t(y) * size_t(m_width);
             for (int x = 0; x < m_width; ++x)
-                out[x] = grey(line[x * kColumnStep]);
+                out[x] = grey(line[x]);
         }
         return;
     }
-    // Sideways: picture row `outer + x * kColumnStep` becomes column x of every plane row.
+    // Sideways: picture row `outer + x` becomes column x of every plane row.
     for (int x = 0; x < m_width; ++x) {
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(outer + x * kColumnStep));
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(outer + x));
         for (int y = 0; y < m_rows; ++y)
             m_data[size_t(y) * size_t(m_width) + size_t(x)] = grey(line[y]);
     }

@@ -6,7 +6,7 @@
 #include <memory>
 
 // A picture as grey levels, turned so that its rows run across the join's direction (the columns of
-// a left-to-right join become rows), every second column only, and without its outer columns: side
+// a left-to-right join become rows), at full resolution, without its outer columns: side
 // margins and scrollbars live there, and they must not decide where two shots match.
 class GreyPlane {
 public:

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSize>
 #include <QString>
@@ -69,6 +70,9 @@ public:
     // previous one first), so that reordering the list keeps each choice with its pictures. Kept for
     // the session, never stored.
     QList<QPair<QString, QString>> seamsOff;
+    // Overlaps the user set, in pixels of the pictures, each named as a switched-off seam is; kept for
+    // the session like them. A seam switched off is joined as it is whatever its overlap here.
+    QMap<QPair<QString, QString>, int> seamOverlaps;
 
     bool operator==(const LayoutOptions& other) const = default;
     // Whether these options make the default join, byte for byte. Only what changes the result
@@ -78,6 +82,11 @@ public:
     // Whether the seam between `previous` and `next` is switched off.
     bool seamOff(const QString& previous, const QString& next) const {
         return seamsOff.contains(QPair<QString, QString>(previous, next));
+    }
+    // The overlap the user set for the seam between `previous` and `next`, if any.
+    std::optional<int> seamOverlap(const QString& previous, const QString& next) const {
+        const auto it = seamOverlaps.constFind(QPair<QString, QString>(previous, next));
+        return it == seamOverlaps.cend() ? std::nullopt : std::optional<int>(*it);
     }
     // The common side in pixels when one is chosen (Pixels with a side above 0).
     bool scalesToPixels() const { return commonSize == CommonSize::Pixels && commonSizePixels > 0; }

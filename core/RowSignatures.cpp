@@ -31,6 +31,7 @@ RowSignatures::RowSignatures(const GreyPlane& plane) {
         const auto [low, high] = std::minmax_element(means, means + m_blocks);
         m_textured[size_t(y)] = *high - *low >= kTexturedRange;
     }
+    m_varies = m_textured;
     keepChangingRows();
 }
 

@@ -24,6 +24,8 @@ public:
     int blocks() const { return m_blocks; }
     const uint8_t* row(int y) const { return m_means.data() + size_t(y) * size_t(m_blocks); }
     bool textured(int y) const { return m_textured[size_t(y)] != 0; }
+    // Whether the row varies across, changing from its neighbours or not (smooth content).
+    bool varies(int y) const { return m_varies[size_t(y)] != 0; }
 
     // How far apart rows `a` of this and `b` of `other` are: blocks that differ by more than noise
     // count, each up to a cap, so that one small change cannot outweigh the rest of the row.
@@ -46,4 +48,5 @@ private:
     int m_blocks = 0;
     std::vector<uint8_t> m_means;
     std::vector<uint8_t> m_textured;
+    std::vector<uint8_t> m_varies;
 };

@@ -11,6 +11,13 @@
 class ScrollStitch {
 public:
     enum class Confidence { None, Low, Sure };
+    // Why a seam found with Confidence::Low is in doubt.
+    enum class Doubt {
+        None,
+        Equal,         // several shifts fit equally well (`fitting`)
+        LittleContent, // too few rows with content support it
+        Differs        // more of its rows differ than noise or a small changing spot explains
+    };
 
     // What two neighbours in list order share.
     struct Pair {
@@ -21,6 +28,21 @@ public:
         // the previous picture's scrolled part ends with; 0 with Confidence::None when none was found.
         int overlap = 0;
         Confidence confidence = Confidence::None;
+        Doubt doubt = Doubt::None;
+        // Doubt::Equal: every overlap that fits as well as the one taken, smallest first.
+        QList<int> fitting;
+        // Rows of the previous picture's scrolled part: the page moved by `scrolled - overlap` rows.
+        int scrolled = 0;
+        // The overlap was taken among `fitting` because the run's sure seams scroll by its step.
+        bool usualStep = false;
+        // The next picture shows again what the previous one shows (within noise): it is left out.
+        bool repeated = false;
+        // Doubt::Differs: rows of the overlap that differ.
+        int differing = 0;
+        // The overlap is the one the user set.
+        bool userSet = false;
+
+        int step() const { return scrolled - overlap; }
     };
 
     // The rows of a picture that appear in the stitched strip: [start, end), along the direction.
@@ -35,18 +57,27 @@ public:
     //
     // Bars are the rows at each end that are the same in both pictures at the same place; a row with
     // a small change (a clock, a blinking cursor) still counts as the same. The overlap is the one at
-    // which the whole of both scrolled parts agrees, within JPEG noise, leaving out the outer columns
-    // (side margins, scrollbars) and allowing a small change in a row (an animated icon). Rows of one
-    // flat colour are no evidence. Confidence::Low: the match rests on few rows with content, or
-    // another shift agrees almost as well (look-alike content; the largest such overlap is chosen).
-    // Two pictures the same from end to end show no scrolling: Confidence::None.
+    // which the whole of both scrolled parts agrees at full resolution: pixel for pixel where the two
+    // shots share exact rows, else within the noise measured on the pair, leaving out the outer
+    // columns (side margins, scrollbars) and excusing rows that change in one small spot (an
+    // animated icon). Rows of one flat colour are no evidence. Confidence::Low says why (`doubt`).
+    // Two pictures the same from end to end are `repeated`.
     static Pair comparePair(const QImage& previous, const QImage& next, bool vertical);
 
+    // The pair with the overlap the user set, within the previous picture's scrolled part: sure, in
+    // no doubt. The bars stay those found.
+    static Pair withOverlap(const Pair& found, int overlap);
+
+    // Settles the seams of a run whose pairs are all known: a seam where several shifts fit equally
+    // takes the one whose step the run's sure seams share, when they share one.
+    static void settle(QList<Pair>& pairs);
+
     // What every picture keeps, given its full size and the pairs between neighbours (pairs.size() ==
-    // sizes.size() - 1). A pair with Confidence::None, or switched off in `joinAsIs` (same length as
-    // `pairs`; missing entries count as on), joins its two pictures as they are. Each fixed bar shows
-    // once, in its place: the start bar with the first picture of a stitched run, the end bar with its
-    // last.
+    // sizes.size() - 1). A pair with Confidence::None joins its two pictures whole. A pair switched off
+    // in `joinAsIs` (same length as `pairs`; missing entries count as on) joins them as they are but
+    // for their fixed bars: only the scrolled parts meet. Each fixed bar shows once, in its place: the
+    // start bar with the first picture of a stitched run, the end bar with its last; neighbours meet in
+    // the middle of their overlap. A `repeated` picture keeps nothing.
     static QList<Span> keep(const QList<QSize>& sizes, const QList<Pair>& pairs, bool vertical,
                             const QList<bool>& joinAsIs = {});
 };

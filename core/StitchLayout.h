@@ -10,9 +10,9 @@
 // same for the join and for the layout dialog's preview.
 class StitchLayout {
 public:
-    // Whether a pair puts its two pictures on one page.
+    // Whether a pair puts its two pictures on one page (a repeated shot, left out, stays on it).
     static bool stitched(const ScrollStitch::Pair& pair, bool switchedOff) {
-        return pair.confidence != ScrollStitch::Confidence::None && !switchedOff;
+        return (pair.confidence != ScrollStitch::Confidence::None || pair.repeated) && !switchedOff;
     }
     // Each picture's crop for LayoutPlan. `pairs[i]` is between pictures i and i + 1; `joinAsIs[i]`
     // switches it off (missing entries count as on).

@@ -11,7 +11,7 @@ struct JoinSeam {
     ScrollStitch::Pair pair;
     bool switchedOff = false; // joined as they are, by the user's choice
 
-    // One line for standard error when the pair was joined as it is or found with low confidence;
-    // empty when the overlap was found for sure.
+    // One line for standard error when the pair was joined as it is, left a repeated shot out, or is
+    // in doubt (saying why, in pixels of the pictures); empty when the overlap was found for sure.
     QString consoleText() const;
 };

@@ -138,6 +138,8 @@ void LayoutComposition::compareKept(const QImage& picture) {
             m_items.value(m_kept[m_kept.size() - 2].n - 1), m_items.value(m_kept.last().n - 1), {}, false};
         if (!m_previous.isNull() && !picture.isNull())
             seam.pair = ScrollStitch::comparePair(m_previous, picture, m_vertical);
+        if (const std::optional<int> overlap = m_options.seamOverlap(seam.previous, seam.next))
+            seam.pair = ScrollStitch::withOverlap(seam.pair, *overlap);
         seam.switchedOff = m_options.seamOff(seam.previous, seam.next);
         m_seams << seam;
     }
@@ -155,6 +157,10 @@ QList<LayoutPlan::Crop> LayoutComposition::stitchCrops() {
         pairs << seam.pair;
         joinAsIs << seam.switchedOff;
     }
+    // The run's sure seams settle those in doubt; the report tells what was taken.
+    ScrollStitch::settle(pairs);
+    for (qsizetype i = 0; i < m_seams.size(); ++i)
+        m_seams[i].pair = pairs[i];
     return StitchLayout::crops(sizes, pairs, m_vertical, joinAsIs);
 }
 

@@ -105,15 +105,17 @@ void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pa
 QString LayoutPreview::Seam::label() const {
     if (switchedOff) return QStringLiteral("off: joined as they are");
     if (!compared) return QStringLiteral("comparing…");
+    if (pair.repeated) return QStringLiteral("the same shot; left out");
     switch (pair.confidence) {
     case ScrollStitch::Confidence::None:
         return QStringLiteral("no overlap found");
     case ScrollStitch::Confidence::Low:
-        return QStringLiteral("%1 px, low confidence").arg(pair.overlap);
+        return QStringLiteral("%1 px, in doubt").arg(pair.overlap);
     case ScrollStitch::Confidence::Sure:
         break;
     }
-    return QStringLiteral("%1 px").arg(pair.overlap);
+    return pair.userSet ? QStringLiteral("%1 px, set").arg(pair.overlap)
+                        : QStringLiteral("%1 px").arg(pair.overlap);
 }
 
 // The crops of the placed pictures, and their seams: neighbours among them not yet compared are
@@ -128,11 +130,19 @@ QList<LayoutPlan::Crop> LayoutPreview::stitchCrops(const QList<QSize>& known) {
         const auto& arrived = m_pairBefore.value(seam.next);
         seam.compared = arrived && arrived->first == seam.previous;
         if (seam.compared) seam.pair = arrived->second;
-        seam.switchedOff = m_options.seamOff(m_paths.value(seam.previous), m_paths.value(seam.next));
+        const QString previous = m_paths.value(seam.previous);
+        const QString next = m_paths.value(seam.next);
+        if (const std::optional<int> overlap = m_options.seamOverlap(previous, next);
+            overlap && seam.compared)
+            seam.pair = ScrollStitch::withOverlap(seam.pair, *overlap);
+        seam.switchedOff = m_options.seamOff(previous, next);
         pairs << seam.pair;
         joinAsIs << seam.switchedOff;
         m_seams << seam;
     }
+    ScrollStitch::settle(pairs);
+    for (qsizetype k = 0; k < pairs.size(); ++k)
+        m_seams[m_seams.size() - pairs.size() + k].pair = pairs[k];
     return StitchLayout::crops(known, pairs, m_vertical, joinAsIs);
 }
 

@@ -19,7 +19,7 @@
 // Works from whatever sizes and thumbnails have arrived so far; a picture whose size is not known
 // yet is not placed, one without a thumbnail shows as a plain tile. When stitching, each seam between
 // neighbours is marked with its overlap: a solid line where it was found, dashed where it was found
-// with low confidence, not found, or switched off; a click on a seam switches it off or on again.
+// in doubt, not found, or switched off; a click on a seam switches it off or on again.
 // Frames are drawn as the join draws them; a caption shows as a bar where its text goes.
 class LayoutPreview : public QWidget {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "SampleEncoders.h"
 #include "support/ConverterRun.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -19,6 +20,8 @@
 #include <libheif/heif.h>
 #include <png.h>
 #include <vector>
+#include <webp/decode.h>
+#include <webp/mux.h>
 #include <zlib.h>
 
 namespace {
@@ -237,6 +240,23 @@ QByteArray damaged(QByteArray profile, const QString& how) {
     return profile;
 }
 
+// Qt reads no WebP here: libwebp's own mux reads the ICCP chunk back and its decoder the pixels.
+QImage readWebp(const QByteArray& file, QByteArray* icc) {
+    const WebPData data{reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size())};
+    WebPMux* mux = WebPMuxCreate(&data, 0);
+    WebPData chunk{};
+    if (mux && WebPMuxGetChunk(mux, "ICCP", &chunk) == WEBP_MUX_OK)
+        *icc = QByteArray(reinterpret_cast<const char*>(chunk.bytes), qsizetype(chunk.size));
+    WebPMuxDelete(mux);
+    int w = 0, h = 0;
+    uint8_t* rgba = WebPDecodeRGBA(data.bytes, data.size, &w, &h);
+    if (!rgba) return QImage();
+    const QImage image =
+        QImage(rgba, w, h, w * 4, QImage::Format_RGBA8888).convertToFormat(QImage::Format_ARGB32);
+    WebPFree(rgba);
+    return image;
+}
+
 } // namespace
 
 class TestColour : public QObject {
@@ -254,6 +274,11 @@ private slots:
     void damagedProfiles();
     void jpegProfileInTwoSegments_data();
     void jpegProfileInTwoSegments();
+    void embeddedProfile_data();
+    void embeddedProfile();
+    void embeddedProfileRefused();
+    void keptColour_data();
+    void keptColour();
 
 private:
     QTemporaryDir m_dir;
@@ -500,6 +525,151 @@ void TestColour::jpegProfileInTwoSegments() {
     QVERIFY(expected != decoded);
     const QString diff = firstDifference(
         outputSamples(m_dir.filePath(QStringLiteral("jpeg-p3-%1.png").arg(reversed))), expected, 1);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestColour::embeddedProfile_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("PNG") << "png" << QStringList() << 0;
+    QTest::newRow("PNG with alpha") << "png" << QStringList{"-alpha"} << 0;
+    QTest::newRow("JPEG") << "jpeg" << QStringList() << 8;
+    QTest::newRow("lossless WebP") << "webp" << QStringList() << 0;
+    // libwebp writes the extended format itself for lossy alpha: its header gains the ICC flag.
+    QTest::newRow("lossy WebP with alpha") << "webp" << QStringList{"-alpha", "-quality", "95"} << 12;
+}
+
+// -icc: the profile reads back from the result as it was given, and the samples are the input's,
+// not converted to or from it.
+void TestColour::embeddedProfile() {
+    QFETCH(QString, format);
+    QFETCH(QStringList, options);
+    QFETCH(int, tolerance);
+    const bool alpha = options.contains("-alpha");
+    const QByteArray p3 = saveProfile(displayP3());
+    const QString profile = m_dir.filePath(QStringLiteral("display-p3.icc"));
+    QVERIFY(writeBytes(profile, p3));
+    QImage image(64, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgba(x * 4, 255 - y * 16, 0, alpha ? 128 + x * 2 : 255));
+    const QString name = QStringLiteral("kept-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString input = m_dir.filePath(name + ".png");
+    QVERIFY(image.save(input));
+    const QString output = m_dir.filePath(name + ".out");
+    const RunResult r =
+        runProgram(QStringLiteral(NCONVERT_PATH),
+                   options + QStringList{"-icc", profile, "-o", output, "-out", format, input});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    QByteArray icc;
+    const QImage result = format == "webp" ? readWebp(readAll(output), &icc) : QImage(output);
+    if (format != "webp") icc = result.colorSpace().iccProfile();
+    QCOMPARE(result.size(), image.size());
+    QCOMPARE(icc, p3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb got = result.pixel(x, y), want = image.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                          std::abs(qBlue(got) - qBlue(want)), std::abs(qAlpha(got) - qAlpha(want))});
+            QVERIFY2(d <= tolerance, qPrintable(QStringLiteral("(%1,%2) off by %3").arg(x).arg(y).arg(d)));
+        }
+}
+
+// A profile for a BMP (which would drop it) or a file that is no profile is a bad command line.
+void TestColour::embeddedProfileRefused() {
+    const QString input = m_dir.filePath(QStringLiteral("refused.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(input));
+    const QString profile = m_dir.filePath(QStringLiteral("refused.icc"));
+    QVERIFY(writeBytes(profile, saveProfile(displayP3())));
+    QVERIFY(writeBytes(input + ".icc", "not a profile, only text"));
+    const QList<QStringList> commands{{"-icc", profile, "-out", "bmp", input},
+                                      {"-icc", input + ".icc", "-out", "png", input},
+                                      {"-icc", input + ".missing", "-out", "png", input}};
+    for (const QStringList& args : commands) {
+        const RunResult r = runProgram(QStringLiteral(NCONVERT_PATH), args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.stdErr.contains("-icc"));
+    }
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("refused.bmp"))));
+}
+
+void TestColour::keptColour_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("PNG, iCCP Display P3") << "png"
+                                          << "p3";
+    QTest::newRow("PNG, cICP Display P3") << "png"
+                                          << "cicp";
+    QTest::newRow("PNG, linear gAMA") << "png"
+                                      << "gama";
+    QTest::newRow("lossless WebP, ICCP Display P3") << "webp"
+                                                    << "p3";
+    QTest::newRow("AVIF, nclx Display P3") << "avif"
+                                           << "nclx";
+    QTest::newRow("PNG, iCCP Little CMS sRGB") << "png"
+                                               << "srgb";
+    QTest::newRow("PNG, untagged") << "png"
+                                   << "none";
+}
+
+// -keep-colour: the kept samples taken through the kept profile are the colours the usual
+// conversion gives; an ICC profile is kept as the file holds it; sRGB and untagged pictures keep
+// no profile and the very bytes of the usual conversion.
+void TestColour::keptColour() {
+    QFETCH(QString, format);
+    QFETCH(QString, tag);
+    const QByteArray p3 = saveProfile(displayP3());
+    int w = 0, h = 0;
+    const std::vector<uint16_t> samples = rgbRamp(&w, &h);
+    const QString name = QStringLiteral("kept-in-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString path = m_dir.filePath(name + "." + format);
+    if (format == "avif") {
+        const auto bytes =
+            nconvert::samples::SampleEncoders::heif(w, h, {samples.begin(), samples.end()}, true, 90, 12);
+        QVERIFY(writeBytes(path,
+                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    } else if (format == "webp") {
+        nconvert::samples::Bytes rgba;
+        for (size_t i = 0; i < samples.size(); i += 3)
+            rgba.insert(rgba.end(),
+                        {uint8_t(samples[i]), uint8_t(samples[i + 1]), uint8_t(samples[i + 2]), 255});
+        const auto bytes =
+            nconvert::samples::SampleEncoders::webp(w, h, rgba, true, 90, {}, {p3.begin(), p3.end()});
+        QVERIFY(writeBytes(path,
+                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    } else {
+        std::vector<Chunk> chunks;
+        if (tag == "p3") chunks.push_back(iccpChunk(p3));
+        if (tag == "srgb") chunks.push_back(iccpChunk(saveProfile(cmsCreate_sRGBProfile())));
+        if (tag == "cicp") chunks.push_back({"cICP", QByteArray("\x0c\x0d\x00\x01", 4)});
+        if (tag == "gama") chunks.push_back(gamaChunk(100000));
+        QVERIFY(writePng(path, w, h, 2, 8, samples, chunks));
+    }
+    const QString profilePath = m_dir.filePath(name + ".icc");
+    const QString kept = m_dir.filePath(name + "-kept.png");
+    RunResult r = runProgram(QStringLiteral(NCONVERT_PATH),
+                             {"-keep-colour", profilePath, "-o", kept, "-out", "png", path});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.stdErr, QByteArray());
+    r = convertToPng(path);
+    QCOMPARE(r.exitCode, 0);
+    const QString usual = m_dir.filePath(name + ".png");
+    const QByteArray profile = readAll(profilePath);
+    QVERIFY(QFile::exists(profilePath));
+    if (tag == "srgb" || tag == "none") {
+        QCOMPARE(profile, QByteArray());
+        QCOMPARE(readAll(kept), readAll(usual));
+        return;
+    }
+    if (tag == "p3") QCOMPARE(profile, p3);
+    const std::vector<int> keptSamples = outputSamples(kept);
+    QVERIFY(keptSamples != outputSamples(usual));
+    const QString diff = firstDifference(throughProfile(profile, keptSamples), outputSamples(usual), 1);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 

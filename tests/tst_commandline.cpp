@@ -215,6 +215,8 @@ private slots:
     void resultFileFormats();
     void tallWebpIsCutAtItsLimit();
     void stitchNamesPairsJoinedAsTheyAre();
+    void seamsSetOnTheCommandLine_data();
+    void seamsSetOnTheCommandLine();
     void stitchGivesTheScrolledPage_data();
     void stitchGivesTheScrolledPage();
     void watchStitchesShotsAsTheyArrive_data();
@@ -1252,6 +1254,33 @@ void TestCommandLine::stitchNamesPairsJoinedAsTheyAre() {
              QStringList{QStringLiteral("corvalith: a.png and b.png: no overlap found; joined as they are")});
     const QString problem = samePicture(place.path("cwd/joined.png"), composed({a, b}, true));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestCommandLine::seamsSetOnTheCommandLine_data() {
+    QTest::addColumn<QString>("seam");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("an overlap") << "b.png=6" << 0 << 34 << QString();
+    QTest::newRow("switched off") << "b.png=off" << 0 << 40
+                                  << "corvalith: a.png and b.png: seam switched off; joined as they are";
+    QTest::newRow("not after another picture") << "a.png=6" << 2 << 0 << "--seam names a.png";
+    QTest::newRow("not a number") << "b.png=six" << 2 << 0 << "--seam needs PICTURE=PIXELS";
+}
+
+// A seam set on the command line holds for its two pictures: the overlap given, or joined as they are.
+void TestCommandLine::seamsSetOnTheCommandLine() {
+    QFETCH(QString, seam);
+    QFETCH(int, status);
+    QFETCH(int, height);
+    QFETCH(QString, error);
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(30, 20, 73));
+    writePicture(place.path("cwd/b.png"), picture(30, 20, 74));
+    const Result result = place.run({"--join", "--vertical", "--stitch", "--seam", seam, "a.png", "b.png"});
+    QCOMPARE(result.status, status);
+    QVERIFY2(error.isEmpty() ? result.err.isEmpty() : result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(QImage(place.path("cwd/joined.png")).height(), height);
 }
 
 void TestCommandLine::stitchGivesTheScrolledPage_data() {

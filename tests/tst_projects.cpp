@@ -63,7 +63,10 @@ JoinRequest unusualRequest(const QStringList& items, const QString& output) {
     layout.quality = 80;
     layout.pageLength = 5000;
     layout.stitch = true;
-    if (items.size() >= 2) layout.seamsOff = {{items.at(0), items.at(1)}};
+    if (items.size() >= 2) {
+        layout.seamsOff = {{items.at(0), items.at(1)}};
+        layout.seamOverlaps.insert({items.at(1), items.at(0)}, 140);
+    }
     return request;
 }
 

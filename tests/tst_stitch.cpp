@@ -27,7 +27,11 @@ enum Look {
     Jpeg = 8,
     Sideways = 16,
     NoBars = 32,
-    Animated = 64
+    Animated = 64,
+    Chat = 128,   // bubbles alike but for their words and times, under a title bar and an input bar
+    Table = 256,  // rows alike but for their numbers
+    Smooth = 512, // soft shapes on a gradient: no edges to go by
+    Jpeg75 = 1024
 };
 
 const QStringList kWords{"note", "scroll", "page", "the", "window", "of", "list", "and",  "picture", "seam",
@@ -40,7 +44,60 @@ QString words(QRandomGenerator& random, int count) {
     return line.join(u' ');
 }
 
-// Paragraphs, coloured cards and blank gaps; or, with Cards, a feed of cards alike but for their text.
+void drawChat(QPainter& p, QRandomGenerator& random, int width) {
+    for (int y = 10, n = 0; y < kPageHeight - 130; ++n) {
+        const bool mine = n % 3 == 1;
+        const int lines = 1 + random.bounded(2);
+        const int height = 34 + 18 * lines;
+        const int left = mine ? width / 3 : 56;
+        p.setPen(Qt::NoPen);
+        p.setBrush(mine ? QColor(210, 235, 255) : QColor(238, 238, 240));
+        p.drawRoundedRect(left, y, width * 2 / 3 - 66, height, 12, 12);
+        if (!mine) {
+            p.setBrush(QColor(200, 120, 90));
+            p.drawEllipse(14, y + height - 34, 32, 32);
+        }
+        p.setPen(Qt::black);
+        for (int i = 0; i < lines; ++i)
+            p.drawText(left + 12, y + 22 + 18 * i, words(random, 3 + random.bounded(3)));
+        p.setPen(QColor(120, 120, 120));
+        p.drawText(left + width * 2 / 3 - 120, y + height - 8,
+                   QStringLiteral("10:%1").arg(n % 60, 2, 10, QChar(u'0')));
+        y += height + 10;
+    }
+}
+
+void drawTable(QPainter& p, int width) {
+    p.setPen(QColor(60, 60, 60));
+    for (int y = 10, n = 1; y < kPageHeight - 130; y += 30, ++n) {
+        p.fillRect(30, y, width - 60, 29, n % 2 ? QColor(248, 248, 248) : Qt::white);
+        p.drawText(40, y + 20, QStringLiteral("Part %1").arg(n));
+        p.drawText(190, y + 20, QString::number(n * 37 % 1000));
+        p.drawText(300, y + 20, QString::number(n * 53 % 700 + 100));
+        p.fillRect(30, y + 29, width - 60, 1, QColor(200, 200, 200));
+    }
+}
+
+void drawSmooth(QPainter& p, QRandomGenerator& random, int width) {
+    QLinearGradient sky(0, 0, 0, kPageHeight);
+    sky.setColorAt(0, QColor(250, 230, 200));
+    sky.setColorAt(1, QColor(120, 160, 220));
+    p.fillRect(0, 0, width, kPageHeight, sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF centre(random.bounded(width), random.bounded(kPageHeight));
+        const int radius = 60 + random.bounded(120);
+        QRadialGradient blob(centre, radius);
+        blob.setColorAt(0, QColor::fromHsv(random.bounded(360), 90, 230, 160));
+        blob.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(blob);
+        p.drawEllipse(centre, radius, radius);
+    }
+}
+
+// Paragraphs, coloured cards and blank gaps; or, with Cards, a feed of cards alike but for their text;
+// or a chat, a table or smooth shapes.
 QImage page(quint32 seed, int flags, int width = kWidth) {
     QImage image(width, kPageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -49,6 +106,12 @@ QImage page(quint32 seed, int flags, int width = kWidth) {
     font.setPixelSize(14);
     p.setFont(font);
     QRandomGenerator random(seed);
+    if (flags & (Chat | Table | Smooth)) {
+        if (flags & Chat) drawChat(p, random, width);
+        if (flags & Table) drawTable(p, width);
+        if (flags & Smooth) drawSmooth(p, random, width);
+        return image;
+    }
     for (int y = 10; y < kPageHeight - 130;) {
         const int kind = flags & Cards ? 1 : random.bounded(4);
         if (kind == 1) {
@@ -109,10 +172,10 @@ QImage frame(const QImage& source, int offset, int flags, int index) {
     return image;
 }
 
-QImage throughJpeg(const QImage& image) {
+QImage throughJpeg(const QImage& image, int quality) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
+    image.save(&buffer, "JPG", quality);
     return QImage::fromData(buffer.data(), "JPG").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -124,7 +187,7 @@ QList<QImage> frames(const QImage& source, const QList<int>& offsets, int flags)
     QList<QImage> shots;
     for (int i = 0; i < offsets.size(); ++i) {
         const QImage shot = oriented(frame(source, offsets[i], flags, i), flags);
-        shots.append(flags & Jpeg ? throughJpeg(shot) : shot);
+        shots.append(flags & (Jpeg | Jpeg75) ? throughJpeg(shot, flags & Jpeg75 ? 75 : 85) : shot);
     }
     return shots;
 }
@@ -177,6 +240,8 @@ class TestStitch : public QObject {
 private slots:
     void framesGiveThePage_data();
     void framesGiveThePage();
+    void equalFitsTakeTheUsualStep();
+    void joinedAsTheyAreTheBarsShowOnce();
     void unrelatedPairsJoinAsTheyAre_data();
     void unrelatedPairsJoinAsTheyAre();
 };
@@ -184,37 +249,100 @@ private slots:
 void TestStitch::framesGiveThePage_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QList<int>>("offsets");
+    QTest::addColumn<bool>("sure");
     const QList<int> offsets{0, 170, 350, 530, 600, 860};
-    QTest::newRow("exact shots") << int(Plain) << offsets;
-    QTest::newRow("clock changes in the header") << int(Clock) << offsets;
-    QTest::newRow("no bars") << int(NoBars) << QList<int>{300, 420, 690, 700, 960};
-    QTest::newRow("look-alike cards") << int(Cards | Clock) << QList<int>{0, 130, 370, 610, 860};
-    QTest::newRow("sideways") << int(Sideways | Clock) << offsets;
-    QTest::newRow("JPEG") << int(Jpeg) << offsets;
-    QTest::newRow("JPEG, clock and moving scrollbar") << int(Jpeg | Clock | Scrollbar) << offsets;
-    QTest::newRow("animated icon, blinking cursor") << int(Animated | Jpeg) << offsets;
-    QTest::newRow("moving scrollbar") << int(Scrollbar) << QList<int>{0, 250, 500, 510, 760};
-    QTest::newRow("JPEG look-alike cards") << int(Jpeg | Cards) << QList<int>{0, 130, 370, 610, 860};
-    QTest::newRow("JPEG sideways") << int(Jpeg | Sideways | Scrollbar) << offsets;
+    QTest::newRow("exact shots") << int(Plain) << offsets << true;
+    QTest::newRow("clock changes in the header") << int(Clock) << offsets << true;
+    QTest::newRow("no bars") << int(NoBars) << QList<int>{300, 420, 690, 700, 960} << true;
+    QTest::newRow("look-alike cards") << int(Cards | Clock) << QList<int>{0, 130, 370, 610, 860} << true;
+    QTest::newRow("sideways") << int(Sideways | Clock) << offsets << true;
+    QTest::newRow("JPEG") << int(Jpeg) << offsets << true;
+    QTest::newRow("JPEG, clock and moving scrollbar") << int(Jpeg | Clock | Scrollbar) << offsets << true;
+    QTest::newRow("animated icon, blinking cursor") << int(Animated | Jpeg) << offsets << true;
+    QTest::newRow("moving scrollbar") << int(Scrollbar) << QList<int>{0, 250, 500, 510, 760} << true;
+    QTest::newRow("JPEG look-alike cards") << int(Jpeg | Cards) << QList<int>{0, 130, 370, 610, 860} << true;
+    QTest::newRow("JPEG sideways") << int(Jpeg | Sideways | Scrollbar) << offsets << true;
+    const QList<int> chat{0, 250, 500, 510, 760, 1001, 1250, 1500};
+    QTest::newRow("chat") << int(Chat | Clock) << chat << true;
+    QTest::newRow("chat, steady steps")
+        << int(Chat | Clock) << QList<int>{0, 200, 400, 600, 800, 1000} << true;
+    QTest::newRow("JPEG chat") << int(Chat | Clock | Jpeg) << chat << true;
+    QTest::newRow("JPEG q75 chat") << int(Chat | Jpeg75) << chat << true;
+    const QList<int> table{0, 60, 150, 240, 390, 660, 930};
+    QTest::newRow("table") << int(Table | Clock) << table << true;
+    QTest::newRow("JPEG table") << int(Table | Jpeg) << QList<int>{0, 60, 150, 240, 390, 600, 850} << true;
+    QTest::newRow("irregular steps") << int(Clock) << QList<int>{0, 37, 250, 251, 400, 650, 700, 960} << true;
+    QTest::newRow("smooth content sideways") << int(Smooth | Sideways) << offsets << true;
+    QTest::newRow("repeated shot") << int(Clock) << QList<int>{0, 170, 170, 350, 350, 350, 530} << true;
+    QTest::newRow("JPEG repeated shot") << int(Clock | Jpeg) << QList<int>{0, 170, 170, 350} << true;
+    // Two rows in common are too few to be sure of, but they are the right two.
+    QTest::newRow("2-row overlap") << int(Plain) << QList<int>{22, 22 + kScrolled - 2} << false;
 }
 
 // Exact shots give the scrolled page pixel for pixel; lossy shots, or shots with a moving scrollbar,
-// give it at its exact size. Every seam is found.
+// give it at its exact size. Every seam is found, and where the run is right none is in doubt.
 void TestStitch::framesGiveThePage() {
     QFETCH(int, flags);
     QFETCH(QList<int>, offsets);
+    QFETCH(bool, sure);
     const bool vertical = !(flags & Sideways);
     const QImage source = page(7, flags);
     const QList<QImage> shots = frames(source, offsets, flags);
     QList<ScrollStitch::Pair> pairs;
     for (qsizetype i = 1; i < shots.size(); ++i) {
         pairs.append(ScrollStitch::comparePair(shots[i - 1], shots[i], vertical));
-        QVERIFY2(pairs.last().confidence != Confidence::None, qPrintable(QStringLiteral("seam %1").arg(i)));
+        const ScrollStitch::Pair& pair = pairs.last();
+        const QString seam =
+            QStringLiteral("seam %1: overlap %2, doubt %3").arg(i).arg(pair.overlap).arg(int(pair.doubt));
+        QCOMPARE(pair.repeated, offsets[i] == offsets[i - 1]);
+        QVERIFY2(pair.repeated || pair.confidence != Confidence::None, qPrintable(seam));
+        if (sure && !pair.repeated) QVERIFY2(pair.confidence == Confidence::Sure, qPrintable(seam));
     }
+    ScrollStitch::settle(pairs);
     const QImage stitched = stacked(shots, ScrollStitch::keep(sizesOf(shots), pairs, vertical), vertical);
     const QImage expected = scrolledPage(source, offsets, flags);
     QCOMPARE(stitched.size(), expected.size());
-    if (!(flags & (Jpeg | Scrollbar | Animated))) QCOMPARE(stitched, expected);
+    if (!(flags & (Jpeg | Jpeg75 | Scrollbar | Animated))) QCOMPARE(stitched, expected);
+}
+
+// Seams where several shifts fit equally take the step of the run's sure seams, and say so.
+void TestStitch::equalFitsTakeTheUsualStep() {
+    const auto pair = [](Confidence confidence, int overlap, QList<int> fitting = {}) {
+        ScrollStitch::Pair p;
+        p.confidence = confidence;
+        p.overlap = overlap;
+        p.scrolled = 810;
+        p.fitting = fitting;
+        p.doubt = fitting.isEmpty() ? ScrollStitch::Doubt::None : ScrollStitch::Doubt::Equal;
+        return p;
+    };
+    QList<ScrollStitch::Pair> pairs{pair(Confidence::Sure, 540), pair(Confidence::Low, 270, {270, 540}),
+                                    pair(Confidence::Sure, 540), pair(Confidence::Sure, 100),
+                                    pair(Confidence::Low, 100, {100, 560})};
+    ScrollStitch::settle(pairs);
+    QCOMPARE(pairs[1].overlap, 540);
+    QVERIFY(pairs[1].usualStep);
+    QCOMPARE(pairs[1].confidence, Confidence::Low);
+    // Nearest the usual step, but not on it.
+    QCOMPARE(pairs[4].overlap, 560);
+    QVERIFY(!pairs[4].usualStep);
+    // Without sure seams nothing is changed.
+    QList<ScrollStitch::Pair> alone{pair(Confidence::Low, 270, {270, 540})};
+    ScrollStitch::settle(alone);
+    QCOMPARE(alone[0].overlap, 270);
+    QVERIFY(!alone[0].usualStep);
+}
+
+// A seam switched off joins the scrolled parts as they are, without the bars in the middle of the
+// page; a pair that shares nothing keeps every row.
+void TestStitch::joinedAsTheyAreTheBarsShowOnce() {
+    const QList<QImage> shots = frames(page(7, Chat), {0, 250}, Plain);
+    const ScrollStitch::Pair pair = ScrollStitch::comparePair(shots[0], shots[1], true);
+    QCOMPARE(pair.confidence, Confidence::Sure);
+    QVERIFY(pair.startBar >= kHeader && pair.endBar >= kFooter);
+    const QList<ScrollStitch::Span> spans = ScrollStitch::keep(sizesOf(shots), {pair}, true, {true});
+    QCOMPARE(spans,
+             (QList<ScrollStitch::Span>{{0, kFrameHeight - pair.endBar}, {pair.startBar, kFrameHeight}}));
 }
 
 void TestStitch::unrelatedPairsJoinAsTheyAre_data() {
@@ -232,11 +360,12 @@ void TestStitch::unrelatedPairsJoinAsTheyAre_data() {
     const QImage cards = page(7, Cards);
     QTest::newRow("cards next to each other")
         << frame(cards, 610, Plain, 0) << frame(cards, 610 + kScrolled, Plain, 1) << true;
-    QTest::newRow("the same shot") << frame(text, 0, Clock, 0) << frame(text, 0, Clock, 1) << true;
     QImage gap = text.copy();
     gap.fill(Qt::white);
     QPainter(&gap).drawImage(0, 0, text, 0, 0, kWidth, 300);
     QPainter(&gap).drawImage(0, 560, text, 0, 560, kWidth, 300);
+    QTest::newRow("table rows without a shared number")
+        << frame(page(7, Table), 0, Plain, 0) << frame(page(7, Table), kScrolled, Plain, 1) << true;
     QTest::newRow("only blank space shared")
         << frame(gap, 100, Plain, 0) << frame(gap, 320, Plain, 1) << true;
 }

@@ -7,11 +7,13 @@
 #include "support/JoinRig.h"
 #include "support/PngFixture.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LayoutOptions)
+Q_DECLARE_METATYPE(ScrollStitch::Pair)
 
 namespace {
 
@@ -38,6 +40,10 @@ private slots:
     void withoutSeamsItIsThePlainStrip_data();
     void withoutSeamsItIsThePlainStrip();
     void switchedOffSeamsStayWithTheirPictures();
+    void seamMessagesSayWhy_data();
+    void seamMessagesSayWhy();
+    void doneNamesTheSeamsToLookAt();
+    void overlapsSetByTheUserHold();
 };
 
 void TestStitchJoin::withoutSeamsItIsThePlainStrip_data() {
@@ -115,6 +121,95 @@ void TestStitchJoin::switchedOffSeamsStayWithTheirPictures() {
     const JoinSeam offSeam{b, c, {}, true};
     QCOMPARE(offSeam.consoleText(),
              b + QStringLiteral(" and ") + c + QStringLiteral(": seam switched off; joined as they are"));
+}
+
+void TestStitchJoin::seamMessagesSayWhy_data() {
+    QTest::addColumn<ScrollStitch::Pair>("pair");
+    QTest::addColumn<QString>("text");
+    using Confidence = ScrollStitch::Confidence;
+    using Doubt = ScrollStitch::Doubt;
+    const auto pair = [](Confidence confidence, Doubt doubt, int overlap) {
+        ScrollStitch::Pair p;
+        p.confidence = confidence;
+        p.doubt = doubt;
+        p.overlap = overlap;
+        return p;
+    };
+    QTest::newRow("sure") << pair(Confidence::Sure, Doubt::None, 270) << QString();
+    ScrollStitch::Pair usual = pair(Confidence::Low, Doubt::Equal, 270);
+    usual.fitting = {270, 540};
+    usual.usualStep = true;
+    QTest::newRow("equal fits, the usual step")
+        << usual
+        << QStringLiteral("a.png and b.png: 270 px or 540 px fit equally; took 270 px, the run's usual step");
+    ScrollStitch::Pair most = pair(Confidence::Low, Doubt::Equal, 540);
+    most.fitting = {30, 270, 540};
+    QTest::newRow("equal fits, no usual step")
+        << most
+        << QStringLiteral("a.png and b.png: 30 px, 270 px or 540 px fit equally; took 540 px, the one with "
+                          "the most in common");
+    QTest::newRow("little content") << pair(Confidence::Low, Doubt::LittleContent, 2)
+                                    << QStringLiteral("a.png and b.png: overlap of 2 px rests on too little "
+                                                      "content to be sure");
+    ScrollStitch::Pair differs = pair(Confidence::Low, Doubt::Differs, 300);
+    differs.differing = 41;
+    QTest::newRow("differs") << differs
+                             << QStringLiteral(
+                                    "a.png and b.png: overlap of 300 px taken, but 41 of its rows differ");
+    ScrollStitch::Pair repeated;
+    repeated.repeated = true;
+    QTest::newRow("repeated shot") << repeated
+                                   << QStringLiteral("a.png and b.png: the same shot twice; b.png left out");
+    QTest::newRow("none") << ScrollStitch::Pair()
+                          << QStringLiteral("a.png and b.png: no overlap found; joined as they are");
+}
+
+// Each seam in doubt says why, with its overlaps in pixels of the pictures; a sure one says nothing.
+void TestStitchJoin::seamMessagesSayWhy() {
+    QFETCH(ScrollStitch::Pair, pair);
+    QFETCH(QString, text);
+    const JoinSeam seam{QStringLiteral("a.png"), QStringLiteral("b.png"), pair, false};
+    QCOMPARE(seam.consoleText(), text);
+}
+
+// The window's closing message names the seams to look at in the command line's words: a repeated
+// shot, left out, and a pair joined as it is.
+void TestStitchJoin::doneNamesTheSeamsToLookAt() {
+    JoinRig rig;
+    const QImage shot = pattern(30, 20, 7);
+    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), shot));
+    const QString again = QDir::toNativeSeparators(rig.add(QStringLiteral("again.png"), shot));
+    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 8)));
+    rig.form->Layout.stitch = true;
+    rig.form->Option2->setChecked(true);
+    rig.form->PushButton2->click();
+    const QString text = rig.sandbox.dialogs.texts().last();
+    QVERIFY2(text.startsWith(QStringLiteral("Done.\n")), qPrintable(text));
+    QVERIFY2(
+        text.endsWith(QStringLiteral("\n\n%1 and %2: the same shot twice; %2 left out\n%2 and %3: no overlap "
+                                     "found; joined as they are")
+                          .arg(a, again, b)),
+        qPrintable(text));
+    QCOMPARE(rig.result().size(), QSize(30, 40));
+}
+
+// An overlap the user set holds for its two pictures, sure and unannounced; neighbours meet in its
+// middle.
+void TestStitchJoin::overlapsSetByTheUserHold() {
+    JoinRig rig;
+    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), pattern(30, 20, 41)));
+    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 53)));
+    rig.form->Layout.stitch = true;
+    rig.form->Layout.seamOverlaps.insert({a, b}, 6);
+    const JoinReport report = rig.join(true);
+    QCOMPARE(report.seams.size(), 1);
+    QVERIFY(report.seams[0].pair.userSet);
+    QCOMPARE(report.seams[0].pair.overlap, 6);
+    QCOMPARE(report.seams[0].consoleText(), QString());
+    const QImage result = rig.result().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(result.size(), QSize(30, 34));
+    QCOMPARE(result.copy(0, 0, 30, 17), pattern(30, 20, 41).copy(0, 0, 30, 17));
+    QCOMPARE(result.copy(0, 17, 30, 17), pattern(30, 20, 53).copy(0, 3, 30, 17));
 }
 
 QTEST_MAIN(TestStitchJoin)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <lcms2.h>
+#include <string>
 
 namespace nconvert {
 
@@ -28,6 +29,7 @@ struct LittleCms {
     decltype(&cmsCreateTransform) createTransform = nullptr;
     decltype(&cmsDoTransform) doTransform = nullptr;
     decltype(&cmsDeleteTransform) deleteTransform = nullptr;
+    decltype(&cmsSaveProfileToMem) saveProfileToMem = nullptr;
     bool loaded = false;
 };
 
@@ -55,7 +57,8 @@ const LittleCms* littleCms() {
         lookUp(lib, "cmsReadTag", cms.readTag) && lookUp(lib, "cmsEvalToneCurveFloat", cms.evalToneCurve) &&
         lookUp(lib, "cmsCreateTransform", cms.createTransform) &&
         lookUp(lib, "cmsDoTransform", cms.doTransform) &&
-        lookUp(lib, "cmsDeleteTransform", cms.deleteTransform);
+        lookUp(lib, "cmsDeleteTransform", cms.deleteTransform) &&
+        lookUp(lib, "cmsSaveProfileToMem", cms.saveProfileToMem);
     return cms.loaded ? &cms : nullptr;
 }
 
@@ -151,6 +154,27 @@ cmsHTRANSFORM toSrgb(const LittleCms& cms, const ColourTransform::Chromaticities
     return t;
 }
 
+bool g_keepRgbSpaces = false;
+std::string g_keptProfile;
+
+// Keeps an RGB profile of these primaries and this curve for all three channels; false if it
+// cannot be made.
+bool keepRgb(const LittleCms& cms, const ColourTransform::Chromaticities& c, cmsToneCurve* curve) {
+    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
+    const cmsCIExyYTRIPLE rgb{{c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cms.createRgbProfile(&white, &rgb, curves);
+    cmsUInt32Number size = 0;
+    bool ok = profile && cms.saveProfileToMem(profile, nullptr, &size) && size > 0;
+    if (ok) {
+        g_keptProfile.assign(size, '\0');
+        ok = cms.saveProfileToMem(profile, g_keptProfile.data(), &size);
+        g_keptProfile.resize(ok ? size : 0);
+    }
+    if (profile) cms.closeProfile(profile);
+    return ok;
+}
+
 // A Little CMS parametric curve: its type, parameters, and whether it is sRGB's own.
 struct NclxCurve {
     int type;
@@ -233,6 +257,14 @@ const NclxCurve* nclxCurve(int code) {
 
 } // namespace
 
+void ColourTransform::keepRgbSpaces(bool keep) {
+    g_keepRgbSpaces = keep;
+}
+
+const std::string& ColourTransform::keptProfile() {
+    return g_keptProfile;
+}
+
 void ColourTransform::warnIgnored(const std::string& fileName, const char* reason) {
     std::fprintf(stderr, "nconvert: %s: warning: colour profile ignored: %s\n", fileName.c_str(), reason);
 }
@@ -253,6 +285,12 @@ std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, co
     cmsToneCurve* curve = cms->buildGamma(nullptr, 1.0 / fileGamma);
     if (!curve) {
         warnIgnored(fileName, "gamma cannot be used");
+        return nullptr;
+    }
+    if (g_keepRgbSpaces) {
+        const bool kept = keepRgb(*cms, primaries ? *primaries : kSrgb, curve);
+        cms->freeToneCurve(curve);
+        if (!kept) warnIgnored(fileName, "chromaticities cannot be used");
         return nullptr;
     }
     cmsHTRANSFORM t = toSrgb(*cms, primaries ? *primaries : kSrgb, curve, layout);
@@ -283,6 +321,12 @@ std::unique_ptr<ColourTransform> ColourTransform::fromNclx(int primaries, int tr
         return nullptr;
     }
     cmsToneCurve* tone = cms->buildParametric(nullptr, curve->type, curve->params);
+    if (g_keepRgbSpaces) {
+        const bool kept = tone && keepRgb(*cms, *c, tone);
+        if (tone) cms->freeToneCurve(tone);
+        if (!kept) warnIgnored(fileName, "colour description cannot be used");
+        return nullptr;
+    }
     cmsHTRANSFORM t = tone ? toSrgb(*cms, *c, tone, layout) : nullptr;
     if (tone) cms->freeToneCurve(tone);
     if (!t) {
@@ -329,6 +373,12 @@ std::unique_ptr<ColourTransform> ColourTransform::fromIcc(const uint8_t* profile
     cms->closeProfile(source);
     if (srgb) cms->closeProfile(srgb);
     if (problem) warnIgnored(fileName, problem);
+    // A usable RGB profile, kept instead of converting (its transform only proved it usable).
+    if (t && g_keepRgbSpaces && !cmyk && inFormat == rgbFormat(layout)) {
+        cms->deleteTransform(t);
+        g_keptProfile.assign(reinterpret_cast<const char*>(profile), size);
+        return nullptr;
+    }
     return t ? std::unique_ptr<ColourTransform>(new ColourTransform(t)) : nullptr;
 }
 

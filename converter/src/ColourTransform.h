@@ -47,6 +47,13 @@ public:
     // Converts `count` pixels from `in` to separate `out` (CMYK to RGB).
     void convert(const void* in, void* out, uint32_t count) const;
 
+    // With `keep`, an RGB description (ICC, nclx or gamma) that is not sRGB's converts nothing: the
+    // factories return null and keep it as an ICC profile instead (keptProfile()), so the samples stay
+    // in the picture's own space for a result that embeds it. CMYK and grey profiles still convert.
+    static void keepRgbSpaces(bool keep);
+    // The last description kept that way; empty when the picture is sRGB or untagged.
+    static const std::string& keptProfile();
+
     // Prints the one warning line for a colour description that is ignored.
     static void warnIgnored(const std::string& fileName, const char* reason);
 

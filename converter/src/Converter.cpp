@@ -2,6 +2,7 @@
 
 #include "BmpReader.h"
 #include "BmpWriter.h"
+#include "ColourTransform.h"
 #include "ConvertError.h"
 #include "FlattenedRows.h"
 #include "GifReader.h"
@@ -18,7 +19,10 @@
 #include "WebpReader.h"
 #include "WebpWriter.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace nconvert {
 
@@ -69,9 +73,19 @@ unsigned threadsAsked() {
     return n >= 1 && n <= 256 ? unsigned(n) : 0;
 }
 
+// The kept profile, written whole before the result is renamed into place.
+void writeKeptProfile(const std::string& path) {
+    const std::string& profile = ColourTransform::keptProfile();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(profile.data(), 1, profile.size(), f) == profile.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) throw ConvertError("cannot write the colour profile to " + path + ": " + std::strerror(errno));
+}
+
 } // namespace
 
 std::string Converter::convert(const std::string& input, const Request& request, const Limits& limits) {
+    ColourTransform::keepRgbSpaces(!request.keptProfilePath.empty());
     InputFile file(input);
     std::unique_ptr<RowSource> opened = openSource(file, limits);
     std::unique_ptr<FlattenedRows> flattened;
@@ -90,6 +104,7 @@ std::string Converter::convert(const std::string& input, const Request& request,
         PngWriter::Options options;
         options.alpha = alpha;
         options.threads = request.threads != 0 ? request.threads : threadsAsked();
+        options.iccProfile = request.iccProfile;
         // A bitmap (the join's canvas) of few colours becomes a palette PNG. It is read once more
         // to count them, which costs little beside the encoding; other formats would decode twice.
         std::optional<Palette> palette;
@@ -102,12 +117,13 @@ std::string Converter::convert(const std::string& input, const Request& request,
         break;
     }
     case Output::Jpeg:
-        JpegWriter::write(source, out, request.quality);
+        JpegWriter::write(source, out, request.quality, request.iccProfile);
         break;
     case Output::Webp:
-        WebpWriter::write(source, out, request.quality, alpha);
+        WebpWriter::write(source, out, request.quality, alpha, request.iccProfile);
         break;
     }
+    if (!request.keptProfilePath.empty()) writeKeptProfile(request.keptProfilePath);
     out.commit();
     const std::string later = opened->laterPictures();
     return later.empty() ? std::string() : "holds more than one " + later + "; only the first is used";

@@ -33,6 +33,14 @@ public:
         unsigned threads = 0;
         // Where the result goes; empty: next to the input (outputPathFor).
         std::string outputPath;
+        // An ICC profile the result embeds (PNG, JPEG, WebP): the decoded samples (the join's
+        // untagged canvas) are taken as being in its colour space already and written as they are.
+        // Empty: an untagged (sRGB) result.
+        std::string iccProfile;
+        // Non-empty: a picture tagged with an RGB colour space other than sRGB keeps its samples in
+        // it, and this file gets that space's ICC profile; it is left empty for an sRGB or untagged
+        // picture, whose samples are as always (ColourTransform::keepRgbSpaces).
+        std::string keptProfilePath;
     };
 
     // FILE with its last extension replaced ("a.b.png" -> "a.b.bmp"; "a" -> "a.bmp"; JPEG: ".jpg").

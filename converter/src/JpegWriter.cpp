@@ -89,7 +89,7 @@ extern "C" void jpegTermDestination(j_compress_ptr info) {
     flushBuffer(info, s->buffer.size() - s->destination.free_in_buffer);
 }
 
-bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality) {
+bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality, std::string_view icc) {
     if (setjmp(s->jump)) return false;
     jpeg_create_compress(&s->info);
     s->created = true;
@@ -108,6 +108,8 @@ bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality)
     // Written with the standard tables first; JpegHuffmanOptimiser fits them to the picture after.
     s->info.optimize_coding = FALSE;
     jpeg_start_compress(&s->info, TRUE);
+    if (!icc.empty())
+        jpeg_write_icc_profile(&s->info, reinterpret_cast<const JOCTET*>(icc.data()), unsigned(icc.size()));
     return true;
 }
 
@@ -186,7 +188,7 @@ struct StateOwner {
 
 } // namespace
 
-void JpegWriter::write(RowSource& source, OutputFile& out, int quality) {
+void JpegWriter::write(RowSource& source, OutputFile& out, int quality, std::string_view iccProfile) {
     const uint32_t width = source.width();
     const uint32_t height = source.height();
     if (width > kMaxSide || height > kMaxSide)
@@ -206,7 +208,7 @@ void JpegWriter::write(RowSource& source, OutputFile& out, int quality) {
     s->destination.empty_output_buffer = jpegEmptyBuffer;
     s->destination.term_destination = jpegTermDestination;
 
-    if (!jpegStart(s, width, height, quality == 0 ? kDefaultQuality : quality)) fail(s);
+    if (!jpegStart(s, width, height, quality == 0 ? kDefaultQuality : quality, iccProfile)) fail(s);
     const JpegHuffmanOptimiser optimiser(&s->info);
     const size_t stride = size_t(width) * 3;
     std::vector<uint8_t> band(stride * std::min(height, kBandRows));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace nconvert {
 
@@ -17,8 +18,9 @@ public:
     static constexpr int kDefaultQuality = 90;
 
     // `quality` 1 to 100; 0 is kDefaultQuality. Transparency is blended onto white (wrap the source in
-    // FlattenedRows for another colour). Throws ConvertError.
-    static void write(RowSource& source, OutputFile& out, int quality);
+    // FlattenedRows for another colour). A non-empty `iccProfile` is embedded (APP2 ICC_PROFILE
+    // segments): the rows are in its colour space. Throws ConvertError.
+    static void write(RowSource& source, OutputFile& out, int quality, std::string_view iccProfile = {});
 };
 
 } // namespace nconvert

@@ -385,6 +385,7 @@ void PngWriter::writeHeader() {
     ihdr[8] = uint8_t(m_options.palette ? m_options.palette->bitDepth() : 8);
     ihdr[9] = m_options.palette ? 3 : m_options.alpha ? 6 : 2; // palette, or truecolour with alpha or without
     writeChunk("IHDR", ihdr, sizeof ihdr);
+    if (!m_options.iccProfile.empty()) writeIccp();
     if (m_options.palette) {
         const std::vector<uint8_t> entries = m_options.palette->entries();
         writeChunk("PLTE", entries.data(), entries.size());
@@ -399,6 +400,20 @@ void PngWriter::writeHeader() {
     header += 31 - header % 31;
     const uint8_t zlibHeader[2] = {uint8_t(header >> 8), uint8_t(header)};
     appendIdat(zlibHeader, sizeof zlibHeader);
+}
+
+// The profile's name, the compression method (deflate) and the zlib-compressed profile.
+void PngWriter::writeIccp() {
+    const std::string_view icc = m_options.iccProfile;
+    static const char kName[] = "ICC profile";
+    uLongf packed = compressBound(uLong(icc.size()));
+    std::vector<uint8_t> chunk(sizeof kName + 1 + packed);
+    std::memcpy(chunk.data(), kName, sizeof kName); // with its terminating zero
+    chunk[sizeof kName] = 0;
+    if (compress2(chunk.data() + sizeof kName + 1, &packed, reinterpret_cast<const Bytef*>(icc.data()),
+                  uLong(icc.size()), 9) != Z_OK)
+        throw std::bad_alloc();
+    writeChunk("iCCP", chunk.data(), sizeof kName + 1 + packed);
 }
 
 PngWriter::~PngWriter() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 #include <zlib.h>
 
@@ -39,6 +40,8 @@ public:
         // RGB rows in, a palette PNG out (colour type 3, 1 to 8 bits a pixel); every colour of the
         // picture must be in it. Not with alpha.
         const Palette* palette = nullptr;
+        // An ICC profile to embed (iCCP): the rows are in its colour space, not sRGB. Empty: none.
+        std::string_view iccProfile;
         // Each band picks the setting above or the text setting below by a trial on a sample of
         // its rows; the choice depends on the band's pixels only.
         bool byBand = true;
@@ -76,7 +79,8 @@ private:
     void appendIdat(const uint8_t* data, size_t length);
     void flushIdat();
     void writeChunk(const char type[4], const uint8_t* data, size_t length);
-    void writeHeader(); // signature, IHDR, PLTE with a palette, and the zlib header
+    void writeHeader(); // signature, IHDR, iCCP with a profile, PLTE with a palette, and the zlib header
+    void writeIccp();
     // Places `count` source rows (RGB, RGBA with alpha) in the band, packed when there is a palette.
     void storeRows(Band& band, const uint8_t* rows, uint32_t count);
 

@@ -5,6 +5,7 @@
 #include "RowSource.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
@@ -21,7 +22,8 @@ constexpr uint32_t kBandRows = 64;
 
 struct PictureOwner {
     WebPPicture picture{};
-    OutputFile* out = nullptr;
+    OutputFile* out = nullptr; // where libwebp's bytes go; null: into `held`
+    std::vector<uint8_t> held; // the encoded file, when a profile is to go into it
     std::exception_ptr writeError;
     ~PictureOwner() { WebPPictureFree(&picture); }
 };
@@ -30,7 +32,10 @@ struct PictureOwner {
 extern "C" int writeToFile(const uint8_t* data, size_t size, const WebPPicture* picture) {
     auto* owner = static_cast<PictureOwner*>(picture->custom_ptr);
     try {
-        owner->out->write(data, size);
+        if (owner->out)
+            owner->out->write(data, size);
+        else
+            owner->held.insert(owner->held.end(), data, data + size);
         return 1;
     } catch (...) {
         owner->writeError = std::current_exception();
@@ -69,9 +74,45 @@ void fillPicture(RowSource& source, WebPPicture& picture, bool alpha) {
     }
 }
 
+void putLe(std::vector<uint8_t>& to, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        to.push_back(uint8_t(value >> (8 * i)));
+}
+
+// libwebp's file with an ICCP chunk: the extended format's VP8X header (a fresh one, or libwebp's own
+// with the ICC flag), the profile, then libwebp's other chunks as they were.
+void writeWithProfile(const std::vector<uint8_t>& file, OutputFile& out, uint32_t width, uint32_t height,
+                      bool alpha, std::string_view icc) {
+    if (file.size() < 20 || icc.size() > 0xFFFFFF00u) throw ConvertError("WebP encoder failed");
+    size_t rest = 12; // past "RIFF", its size and "WEBP"
+    uint8_t flags = alpha ? 0x10 : 0;
+    if (std::memcmp(file.data() + 12, "VP8X", 4) == 0) {
+        flags |= file[20];
+        rest = 12 + 8 + 10;
+    }
+    std::vector<uint8_t> head = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X'};
+    putLe(head, 10, 4);
+    putLe(head, uint32_t(flags | 0x20), 4); // the flags and three reserved bytes
+    putLe(head, width - 1, 3);
+    putLe(head, height - 1, 3);
+    head.insert(head.end(), {'I', 'C', 'C', 'P'});
+    putLe(head, uint32_t(icc.size()), 4);
+    const size_t padding = icc.size() % 2;
+    const uint64_t riffSize = head.size() - 8 + icc.size() + padding + (file.size() - rest);
+    if (riffSize > 0xFFFFFFFEu) throw ConvertError("WebP result too large for its profile");
+    for (int i = 0; i < 4; ++i)
+        head[4 + size_t(i)] = uint8_t(riffSize >> (8 * i));
+    out.write(head.data(), head.size());
+    out.write(icc.data(), icc.size());
+    static const uint8_t zero = 0;
+    if (padding) out.write(&zero, 1);
+    out.write(file.data() + rest, file.size() - rest);
+}
+
 } // namespace
 
-void WebpWriter::write(RowSource& source, OutputFile& out, int quality, bool alpha) {
+void WebpWriter::write(RowSource& source, OutputFile& out, int quality, bool alpha,
+                       std::string_view iccProfile) {
     const uint32_t width = source.width();
     const uint32_t height = source.height();
     if (width > kMaxSide || height > kMaxSide)
@@ -87,10 +128,13 @@ void WebpWriter::write(RowSource& source, OutputFile& out, int quality, bool alp
     if (!WebPPictureAlloc(&picture)) throw std::bad_alloc();
     fillPicture(source, picture, alpha);
 
-    owner.out = &out;
+    owner.out = iccProfile.empty() ? &out : nullptr;
     picture.writer = writeToFile;
     picture.custom_ptr = &owner;
-    if (WebPEncode(&config, &picture)) return;
+    if (WebPEncode(&config, &picture)) {
+        if (!iccProfile.empty()) writeWithProfile(owner.held, out, width, height, alpha, iccProfile);
+        return;
+    }
     if (owner.writeError) std::rethrow_exception(owner.writeError);
     if (picture.error_code == VP8_ENC_ERROR_OUT_OF_MEMORY ||
         picture.error_code == VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY)

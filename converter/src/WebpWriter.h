@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace nconvert {
 
@@ -15,8 +16,10 @@ public:
 
     // `quality` 1 to 100 is lossy; 0 is lossless. With `alpha` the picture's transparency is kept,
     // otherwise blended onto white. Throws ConvertError, before writing anything for a picture larger
-    // than the format allows.
-    static void write(RowSource& source, OutputFile& out, int quality, bool alpha);
+    // than the format allows. A non-empty `iccProfile` is embedded (an ICCP chunk in the extended
+    // format): the pixels are in its colour space.
+    static void write(RowSource& source, OutputFile& out, int quality, bool alpha,
+                      std::string_view iccProfile = {});
 };
 
 } // namespace nconvert
