@@ -2,6 +2,8 @@
 
 #include "app/ConsoleJoin.h"
 #include "app/Form1.h"
+#include "app/FormProjects.h"
+#include "app/ProjectDocument.h"
 #include "app/Translations.h"
 #include "imagelist/FolderScan.h"
 #include "imagelist/ImageListView.h"
@@ -84,7 +86,7 @@ QString outputValue(CommandLine::Request& r, const QString& value) {
             .arg(value, OutputFormat::resultEndings(), QFileInfo(value).suffix());
     } else {
         r.outputFolder = value;
-        r.layout.outputFormat = OutputFormat::Png;
+        r.layout.outputFormat = r.projectFormat;
     }
     return QString();
 }
@@ -333,6 +335,41 @@ std::vector<CommandLine::Option> stitchOptions() {
     };
 }
 
+// A saved list replayed, and a folder watched for new pictures.
+std::vector<CommandLine::Option> workflowOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("project")},
+         QStringLiteral("FILE"),
+         QStringLiteral("replay a list saved by the window (FILE.corvalith): its pictures, then any "
+                        "named, with its options; the options given here override the list's"),
+         [](Request& r, const QString& value) {
+             r.project = value; // read before every other option, which may then override it
+             return QString();
+         }},
+        {{QStringLiteral("watch")},
+         QStringLiteral("FOLDER"),
+         QStringLiteral("add each new picture saved into FOLDER, once it is complete, in the order they "
+                        "arrive; Ctrl+C, or --idle, ends the watch and writes the result"),
+         [](Request& r, const QString& value) {
+             if (value.isEmpty()) return QStringLiteral("--watch needs a folder");
+             r.watchFolder = value;
+             return QString();
+         }},
+        {{QStringLiteral("idle")},
+         QStringLiteral("SECONDS"),
+         QStringLiteral("with --watch: end the watch after SECONDS without a new picture (default: "
+                        "only Ctrl+C ends it)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--idle"), 1, 1000000, &r.idleSeconds);
+         }},
+        {{QStringLiteral("watch-existing")},
+         {},
+         QStringLiteral("with --watch: take the pictures already in the folder first, oldest first"),
+         [](Request& r, const QString&) { return switchTo(r.watchExisting, true); }},
+    };
+}
+
 // Which pictures, in which order, how quietly and on how many cores.
 std::vector<CommandLine::Option> listOptions() {
     using Request = CommandLine::Request;
@@ -377,13 +414,31 @@ std::vector<CommandLine::Option> listOptions() {
 }
 } // namespace
 
+namespace {
+// The saved list's pictures and options as the request's starting point.
+bool readProject(const QString& path, CommandLine::Request& request, QString* error) {
+    const std::optional<ProjectDocument::Opened> opened = ProjectDocument::open(path, error);
+    if (!opened) return false;
+    const JoinRequest& saved = opened->request;
+    request.project = path;
+    request.paths = saved.items;
+    request.vertical = saved.vertical;
+    request.reducePercent = saved.reducePercent;
+    request.layout = saved.layout;
+    request.projectOutput = saved.output;
+    request.projectFormat = saved.layout.outputFormat;
+    request.projectWarning = opened->warning(path);
+    return true;
+}
+} // namespace
+
 const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
     // In the order --help lists them.
     static const std::vector<Option> options = [] {
         std::vector<Option> all;
         for (std::vector<Option> group :
              {placementOptions(), outputOptions(), layoutOptions(), captionOptions(), batchOptions(),
-              pageOptions(), stitchOptions(), listOptions()})
+              pageOptions(), stitchOptions(), workflowOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;
@@ -415,6 +470,10 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         request.action = Action::Version;
         return request;
     }
+    // A saved list first: every option given overrides what it holds.
+    if (parser.isSet(join) && parser.isSet(QStringLiteral("project")) &&
+        !readProject(parser.value(QStringLiteral("project")), request, error))
+        return std::nullopt;
     // In the order given, so that of --vertical and --horizontal the last one counts.
     std::map<size_t, qsizetype> taken;
     QString firstJoinOption;
@@ -432,7 +491,7 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         }
         if (firstJoinOption.isEmpty()) firstJoinOption = name(given);
     }
-    request.paths = parser.positionalArguments();
+    request.paths << parser.positionalArguments();
     if (!parser.isSet(join)) {
         if (!firstJoinOption.isEmpty()) {
             *error = CommandLine::tr("%1 works only with --join").arg(firstJoinOption);
@@ -450,7 +509,12 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         *error = CommandLine::tr("'-' names no picture; --files-from - reads paths from standard input");
         return std::nullopt;
     }
-    if (request.paths.isEmpty() && request.fileLists.isEmpty()) {
+    if ((request.idleSeconds > 0 || request.watchExisting) && request.watchFolder.isEmpty()) {
+        *error = CommandLine::tr("--idle and --watch-existing go with --watch FOLDER");
+        return std::nullopt;
+    }
+    if (request.paths.isEmpty() && request.fileLists.isEmpty() && request.project.isEmpty() &&
+        request.watchFolder.isEmpty()) {
         *error = CommandLine::tr("--join needs the files or folders to join");
         return std::nullopt;
     }
@@ -551,8 +615,15 @@ std::optional<QStringList> CommandLine::windowPaths(const QStringList& arguments
 
 void CommandLine::OpenItems(Form1& form, const QStringList& paths) {
     QStringList full;
-    for (const QString& path : paths)
-        full << QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    for (const QString& path : paths) {
+        const QString absolute =
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        // A saved list opened from the file manager: its pictures and options.
+        if (ProjectDocument::isDocumentName(absolute) && QFileInfo(absolute).isFile())
+            form.projects->OpenDocument(absolute);
+        else
+            full << absolute;
+    }
     for (const QString& path : FolderScan::Expand(full))
         form.ListView1->AppendImagePath(path);
 }
@@ -561,6 +632,8 @@ QString CommandLine::helpText() {
     QStringList lines{
         CommandLine::tr("Usage: corvalith [FILE|FOLDER...]"),
         QStringLiteral("       corvalith --join [OPTIONS] FILE|FOLDER..."),
+        QStringLiteral("       corvalith --join --project LIST.corvalith [OPTIONS] [FILE|FOLDER...]"),
+        QStringLiteral("       corvalith --join --watch FOLDER [--idle SECONDS] [OPTIONS] [FILE|FOLDER...]"),
         QString(),
         CommandLine::tr("Without --join, opens the window with the files in its list, in the given"),
         CommandLine::tr("order; a folder adds the PNG files of its tree as \"Add All PNG File(s) In"),

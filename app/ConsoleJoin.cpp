@@ -2,10 +2,12 @@
 
 #include "app/ConsoleJoinControls.h"
 #include "app/ResultClipboard.h"
+#include "imagelist/AddImages.h"
 #include "imagelist/JoinInputs.h"
 #include "join/modJoinImages.h"
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderWatch.h"
 #include "platform/Interruption.h"
 #include "platform/PlatformError.h"
 
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <set>
 
@@ -55,12 +58,55 @@ std::optional<int> gatherInputs(const CommandLine::Request& request, QStringList
         }
     }
     *items = JoinInputs::Gather(named, request.sort);
-    if (items->isEmpty()) {
-        Console::printError(
-            QStringLiteral("corvalith: ") +
-            QCoreApplication::translate("ConsoleJoin", "nothing to join: no PNG files in the folders named"));
-        return CommandLine::NothingWritten;
+    return std::nullopt;
+}
+
+// --watch: the folder's new pictures, each once it is complete, in the order they arrive, until
+// Ctrl+C or --idle seconds without a new one (a picture still being written counts as arriving).
+// Answers the exit status when the folder cannot be watched or SIGTERM ended the run.
+std::optional<int> watchInputs(const CommandLine::Request& request, QStringList* items) {
+    FolderWatch watch(AddImages::PicturePatterns);
+    QStringList existing;
+    try {
+        existing = watch.start(request.watchFolder);
+    } catch (const PlatformError& error) {
+        CommandLine::reportUsageError(
+            QStringLiteral("cannot watch %1: %2").arg(request.watchFolder, error.description()));
+        return CommandLine::UsageError;
     }
+    if (request.watchExisting) {
+        JoinInputs::Arrange(existing, JoinInputs::Sort::ModificationTime);
+        *items << existing;
+    }
+    const bool tell = !request.quiet && Console::errorIsTerminal();
+    if (tell)
+        Console::printError(QStringLiteral("corvalith: watching %1; Ctrl+C ends the watch and joins")
+                                .arg(request.watchFolder));
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(request.idleSeconds * 1000);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        if (watch.settling())
+            idle.start();
+        else
+            loop.quit();
+    });
+    QObject::connect(&watch, &FolderWatch::fileArrived, &loop, [&](const QString& path) {
+        *items << path;
+        if (tell) Console::printError(QStringLiteral("corvalith: %1 added").arg(path));
+        if (request.idleSeconds > 0) idle.start();
+    });
+    // The signal is only noted (Interruption): the loop looks at the note.
+    QTimer signalCheck;
+    QObject::connect(&signalCheck, &QTimer::timeout, &loop, [&] {
+        if (Interruption::signalNumber() != 0) loop.quit();
+    });
+    signalCheck.start(100);
+    if (request.idleSeconds > 0) idle.start();
+    loop.exec();
+    if (Interruption::signalNumber() == SIGTERM) return Interruption::exitStatus();
+    Interruption::clear(); // Ctrl+C ended the watch; another one ends the join
     return std::nullopt;
 }
 
@@ -97,6 +143,14 @@ bool printWritten(const QStringList& written, const QString& given) {
     bool printed = true;
     for (const QString& path : written)
         printed = Console::printOut(shownFolder + QFileInfo(path).fileName()) && printed;
+    return printed;
+}
+
+// The results' full paths, for a join whose folder the user did not type.
+bool printPaths(const QStringList& written) {
+    bool printed = true;
+    for (const QString& path : written)
+        printed = Console::printOut(QDir::toNativeSeparators(path)) && printed;
     return printed;
 }
 
@@ -160,13 +214,28 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     // From here on Ctrl+C ends the join in good order: its converter ended, nothing half-written,
     // no working file left.
     Interruption::takeOver();
+    if (!request.projectWarning.isEmpty())
+        Console::printError(QStringLiteral("corvalith: ") + request.projectWarning);
     JoinRequest join;
     if (const std::optional<int> status = gatherInputs(request, &join.items)) return *status;
+    if (!request.watchFolder.isEmpty())
+        if (const std::optional<int> status = watchInputs(request, &join.items)) return *status;
+    if (join.items.isEmpty()) {
+        Console::printError(
+            request.watchFolder.isEmpty()
+                ? QStringLiteral("corvalith: nothing to join: no PNG files in the folders named")
+                : QStringLiteral("corvalith: nothing to join: no picture arrived in %1")
+                      .arg(request.watchFolder));
+        return CommandLine::NothingWritten;
+    }
     join.vertical = request.vertical;
     join.reducePercent = request.reducePercent;
     join.layout = request.layout;
     if (const std::optional<int> status = setSeams(request, join)) return *status;
-    join.output = outputFolder(request);
+    // A saved list writes where the window would have, unless -o says otherwise.
+    const bool savedOutput =
+        request.outputFolder.isEmpty() && request.outputFile.isEmpty() && !request.projectOutput.isEmpty();
+    join.output = savedOutput ? request.projectOutput : outputFolder(request);
     if (!request.outputFile.isEmpty()) join.resultName = QFileInfo(request.outputFile).fileName();
     join.workers = request.workers;
 
@@ -192,11 +261,12 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
         return CommandLine::NothingWritten;
     }
     // The folder as given: of a named result file, what precedes its name.
-    const QString given = request.outputFile.isEmpty()
+    const QString given = savedOutput ? QString()
+                          : request.outputFile.isEmpty()
                               ? request.outputFolder
                               : request.outputFile.left(request.outputFile.size() -
                                                         QFileInfo(request.outputFile).fileName().size());
-    if (!printWritten(report.written, given)) {
+    if (!(savedOutput ? printPaths(report.written) : printWritten(report.written, given))) {
         // A result nobody learns of is no result: a script reading our output would go on without it.
         Console::printError(QStringLiteral("corvalith: ") +
                             QCoreApplication::translate("ConsoleJoin",

@@ -3,12 +3,15 @@
 #include "DoneBox.h"
 #include "FormMetrics.h"
 
+#include "FormFolderWatch.h"
 #include "FormJoinControls.h"
 #include "FormListCommands.h"
+#include "FormProjects.h"
 #include "Main.h"
 #include "PercentSlider.h"
 #include "PictureButton.h"
 #include "PointerRules.h"
+#include "ProjectDocument.h"
 #include "SkinFramework.h"
 #include "Splash.h"
 #include "core/NumberedSteps.h"
@@ -34,6 +37,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -107,6 +111,9 @@ Form1::Form1(QWidget* parent)
     m_drag = std::make_unique<DragReorder>(*ListView1);
     connectHandlers();
     listCommands = new FormListCommands(*this); // owned by the window
+    projects = new FormProjects(*this);
+    folderWatch = new FormFolderWatch(*this);
+    setAcceptDrops(true);
     Form_Load();
 }
 
@@ -411,7 +418,35 @@ void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
     AddImages::DragOver(event, listCommands->joinRunning());
 }
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    AddImages::Drop(*this, event, listCommands->joinRunning());
+    if (!openDroppedDocument(event)) AddImages::Drop(*this, event, listCommands->joinRunning());
+}
+
+bool Form1::openDroppedDocument(QDropEvent* event) {
+    const QStringList paths = AddImages::droppedPaths(event->mimeData());
+    // While a join runs the drop is refused as any other: the list stays as the join found it.
+    if (paths.size() != 1 || !ProjectDocument::isDocumentName(paths.first()) || listCommands->joinRunning())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Its boxes wait until the file manager has its drop answered.
+    const QString path = paths.first();
+    QMetaObject::invokeMethod(
+        projects, [this, path] { projects->OpenDocument(path); }, Qt::QueuedConnection);
+    return true;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    const QStringList paths = AddImages::droppedPaths(event->mimeData());
+    if (paths.size() == 1 && ProjectDocument::isDocumentName(paths.first()) && !listCommands->joinRunning()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    if (!openDroppedDocument(event)) event->ignore();
 }
 
 void Form1::tell(const QString& text) {
@@ -550,6 +585,7 @@ void Form1::PushButton10_Click() {
     steps(104, [&] {
         auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        layoutDialog = dialog;
         // The options change on OK only; Cancel and Esc leave them as they were.
         connect(dialog, &QDialog::accepted, this, [this, dialog] {
             if (dialog->options() != Layout) Layout_Change(dialog->options());

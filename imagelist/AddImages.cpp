@@ -24,10 +24,20 @@
 const QString AddImages::OpenTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("AddImages", "Add File(s) - Hold Ctrl to select multiple files"));
 // PNG stays first, and so selected; the converter reads the other kinds by their content.
-const QString AddImages::OpenFilter = QStringLiteral(QT_TRANSLATE_NOOP(
-    "AddImages", "PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif "
-                 "*.tiff *.heic *.heif *.avif)|"
-                 "*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|"));
+const QStringList AddImages::PicturePatterns{
+    QStringLiteral("*.png"),  QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+    QStringLiteral("*.webp"), QStringLiteral("*.gif"),  QStringLiteral("*.tif"),  QStringLiteral("*.tiff"),
+    QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.avif")};
+namespace {
+// The filter's words are translated where it is shown; its patterns are those above in every language.
+constexpr const char* OpenFilterWords =
+    QT_TRANSLATE_NOOP("AddImages", "PNG (*.png)|*.png|All supported pictures (%1)|%2|");
+QString withPicturePatterns(const QString& words) {
+    return words.arg(AddImages::PicturePatterns.join(QLatin1Char(' ')),
+                     AddImages::PicturePatterns.join(QLatin1Char(';')));
+}
+} // namespace
+const QString AddImages::OpenFilter = withPicturePatterns(QString::fromLatin1(OpenFilterWords));
 const QString AddImages::FolderPrompt =
     QStringLiteral(QT_TRANSLATE_NOOP("AddImages", "Please select folder:"));
 
@@ -132,7 +142,7 @@ QString AddImages::AddPngFiles(ImageListHost& host, const QString& lastFolder, i
     steps(102, [&] { request.flags = OpenFlags; });
     steps(104, [&] { request.title = shown(OpenTitle); });
     steps(106, [&] {
-        request.filter = shown(OpenFilter);
+        request.filter = withPicturePatterns(shown(QString::fromLatin1(OpenFilterWords)));
         request.folder = StartFolder(lastFolder);
         request.filterIndex = filter ? *filter : 0;
         request.chosenFilter = filter;

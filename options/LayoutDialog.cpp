@@ -272,6 +272,14 @@ LayoutDialog::~LayoutDialog() {
     m_loader->stop();
 }
 
+void LayoutDialog::setPaths(const QStringList& paths) {
+    if (paths == m_paths) return;
+    delete m_loader; // waits for its threads
+    m_comparing = false;
+    startPreview(paths);
+    updateSummary();
+}
+
 void LayoutDialog::done(int result) {
     m_loader->requestStop();
     QDialog::done(result);

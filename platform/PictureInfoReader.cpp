@@ -38,7 +38,8 @@ PictureInfo PictureInfoReader::read(const QString& path, int side, const Picture
     PictureInfo info;
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) {
-        info.problem = QCoreApplication::translate("PictureInfoReader", "The file cannot be found.");
+        info.problem =
+            QCoreApplication::translate("PictureInfoReader", "The file is missing: it cannot be found.");
         return info;
     }
     if (!file.isFile()) {

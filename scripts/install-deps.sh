@@ -14,7 +14,7 @@ packages=(
     xvfb xauth x11-utils xdotool weston
     tigervnc-standalone-server novnc websockify iproute2 procps
     clang-format-14 universal-ctags
-    desktop-file-utils appstream dpkg-dev file imagemagick
+    desktop-file-utils shared-mime-info appstream dpkg-dev file imagemagick
     man-db bsdextrautils
     "$@"
 )
