@@ -341,31 +341,31 @@ std::vector<CommandLine::Option> workflowOptions() {
     return {
         {{QStringLiteral("project")},
          QStringLiteral("FILE"),
-         QStringLiteral("replay a list saved by the window (FILE.corvalith): its pictures, then any "
-                        "named, with its options; the options given here override the list's"),
+         CommandLine::tr("replay a list saved by the window (FILE.corvalith): its pictures, then any "
+                         "named, with its options; the options given here override the list's"),
          [](Request& r, const QString& value) {
              r.project = value; // read before every other option, which may then override it
              return QString();
          }},
         {{QStringLiteral("watch")},
          QStringLiteral("FOLDER"),
-         QStringLiteral("add each new picture saved into FOLDER, once it is complete, in the order they "
-                        "arrive; Ctrl+C, or --idle, ends the watch and writes the result"),
+         CommandLine::tr("add each new picture saved into FOLDER, once it is complete, in the order they "
+                         "arrive; Ctrl+C, or --idle, ends the watch and writes the result"),
          [](Request& r, const QString& value) {
-             if (value.isEmpty()) return QStringLiteral("--watch needs a folder");
+             if (value.isEmpty()) return CommandLine::tr("--watch needs a folder");
              r.watchFolder = value;
              return QString();
          }},
         {{QStringLiteral("idle")},
          QStringLiteral("SECONDS"),
-         QStringLiteral("with --watch: end the watch after SECONDS without a new picture (default: "
-                        "only Ctrl+C ends it)"),
+         CommandLine::tr("with --watch: end the watch after SECONDS without a new picture (default: "
+                         "only Ctrl+C ends it)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--idle"), 1, 1000000, &r.idleSeconds);
          }},
         {{QStringLiteral("watch-existing")},
          {},
-         QStringLiteral("with --watch: take the pictures already in the folder first, oldest first"),
+         CommandLine::tr("with --watch: take the pictures already in the folder first, oldest first"),
          [](Request& r, const QString&) { return switchTo(r.watchExisting, true); }},
     };
 }

@@ -70,8 +70,8 @@ std::optional<int> watchInputs(const CommandLine::Request& request, QStringList*
     try {
         existing = watch.start(request.watchFolder);
     } catch (const PlatformError& error) {
-        CommandLine::reportUsageError(
-            QStringLiteral("cannot watch %1: %2").arg(request.watchFolder, error.description()));
+        CommandLine::reportUsageError(QCoreApplication::translate("ConsoleJoin", "cannot watch %1: %2")
+                                          .arg(request.watchFolder, error.description()));
         return CommandLine::UsageError;
     }
     if (request.watchExisting) {
@@ -80,8 +80,10 @@ std::optional<int> watchInputs(const CommandLine::Request& request, QStringList*
     }
     const bool tell = !request.quiet && Console::errorIsTerminal();
     if (tell)
-        Console::printError(QStringLiteral("corvalith: watching %1; Ctrl+C ends the watch and joins")
-                                .arg(request.watchFolder));
+        Console::printError(
+            QStringLiteral("corvalith: ") +
+            QCoreApplication::translate("ConsoleJoin", "watching %1; Ctrl+C ends the watch and joins")
+                .arg(request.watchFolder));
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
@@ -94,7 +96,9 @@ std::optional<int> watchInputs(const CommandLine::Request& request, QStringList*
     });
     QObject::connect(&watch, &FolderWatch::fileArrived, &loop, [&](const QString& path) {
         *items << path;
-        if (tell) Console::printError(QStringLiteral("corvalith: %1 added").arg(path));
+        if (tell)
+            Console::printError(QStringLiteral("corvalith: ") +
+                                QCoreApplication::translate("ConsoleJoin", "%1 added").arg(path));
         if (request.idleSeconds > 0) idle.start();
     });
     // The signal is only noted (Interruption): the loop looks at the note.
@@ -222,10 +226,12 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
         if (const std::optional<int> status = watchInputs(request, &join.items)) return *status;
     if (join.items.isEmpty()) {
         Console::printError(
-            request.watchFolder.isEmpty()
-                ? QStringLiteral("corvalith: nothing to join: no PNG files in the folders named")
-                : QStringLiteral("corvalith: nothing to join: no picture arrived in %1")
-                      .arg(request.watchFolder));
+            QStringLiteral("corvalith: ") +
+            (request.watchFolder.isEmpty()
+                 ? QCoreApplication::translate("ConsoleJoin",
+                                               "nothing to join: no PNG files in the folders named")
+                 : QCoreApplication::translate("ConsoleJoin", "nothing to join: no picture arrived in %1")
+                       .arg(request.watchFolder)));
         return CommandLine::NothingWritten;
     }
     join.vertical = request.vertical;

@@ -23,8 +23,7 @@ FormFolderWatch::FormFolderWatch(Form1& form) : QObject(&form), m_form(form) {
     connect(watch, &FolderWatch::fileArrived, this, &FormFolderWatch::watch_fileArrived);
     QMenu* menu = form.listCommands->menu->menu();
     menu->addSeparator();
-    watchFolder =
-        menu->addAction(QStringLiteral("&Watch Folder…"), this, &FormFolderWatch::WatchFolder_Click);
+    watchFolder = menu->addAction(tr("&Watch Folder…"), this, &FormFolderWatch::WatchFolder_Click);
     watchFolder->setObjectName(QStringLiteral("watchFolder"));
     m_retry.setInterval(300);
     connect(&m_retry, &QTimer::timeout, this, &FormFolderWatch::addWaiting);
@@ -35,13 +34,13 @@ QString FormFolderWatch::watchingTitle(const QString& folder) {
     const QString home = QDir::homePath();
     if (shown == home || shown.startsWith(home + QLatin1Char('/')))
         shown = QLatin1Char('~') + shown.mid(home.size());
-    return QStringLiteral("Corvalith \u2014 watching ") + QDir::toNativeSeparators(shown);
+    return tr("Corvalith — watching %1").arg(QDir::toNativeSeparators(shown));
 }
 
 void FormFolderWatch::WatchFolder_Click() {
     if (watch->watching()) return StopWatching();
     const QString folder =
-        Services::dialogs().browseForFolder(&m_form, QStringLiteral("Please select the folder to watch:"));
+        Services::dialogs().browseForFolder(&m_form, tr("Please select the folder to watch:"));
     if (!folder.isEmpty()) StartWatching(folder);
 }
 
@@ -49,7 +48,7 @@ bool FormFolderWatch::StartWatching(const QString& folder) {
     try {
         watch->start(folder);
     } catch (const PlatformError& error) {
-        m_form.tell(QStringLiteral("%1 cannot be watched: %2").arg(folder, error.description()));
+        m_form.tell(tr("%1 cannot be watched: %2").arg(folder, error.description()));
         return false;
     }
     showState();
@@ -63,7 +62,7 @@ void FormFolderWatch::StopWatching() {
 
 void FormFolderWatch::showState() {
     const bool on = watch->watching();
-    watchFolder->setText(on ? QStringLiteral("Stop &Watching") : QStringLiteral("&Watch Folder…"));
+    watchFolder->setText(on ? tr("Stop &Watching") : tr("&Watch Folder…"));
     m_form.setWindowTitle(on ? watchingTitle(watch->folder()) : QStringLiteral("Corvalith"));
 }
 

@@ -36,9 +36,9 @@ QShortcut* windowShortcut(Form1& form, const QKeySequence& keys) {
 FormProjects::FormProjects(Form1& form) : QObject(&form), m_form(form) {
     QMenu* menu = form.listCommands->menu->menu();
     menu->addSeparator();
-    saveList = menu->addAction(QStringLiteral("&Save List…"), this, &FormProjects::Form_SaveList);
-    openList = menu->addAction(QStringLiteral("Open &List…"), this, &FormProjects::Form_OpenList);
-    recentMenu = menu->addMenu(QStringLiteral("Open Rece&nt"));
+    saveList = menu->addAction(tr("&Save List…"), this, &FormProjects::Form_SaveList);
+    openList = menu->addAction(tr("Open &List…"), this, &FormProjects::Form_OpenList);
+    recentMenu = menu->addMenu(tr("Open Rece&nt"));
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     saveList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     openList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
@@ -95,7 +95,7 @@ QString FormProjects::dialogFolder() const {
 
 void FormProjects::Form_SaveList() {
     Dialogs::OpenFileRequest request;
-    request.title = QStringLiteral("Save List");
+    request.title = tr("Save List");
     request.filter = ProjectDocument::dialogFilter();
     request.folder = dialogFolder();
     QString path = Services::dialogs().saveFile(&m_form, request);
@@ -110,7 +110,7 @@ bool FormProjects::SaveDocument(const QString& path) {
     try {
         ProjectDocument::save(request, path);
     } catch (const PlatformError& error) {
-        m_form.tell(QStringLiteral("The list could not be saved as %1: %2")
+        m_form.tell(tr("The list could not be saved as %1: %2")
                         .arg(QDir::toNativeSeparators(path), error.description()));
         return false;
     }
@@ -121,7 +121,7 @@ bool FormProjects::SaveDocument(const QString& path) {
 void FormProjects::Form_OpenList() {
     if (m_form.listCommands->refusedWhileJoining()) return;
     Dialogs::OpenFileRequest request;
-    request.title = QStringLiteral("Open List");
+    request.title = tr("Open List");
     request.filter = ProjectDocument::dialogFilter();
     request.flags = FileMustExist;
     request.folder = dialogFolder();
@@ -138,7 +138,7 @@ bool FormProjects::OpenDocument(const QString& path) {
         return false;
     }
     const JoinRequest& request = opened->request;
-    m_form.ListView1->history().edit(QStringLiteral("Open List"),
+    m_form.ListView1->history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Open List")),
                                      [&] { m_form.ListView1->setRows(request.items); });
     Form1::setOptionValue(request.vertical ? m_form.Option2 : m_form.Option1, true);
     if (request.reducePercent > 0) {

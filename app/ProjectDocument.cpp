@@ -5,6 +5,7 @@
 #include "platform/PlatformError.h"
 #include "platform/ReplacingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -150,7 +151,9 @@ void readChoices(const QJsonObject& root, JoinRequest& request, QStringList* not
 } // namespace
 
 QString ProjectDocument::dialogFilter() {
-    return QStringLiteral("Corvalith lists (*.corvalith)|*.corvalith|");
+    // Only the words are translated: the pattern is the same in every language.
+    const QString pattern = QStringLiteral("*") + Extension;
+    return QCoreApplication::translate("ProjectDocument", "Corvalith lists (%1)|%2|").arg(pattern, pattern);
 }
 
 bool ProjectDocument::isDocumentName(const QString& path) {
@@ -185,24 +188,28 @@ ProjectDocument::fromJson(const QByteArray& bytes, const QString& documentPath, 
     QJsonParseError parsed;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (document.isNull()) {
-        *error = QStringLiteral("it is damaged: %1 at byte %2").arg(parsed.errorString()).arg(parsed.offset);
+        *error = QCoreApplication::translate("ProjectDocument", "it is damaged: %1 at byte %2")
+                     .arg(parsed.errorString())
+                     .arg(parsed.offset);
         return std::nullopt;
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(KindKey) != KindValue) {
-        *error = QStringLiteral("it is not a Corvalith list");
+        *error = QCoreApplication::translate("ProjectDocument", "it is not a Corvalith list");
         return std::nullopt;
     }
     const double version = root.value(VersionKey).toDouble(0);
     if (version < 1 || version != double(int(version))) {
-        *error = QStringLiteral("it is damaged: its version is missing or not a whole number");
+        *error = QCoreApplication::translate("ProjectDocument",
+                                             "it is damaged: its version is missing or not a whole number");
         return std::nullopt;
     }
     const QJsonValue pictures = root.value(PicturesKey);
     const QJsonArray names = pictures.toArray();
     if (!pictures.isArray() ||
         std::any_of(names.begin(), names.end(), [](const QJsonValue& v) { return !v.isString(); })) {
-        *error = QStringLiteral("it is damaged: its pictures are not a list of file names");
+        *error = QCoreApplication::translate("ProjectDocument",
+                                             "it is damaged: its pictures are not a list of file names");
         return std::nullopt;
     }
     Opened opened;
@@ -231,14 +238,16 @@ QString ProjectDocument::Opened::warning(const QString& path) const {
     if (notUnderstood.isEmpty()) return QString();
     const QString parts = notUnderstood.join(QStringLiteral(", "));
     if (version > Version)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ProjectDocument",
                    "%1 was saved by a newer Corvalith (list version %2; this one reads version %3). "
                    "These parts were not understood and were left at their defaults: %4.")
             .arg(QDir::toNativeSeparators(path))
             .arg(version)
             .arg(Version)
             .arg(parts);
-    return QStringLiteral("%1: these parts were not understood and were left at their defaults: %2.")
+    return QCoreApplication::translate(
+               "ProjectDocument", "%1: these parts were not understood and were left at their defaults: %2.")
         .arg(QDir::toNativeSeparators(path), parts);
 }
 
@@ -254,15 +263,17 @@ std::optional<ProjectDocument::Opened> ProjectDocument::open(const QString& path
     try {
         bytes = FileSystem::readBytes(path, MaxDocumentBytes);
     } catch (const PlatformError& failure) {
-        *error = QStringLiteral("%1 cannot be opened: %2")
-                     .arg(QDir::toNativeSeparators(path), failure.number() == PlatformError::InvalidCall
-                                                              ? QStringLiteral("it is too large to be a list")
-                                                              : failure.description());
+        *error = QCoreApplication::translate("ProjectDocument", "%1 cannot be opened: %2")
+                     .arg(QDir::toNativeSeparators(path),
+                          failure.number() == PlatformError::InvalidCall
+                              ? QCoreApplication::translate("ProjectDocument", "it is too large to be a list")
+                              : failure.description());
         return std::nullopt;
     }
     QString reason;
     std::optional<Opened> opened = fromJson(bytes, QFileInfo(path).absoluteFilePath(), &reason);
     if (!opened)
-        *error = QStringLiteral("%1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reason);
+        *error = QCoreApplication::translate("ProjectDocument", "%1 cannot be opened: %2.")
+                     .arg(QDir::toNativeSeparators(path), reason);
     return opened;
 }

@@ -8,12 +8,12 @@
         <translation>Datei(en) hinzufügen - Strg halten, um mehrere Dateien zu wählen</translation>
     </message>
     <message>
-        <source>PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</source>
-        <translation>PNG (*.png)|*.png|Alle lesbaren Bilder (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</translation>
-    </message>
-    <message>
         <source>Please select folder:</source>
         <translation>Bitte einen Ordner wählen:</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)|*.png|All supported pictures (%1)|%2|</source>
+        <translation>PNG (*.png)|*.png|Alle lesbaren Bilder (%1)|%2|</translation>
     </message>
 </context>
 <context>
@@ -250,6 +250,30 @@
         <source>--seam needs PICTURE=PIXELS or PICTURE=off, not %1</source>
         <translation>--seam braucht PICTURE=PIXELS oder PICTURE=off, nicht %1</translation>
     </message>
+    <message>
+        <source>replay a list saved by the window (FILE.corvalith): its pictures, then any named, with its options; the options given here override the list&apos;s</source>
+        <translation>eine im Fenster gespeicherte Liste (FILE.corvalith) wiederholen: ihre Bilder, dann die genannten, mit ihren Optionen; hier angegebene Optionen haben Vorrang vor denen der Liste</translation>
+    </message>
+    <message>
+        <source>add each new picture saved into FOLDER, once it is complete, in the order they arrive; Ctrl+C, or --idle, ends the watch and writes the result</source>
+        <translation>jedes neue in FOLDER gespeicherte Bild hinzufügen, sobald es vollständig ist, in der Reihenfolge des Eintreffens; Strg+C oder --idle beendet das Beobachten und schreibt das Ergebnis</translation>
+    </message>
+    <message>
+        <source>--watch needs a folder</source>
+        <translation>--watch braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>with --watch: end the watch after SECONDS without a new picture (default: only Ctrl+C ends it)</source>
+        <translation>mit --watch: das Beobachten nach SECONDS Sekunden ohne neues Bild beenden (Standard: nur Strg+C beendet es)</translation>
+    </message>
+    <message>
+        <source>with --watch: take the pictures already in the folder first, oldest first</source>
+        <translation>mit --watch: zuerst die schon im Ordner liegenden Bilder nehmen, die ältesten zuerst</translation>
+    </message>
+    <message>
+        <source>--idle and --watch-existing go with --watch FOLDER</source>
+        <translation>--idle und --watch-existing gehen nur mit --watch FOLDER</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -280,6 +304,22 @@
     <message>
         <source>--seam names %1, which does not follow another picture of the join</source>
         <translation>--seam nennt %1, das keinem anderen Bild des Zusammenfügens folgt</translation>
+    </message>
+    <message>
+        <source>cannot watch %1: %2</source>
+        <translation>%1 kann nicht beobachtet werden: %2</translation>
+    </message>
+    <message>
+        <source>watching %1; Ctrl+C ends the watch and joins</source>
+        <translation>beobachte %1; Strg+C beendet das Beobachten und fügt zusammen</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>nothing to join: no picture arrived in %1</source>
+        <translation>nichts zusammenzufügen: kein Bild ist in %1 eingetroffen</translation>
     </message>
 </context>
 <context>
@@ -491,6 +531,29 @@
     </message>
 </context>
 <context>
+    <name>FormFolderWatch</name>
+    <message>
+        <source>&amp;Watch Folder…</source>
+        <translation>Ordner &amp;beobachten…</translation>
+    </message>
+    <message>
+        <source>Corvalith — watching %1</source>
+        <translation>Corvalith — beobachtet %1</translation>
+    </message>
+    <message>
+        <source>Please select the folder to watch:</source>
+        <translation>Bitte den zu beobachtenden Ordner wählen:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 kann nicht beobachtet werden: %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>&amp;Beobachten beenden</translation>
+    </message>
+</context>
+<context>
     <name>FormListCommands</name>
     <message>
         <source>The list stays as it is while the join runs. Please try again when it is done.</source>
@@ -499,6 +562,33 @@
     <message>
         <source>The result can be copied once the join is done.</source>
         <translation>Das Ergebnis kann kopiert werden, sobald das Zusammenfügen fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>FormProjects</name>
+    <message>
+        <source>&amp;Save List…</source>
+        <translation>Liste &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Open &amp;List…</source>
+        <translation>&amp;Liste öffnen…</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation>Die Liste konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste öffnen</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1229,10 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste öffnen</translation>
+    </message>
 </context>
 <context>
     <name>NumberedSteps</name>
@@ -1158,10 +1252,6 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
 <context>
     <name>PictureInfoReader</name>
     <message>
-        <source>The file cannot be found.</source>
-        <translation>Die Datei ist nicht zu finden.</translation>
-    </message>
-    <message>
         <source>This is not a file.</source>
         <translation>Dies ist keine Datei.</translation>
     </message>
@@ -1172,6 +1262,10 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     <message>
         <source>The picture cannot be read: %1.</source>
         <translation>Das Bild kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is missing: it cannot be found.</source>
+        <translation>Die Datei fehlt: Sie ist nicht zu finden.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1325,49 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>Corvalith lists (%1)|%2|</source>
+        <translation>Corvalith-Listen (%1)|%2|</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 at byte %2</source>
+        <translation>sie ist beschädigt: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a Corvalith list</source>
+        <translation>sie ist keine Corvalith-Liste</translation>
+    </message>
+    <message>
+        <source>it is damaged: its version is missing or not a whole number</source>
+        <translation>sie ist beschädigt: ihre Version fehlt oder ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>it is damaged: its pictures are not a list of file names</source>
+        <translation>sie ist beschädigt: ihre Bilder sind keine Liste von Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Corvalith (list version %2; this one reads version %3). These parts were not understood and were left at their defaults: %4.</source>
+        <translation>%1 wurde von einem neueren Corvalith gespeichert (Listenversion %2; dieses liest Version %3). Diese Teile wurden nicht verstanden und blieben auf ihren Standardwerten: %4.</translation>
+    </message>
+    <message>
+        <source>%1: these parts were not understood and were left at their defaults: %2.</source>
+        <translation>%1: diese Teile wurden nicht verstanden und blieben auf ihren Standardwerten: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is too large to be a list</source>
+        <translation>sie ist zu groß für eine Liste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,12 @@
         <translation>Añadir archivos - Mantenga Ctrl para elegir varios</translation>
     </message>
     <message>
-        <source>PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</source>
-        <translation>PNG (*.png)|*.png|Todas las imágenes legibles (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</translation>
-    </message>
-    <message>
         <source>Please select folder:</source>
         <translation>Seleccione una carpeta:</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)|*.png|All supported pictures (%1)|%2|</source>
+        <translation>PNG (*.png)|*.png|Todas las imágenes legibles (%1)|%2|</translation>
     </message>
 </context>
 <context>
@@ -250,6 +250,30 @@
         <source>--seam needs PICTURE=PIXELS or PICTURE=off, not %1</source>
         <translation>--seam necesita PICTURE=PIXELS o PICTURE=off, no %1</translation>
     </message>
+    <message>
+        <source>replay a list saved by the window (FILE.corvalith): its pictures, then any named, with its options; the options given here override the list&apos;s</source>
+        <translation>reproducir una lista guardada por la ventana (FILE.corvalith): sus imágenes, luego las nombradas, con sus opciones; las opciones dadas aquí prevalecen sobre las de la lista</translation>
+    </message>
+    <message>
+        <source>add each new picture saved into FOLDER, once it is complete, in the order they arrive; Ctrl+C, or --idle, ends the watch and writes the result</source>
+        <translation>añadir cada imagen nueva guardada en FOLDER, una vez completa, en el orden en que llegan; Ctrl+C, o --idle, termina la vigilancia y escribe el resultado</translation>
+    </message>
+    <message>
+        <source>--watch needs a folder</source>
+        <translation>--watch necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>with --watch: end the watch after SECONDS without a new picture (default: only Ctrl+C ends it)</source>
+        <translation>con --watch: terminar la vigilancia tras SECONDS segundos sin imagen nueva (predeterminado: solo Ctrl+C la termina)</translation>
+    </message>
+    <message>
+        <source>with --watch: take the pictures already in the folder first, oldest first</source>
+        <translation>con --watch: tomar primero las imágenes que ya están en la carpeta, las más antiguas primero</translation>
+    </message>
+    <message>
+        <source>--idle and --watch-existing go with --watch FOLDER</source>
+        <translation>--idle y --watch-existing van con --watch FOLDER</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -280,6 +304,22 @@
     <message>
         <source>--seam names %1, which does not follow another picture of the join</source>
         <translation>--seam nombra %1, que no sigue a otra imagen de la unión</translation>
+    </message>
+    <message>
+        <source>cannot watch %1: %2</source>
+        <translation>no se puede vigilar %1: %2</translation>
+    </message>
+    <message>
+        <source>watching %1; Ctrl+C ends the watch and joins</source>
+        <translation>vigilando %1; Ctrl+C termina la vigilancia y une</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 añadido</translation>
+    </message>
+    <message>
+        <source>nothing to join: no picture arrived in %1</source>
+        <translation>nada que unir: no llegó ninguna imagen a %1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +531,29 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
     </message>
 </context>
 <context>
+    <name>FormFolderWatch</name>
+    <message>
+        <source>&amp;Watch Folder…</source>
+        <translation>&amp;Vigilar carpeta…</translation>
+    </message>
+    <message>
+        <source>Corvalith — watching %1</source>
+        <translation>Corvalith — vigilando %1</translation>
+    </message>
+    <message>
+        <source>Please select the folder to watch:</source>
+        <translation>Seleccione la carpeta que vigilar:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>No se puede vigilar %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>Dejar de &amp;vigilar</translation>
+    </message>
+</context>
+<context>
     <name>FormListCommands</name>
     <message>
         <source>The list stays as it is while the join runs. Please try again when it is done.</source>
@@ -499,6 +562,33 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
     <message>
         <source>The result can be copied once the join is done.</source>
         <translation>El resultado se podrá copiar cuando termine la unión.</translation>
+    </message>
+</context>
+<context>
+    <name>FormProjects</name>
+    <message>
+        <source>&amp;Save List…</source>
+        <translation>&amp;Guardar lista…</translation>
+    </message>
+    <message>
+        <source>Open &amp;List…</source>
+        <translation>Abrir &amp;lista…</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Abrir recien&amp;te</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation>No se pudo guardar la lista como %1: %2</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Abrir lista</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1229,10 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Open List</source>
+        <translation>Abrir lista</translation>
+    </message>
 </context>
 <context>
     <name>NumberedSteps</name>
@@ -1158,10 +1252,6 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
 <context>
     <name>PictureInfoReader</name>
     <message>
-        <source>The file cannot be found.</source>
-        <translation>No se encuentra el archivo.</translation>
-    </message>
-    <message>
         <source>This is not a file.</source>
         <translation>No es un archivo.</translation>
     </message>
@@ -1172,6 +1262,10 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     <message>
         <source>The picture cannot be read: %1.</source>
         <translation>La imagen no se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>The file is missing: it cannot be found.</source>
+        <translation>Falta el archivo: no se encuentra.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1325,49 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Error definido por la aplicación o por el objeto</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>Corvalith lists (%1)|%2|</source>
+        <translation>Listas de Corvalith (%1)|%2|</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 at byte %2</source>
+        <translation>está dañada: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a Corvalith list</source>
+        <translation>no es una lista de Corvalith</translation>
+    </message>
+    <message>
+        <source>it is damaged: its version is missing or not a whole number</source>
+        <translation>está dañada: falta su versión o no es un número entero</translation>
+    </message>
+    <message>
+        <source>it is damaged: its pictures are not a list of file names</source>
+        <translation>está dañada: sus imágenes no son una lista de nombres de archivo</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Corvalith (list version %2; this one reads version %3). These parts were not understood and were left at their defaults: %4.</source>
+        <translation>%1 se guardó con un Corvalith más reciente (versión de lista %2; este lee la versión %3). Estas partes no se entendieron y quedaron con sus valores predeterminados: %4.</translation>
+    </message>
+    <message>
+        <source>%1: these parts were not understood and were left at their defaults: %2.</source>
+        <translation>%1: estas partes no se entendieron y quedaron con sus valores predeterminados: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>it is too large to be a list</source>
+        <translation>es demasiado grande para ser una lista</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -8,12 +8,12 @@
         <translation>Ajouter des fichiers - Maintenez Ctrl pour en choisir plusieurs</translation>
     </message>
     <message>
-        <source>PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</source>
-        <translation>PNG (*.png)|*.png|Toutes les images lisibles (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif *.tiff *.heic *.heif *.avif)|*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|</translation>
-    </message>
-    <message>
         <source>Please select folder:</source>
         <translation>Veuillez choisir un dossier :</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)|*.png|All supported pictures (%1)|%2|</source>
+        <translation>PNG (*.png)|*.png|Toutes les images lisibles (%1)|%2|</translation>
     </message>
 </context>
 <context>
@@ -250,6 +250,30 @@
         <source>--seam needs PICTURE=PIXELS or PICTURE=off, not %1</source>
         <translation>--seam demande PICTURE=PIXELS ou PICTURE=off, pas %1</translation>
     </message>
+    <message>
+        <source>replay a list saved by the window (FILE.corvalith): its pictures, then any named, with its options; the options given here override the list&apos;s</source>
+        <translation>rejouer une liste enregistrée par la fenêtre (FILE.corvalith) : ses images, puis celles nommées, avec ses options ; les options données ici l&apos;emportent sur celles de la liste</translation>
+    </message>
+    <message>
+        <source>add each new picture saved into FOLDER, once it is complete, in the order they arrive; Ctrl+C, or --idle, ends the watch and writes the result</source>
+        <translation>ajouter chaque nouvelle image enregistrée dans FOLDER, une fois complète, dans l&apos;ordre d&apos;arrivée ; Ctrl+C, ou --idle, termine la surveillance et écrit le résultat</translation>
+    </message>
+    <message>
+        <source>--watch needs a folder</source>
+        <translation>--watch demande un dossier</translation>
+    </message>
+    <message>
+        <source>with --watch: end the watch after SECONDS without a new picture (default: only Ctrl+C ends it)</source>
+        <translation>avec --watch : terminer la surveillance après SECONDS secondes sans nouvelle image (par défaut : seul Ctrl+C la termine)</translation>
+    </message>
+    <message>
+        <source>with --watch: take the pictures already in the folder first, oldest first</source>
+        <translation>avec --watch : prendre d&apos;abord les images déjà dans le dossier, les plus anciennes en premier</translation>
+    </message>
+    <message>
+        <source>--idle and --watch-existing go with --watch FOLDER</source>
+        <translation>--idle et --watch-existing vont avec --watch FOLDER</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
@@ -280,6 +304,22 @@
     <message>
         <source>--seam names %1, which does not follow another picture of the join</source>
         <translation>--seam nomme %1, qui ne suit aucune autre image de l&apos;assemblage</translation>
+    </message>
+    <message>
+        <source>cannot watch %1: %2</source>
+        <translation>impossible de surveiller %1 : %2</translation>
+    </message>
+    <message>
+        <source>watching %1; Ctrl+C ends the watch and joins</source>
+        <translation>surveillance de %1 ; Ctrl+C termine la surveillance et assemble</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 ajouté</translation>
+    </message>
+    <message>
+        <source>nothing to join: no picture arrived in %1</source>
+        <translation>rien à assembler : aucune image n&apos;est arrivée dans %1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +531,29 @@
     </message>
 </context>
 <context>
+    <name>FormFolderWatch</name>
+    <message>
+        <source>&amp;Watch Folder…</source>
+        <translation>S&amp;urveiller un dossier…</translation>
+    </message>
+    <message>
+        <source>Corvalith — watching %1</source>
+        <translation>Corvalith — surveille %1</translation>
+    </message>
+    <message>
+        <source>Please select the folder to watch:</source>
+        <translation>Veuillez choisir le dossier à surveiller :</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 ne peut pas être surveillé : %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>Arrêter la s&amp;urveillance</translation>
+    </message>
+</context>
+<context>
     <name>FormListCommands</name>
     <message>
         <source>The list stays as it is while the join runs. Please try again when it is done.</source>
@@ -499,6 +562,33 @@
     <message>
         <source>The result can be copied once the join is done.</source>
         <translation>Le résultat pourra être copié une fois l&apos;assemblage terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>FormProjects</name>
+    <message>
+        <source>&amp;Save List…</source>
+        <translation>&amp;Enregistrer la liste…</translation>
+    </message>
+    <message>
+        <source>Open &amp;List…</source>
+        <translation>Ouvrir une &amp;liste…</translation>
+    </message>
+    <message>
+        <source>Open Rece&amp;nt</source>
+        <translation>Ouvrir une liste récen&amp;te</translation>
+    </message>
+    <message>
+        <source>Save List</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as %1: %2</source>
+        <translation>La liste n&apos;a pas pu être enregistrée sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Ouvrir une liste</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1229,10 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
         <source>Add</source>
         <translation>Ajout</translation>
     </message>
+    <message>
+        <source>Open List</source>
+        <translation>Ouvrir une liste</translation>
+    </message>
 </context>
 <context>
     <name>NumberedSteps</name>
@@ -1158,10 +1252,6 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
 <context>
     <name>PictureInfoReader</name>
     <message>
-        <source>The file cannot be found.</source>
-        <translation>Le fichier est introuvable.</translation>
-    </message>
-    <message>
         <source>This is not a file.</source>
         <translation>Ce n&apos;est pas un fichier.</translation>
     </message>
@@ -1172,6 +1262,10 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     <message>
         <source>The picture cannot be read: %1.</source>
         <translation>L&apos;image ne peut pas être lue : %1.</translation>
+    </message>
+    <message>
+        <source>The file is missing: it cannot be found.</source>
+        <translation>Le fichier manque : il est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1325,49 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDocument</name>
+    <message>
+        <source>Corvalith lists (%1)|%2|</source>
+        <translation>Listes Corvalith (%1)|%2|</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 at byte %2</source>
+        <translation>elle est endommagée : %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>it is not a Corvalith list</source>
+        <translation>ce n&apos;est pas une liste Corvalith</translation>
+    </message>
+    <message>
+        <source>it is damaged: its version is missing or not a whole number</source>
+        <translation>elle est endommagée : sa version manque ou n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>it is damaged: its pictures are not a list of file names</source>
+        <translation>elle est endommagée : ses images ne sont pas une liste de noms de fichiers</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Corvalith (list version %2; this one reads version %3). These parts were not understood and were left at their defaults: %4.</source>
+        <translation>%1 a été enregistré par un Corvalith plus récent (version de liste %2 ; celui-ci lit la version %3). Ces parties n&apos;ont pas été comprises et gardent leurs valeurs par défaut : %4.</translation>
+    </message>
+    <message>
+        <source>%1: these parts were not understood and were left at their defaults: %2.</source>
+        <translation>%1 : ces parties n&apos;ont pas été comprises et gardent leurs valeurs par défaut : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>it is too large to be a list</source>
+        <translation>elle est trop grande pour une liste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
     </message>
 </context>
 <context>
