@@ -3,7 +3,10 @@
 // command line's help follows too, while its options stay as they are.
 #include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/FormFolderWatch.h"
+#include "app/FormListCommands.h"
 #include "app/Translations.h"
+#include "imagelist/ListContextMenu.h"
 #include "options/LayoutDialog.h"
 #include "support/TestSandbox.h"
 
@@ -12,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTranslator>
@@ -104,6 +108,7 @@ private slots:
     void languageFollowsTheEnvironment_data();
     void languageFollowsTheEnvironment();
     void germanLeavesNoTextUntranslated();
+    void germanListMenuIsTranslated();
     void textsHaveRoom_data();
     void textsHaveRoom();
     void helpIsTranslatedButNotItsOptions();
@@ -197,6 +202,29 @@ void TestTranslations::germanLeavesNoTextUntranslated() {
     }
     removeTranslators();
     QVERIFY(compared > 60);
+}
+
+// The list's context menu (its entries and submenus, saved lists and folder watching among them)
+// and the window's title while a folder is watched.
+void TestTranslations::germanListMenuIsTranslated() {
+    TestSandbox sandbox;
+    auto entries = [] {
+        Form1 form;
+        QStringList texts;
+        for (const QAction* action : form.listCommands->menu->menu()->actions())
+            if (!action->isSeparator()) texts << action->text();
+        return texts << FormFolderWatch::watchingTitle(QStringLiteral("/shots"));
+    };
+    const QStringList english = entries();
+    installGerman();
+    const QStringList german = entries();
+    removeTranslators();
+    QVERIFY(english.contains(QStringLiteral("&Save List…")));
+    QVERIFY(english.contains(QStringLiteral("&Watch Folder…")));
+    QCOMPARE(german.size(), english.size());
+    for (int i = 0; i < english.size(); ++i)
+        QVERIFY2(german[i] != english[i], qPrintable(QStringLiteral("\"%1\" stays").arg(english[i])));
+    QCOMPARE(german.last(), QStringLiteral("Corvalith — beobachtet /shots"));
 }
 
 void TestTranslations::textsHaveRoom_data() {
