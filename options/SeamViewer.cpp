@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -41,6 +42,7 @@ SeamViewer::SeamViewer(QWidget* parent, const QString& previousPath, const QStri
     for (int shift : fitting)
         shiftBox->addItem(QStringLiteral("%1 px").arg(shift), shift);
     shiftBox->setEnabled(!fitting.isEmpty());
+    shiftBox->setPlaceholderText(fitting.isEmpty() ? QStringLiteral("none found") : QStringLiteral("typed"));
     overlapBox = new QSpinBox(this);
     overlapBox->setRange(0, found.scrolled);
     overlapBox->setSuffix(QStringLiteral(" px"));
@@ -71,6 +73,9 @@ SeamViewer::SeamViewer(QWidget* parent, const QString& previousPath, const QStri
         accept();
     });
     showSeam();
+    // At full size as far as the screen allows; the view scrolls beyond that.
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(sizeHint().expandedTo(m_shown.size() + QSize(60, 160)).boundedTo(room));
 }
 
 std::optional<int> SeamViewer::chosenOverlap() const {

@@ -51,6 +51,7 @@ private slots:
     void seamMessagesSayWhy();
     void doneNamesTheSeamsToLookAt();
     void overlapsSetByTheUserHold();
+    void aSeamIsJudgedAndSetInItsViewer_data();
     void aSeamIsJudgedAndSetInItsViewer();
 };
 
@@ -222,12 +223,25 @@ void TestStitchJoin::overlapsSetByTheUserHold() {
 
 // A click on a seam in the Layout preview opens it at full size; the overlap picked or typed there
 // shows in the preview at once and makes the join, on OK only: Cancel leaves the window's choice.
+void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("top to bottom") << true;
+    QTest::newRow("left to right") << false;
+}
+
 void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
+    QFETCH(bool, vertical);
+    // Drawn top to bottom; a left-to-right join gets every picture turned on its diagonal.
+    const auto across = [vertical](const QImage& image) {
+        return vertical ? image : image.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    };
     JoinRig rig;
     const QImage page = pattern(40, 100, 61);
-    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), page.copy(0, 0, 40, 60)));
-    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), page.copy(0, 30, 40, 60)));
-    rig.form->Option2->setChecked(true);
+    const QString a =
+        QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), across(page.copy(0, 0, 40, 60))));
+    const QString b =
+        QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), across(page.copy(0, 30, 40, 60))));
+    (vertical ? rig.form->Option2 : rig.form->Option1)->setChecked(true);
     rig.form->Layout.stitch = true;
     const auto openViewer = [&](LayoutDialog*& dialog) -> SeamViewer* {
         rig.form->PushButton10->click();
@@ -250,7 +264,7 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     // Side by side, each row of the previous picture beside the next picture's row at the same height.
     const int left = 40 + 8; // the next picture's column
     const auto besideAlike = [&] {
-        const QImage shown = viewer->shown();
+        const QImage shown = across(viewer->shown());
         return shown.copy(0, SeamViewer::ShownRows - 10, 40, 20) ==
                shown.copy(left, SeamViewer::ShownRows - 10, 40, 20);
     };
@@ -261,16 +275,16 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     viewer->shiftBox->setCurrentIndex(0);
     QCOMPARE(viewer->overlapBox->value(), 30);
     viewer->blendBox->click();
-    QCOMPARE(viewer->shown().width(), 40);
+    QCOMPARE(across(viewer->shown()).width(), 40);
     viewer->overlapBox->setValue(20);
     viewer->buttons->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog->options().seamOverlaps.value({a, b}), 20);
     QCOMPARE(dialog->preview->seams()[0].label(), QStringLiteral("20 px, set"));
-    QCOMPARE(dialog->preview->plan().files.value(0), QSize(40, 100));
+    QCOMPARE(dialog->preview->plan().files.value(0), across(page).size());
     dialog->okButton->click();
     QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
-    rig.join(true);
-    const QImage result = rig.result().convertToFormat(QImage::Format_RGB32);
+    rig.join(vertical);
+    const QImage result = across(rig.result()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(result.size(), QSize(40, 100));
     QCOMPARE(result.copy(0, 0, 40, 50), page.copy(0, 0, 40, 50));
     QCOMPARE(result.copy(0, 50, 40, 50), page.copy(0, 40, 40, 50));
