@@ -39,6 +39,20 @@ LayoutOptions stitched(int margin, LayoutOptions::Align align, int gap, int wrap
     return options;
 }
 
+// Opens the Layout dialog of the rig's window, waits for its one seam and clicks it: the viewer.
+SeamViewer* openSeamViewer(JoinRig& rig, LayoutDialog*& dialog) {
+    rig.form->PushButton10->click();
+    dialog = rig.form->findChild<LayoutDialog*>();
+    if (!QTest::qWaitFor([&] {
+            return dialog->preview->settled() && dialog->preview->seams().size() == 1 &&
+                   dialog->preview->seams()[0].compared;
+        }))
+        return nullptr;
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {},
+                      dialog->preview->seams()[0].line.center().toPoint());
+    return dialog->findChild<SeamViewer*>();
+}
+
 } // namespace
 
 class TestStitchJoin : public QObject {
@@ -53,6 +67,7 @@ private slots:
     void overlapsSetByTheUserHold();
     void aSeamIsJudgedAndSetInItsViewer_data();
     void aSeamIsJudgedAndSetInItsViewer();
+    void theShiftsThatFitAreOffered();
 };
 
 void TestStitchJoin::withoutSeamsItIsThePlainStrip_data() {
@@ -243,20 +258,8 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
         QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), across(page.copy(0, 30, 40, 60))));
     (vertical ? rig.form->Option2 : rig.form->Option1)->setChecked(true);
     rig.form->Layout.stitch = true;
-    const auto openViewer = [&](LayoutDialog*& dialog) -> SeamViewer* {
-        rig.form->PushButton10->click();
-        dialog = rig.form->findChild<LayoutDialog*>();
-        if (!QTest::qWaitFor([&] {
-                return dialog->preview->settled() && dialog->preview->seams().size() == 1 &&
-                       dialog->preview->seams()[0].compared;
-            }))
-            return nullptr;
-        QTest::mouseClick(dialog->preview, Qt::LeftButton, {},
-                          dialog->preview->seams()[0].line.center().toPoint());
-        return dialog->findChild<SeamViewer*>();
-    };
     LayoutDialog* dialog = nullptr;
-    SeamViewer* viewer = openViewer(dialog);
+    SeamViewer* viewer = openSeamViewer(rig, dialog);
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(viewer->windowTitle().endsWith(QStringLiteral("a.png and b.png")));
     QCOMPARE(viewer->overlapBox->value(), 30);
@@ -289,7 +292,7 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     QCOMPARE(result.copy(0, 0, 40, 50), page.copy(0, 0, 40, 50));
     QCOMPARE(result.copy(0, 50, 40, 50), page.copy(0, 40, 40, 50));
     // Joined as they are in the viewer, then Cancel: the overlap set before holds.
-    viewer = openViewer(dialog);
+    viewer = openSeamViewer(rig, dialog);
     QVERIFY(viewer);
     QCOMPARE(viewer->overlapBox->value(), 20);
     viewer->asIsButton->click();
@@ -299,6 +302,40 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
     QVERIFY(rig.form->Layout.seamsOff.isEmpty());
     QCOMPARE(rig.form->Layout.seamOverlaps.value({a, b}), 20);
+}
+
+// A page whose middle repeats every 10 rows fits at several overlaps: each one the search finds is
+// offered, and the one picked makes the join.
+void TestStitchJoin::theShiftsThatFitAreOffered() {
+    JoinRig rig;
+    QImage page = pattern(40, 100, 67);
+    for (int y = 35; y < 75; ++y)
+        std::copy_n(page.constScanLine(y - 10), page.bytesPerLine(), page.scanLine(y));
+    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), page.copy(0, 0, 40, 60)));
+    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), page.copy(0, 30, 40, 60)));
+    rig.form->Option2->setChecked(true);
+    rig.form->Layout.stitch = true;
+    LayoutDialog* dialog = nullptr;
+    SeamViewer* viewer = openSeamViewer(rig, dialog);
+    QVERIFY(viewer);
+    QStringList offered;
+    for (int i = 0; i < viewer->shiftBox->count(); ++i)
+        offered << viewer->shiftBox->itemText(i);
+    // Those the seam search found fitting equally, the true one among them.
+    QStringList fitting;
+    for (int overlap : dialog->preview->seams()[0].found.fitting)
+        fitting << QStringLiteral("%1 px").arg(overlap);
+    QVERIFY2(fitting.size() >= 2 && fitting.contains(QStringLiteral("30 px")),
+             qPrintable(fitting.join(", ")));
+    QCOMPARE(offered, fitting);
+    viewer->shiftBox->setCurrentIndex(int(fitting.indexOf(QStringLiteral("30 px"))));
+    QCOMPARE(viewer->overlapBox->value(), 30);
+    viewer->buttons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog->preview->seams()[0].label(), QStringLiteral("30 px, set"));
+    dialog->okButton->click();
+    QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
+    rig.join(true);
+    QCOMPARE(rig.result().convertToFormat(QImage::Format_RGB32), page.copy(0, 0, 40, 90));
 }
 
 QTEST_MAIN(TestStitchJoin)
