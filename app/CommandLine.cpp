@@ -2,6 +2,9 @@
 
 #include "app/ConsoleJoin.h"
 #include "app/Form1.h"
+#include "app/FormProjects.h"
+#include "app/ProjectDocument.h"
+#include "app/Translations.h"
 #include "imagelist/FolderScan.h"
 #include "imagelist/ImageListView.h"
 #include "platform/Console.h"
@@ -40,7 +43,7 @@ namespace {
 QString wholeNumber(const QString& value, const QString& option, int minimum, int maximum, int* out) {
     const std::optional<int> number = LayoutOptions::parseWholeNumber(value, minimum, maximum);
     if (!number)
-        return QStringLiteral("%1 takes a whole number from %2 to %3, not '%4'")
+        return CommandLine::tr("%1 takes a whole number from %2 to %3, not '%4'")
             .arg(option)
             .arg(minimum)
             .arg(maximum)
@@ -61,8 +64,8 @@ QString commonSizeValue(CommandLine::Request& r, const QString& value) {
     const QString error = wholeNumber(value, QStringLiteral("--common-size"), 1,
                                       LayoutOptions::MaxCommonSizePixels, &r.layout.commonSizePixels);
     if (!error.isEmpty())
-        return QStringLiteral("--common-size takes none, smallest, largest or pixels from 1 to %1, "
-                              "not '%2'")
+        return CommandLine::tr("--common-size takes none, smallest, largest or pixels from 1 to %1, "
+                               "not '%2'")
             .arg(LayoutOptions::MaxCommonSizePixels)
             .arg(value);
     r.layout.commonSize = LayoutOptions::CommonSize::Pixels;
@@ -71,7 +74,7 @@ QString commonSizeValue(CommandLine::Request& r, const QString& value) {
 
 // -o: a result file when its name ends in a format's extension, otherwise a folder.
 QString outputValue(CommandLine::Request& r, const QString& value) {
-    if (value.isEmpty()) return QStringLiteral("--output needs a folder or a file name");
+    if (value.isEmpty()) return CommandLine::tr("--output needs a folder or a file name");
     r.outputFolder.clear();
     r.outputFile.clear();
     if (const std::optional<OutputFormat> format = OutputFormat::fromFileName(QFileInfo(value).fileName())) {
@@ -79,11 +82,11 @@ QString outputValue(CommandLine::Request& r, const QString& value) {
         r.layout.outputFormat = *format;
     } else if (OutputFormat::namesOtherPicture(QFileInfo(value).fileName()) && !QFileInfo(value).isDir()) {
         // A picture's name is no folder's: the user meant a result in a format that none is written in.
-        return QStringLiteral("-o %1: a result can be %2, not .%3")
+        return CommandLine::tr("-o %1: a result can be %2, not .%3")
             .arg(value, OutputFormat::resultEndings(), QFileInfo(value).suffix());
     } else {
         r.outputFolder = value;
-        r.layout.outputFormat = OutputFormat::Png;
+        r.layout.outputFormat = r.projectFormat;
     }
     return QString();
 }
@@ -94,8 +97,8 @@ std::vector<CommandLine::Option> outputOptions() {
     return {
         {{QStringLiteral("quality")},
          QStringLiteral("Q"),
-         QStringLiteral("lossy quality from 1 to 100 of a JPEG or WebP result (default: JPEG 90, WebP "
-                        "lossless)"),
+         CommandLine::tr("lossy quality from 1 to 100 of a JPEG or WebP result (default: JPEG 90, WebP "
+                         "lossless)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--quality"), 1, OutputFormat::MaxQuality,
                                 &r.layout.quality);
@@ -109,28 +112,28 @@ std::vector<CommandLine::Option> placementOptions() {
     return {
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("PATH"),
-         QStringLiteral("the folder where joined.png (or the part files joined-1.png, ...) go, made when "
-                        "missing (default: the current folder); or, ending in .png, .jpg, .jpeg or .webp "
-                        "in any letter case, the result file itself, in that format (parts NAME-1.ext, "
-                        "NAME-2.ext, ...)"),
+         CommandLine::tr("the folder where joined.png (or the part files joined-1.png, ...) go, made when "
+                         "missing (default: the current folder); or, ending in .png, .jpg, .jpeg or .webp "
+                         "in any letter case, the result file itself, in that format (parts NAME-1.ext, "
+                         "NAME-2.ext, ...)"),
          outputValue},
         {{QStringLiteral("vertical")},
          {},
-         QStringLiteral("top to bottom"),
+         CommandLine::tr("top to bottom"),
          [](Request& r, const QString&) { return switchTo(r.vertical, true); }},
         {{QStringLiteral("horizontal")},
          {},
-         QStringLiteral("left to right (the default)"),
+         CommandLine::tr("left to right (the default)"),
          [](Request& r, const QString&) { return switchTo(r.vertical, false); }},
         {{QStringLiteral("reduce")},
          QStringLiteral("PERCENT"),
-         QStringLiteral(
+         CommandLine::tr(
              "every picture reduced to PERCENT per cent of its size, 1 to 100 (default: full size)"),
          [](Request& r, const QString& value) {
              static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
              const int percent = digits.match(value).hasMatch() ? value.toInt() : 0;
              if (percent < 1 || percent > 100)
-                 return QStringLiteral("--reduce takes a whole per cent from 1 to 100, not '%1'").arg(value);
+                 return CommandLine::tr("--reduce takes a whole per cent from 1 to 100, not '%1'").arg(value);
              r.reducePercent = percent;
              return QString();
          }},
@@ -143,45 +146,45 @@ std::vector<CommandLine::Option> layoutOptions() {
     return {
         {{QStringLiteral("align")},
          QStringLiteral("WHERE"),
-         QStringLiteral("start, center or end: where each picture sits across the direction (top, "
-                        "middle, bottom left to right; left, centre, right top to bottom; default: start)"),
+         CommandLine::tr("start, center or end: where each picture sits across the direction (top, "
+                         "middle, bottom left to right; left, centre, right top to bottom; default: start)"),
          [](Request& r, const QString& value) {
              const std::optional<LayoutOptions::Align> align = LayoutOptions::parseAlign(value);
-             if (!align) return QStringLiteral("--align takes start, center or end, not '%1'").arg(value);
+             if (!align) return CommandLine::tr("--align takes start, center or end, not '%1'").arg(value);
              r.layout.align = *align;
              return QString();
          }},
         {{QStringLiteral("gap")},
          QStringLiteral("PX"),
-         QStringLiteral("pixels between neighbouring pictures, and between rows or columns, 0 to 10000 "
-                        "(default: 0)"),
+         CommandLine::tr("pixels between neighbouring pictures, and between rows or columns, 0 to 10000 "
+                         "(default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--gap"), 0, LayoutOptions::MaxSpacing, &r.layout.gap);
          }},
         {{QStringLiteral("margin")},
          QStringLiteral("PX"),
-         QStringLiteral("pixels around the whole result, 0 to 10000 (default: 0)"),
+         CommandLine::tr("pixels around the whole result, 0 to 10000 (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--margin"), 0, LayoutOptions::MaxSpacing,
                                 &r.layout.margin);
          }},
         {{QStringLiteral("background")},
          QStringLiteral("COLOUR"),
-         QStringLiteral("#RRGGBB, or transparent for an RGBA result (default: #F0F0F0)"),
+         CommandLine::tr("#RRGGBB, or transparent for an RGBA result (default: #F0F0F0)"),
          [](Request& r, const QString& value) {
              if (!LayoutOptions::parseBackground(value, &r.layout.transparent, &r.layout.background))
-                 return QStringLiteral("--background takes #RRGGBB or transparent, not '%1'").arg(value);
+                 return CommandLine::tr("--background takes #RRGGBB or transparent, not '%1'").arg(value);
              return QString();
          }},
         {{QStringLiteral("common-size")},
          QStringLiteral("SIZE"),
-         QStringLiteral("none, smallest, largest or a number of pixels: every picture scaled to that "
-                        "side across the direction, keeping its shape (default: none)"),
+         CommandLine::tr("none, smallest, largest or a number of pixels: every picture scaled to that "
+                         "side across the direction, keeping its shape (default: none)"),
          commonSizeValue},
         {{QStringLiteral("wrap")},
          QStringLiteral("N"),
-         QStringLiteral("N pictures per row (left to right) or per column (top to bottom); 0 is one "
-                        "strip (default: 0)"),
+         CommandLine::tr("N pictures per row (left to right) or per column (top to bottom); 0 is one "
+                         "strip (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--wrap"), 0, LayoutOptions::MaxWrapAfter,
                                 &r.layout.wrapAfter);
@@ -192,7 +195,7 @@ std::vector<CommandLine::Option> layoutOptions() {
 // A #RRGGBB colour option, or the error text that says what it takes.
 QString colourValue(const QString& value, const QString& option, QRgb* out) {
     const std::optional<QRgb> colour = LayoutOptions::parseColour(value);
-    if (!colour) return QStringLiteral("%1 takes #RRGGBB, not '%2'").arg(option, value);
+    if (!colour) return CommandLine::tr("%1 takes #RRGGBB, not '%2'").arg(option, value);
     *out = *colour;
     return QString();
 }
@@ -204,7 +207,7 @@ QString captionValue(CommandLine::Request& r, const QString& value) {
         r.layout.caption = *caption;
         return QString();
     }
-    if (value.isEmpty()) return QStringLiteral("--caption needs none, name, stem, number or a pattern");
+    if (value.isEmpty()) return CommandLine::tr("--caption needs none, name, stem, number or a pattern");
     r.layout.caption = LayoutOptions::Caption::Pattern;
     r.layout.captionPattern = value;
     return QString();
@@ -216,49 +219,49 @@ std::vector<CommandLine::Option> captionOptions() {
     return {
         {{QStringLiteral("caption")},
          QStringLiteral("TEXT"),
-         QStringLiteral("a caption under each picture: none (the default), name (its file name), stem "
-                        "(without the extension), number (in the list), or a pattern where %f is the "
-                        "file name, %n the name without extension, %i the number, %w and %h the size "
-                        "in pixels and %% a percent sign"),
+         CommandLine::tr("a caption under each picture: none (the default), name (its file name), stem "
+                         "(without the extension), number (in the list), or a pattern where %f is the "
+                         "file name, %n the name without extension, %i the number, %w and %h the size "
+                         "in pixels and %% a percent sign"),
          captionValue},
         {{QStringLiteral("caption-size")},
          QStringLiteral("PX"),
-         QStringLiteral("the caption's text size in pixels, 6 to 400 (default: 14)"),
+         CommandLine::tr("the caption's text size in pixels, 6 to 400 (default: 14)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--caption-size"), LayoutOptions::MinCaptionSize,
                                 LayoutOptions::MaxCaptionSize, &r.layout.captionSize);
          }},
         {{QStringLiteral("caption-colour")},
          QStringLiteral("COLOUR"),
-         QStringLiteral("the caption's colour, #RRGGBB (default: #000000)"),
+         CommandLine::tr("the caption's colour, #RRGGBB (default: #000000)"),
          [](Request& r, const QString& value) {
              return colourValue(value, QStringLiteral("--caption-colour"), &r.layout.captionColour);
          }},
         {{QStringLiteral("border")},
          QStringLiteral("PX"),
-         QStringLiteral("a border around each picture, 0 to 1000 pixels (default: 0)"),
+         CommandLine::tr("a border around each picture, 0 to 1000 pixels (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--border"), 0, LayoutOptions::MaxFrame,
                                 &r.layout.border);
          }},
         {{QStringLiteral("border-colour")},
          QStringLiteral("COLOUR"),
-         QStringLiteral("the border's colour, #RRGGBB (default: #404040)"),
+         CommandLine::tr("the border's colour, #RRGGBB (default: #404040)"),
          [](Request& r, const QString& value) {
              return colourValue(value, QStringLiteral("--border-colour"), &r.layout.borderColour);
          }},
         {{QStringLiteral("corner-radius")},
          QStringLiteral("PX"),
-         QStringLiteral("rounded corners of that radius, 0 to 1000 pixels; they show the background "
-                        "(default: 0)"),
+         CommandLine::tr("rounded corners of that radius, 0 to 1000 pixels; they show the background "
+                         "(default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--corner-radius"), 0, LayoutOptions::MaxFrame,
                                 &r.layout.cornerRadius);
          }},
         {{QStringLiteral("shadow")},
          QStringLiteral("PX"),
-         QStringLiteral("a soft shadow below and right of each picture, offset and blurred by that "
-                        "many pixels, 0 to 200 (default: 0)"),
+         CommandLine::tr("a soft shadow below and right of each picture, offset and blurred by that "
+                         "many pixels, 0 to 200 (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--shadow"), 0, LayoutOptions::MaxShadow,
                                 &r.layout.shadow);
@@ -272,9 +275,9 @@ std::vector<CommandLine::Option> pageOptions() {
     return {
         {{QStringLiteral("page-length")},
          QStringLiteral("PX"),
-         QStringLiteral("cut the result along its direction into pages (joined-1.png, ...) of at most PX "
-                        "pixels, each cut on a line of one colour where the page's last 15 % has one, 1 to "
-                        "1000000; 0 is one file (default: 0)"),
+         CommandLine::tr("cut the result along its direction into pages (joined-1.png, ...) of at most PX "
+                         "pixels, each cut on a line of one colour where the page's last 15 % has one, 1 to "
+                         "1000000; 0 is one file (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--page-length"), 0, LayoutOptions::MaxPageLength,
                                 &r.layout.pageLength);
@@ -288,19 +291,19 @@ std::vector<CommandLine::Option> batchOptions() {
     return {
         {{QStringLiteral("batch")},
          QStringLiteral("N"),
-         QStringLiteral("join every N pictures into a result of its own, in order: joined-001.png, "
-                        "joined-002.png, ... (parts of one as joined-001-1.png, ...); the last takes the "
-                        "rest; 0 joins them all into one (default: 0)"),
+         CommandLine::tr("join every N pictures into a result of its own, in order: joined-001.png, "
+                         "joined-002.png, ... (parts of one as joined-001-1.png, ...); the last takes the "
+                         "rest; 0 joins them all into one (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--batch"), 0, LayoutOptions::MaxBatchSize,
                                 &r.layout.batchSize);
          }},
         {{QStringLiteral("copy")},
          {},
-         QStringLiteral("also place the result on the clipboard as a picture, when it is a single file "
-                        "of at most 100 megapixels; needs a display (DISPLAY or WAYLAND_DISPLAY). The "
-                        "picture stays on the clipboard for up to five seconds after the join, or until "
-                        "something else is copied; a clipboard manager keeps it beyond"),
+         CommandLine::tr("also place the result on the clipboard as a picture, when it is a single file "
+                         "of at most 100 megapixels; needs a display (DISPLAY or WAYLAND_DISPLAY). The "
+                         "picture stays on the clipboard for up to five seconds after the join, or until "
+                         "something else is copied; a clipboard manager keeps it beyond"),
          [](Request& r, const QString&) { return switchTo(r.copy, true); }},
     };
 }
@@ -311,24 +314,59 @@ std::vector<CommandLine::Option> stitchOptions() {
     return {
         {{QStringLiteral("stitch")},
          {},
-         QStringLiteral("stitch overlapping screenshots: what neighbours share, and bars that stay put, "
-                        "appear once; one strip, so --gap and --wrap do not apply"),
+         CommandLine::tr("stitch overlapping screenshots: what neighbours share, and bars that stay put, "
+                         "appear once; one strip, so --gap and --wrap do not apply"),
          [](Request& r, const QString&) { return switchTo(r.layout.stitch, true); }},
         {{QStringLiteral("seam")},
          QStringLiteral("PICTURE=PIXELS"),
-         QStringLiteral("with --stitch, the seam between PICTURE and the picture before it: its overlap in "
-                        "pixels of the pictures (when the one found is wrong or in doubt), or off to join "
-                        "the two as they are, their fixed bars once; may be given for several seams"),
+         CommandLine::tr("with --stitch, the seam between PICTURE and the picture before it: its overlap in "
+                         "pixels of the pictures (when the one found is wrong or in doubt), or off to join "
+                         "the two as they are, their fixed bars once; may be given for several seams"),
          [](Request& r, const QString& value) {
              const qsizetype at = value.lastIndexOf(u'=');
              const QString amount = value.mid(at + 1);
              bool number = false;
              const int pixels = amount.toInt(&number);
              if (at <= 0 || (amount != QLatin1String("off") && (!number || pixels < 0)))
-                 return QStringLiteral("--seam needs PICTURE=PIXELS or PICTURE=off, not %1").arg(value);
+                 return CommandLine::tr("--seam needs PICTURE=PIXELS or PICTURE=off, not %1").arg(value);
              r.seams.append({value.left(at), amount});
              return QString();
          }},
+    };
+}
+
+// A saved list replayed, and a folder watched for new pictures.
+std::vector<CommandLine::Option> workflowOptions() {
+    using Request = CommandLine::Request;
+    return {
+        {{QStringLiteral("project")},
+         QStringLiteral("FILE"),
+         QStringLiteral("replay a list saved by the window (FILE.corvalith): its pictures, then any "
+                        "named, with its options; the options given here override the list's"),
+         [](Request& r, const QString& value) {
+             r.project = value; // read before every other option, which may then override it
+             return QString();
+         }},
+        {{QStringLiteral("watch")},
+         QStringLiteral("FOLDER"),
+         QStringLiteral("add each new picture saved into FOLDER, once it is complete, in the order they "
+                        "arrive; Ctrl+C, or --idle, ends the watch and writes the result"),
+         [](Request& r, const QString& value) {
+             if (value.isEmpty()) return QStringLiteral("--watch needs a folder");
+             r.watchFolder = value;
+             return QString();
+         }},
+        {{QStringLiteral("idle")},
+         QStringLiteral("SECONDS"),
+         QStringLiteral("with --watch: end the watch after SECONDS without a new picture (default: "
+                        "only Ctrl+C ends it)"),
+         [](Request& r, const QString& value) {
+             return wholeNumber(value, QStringLiteral("--idle"), 1, 1000000, &r.idleSeconds);
+         }},
+        {{QStringLiteral("watch-existing")},
+         {},
+         QStringLiteral("with --watch: take the pictures already in the folder first, oldest first"),
+         [](Request& r, const QString&) { return switchTo(r.watchExisting, true); }},
     };
 }
 
@@ -339,39 +377,58 @@ std::vector<CommandLine::Option> listOptions() {
     return {
         {{QStringLiteral("files-from")},
          QStringLiteral("FILE"),
-         QStringLiteral("also join the paths listed in FILE, one a line, after those named; - reads "
-                        "standard input"),
+         CommandLine::tr("also join the paths listed in FILE, one a line, after those named; - reads "
+                         "standard input"),
          [](Request& r, const QString& value) {
-             if (value.isEmpty()) return QStringLiteral("--files-from needs a file, or - for standard input");
+             if (value.isEmpty())
+                 return CommandLine::tr("--files-from needs a file, or - for standard input");
              r.fileLists << value;
              return QString();
          }},
         {{QStringLiteral("sort")},
          QStringLiteral("ORDER"),
-         QStringLiteral(
+         CommandLine::tr(
              "the order of the pictures: none (as given, the default), name (by path, letter "
              "case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or "
              "mtime (oldest first)"),
          [](Request& r, const QString& value) {
              const qsizetype index = sortNames.indexOf(value);
              if (index < 0)
-                 return QStringLiteral("--sort takes none, name, natural or mtime, not '%1'").arg(value);
+                 return CommandLine::tr("--sort takes none, name, natural or mtime, not '%1'").arg(value);
              r.sort = Sort(index);
              return QString();
          }},
         {{QStringLiteral("q"), QStringLiteral("quiet")},
          {},
-         QStringLiteral("no progress bar (shown on standard error when it is a terminal)"),
+         CommandLine::tr("no progress bar (shown on standard error when it is a terminal)"),
          [](Request& r, const QString&) { return switchTo(r.quiet, true); }},
         {{QStringLiteral("workers")},
          QStringLiteral("N"),
-         QStringLiteral("use N cores: convert N pictures at once, ahead of the one being placed, and "
-                        "encode the result on N threads; the result is the same for any N (default: one "
-                        "for each core, or CORVALITH_WORKERS)"),
+         CommandLine::tr("use N cores: convert N pictures at once, ahead of the one being placed, and "
+                         "encode the result on N threads; the result is the same for any N (default: one "
+                         "for each core, or CORVALITH_WORKERS)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--workers"), 1, 1024, &r.workers);
          }},
     };
+}
+} // namespace
+
+namespace {
+// The saved list's pictures and options as the request's starting point.
+bool readProject(const QString& path, CommandLine::Request& request, QString* error) {
+    const std::optional<ProjectDocument::Opened> opened = ProjectDocument::open(path, error);
+    if (!opened) return false;
+    const JoinRequest& saved = opened->request;
+    request.project = path;
+    request.paths = saved.items;
+    request.vertical = saved.vertical;
+    request.reducePercent = saved.reducePercent;
+    request.layout = saved.layout;
+    request.projectOutput = saved.output;
+    request.projectFormat = saved.layout.outputFormat;
+    request.projectWarning = opened->warning(path);
+    return true;
 }
 } // namespace
 
@@ -381,7 +438,7 @@ const std::vector<CommandLine::Option>& CommandLine::joinOptions() {
         std::vector<Option> all;
         for (std::vector<Option> group :
              {placementOptions(), outputOptions(), layoutOptions(), captionOptions(), batchOptions(),
-              pageOptions(), stitchOptions(), listOptions()})
+              pageOptions(), stitchOptions(), workflowOptions(), listOptions()})
             all.insert(all.end(), std::make_move_iterator(group.begin()),
                        std::make_move_iterator(group.end()));
         return all;
@@ -413,6 +470,10 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         request.action = Action::Version;
         return request;
     }
+    // A saved list first: every option given overrides what it holds.
+    if (parser.isSet(join) && parser.isSet(QStringLiteral("project")) &&
+        !readProject(parser.value(QStringLiteral("project")), request, error))
+        return std::nullopt;
     // In the order given, so that of --vertical and --horizontal the last one counts.
     std::map<size_t, qsizetype> taken;
     QString firstJoinOption;
@@ -430,10 +491,10 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         }
         if (firstJoinOption.isEmpty()) firstJoinOption = name(given);
     }
-    request.paths = parser.positionalArguments();
+    request.paths << parser.positionalArguments();
     if (!parser.isSet(join)) {
         if (!firstJoinOption.isEmpty()) {
-            *error = QStringLiteral("%1 works only with --join").arg(firstJoinOption);
+            *error = CommandLine::tr("%1 works only with --join").arg(firstJoinOption);
             return std::nullopt;
         }
         request.action = Action::Window;
@@ -441,15 +502,20 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
     }
     request.action = Action::Join;
     if (request.layout.quality > 0 && !request.layout.outputFormat.takesQuality()) {
-        *error = QStringLiteral("--quality applies to a JPEG or WebP result: -o NAME.jpg or -o NAME.webp");
+        *error = CommandLine::tr("--quality applies to a JPEG or WebP result: -o NAME.jpg or -o NAME.webp");
         return std::nullopt;
     }
     if (request.paths.contains(QStringLiteral("-"))) {
-        *error = QStringLiteral("'-' names no picture; --files-from - reads paths from standard input");
+        *error = CommandLine::tr("'-' names no picture; --files-from - reads paths from standard input");
         return std::nullopt;
     }
-    if (request.paths.isEmpty() && request.fileLists.isEmpty()) {
-        *error = QStringLiteral("--join needs the files or folders to join");
+    if ((request.idleSeconds > 0 || request.watchExisting) && request.watchFolder.isEmpty()) {
+        *error = CommandLine::tr("--idle and --watch-existing go with --watch FOLDER");
+        return std::nullopt;
+    }
+    if (request.paths.isEmpty() && request.fileLists.isEmpty() && request.project.isEmpty() &&
+        request.watchFolder.isEmpty()) {
+        *error = CommandLine::tr("--join needs the files or folders to join");
         return std::nullopt;
     }
     return request;
@@ -511,6 +577,7 @@ std::unique_ptr<QCoreApplication> consoleApplication(int& argc, char** argv) {
 
 int CommandLine::runConsole(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = consoleApplication(argc, argv);
+    Translations::install(*app);
     QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));
@@ -530,14 +597,15 @@ int CommandLine::runConsole(int argc, char** argv) {
     case Action::Window:
         break;
     }
-    reportUsageError(QStringLiteral("nothing to do"));
+    reportUsageError(CommandLine::tr("nothing to do"));
     return UsageError;
 }
 
 std::optional<QStringList> CommandLine::windowPaths(const QStringList& arguments) {
     QString error;
     const std::optional<Request> request = parse(arguments, &error);
-    if (request && request->action != Action::Window) error = QStringLiteral("--join, -h and -v stand first");
+    if (request && request->action != Action::Window)
+        error = CommandLine::tr("--join, -h and -v stand first");
     if (!error.isEmpty()) {
         reportUsageError(error);
         return std::nullopt;
@@ -547,27 +615,36 @@ std::optional<QStringList> CommandLine::windowPaths(const QStringList& arguments
 
 void CommandLine::OpenItems(Form1& form, const QStringList& paths) {
     QStringList full;
-    for (const QString& path : paths)
-        full << QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    for (const QString& path : paths) {
+        const QString absolute =
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        // A saved list opened from the file manager: its pictures and options.
+        if (ProjectDocument::isDocumentName(absolute) && QFileInfo(absolute).isFile())
+            form.projects->OpenDocument(absolute);
+        else
+            full << absolute;
+    }
     for (const QString& path : FolderScan::Expand(full))
         form.ListView1->AppendImagePath(path);
 }
 
 QString CommandLine::helpText() {
     QStringList lines{
-        QStringLiteral("Usage: corvalith [FILE|FOLDER...]"),
+        CommandLine::tr("Usage: corvalith [FILE|FOLDER...]"),
         QStringLiteral("       corvalith --join [OPTIONS] FILE|FOLDER..."),
+        QStringLiteral("       corvalith --join --project LIST.corvalith [OPTIONS] [FILE|FOLDER...]"),
+        QStringLiteral("       corvalith --join --watch FOLDER [--idle SECONDS] [OPTIONS] [FILE|FOLDER...]"),
         QString(),
-        QStringLiteral("Without --join, opens the window with the files in its list, in the given"),
-        QStringLiteral("order; a folder adds the PNG files of its tree as \"Add All PNG File(s) In"),
-        QStringLiteral("Folder\" does."),
+        CommandLine::tr("Without --join, opens the window with the files in its list, in the given"),
+        CommandLine::tr("order; a folder adds the PNG files of its tree as \"Add All PNG File(s) In"),
+        CommandLine::tr("Folder\" does."),
         QString(),
-        QStringLiteral("With --join, joins them without a window, as Start Joining does, into joined.png"),
-        QStringLiteral("and prints the path of every file written. Each input that failed is named on"),
-        QStringLiteral("standard error. Exit status: 0 all joined, 1 a result written but something"),
-        QStringLiteral("failed, 2 usage error (nothing written), 3 no result written."),
+        CommandLine::tr("With --join, joins them without a window, as Start Joining does, into joined.png"),
+        CommandLine::tr("and prints the path of every file written. Each input that failed is named on"),
+        CommandLine::tr("standard error. Exit status: 0 all joined, 1 a result written but something"),
+        CommandLine::tr("failed, 2 usage error (nothing written), 3 no result written."),
         QString(),
-        QStringLiteral("Options of --join:"),
+        CommandLine::tr("Options of --join:"),
     };
     QList<QPair<QString, QString>> rows;
     for (const Option& option : joinOptions()) {
@@ -579,8 +656,8 @@ QString CommandLine::helpText() {
         if (option.names.first().size() > 1) left.prepend(QStringLiteral("    "));
         rows.append({left, option.description});
     }
-    rows.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
-    rows.append({QStringLiteral("-v, --version"), QStringLiteral("show the version")});
+    rows.append({QStringLiteral("-h, --help"), CommandLine::tr("show this help")});
+    rows.append({QStringLiteral("-v, --version"), CommandLine::tr("show the version")});
     constexpr int column = 26;
     constexpr int width = 80;
     for (const auto& [left, description] : std::as_const(rows)) {
@@ -602,7 +679,7 @@ QString CommandLine::helpText() {
         }
         lines << line;
     }
-    lines << QString() << QStringLiteral("See corvalith(1) for more.");
+    lines << QString() << CommandLine::tr("See corvalith(1) for more.");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -612,5 +689,5 @@ QString CommandLine::versionText() {
 
 void CommandLine::reportUsageError(const QString& error) {
     Console::printError(QStringLiteral("corvalith: ") + error);
-    Console::printError(QStringLiteral("Try 'corvalith --help' for more information."));
+    Console::printError(CommandLine::tr("Try 'corvalith --help' for more information."));
 }

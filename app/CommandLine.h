@@ -3,6 +3,7 @@
 #include "core/LayoutOptions.h"
 #include "imagelist/JoinInputs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class Form1;
 //
 // The join's options are one table: an option is added with a row there and a field in Request.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action { Window, Join, Help, Version };
     using Sort = JoinInputs::Sort;
@@ -39,6 +42,17 @@ public:
         bool copy = false;    // --copy: the single result onto the clipboard, where there is a display
         // --seam: each picture as named, and the overlap in pixels before it ("off": joined as is).
         QList<QPair<QString, QString>> seams;
+        // --project: the saved list replayed; the pictures and options above start as it holds them,
+        // and the options given override them.
+        QString project;
+        QString projectOutput;                          // the document's output folder, as the window took it
+        OutputFormat projectFormat = OutputFormat::Png; // the format an -o folder keeps
+        QString projectWarning;                         // what the document held that was not understood
+        // --watch: the folder whose new pictures are joined, after those named, once Ctrl+C or
+        // idleSeconds without a new one ends the watch.
+        QString watchFolder;
+        int idleSeconds = 0; // 0: until Ctrl+C
+        bool watchExisting = false;
     };
 
     // One option of a join. `apply` takes the option's value (empty for a switch) and answers an

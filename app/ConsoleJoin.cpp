@@ -2,14 +2,17 @@
 
 #include "app/ConsoleJoinControls.h"
 #include "app/ResultClipboard.h"
+#include "imagelist/AddImages.h"
 #include "imagelist/JoinInputs.h"
 #include "join/modJoinImages.h"
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderWatch.h"
 #include "platform/Interruption.h"
 #include "platform/PlatformError.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <set>
 
@@ -45,17 +49,64 @@ std::optional<int> gatherInputs(const CommandLine::Request& request, QStringList
             named << Console::readLines(list);
         } catch (const PlatformError& error) {
             CommandLine::reportUsageError(
-                QStringLiteral("cannot read the list %1: %2")
-                    .arg(list == QLatin1String("-") ? QStringLiteral("on standard input") : list,
+                QCoreApplication::translate("ConsoleJoin", "cannot read the list %1: %2")
+                    .arg(list == QLatin1String("-")
+                             ? QCoreApplication::translate("ConsoleJoin", "on standard input")
+                             : list,
                          error.description()));
             return CommandLine::UsageError;
         }
     }
     *items = JoinInputs::Gather(named, request.sort);
-    if (items->isEmpty()) {
-        Console::printError(QStringLiteral("corvalith: nothing to join: no PNG files in the folders named"));
-        return CommandLine::NothingWritten;
+    return std::nullopt;
+}
+
+// --watch: the folder's new pictures, each once it is complete, in the order they arrive, until
+// Ctrl+C or --idle seconds without a new one (a picture still being written counts as arriving).
+// Answers the exit status when the folder cannot be watched or SIGTERM ended the run.
+std::optional<int> watchInputs(const CommandLine::Request& request, QStringList* items) {
+    FolderWatch watch(AddImages::PicturePatterns);
+    QStringList existing;
+    try {
+        existing = watch.start(request.watchFolder);
+    } catch (const PlatformError& error) {
+        CommandLine::reportUsageError(
+            QStringLiteral("cannot watch %1: %2").arg(request.watchFolder, error.description()));
+        return CommandLine::UsageError;
     }
+    if (request.watchExisting) {
+        JoinInputs::Arrange(existing, JoinInputs::Sort::ModificationTime);
+        *items << existing;
+    }
+    const bool tell = !request.quiet && Console::errorIsTerminal();
+    if (tell)
+        Console::printError(QStringLiteral("corvalith: watching %1; Ctrl+C ends the watch and joins")
+                                .arg(request.watchFolder));
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(request.idleSeconds * 1000);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        if (watch.settling())
+            idle.start();
+        else
+            loop.quit();
+    });
+    QObject::connect(&watch, &FolderWatch::fileArrived, &loop, [&](const QString& path) {
+        *items << path;
+        if (tell) Console::printError(QStringLiteral("corvalith: %1 added").arg(path));
+        if (request.idleSeconds > 0) idle.start();
+    });
+    // The signal is only noted (Interruption): the loop looks at the note.
+    QTimer signalCheck;
+    QObject::connect(&signalCheck, &QTimer::timeout, &loop, [&] {
+        if (Interruption::signalNumber() != 0) loop.quit();
+    });
+    signalCheck.start(100);
+    if (request.idleSeconds > 0) idle.start();
+    loop.exec();
+    if (Interruption::signalNumber() == SIGTERM) return Interruption::exitStatus();
+    Interruption::clear(); // Ctrl+C ended the watch; another one ends the join
     return std::nullopt;
 }
 
@@ -95,6 +146,14 @@ bool printWritten(const QStringList& written, const QString& given) {
     return printed;
 }
 
+// The results' full paths, for a join whose folder the user did not type.
+bool printPaths(const QStringList& written) {
+    bool printed = true;
+    for (const QString& path : written)
+        printed = Console::printOut(QDir::toNativeSeparators(path)) && printed;
+    return printed;
+}
+
 // --copy: the single result onto the clipboard. On X11 and Wayland the picture is served by the
 // program that copied it, so the run stays up to five seconds, less when something else is copied
 // meanwhile; on leaving, Qt hands it to a clipboard manager where one runs. Answers whether it was
@@ -104,8 +163,10 @@ bool copyToClipboard(const QStringList& written) {
                          QGuiApplication::platformName() != QLatin1String("offscreen") &&
                          QGuiApplication::platformName() != QLatin1String("minimal");
     if (!display) {
-        Console::printError(QStringLiteral("corvalith: --copy needs a display (DISPLAY or WAYLAND_DISPLAY) "
-                                           "that can be reached: nothing was copied"));
+        Console::printError(QStringLiteral("corvalith: ") +
+                            QCoreApplication::translate("ConsoleJoin",
+                                                        "--copy needs a display (DISPLAY or WAYLAND_DISPLAY) "
+                                                        "that can be reached: nothing was copied"));
         return false;
     }
     QString text;
@@ -133,7 +194,8 @@ std::optional<int> setSeams(const CommandLine::Request& request, JoinRequest& jo
             ++at;
         if (at >= join.items.size()) {
             CommandLine::reportUsageError(
-                QStringLiteral("--seam names %1, which does not follow another picture of the join")
+                QCoreApplication::translate(
+                    "ConsoleJoin", "--seam names %1, which does not follow another picture of the join")
                     .arg(picture));
             return CommandLine::UsageError;
         }
@@ -152,13 +214,28 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     // From here on Ctrl+C ends the join in good order: its converter ended, nothing half-written,
     // no working file left.
     Interruption::takeOver();
+    if (!request.projectWarning.isEmpty())
+        Console::printError(QStringLiteral("corvalith: ") + request.projectWarning);
     JoinRequest join;
     if (const std::optional<int> status = gatherInputs(request, &join.items)) return *status;
+    if (!request.watchFolder.isEmpty())
+        if (const std::optional<int> status = watchInputs(request, &join.items)) return *status;
+    if (join.items.isEmpty()) {
+        Console::printError(
+            request.watchFolder.isEmpty()
+                ? QStringLiteral("corvalith: nothing to join: no PNG files in the folders named")
+                : QStringLiteral("corvalith: nothing to join: no picture arrived in %1")
+                      .arg(request.watchFolder));
+        return CommandLine::NothingWritten;
+    }
     join.vertical = request.vertical;
     join.reducePercent = request.reducePercent;
     join.layout = request.layout;
     if (const std::optional<int> status = setSeams(request, join)) return *status;
-    join.output = outputFolder(request);
+    // A saved list writes where the window would have, unless -o says otherwise.
+    const bool savedOutput =
+        request.outputFolder.isEmpty() && request.outputFile.isEmpty() && !request.projectOutput.isEmpty();
+    join.output = savedOutput ? request.projectOutput : outputFolder(request);
     if (!request.outputFile.isEmpty()) join.resultName = QFileInfo(request.outputFile).fileName();
     join.workers = request.workers;
 
@@ -179,18 +256,22 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
             Console::printError(QStringLiteral("corvalith: ") + text);
 
     if (report.wroteNothing()) {
-        Console::printError(QStringLiteral("corvalith: no result was written"));
+        Console::printError(QStringLiteral("corvalith: ") +
+                            QCoreApplication::translate("ConsoleJoin", "no result was written"));
         return CommandLine::NothingWritten;
     }
     // The folder as given: of a named result file, what precedes its name.
-    const QString given = request.outputFile.isEmpty()
+    const QString given = savedOutput ? QString()
+                          : request.outputFile.isEmpty()
                               ? request.outputFolder
                               : request.outputFile.left(request.outputFile.size() -
                                                         QFileInfo(request.outputFile).fileName().size());
-    if (!printWritten(report.written, given)) {
+    if (!(savedOutput ? printPaths(report.written) : printWritten(report.written, given))) {
         // A result nobody learns of is no result: a script reading our output would go on without it.
-        Console::printError(QStringLiteral("corvalith: the names of the results could not be written to "
-                                           "standard output: %1")
+        Console::printError(QStringLiteral("corvalith: ") +
+                            QCoreApplication::translate("ConsoleJoin",
+                                                        "the names of the results could not be written to "
+                                                        "standard output: %1")
                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return CommandLine::NothingWritten;
     }

@@ -12,15 +12,14 @@
 #include <set>
 
 QString DoneBox::text(const JoinReport& report, int listed) {
-    QString text = QStringLiteral("Done.");
+    QString text = tr("Done.");
     if (!report.written.isEmpty()) text += QStringLiteral("\n\n") + writtenText(report.written);
     const int missing = leftOut(report);
     if (missing > 0) {
         const QLocale locale;
-        text += QStringLiteral("\n\n%1 of %2 pictures were joined; %3 left out.")
+        text += tr("\n\n%1 of %2 pictures were joined; %3 left out.")
                     .arg(locale.toString(std::max(listed - missing, 0)), locale.toString(listed),
-                         missing == 1 ? QStringLiteral("1 was")
-                                      : locale.toString(missing) + QStringLiteral(" were"));
+                         missing == 1 ? tr("1 was") : tr("%1 were").arg(locale.toString(missing)));
     }
     if (const QString seams = seamText(report); !seams.isEmpty()) text += QStringLiteral("\n\n") + seams;
     return text;
@@ -43,11 +42,11 @@ QString DoneBox::writtenText(const QStringList& written) {
         oneFolder = oneFolder && QFileInfo(path).absolutePath() == folder;
         names << QFileInfo(path).fileName();
     }
-    if (!oneFolder) return QStringLiteral("Written:\n") + written.join(QLatin1Char('\n'));
-    const QString where = QStringLiteral("Written in %1:\n").arg(QDir::toNativeSeparators(folder));
+    if (!oneFolder) return tr("Written:\n") + written.join(QLatin1Char('\n'));
+    const QString where = tr("Written in %1:\n").arg(QDir::toNativeSeparators(folder));
     if (names.size() <= NamedFiles) return where + names.join(QLatin1Char('\n'));
-    return where + QStringLiteral("%1 to %2 (%3 files)")
-                       .arg(names.first(), names.last(), QLocale().toString(names.size()));
+    return where +
+           tr("%1 to %2 (%3 files)").arg(names.first(), names.last(), QLocale().toString(names.size()));
 }
 
 // Each picture left out counts once, however many times it was met (batches meet each only once).
@@ -71,9 +70,8 @@ void DoneBox::show(QWidget* owner, const JoinReport& report, int listed) {
         else
             Services::shell().showInFolder(owner, result);
     } catch (const std::exception& error) {
-        const QString what = answer == Dialogs::Answer::Open
-                                 ? QStringLiteral("%1 cannot be opened: %2")
-                                 : QStringLiteral("The folder of %1 cannot be shown: %2");
+        const QString what = answer == Dialogs::Answer::Open ? tr("%1 cannot be opened: %2")
+                                                             : tr("The folder of %1 cannot be shown: %2");
         Services::dialogs().messageBox(
             owner, what.arg(QDir::toNativeSeparators(result), QString::fromUtf8(error.what())),
             QStringLiteral("Corvalith"), Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);

@@ -2,6 +2,7 @@
 
 #include "join/JoinReport.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ class QWidget;
 // pictures were joined when some were left out, the seams of a stitched join to look at, and Open
 // and Show in Folder beside OK.
 class DoneBox {
+    Q_DECLARE_TR_FUNCTIONS(DoneBox)
+
 public:
     // More files than this are named by the first and the last and their count.
     static constexpr int NamedFiles = 3;

@@ -3,12 +3,15 @@
 #include "DoneBox.h"
 #include "FormMetrics.h"
 
+#include "FormFolderWatch.h"
 #include "FormJoinControls.h"
 #include "FormListCommands.h"
+#include "FormProjects.h"
 #include "Main.h"
 #include "PercentSlider.h"
 #include "PictureButton.h"
 #include "PointerRules.h"
+#include "ProjectDocument.h"
 #include "SkinFramework.h"
 #include "Splash.h"
 #include "core/NumberedSteps.h"
@@ -34,6 +37,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -107,6 +111,9 @@ Form1::Form1(QWidget* parent)
     m_drag = std::make_unique<DragReorder>(*ListView1);
     connectHandlers();
     listCommands = new FormListCommands(*this); // owned by the window
+    projects = new FormProjects(*this);
+    folderWatch = new FormFolderWatch(*this);
+    setAcceptDrops(true);
     Form_Load();
 }
 
@@ -132,19 +139,18 @@ void Form1::buildControls() {
 }
 
 void Form1::buildListControls() {
-    PushButton8 = makeButton(this, "PushButton8", QStringLiteral("Help"), 120, 120, 7800, 405);
+    PushButton8 = makeButton(this, "PushButton8", tr("Help"), 120, 120, 7800, 405);
 
     ListView1 = new ImageListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(tw(120), tw(630), tw(6855), tw(2535));
-    ListView1->setToolTip(
-        QStringLiteral("Drag and drop files here. Double-click item to remove it. Move bar to "
-                       "right and out of window to reveal full names."));
-    ListView1->setAccessibleName(QStringLiteral("PNG File(s)"));
+    ListView1->setToolTip(tr("Drag and drop files here. Double-click item to remove it. Move bar to "
+                             "right and out of window to reveal full names."));
+    ListView1->setAccessibleName(tr("PNG File(s)"));
     ListView1->setAccessibleDescription(ListView1->toolTip()); // a list offers no tooltip to screen readers
 
-    auto* up = new PictureButton(QStringLiteral("Move Up"), this);
-    auto* down = new PictureButton(QStringLiteral("Move Down"), this);
+    auto* up = new PictureButton(tr("Move Up"), this);
+    auto* down = new PictureButton(tr("Move Down"), this);
     PushButton3 = up;
     PushButton5 = down;
     PushButton3->setObjectName(QStringLiteral("PushButton3"));
@@ -160,30 +166,27 @@ void Form1::buildListControls() {
 }
 
 void Form1::buildAddingButtons() {
-    PushButton1 = makeButton(this, "PushButton1", QStringLiteral("Add PNG File(s)"), 120, 3270, 3840, 405);
-    PushButton4 = makeButton(this, "PushButton4", QStringLiteral("Add All PNG File(s) In Folder"), 4080, 3270,
-                             3840, 405);
-    PushButton6 = makeButton(this, "PushButton6", QStringLiteral("Clear List"), 120, 3780, 3840, 405);
-    PushButton7 =
-        makeButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"), 4080, 3780, 3840, 405);
+    PushButton1 = makeButton(this, "PushButton1", tr("Add PNG File(s)"), 120, 3270, 3840, 405);
+    PushButton4 = makeButton(this, "PushButton4", tr("Add All PNG File(s) In Folder"), 4080, 3270, 3840, 405);
+    PushButton6 = makeButton(this, "PushButton6", tr("Clear List"), 120, 3780, 3840, 405);
+    PushButton7 = makeButton(this, "PushButton7", tr("Load Sample/Example Files"), 4080, 3780, 3840, 405);
 }
 
 void Form1::buildOptionFrames() {
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Picture Formation"), 120, 4260, 7800, 1065);
-    Option1 =
-        makeOption(Frame2, "Option1", QStringLiteral("Left and right (horizontal)"), 240, 300, 3495, 255);
-    Option2 = makeOption(Frame2, "Option2", QStringLiteral("Up and down (vertical)"), 240, 650, 2295, 255);
+    Frame2 = makeFrame(this, "Frame2", tr("Picture Formation"), 120, 4260, 7800, 1065);
+    Option1 = makeOption(Frame2, "Option1", tr("Left and right (horizontal)"), 240, 300, 3495, 255);
+    Option2 = makeOption(Frame2, "Option2", tr("Up and down (vertical)"), 240, 650, 2295, 255);
     Option1->setChecked(true);
     // In the free part of the frame, right of the direction options, lined up with the frame's right
     // inner edge as the options are with its left.
-    PushButton10 = makeButton(Frame2, "PushButton10", QStringLiteral("Layout…"), 5280, 330, 2280, 405);
-    PushButton10->setAccessibleName(QStringLiteral("Layout options"));
+    PushButton10 = makeButton(Frame2, "PushButton10", tr("Layout…"), 5280, 330, 2280, 405);
+    PushButton10->setAccessibleName(tr("Layout options"));
     PushButton10->setAccessibleDescription(
-        QStringLiteral("Alignment, gaps, margin, background, common size and wrapping, with a preview"));
+        tr("Alignment, gaps, margin, background, common size and wrapping, with a preview"));
 
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Join Images As.."), 120, 5400, 7800, 1635);
-    Option6 = makeOption(Frame1, "Option6", QStringLiteral("Full-sized"), 240, 300, 1335, 255);
-    Option7 = makeOption(Frame1, "Option7", QStringLiteral("Reduced-size:"), 240, 650, 1935, 255);
+    Frame1 = makeFrame(this, "Frame1", tr("Join Images As.."), 120, 5400, 7800, 1635);
+    Option6 = makeOption(Frame1, "Option6", tr("Full-sized"), 240, 300, 1335, 255);
+    Option7 = makeOption(Frame1, "Option7", tr("Reduced-size:"), 240, 650, 1935, 255);
     Option6->setChecked(true);
     Slider2 = new PercentSlider(Qt::Horizontal, Frame1);
     Slider2->setObjectName(QStringLiteral("Slider2"));
@@ -194,26 +197,26 @@ void Form1::buildOptionFrames() {
     Slider2->setPageStep(10);
     Slider2->setTickPosition(QSlider::TicksBelow);
     Slider2->setTickInterval(10);
-    Slider2->setAccessibleName(QStringLiteral("Reduced size in per cent"));
+    Slider2->setAccessibleName(tr("Reduced size in per cent"));
 }
 
 void Form1::buildOutputControls() {
-    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Save Results To This Folder"), 120, 7110, 7800, 810);
+    Frame3 = makeFrame(this, "Frame3", tr("Save Results To This Folder"), 120, 7110, 7800, 810);
     Text1 = new QLineEdit(Frame3);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(tw(240), tw(300), tw(6495), tw(345));
-    Text1->setAccessibleName(QStringLiteral("Save Results To This Folder"));
+    Text1->setAccessibleName(tr("Save Results To This Folder"));
     PushButton9 = makeButton(Frame3, "PushButton9", QStringLiteral("..."), 6840, 300, 720, 345);
-    PushButton9->setAccessibleName(QStringLiteral("Choose the folder for the results"));
+    PushButton9->setAccessibleName(tr("Choose the folder for the results"));
 
-    PushButton2 = makeButton(this, "PushButton2", QStringLiteral("Start Joining"), 120, 8025, 7800, 405);
+    PushButton2 = makeButton(this, "PushButton2", tr("Start Joining"), 120, 8025, 7800, 405);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(tw(120), tw(8550), tw(7800), tw(405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress Bar"));
+    ProgressBar1->setAccessibleName(tr("Progress Bar"));
 }
 
 void Form1::buildHiddenParts() {
@@ -332,7 +335,7 @@ void Form1::Form_Load() {
         setWindowIcon(icon);
     });
     steps(8, [&] {
-        ListView1->setHeaderLabels({QStringLiteral("PNG File(s)")});
+        ListView1->setHeaderLabels({tr("PNG File(s)")});
         ListView1->header()->resizeSection(0, 400);
     });
     steps(9, [&] { RestoreOptions(); });
@@ -415,7 +418,35 @@ void Form1::ListView1_OLEDragOver(QDragMoveEvent* event) {
     AddImages::DragOver(event, listCommands->joinRunning());
 }
 void Form1::ListView1_OLEDragDrop(QDropEvent* event) {
-    AddImages::Drop(*this, event, listCommands->joinRunning());
+    if (!openDroppedDocument(event)) AddImages::Drop(*this, event, listCommands->joinRunning());
+}
+
+bool Form1::openDroppedDocument(QDropEvent* event) {
+    const QStringList paths = AddImages::droppedPaths(event->mimeData());
+    // While a join runs the drop is refused as any other: the list stays as the join found it.
+    if (paths.size() != 1 || !ProjectDocument::isDocumentName(paths.first()) || listCommands->joinRunning())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Its boxes wait until the file manager has its drop answered.
+    const QString path = paths.first();
+    QMetaObject::invokeMethod(
+        projects, [this, path] { projects->OpenDocument(path); }, Qt::QueuedConnection);
+    return true;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    const QStringList paths = AddImages::droppedPaths(event->mimeData());
+    if (paths.size() == 1 && ProjectDocument::isDocumentName(paths.first()) && !listCommands->joinRunning()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    if (!openDroppedDocument(event)) event->ignore();
 }
 
 void Form1::tell(const QString& text) {
@@ -440,7 +471,7 @@ JoinRequest Form1::joinRequest() const {
 void Form1::PushButton2_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
     if (!steps.test(100, [&] { return ListView1->count() >= 1; })) {
-        steps(128, [&] { tell(QStringLiteral("No files added.")); });
+        steps(128, [&] { tell(tr("No files added.")); });
         return;
     }
     // The join takes the rows as they are now; nothing changes the list until it has ended.
@@ -465,7 +496,7 @@ void Form1::PushButton2_Click() {
     if (report && report->wroteNothing()) {
         // A join that wrote nothing is not done: the bar goes back, and the box says so.
         ProgressBar1->setValue(0);
-        steps(122, [&] { tell(QStringLiteral("Nothing was written.")); });
+        steps(122, [&] { tell(tr("Nothing was written.")); });
     } else {
         steps(122, [&] { DoneBox::show(this, report ? *report : JoinReport(), int(request.items.size())); });
     }
@@ -503,8 +534,8 @@ void Form1::PushButton7_Click() {
     steps(106, [&] {
         answer = Services::dialogs().messageBox(
             this,
-            QStringLiteral("Would you like this software to open the folder where these sample files are "
-                           "stored (so that you can view them before working with them)?"),
+            tr("Would you like this software to open the folder where these sample files are "
+               "stored (so that you can view them before working with them)?"),
             QStringLiteral("Corvalith"), Dialogs::Buttons::YesNo, Dialogs::Icon::None);
     });
     if (answer == Dialogs::Answer::Yes)
@@ -516,13 +547,11 @@ void Form1::PushButton8_Click() {
     steps(100, [&] {
         Services::dialogs().messageBox(
             this,
-            QStringLiteral(
-                "If the software does not produce results, make sure that the Qt 6 libraries it "
-                "needs are installed (its Debian package brings them in) and that the output folder "
-                "can be written. The package, the manual (man corvalith) and the README are at: ") +
+            tr("If the software does not produce results, make sure that the Qt 6 libraries it "
+               "needs are installed (its Debian package brings them in) and that the output folder "
+               "can be written. The package, the manual (man corvalith) and the README are at: ") +
                 Main::HomePageAddress() +
-                QStringLiteral(
-                    "\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
+                tr("\r\rQuestions? Please contact Team Tarvelkin at https://tarvelkin.org/contact"),
             QStringLiteral("Corvalith"), Dialogs::Buttons::Ok, Dialogs::Icon::None);
     });
 }
@@ -530,7 +559,7 @@ void Form1::PushButton8_Click() {
 void Form1::PushButton9_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton9_Click"));
     QString folder;
-    steps(100, [&] { folder = FolderTools::BrowseForFolder(this, QStringLiteral("Please select folder:")); });
+    steps(100, [&] { folder = FolderTools::BrowseForFolder(this, tr("Please select folder:")); });
     if (steps.test(102, [&] { return folder.isEmpty(); })) return;
     bool endsInSeparator = false;
     steps(104, [&] { endsInSeparator = folder.endsWith(QDir::separator()); });
@@ -556,6 +585,7 @@ void Form1::PushButton10_Click() {
     steps(104, [&] {
         auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        layoutDialog = dialog;
         // The options change on OK only; Cancel and Esc leave them as they were.
         connect(dialog, &QDialog::accepted, this, [this, dialog] {
             if (dialog->options() != Layout) Layout_Change(dialog->options());

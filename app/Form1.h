@@ -5,14 +5,18 @@
 #include "join/JoinRequest.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
 class DragReorder;
+class FormFolderWatch;
 class FormListCommands;
+class FormProjects;
 class ImageListView;
+class LayoutDialog;
 class PictureBox;
 class QAbstractButton;
 class QDragMoveEvent;
@@ -73,6 +77,11 @@ public:
     DragReorder& drag() { return *m_drag; }
     // The list's context menu, row tooltips, paste and shortcuts.
     FormListCommands* listCommands = nullptr;
+    // Saved lists (Save List…, Open List…, Open Recent) and Watch Folder… in the list's menu.
+    FormProjects* projects = nullptr;
+    FormFolderWatch* folderWatch = nullptr;
+    // The Layout dialog while it is open.
+    QPointer<LayoutDialog> layoutDialog;
 
     // The command buttons, in number order: PushButton1 to PushButton9 and Layout….
     QList<QAbstractButton*> commandButtons() const;
@@ -136,6 +145,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A saved list dropped anywhere on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -150,6 +162,8 @@ private:
     void writeSizeGroup();
     // The buttons that change the list: they wait while a join runs.
     void setListButtonsEnabled(bool enabled);
+    // The saved list a drop brings, opened once the drop is over; false when it brings none.
+    bool openDroppedDocument(QDropEvent* event);
 
     Pointer m_pointer = Pointer::Default;
     bool m_closing = false;

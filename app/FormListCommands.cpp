@@ -48,7 +48,7 @@ FormListCommands::FormListCommands(Form1& form) : QObject(&form), m_form(form) {
 }
 
 const QString FormListCommands::WaitForJoin =
-    QStringLiteral("The list stays as it is while the join runs. Please try again when it is done.");
+    tr("The list stays as it is while the join runs. Please try again when it is done.");
 
 QShortcut* FormListCommands::shortcut(const QKeySequence& keys) {
     auto* result = new QShortcut(keys, &m_form);
@@ -82,7 +82,7 @@ void FormListCommands::Form_Redo() {
 
 void FormListCommands::Form_CopyResult() {
     // A running join may be rewriting the result.
-    if (joinRunning()) return m_form.tell(QStringLiteral("The result can be copied once the join is done."));
+    if (joinRunning()) return m_form.tell(tr("The result can be copied once the join is done."));
     QString text;
     if (ResultClipboard::copy(m_form.LastResult, &text) != ResultClipboard::Outcome::Copied)
         return m_form.tell(text);

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "Translations.h"
 #include "platform/RunFolder.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     // A join, help or version needs no display: it is answered before any window system is touched.
     if (CommandLine::isConsoleRun(argc, argv)) return CommandLine::runConsole(argc, argv);
     QApplication app(argc, argv);
+    Translations::install(app);
     QApplication::setApplicationName(QStringLiteral("Corvalith"));
     QApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
     QApplication::setDesktopFileName(QStringLiteral("org.tarvelkin.Corvalith"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -8,6 +9,8 @@
 // for --copy. Only a single file can be copied; a result larger than a clipboard should carry is
 // refused. Each outcome comes with the sentence that tells the user.
 class ResultClipboard {
+    Q_DECLARE_TR_FUNCTIONS(ResultClipboard)
+
 public:
     enum class Outcome { Copied, NoResult, Several, TooLarge, Unreadable, NoClipboard };
 

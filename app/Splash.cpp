@@ -48,7 +48,7 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     Line3->setObjectName(QStringLiteral("Line3"));
     Line4->setObjectName(QStringLiteral("Line4"));
 
-    Check1 = new QCheckBox(QStringLiteral("Hide this at next startup"), this);
+    Check1 = new QCheckBox(tr("Hide this at next startup"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setFont(FormMetrics::font(9));
     // No background of its own: where the box reaches into the picture, the picture shows around the

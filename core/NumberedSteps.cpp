@@ -4,6 +4,8 @@
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 NumberedSteps::NumberedSteps(QWidget* owner, const QString& location, Mode mode)
@@ -15,7 +17,8 @@ QString NumberedSteps::supportAddress() {
 
 QString NumberedSteps::reportText(const QString& description, const QString& location, int line) {
     return description + QStringLiteral("\r\nin Mosarel11/7/2013.") + location + QStringLiteral(" at line ") +
-           QString::number(line) + QStringLiteral("\r\rPlease email screenshot of this message to ") +
+           QString::number(line) +
+           QCoreApplication::translate("NumberedSteps", "\r\rPlease email screenshot of this message to ") +
            supportAddress();
 }
 
@@ -26,7 +29,7 @@ bool NumberedSteps::operator()(int line, const std::function<void()>& body) {
     } catch (const PlatformError& error) {
         fail(line, error.description());
     } catch (const std::bad_alloc&) {
-        fail(line, QStringLiteral("Out of memory"));
+        fail(line, QCoreApplication::translate("NumberedSteps", "Out of memory"));
     } catch (const std::exception& error) {
         fail(line, QString::fromUtf8(error.what()));
     }
@@ -49,6 +52,7 @@ void NumberedSteps::fail(int line, const QString& description) {
 }
 
 void NumberedSteps::showReport(QWidget* owner, const QString& text) {
-    Services::dialogs().messageBox(owner, text, QStringLiteral("Application Error"), Dialogs::Buttons::Ok,
-                                   Dialogs::Icon::Exclamation);
+    Services::dialogs().messageBox(owner, text,
+                                   QCoreApplication::translate("NumberedSteps", "Application Error"),
+                                   Dialogs::Buttons::Ok, Dialogs::Icon::Exclamation);
 }

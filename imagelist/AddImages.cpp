@@ -12,6 +12,7 @@
 #include "platform/PlatformError.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -19,15 +20,32 @@
 #include <QPointer>
 #include <QUrl>
 
-const QString AddImages::OpenTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+// Marked for translation here, translated where they are shown.
+const QString AddImages::OpenTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("AddImages", "Add File(s) - Hold Ctrl to select multiple files"));
 // PNG stays first, and so selected; the converter reads the other kinds by their content.
-const QString AddImages::OpenFilter =
-    QStringLiteral("PNG (*.png)|*.png|All supported pictures (*.png *.jpg *.jpeg *.bmp *.webp *.gif *.tif "
-                   "*.tiff *.heic *.heif *.avif)|"
-                   "*.png;*.jpg;*.jpeg;*.bmp;*.webp;*.gif;*.tif;*.tiff;*.heic;*.heif;*.avif|");
-const QString AddImages::FolderPrompt = QStringLiteral("Please select folder:");
+const QStringList AddImages::PicturePatterns{
+    QStringLiteral("*.png"),  QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+    QStringLiteral("*.webp"), QStringLiteral("*.gif"),  QStringLiteral("*.tif"),  QStringLiteral("*.tiff"),
+    QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.avif")};
+namespace {
+// The filter's words are translated where it is shown; its patterns are those above in every language.
+constexpr const char* OpenFilterWords =
+    QT_TRANSLATE_NOOP("AddImages", "PNG (*.png)|*.png|All supported pictures (%1)|%2|");
+QString withPicturePatterns(const QString& words) {
+    return words.arg(AddImages::PicturePatterns.join(QLatin1Char(' ')),
+                     AddImages::PicturePatterns.join(QLatin1Char(';')));
+}
+} // namespace
+const QString AddImages::OpenFilter = withPicturePatterns(QString::fromLatin1(OpenFilterWords));
+const QString AddImages::FolderPrompt =
+    QStringLiteral(QT_TRANSLATE_NOOP("AddImages", "Please select folder:"));
 
 namespace {
+// A text of this file in the user's language.
+QString shown(const QString& text) {
+    return QCoreApplication::translate("AddImages", text.toUtf8().constData());
+}
 // Scans hand the event loop a turn between entries, so the user may clear the list, start another
 // scan or close the window meanwhile. A scan goes on only while its window exists and, when it
 // was shown at the start, is still shown: nobody waits for the rows of a closed window.
@@ -122,9 +140,9 @@ QString AddImages::AddPngFiles(ImageListHost& host, const QString& lastFolder, i
     QString fileName;
     steps(100, [&] { fileName.clear(); });
     steps(102, [&] { request.flags = OpenFlags; });
-    steps(104, [&] { request.title = OpenTitle; });
+    steps(104, [&] { request.title = shown(OpenTitle); });
     steps(106, [&] {
-        request.filter = OpenFilter;
+        request.filter = withPicturePatterns(shown(QString::fromLatin1(OpenFilterWords)));
         request.folder = StartFolder(lastFolder);
         request.filterIndex = filter ? *filter : 0;
         request.chosenFilter = filter;
@@ -165,7 +183,7 @@ void AddImages::AddPngFilesInFolder(ImageListHost& host) {
     });
     if (steps.test(102, [&] { return fileType.isEmpty(); })) return;
     QString chosen;
-    steps(104, [&] { chosen = FolderTools::BrowseForFolder(host.hostWindow(), FolderPrompt); });
+    steps(104, [&] { chosen = FolderTools::BrowseForFolder(host.hostWindow(), shown(FolderPrompt)); });
     if (steps.test(106, [&] { return chosen.isEmpty(); })) return;
     host.imageList().history().settle();
 

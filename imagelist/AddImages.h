@@ -40,6 +40,8 @@ public:
     // ticked, multiple selection, Explorer style, long names; no must-exist rule.
     static const QString OpenTitle;
     static const QString OpenFilter;
+    // The names of every kind of picture a join reads ("*.png", "*.jpg", ...).
+    static const QStringList PicturePatterns;
     static constexpr unsigned OpenFlags = 0x280201;
     static const QString FolderPrompt;
 };

@@ -9,12 +9,13 @@
 #include "platform/PastedPictures.h"
 #include "platform/PictureProbe.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryFile>
 
 namespace {
-const QString PasteStep = QStringLiteral("Paste");
+const QString PasteStep = QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Paste"));
 
 // The picture another program offers, in the first picture format the join's converter reads, read
 // by the converter in a process of its own; null when it offers none that converts.

@@ -3,6 +3,7 @@
 #include "ImageListView.h"
 #include "ListHistory.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QPixmap>
@@ -35,7 +36,7 @@ void DragReorder::mouseUp() {
     DragButtonDown = false;
     m_list.viewport()->setCursor(Qt::ArrowCursor);
     // The rows a drag moved are one step.
-    m_list.history().record(QStringLiteral("Move"));
+    m_list.history().record(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Move")));
 }
 
 void DragReorder::mouseMove(const QPointF& position) {

@@ -12,32 +12,39 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+
+namespace {
+// The name of a step of the list's history, in the user's language.
+QString stepName(const QString& name) {
+    return QCoreApplication::translate("ListHistory", name.toUtf8().constData());
+}
+} // namespace
 
 ListContextMenu::ListContextMenu(ImageListView& list, QWidget* owner, std::function<bool()> joinRunning)
     : QObject(&list), m_list(list), m_owner(owner), m_joinRunning(std::move(joinRunning)),
       m_menu(new QMenu(&list)) {
     m_menu->setObjectName(QStringLiteral("ListView1Menu"));
-    undo = m_menu->addAction(QStringLiteral("&Undo"), this, [this] { Undo(); });
-    redo = m_menu->addAction(QStringLiteral("R&edo"), this, [this] { Redo(); });
+    undo = m_menu->addAction(tr("&Undo"), this, [this] { Undo(); });
+    redo = m_menu->addAction(tr("R&edo"), this, [this] { Redo(); });
     // Shown only: the window's shortcuts undo and redo, also where the menu is closed.
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     for (QAction* action : {undo, redo})
         action->setShortcutContext(Qt::WidgetShortcut);
     m_menu->addSeparator();
-    sortByName = m_menu->addAction(QStringLiteral("Sort by &Name"), this, [this] { SortByName(); });
-    sortByDate =
-        m_menu->addAction(QStringLiteral("Sort by &Date Modified"), this, [this] { SortByDateModified(); });
-    reverseOrder = m_menu->addAction(QStringLiteral("&Reverse Order"), this, [this] { ReverseOrder(); });
+    sortByName = m_menu->addAction(tr("Sort by &Name"), this, [this] { SortByName(); });
+    sortByDate = m_menu->addAction(tr("Sort by &Date Modified"), this, [this] { SortByDateModified(); });
+    reverseOrder = m_menu->addAction(tr("&Reverse Order"), this, [this] { ReverseOrder(); });
     m_menu->addSeparator();
-    remove = m_menu->addAction(QStringLiteral("Re&move"), this, [this] { RemoveRow(); });
+    remove = m_menu->addAction(tr("Re&move"), this, [this] { RemoveRow(); });
     remove->setShortcut(QKeySequence(Qt::Key_Delete)); // shown only: the list's own key handler removes
     remove->setShortcutContext(Qt::WidgetShortcut);
     m_menu->addSeparator();
-    open = m_menu->addAction(QStringLiteral("&Open"), this, [this] { OpenRow(); });
-    showInFolder = m_menu->addAction(QStringLiteral("Show in &Folder"), this, [this] { ShowRowInFolder(); });
+    open = m_menu->addAction(tr("&Open"), this, [this] { OpenRow(); });
+    showInFolder = m_menu->addAction(tr("Show in &Folder"), this, [this] { ShowRowInFolder(); });
 
     m_list.installEventFilter(this);
     m_list.viewport()->installEventFilter(this);
@@ -53,8 +60,8 @@ void ListContextMenu::updateActions() {
     history.settle();
     undo->setEnabled(edit && history.canUndo());
     redo->setEnabled(edit && history.canRedo());
-    undo->setText(QStringLiteral("&Undo %1").arg(history.undoText()).trimmed());
-    redo->setText(QStringLiteral("R&edo %1").arg(history.redoText()).trimmed());
+    undo->setText(tr("&Undo %1").arg(stepName(history.undoText())).trimmed());
+    redo->setText(tr("R&edo %1").arg(stepName(history.redoText())).trimmed());
     const bool reorder = edit && m_list.count() >= 2;
     const bool row = m_list.currentPosition() != 0;
     sortByName->setEnabled(reorder);
@@ -69,7 +76,7 @@ void ListContextMenu::updateActions() {
 void ListContextMenu::offerCopyResult(std::function<bool()> available, std::function<void()> copy) {
     m_copyAvailable = std::move(available);
     m_menu->addSeparator();
-    copyResult = m_menu->addAction(QStringLiteral("&Copy Last Result"), this, std::move(copy));
+    copyResult = m_menu->addAction(tr("&Copy Last Result"), this, std::move(copy));
     copyResult->setObjectName(QStringLiteral("copyResult"));
     // Shown only: the window's shortcut copies, also where the menu is closed.
     copyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -133,15 +140,15 @@ bool ListContextMenu::reorder(const QString& name, void (*arrange)(ImageListView
 }
 
 bool ListContextMenu::SortByName() {
-    return reorder(QStringLiteral("Sort by Name"), &ListOrdering::SortByName);
+    return reorder(tr("Sort by Name"), &ListOrdering::SortByName);
 }
 
 bool ListContextMenu::SortByDateModified() {
-    return reorder(QStringLiteral("Sort by Date Modified"), &ListOrdering::SortByDateModified);
+    return reorder(tr("Sort by Date Modified"), &ListOrdering::SortByDateModified);
 }
 
 bool ListContextMenu::ReverseOrder() {
-    return reorder(QStringLiteral("Reverse Order"), &ListOrdering::Reverse);
+    return reorder(tr("Reverse Order"), &ListOrdering::Reverse);
 }
 
 bool ListContextMenu::RemoveRow() {

@@ -5,6 +5,8 @@
 #include "core/NumberedSteps.h"
 #include "platform/PlatformError.h"
 
+#include <QCoreApplication>
+
 namespace {
 int requireCurrent(const ImageListView& list) {
     const int position = list.currentPosition();
@@ -14,7 +16,7 @@ int requireCurrent(const ImageListView& list) {
 } // namespace
 
 void ListEditing::RemoveCurrentRow(ImageListView& list) {
-    list.history().edit(QStringLiteral("Remove"), [&] {
+    list.history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Remove")), [&] {
         NumberedSteps steps(&list, QString(), NumberedSteps::Mode::Quiet);
         int position = 0;
         steps(1, [&] { position = requireCurrent(list); });
@@ -23,15 +25,17 @@ void ListEditing::RemoveCurrentRow(ImageListView& list) {
 }
 
 void ListEditing::Clear(ImageListView& list) {
-    list.history().edit(QStringLiteral("Clear List"), [&] { list.clearRows(); });
+    list.history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Clear List")),
+                        [&] { list.clearRows(); });
 }
 
 void ListEditing::MoveUp(ImageListView& list) {
-    list.history().edit(QStringLiteral("Move Up"), [&] { moveUp(list); });
+    list.history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Move Up")), [&] { moveUp(list); });
 }
 
 void ListEditing::MoveDown(ImageListView& list) {
-    list.history().edit(QStringLiteral("Move Down"), [&] { moveDown(list); });
+    list.history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Move Down")),
+                        [&] { moveDown(list); });
 }
 
 void ListEditing::moveUp(ImageListView& list) {

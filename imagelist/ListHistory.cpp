@@ -2,11 +2,12 @@
 
 #include "imagelist/ImageListView.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <utility>
 
-const QString ListHistory::AddStep = QStringLiteral("Add");
+const QString ListHistory::AddStep = QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Add"));
 
 namespace {
 // One edit: the list before and after it. Pushing it does not apply it again, the edit was made.

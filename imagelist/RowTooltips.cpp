@@ -26,7 +26,7 @@ QString RowTooltips::textFor(const QString& path) const {
     QString html = QStringLiteral("<p style='white-space:pre'><b>%1</b></p>").arg(path.toHtmlEscaped());
     const PictureInfo* info = m_cache.object(path);
     if (!info) {
-        html += QStringLiteral("<p>Reading...</p>");
+        html += QStringLiteral("<p>%1</p>").arg(tr("Reading..."));
     } else {
         if (!info->thumbnailPng.isEmpty())
             html += QStringLiteral("<p><img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\"></p>")
@@ -35,14 +35,11 @@ QString RowTooltips::textFor(const QString& path) const {
                         .arg(info->thumbnail.height());
         QStringList lines;
         if (info->readable)
-            lines << QStringLiteral("%1 \u00d7 %2 pixels")
-                         .arg(info->pixelSize.width())
-                         .arg(info->pixelSize.height());
+            lines << tr("%1 \u00d7 %2 pixels").arg(info->pixelSize.width()).arg(info->pixelSize.height());
         if (info->found) {
             const QLocale locale;
-            lines << locale.formattedDataSize(info->fileSize) +
-                         QStringLiteral(" (%1 bytes)").arg(info->fileSize);
-            lines << QStringLiteral("Modified ") + locale.toString(info->modified, QLocale::ShortFormat);
+            lines << locale.formattedDataSize(info->fileSize) + tr(" (%1 bytes)").arg(info->fileSize);
+            lines << tr("Modified %1").arg(locale.toString(info->modified, QLocale::ShortFormat));
         }
         if (!info->problem.isEmpty()) lines << info->problem.toHtmlEscaped();
         html += QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");

@@ -5,6 +5,7 @@
 #include "platform/PlatformError.h"
 #include "platform/Resources.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,8 @@ QString stagedConverter(QString* reason) {
     auto folder = std::make_unique<QTemporaryDir>(Environment::tempFolder() +
                                                   QStringLiteral("/corvalith-reader-XXXXXX"));
     if (!folder->isValid()) {
-        *reason = QStringLiteral("no working folder can be made (%1)").arg(folder->errorString());
+        *reason = QCoreApplication::translate("ConverterReader", "no working folder can be made (%1)")
+                      .arg(folder->errorString());
         return QString();
     }
     const QString converter = folder->filePath(QStringLiteral("nconvert"));
@@ -54,7 +56,8 @@ QString stagedConverter(QString* reason) {
         if (!twin.isEmpty() && !writeProgram(converter + QStringLiteral("-shared"), twin))
             throw PlatformError(PlatformError::PathFileAccessError);
     } catch (const PlatformError& error) {
-        *reason = QStringLiteral("the converter cannot be made ready (%1)").arg(error.description());
+        *reason = QCoreApplication::translate("ConverterReader", "the converter cannot be made ready (%1)")
+                      .arg(error.description());
         return QString();
     }
     stagingFolder = std::move(folder);
@@ -77,7 +80,8 @@ void readOutput(const QString& png, int maxSide, PictureProbe::Fallback& result)
     QImageReader reader(png, "png");
     const QSize size = reader.size();
     if (!size.isValid()) {
-        result.reason = QStringLiteral("the converted picture cannot be read back");
+        result.reason =
+            QCoreApplication::translate("ConverterReader", "the converted picture cannot be read back");
         return;
     }
     result.size = size;
@@ -106,14 +110,16 @@ PictureProbe::Fallback ConverterReader::read(const QString& path, int maxSide) {
     process.start(converter, {QStringLiteral("-alpha"), QStringLiteral("-o"), output, QStringLiteral("-out"),
                               QStringLiteral("png"), input});
     if (!process.waitForStarted(TimeLimitMilliseconds)) {
-        result.reason = QStringLiteral("the converter cannot be started (%1)").arg(process.errorString());
+        result.reason = QCoreApplication::translate("ConverterReader", "the converter cannot be started (%1)")
+                            .arg(process.errorString());
         return result;
     }
     if (!process.waitForFinished(TimeLimitMilliseconds)) {
         process.kill();
         process.waitForFinished();
         QFile::remove(output);
-        result.reason = QStringLiteral("the converter took longer than a minute");
+        result.reason =
+            QCoreApplication::translate("ConverterReader", "the converter took longer than a minute");
         return result;
     }
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
@@ -121,7 +127,7 @@ PictureProbe::Fallback ConverterReader::read(const QString& path, int maxSide) {
     else
         result.reason = converterReason(process.readAllStandardError(), input);
     if (result.reason.isEmpty() && !result.size.isValid())
-        result.reason = QStringLiteral("the converter failed");
+        result.reason = QCoreApplication::translate("ConverterReader", "the converter failed");
     QFile::remove(output);
     return result;
 }

@@ -16,6 +16,7 @@
 #include "platform/PlatformError.h"
 #include "platform/RunFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -49,9 +50,9 @@ QString converterReason(const QString& errors, const QString& source, qint32 res
     for (auto line = lines.crbegin(); line != lines.crend(); ++line)
         if (line->startsWith(prefix)) return line->mid(prefix.size()).trimmed();
     if (result == ShellExe::TimedOutResult)
-        return QStringLiteral("the converter took longer than %1 minutes")
+        return QCoreApplication::translate("JoinRun", "the converter took longer than %1 minutes")
             .arg(ShellExe::waitBoundMilliseconds() / 60000.0);
-    return QStringLiteral("the converter failed (result %1)").arg(result);
+    return QCoreApplication::translate("JoinRun", "the converter failed (result %1)").arg(result);
 }
 
 } // namespace
@@ -252,14 +253,15 @@ void JoinRun::checkOutputFolder(const QString& folder) {
     const QString probe = QFileInfo(ResultStaging::hidden(folder + QStringLiteral("probe"))).fileName();
     const int error = FileSystem::probeWriting(folder.isEmpty() ? QStringLiteral(".") : folder, probe);
     if (error == 0) return;
-    about(JoinFailure::Kind::OutputFolder, QStringLiteral("cannot be written in"));
+    about(JoinFailure::Kind::OutputFolder, QCoreApplication::translate("JoinRun", "cannot be written in"));
     const QString shown =
         folder.isEmpty() ? QDir::currentPath() : QDir::toNativeSeparators(QDir::cleanPath(folder));
     const bool readOnly = error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
     m_noPlaceForResult = !m_steps(110, [&] {
-        m_converterSays = readOnly ? QStringLiteral("the output folder %1 is read-only").arg(shown)
-                                   : QStringLiteral("the output folder %1 cannot be written in: %2")
-                                         .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
+        m_converterSays =
+            readOnly ? QCoreApplication::translate("JoinRun", "the output folder %1 is read-only").arg(shown)
+                     : QCoreApplication::translate("JoinRun", "the output folder %1 cannot be written in: %2")
+                           .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
         throw PlatformError(readOnly ? PlatformError::PermissionDenied : PlatformError::PathFileAccessError,
                             m_converterSays);
     });
@@ -291,7 +293,7 @@ void JoinRun::joinPicture(int n) {
 
     QString fullBitmap;
     QImage picture = loadPicture(n, &fullBitmap);
-    aboutPicture(n, QStringLiteral("cannot be placed"));
+    aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be placed"));
     if (!picture.isNull()) m_request.vertical ? placeDown(picture) : placeAcross(picture);
     picture = QImage();
 
@@ -303,7 +305,7 @@ void JoinRun::joinPicture(int n) {
 QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     PassSteps step(m_steps);
     const QString itemPath = m_request.items[n - 1];
-    aboutPicture(n, QStringLiteral("cannot be read"));
+    aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be read"));
     ConverterQueue::Job* job = nullptr;
     QString copyPath;
     // Its copy and its conversion may have been made ahead: what failed there is told now, at its step.
@@ -315,7 +317,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
         copyPath = job->copyPath;
     });
     step(156, [&] { replay(156); });
-    aboutPicture(n, QStringLiteral("cannot be converted"));
+    aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be converted"));
     step(158, [&] { *fullBitmap = job->bitmapPath; });
     step(168, [&] { replay(168); });
     step(170, [&] {
@@ -327,7 +329,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     // The copy has served its purpose: working files stay as few as the pictures in hand.
     if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
 
-    aboutPicture(n, QStringLiteral("cannot be read as a picture"));
+    aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be read as a picture"));
     const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
     const bool reduced = m_request.reducePercent > 0;
     QImage picture;
@@ -483,7 +485,7 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
             m_resultIncomplete = true;
             throw PlatformError(
                 PlatformError::PathFileAccessError,
-                QStringLiteral("the converter could not write %1: %2")
+                QCoreApplication::translate("JoinRun", "the converter could not write %1: %2")
                     .arg(ResultStaging::shown(result), std::exchange(m_converterSays, QString())));
         }
     });
@@ -495,11 +497,12 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
 
 void JoinRun::noticeFlattened() {
     if (!m_flattens || m_report.written.isEmpty()) return;
-    m_form.notice(QStringLiteral("%1 keeps no transparency: the transparent background of %2 was filled "
-                                 "with the background colour %3.")
-                      .arg(m_request.layout.outputFormat.displayName(),
-                           QFileInfo(m_report.written.first()).fileName(),
-                           LayoutOptions::backgroundText(false, m_request.layout.background)));
+    m_form.notice(
+        QCoreApplication::translate("JoinRun",
+                                    "%1 keeps no transparency: the transparent background of %2 was filled "
+                                    "with the background colour %3.")
+            .arg(m_request.layout.outputFormat.displayName(), QFileInfo(m_report.written.first()).fileName(),
+                 LayoutOptions::backgroundText(false, m_request.layout.background)));
 }
 
 void JoinRun::writePages(int line, const QString& bitmap) {
@@ -525,7 +528,8 @@ void JoinRun::writePages(int line, const QString& bitmap) {
     if (!cut) return;
     const bool formatCuts = m_formatLimit > 0 && m_pageLength == m_formatLimit;
     if (formatCuts && !std::exchange(m_toldFormatCuts, true))
-        m_form.notice(QStringLiteral("The result is longer than its format takes (%1 px a side): it is "
+        m_form.notice(QCoreApplication::translate(
+                          "JoinRun", "The result is longer than its format takes (%1 px a side): it is "
                                      "cut into pages.")
                           .arg(m_formatLimit));
     for (int index = 0; index < pages->count() && !stopped() && !m_resultIncomplete; ++index) {
@@ -552,7 +556,8 @@ void JoinRun::refuseTooWide() {
     m_resultIncomplete = true;
     m_steps(280, [&] {
         throw PlatformError(PlatformError::InvalidPicture,
-                            QStringLiteral("the result is %1 px across, more than %2 takes (%3 px): choose "
+                            QCoreApplication::translate(
+                                "JoinRun", "the result is %1 px across, more than %2 takes (%3 px): choose "
                                            "another format, a smaller size or wrapping")
                                 .arg(across)
                                 .arg(m_request.layout.outputFormat.displayName())
@@ -563,7 +568,8 @@ void JoinRun::refuseTooWide() {
 void JoinRun::checkPages(const ResultPages& pages) const {
     if (pages.count() > modJoinImages::MaxPartCounter - m_pageNumber)
         throw PlatformError(PlatformError::Overflow,
-                            QStringLiteral("%1 pages are more than can be numbered").arg(pages.count()));
+                            QCoreApplication::translate("JoinRun", "%1 pages are more than can be numbered")
+                                .arg(pages.count()));
 }
 
 void JoinRun::writeResult() {
@@ -574,7 +580,7 @@ void JoinRun::writeResult() {
             [this] { return stopped(); },
             [this](int n) {
                 if (n == 0) return about(JoinFailure::Kind::Result);
-                aboutPicture(n, QStringLiteral("cannot be placed"));
+                aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be placed"));
             });
         m_report.seams = m_composition->seams();
         return;

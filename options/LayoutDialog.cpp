@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int maximum, const QString&
     auto* box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setRange(0, maximum);
-    box->setSuffix(QStringLiteral(" px"));
+    box->setSuffix(QCoreApplication::translate("LayoutDialog", " px"));
     box->setAccessibleName(accessibleName);
     return box;
 }
@@ -61,7 +62,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
                            std::optional<float> reduction, const LayoutOptions& options)
     : QDialog(parent), m_options(options), m_vertical(vertical), m_reduction(reduction) {
     setObjectName(QStringLiteral("LayoutDialog"));
-    setWindowTitle(QStringLiteral("Layout"));
+    setWindowTitle(tr("Layout"));
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
@@ -69,10 +70,10 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     layoutForm = buildForm();
     layoutPage->setLayout(layoutForm);
     buildStitchRow();
-    tabs->addTab(layoutPage, QStringLiteral("&Layout"));
+    tabs->addTab(layoutPage, tr("&Layout"));
     auto* outputPage = new QWidget(tabs);
     outputForm = new QFormLayout(outputPage);
-    tabs->addTab(outputPage, QStringLiteral("&Output"));
+    tabs->addTab(outputPage, tr("&Output"));
     buildCaptionsPage();
     buildBatchRows();
     buildOutputFormatRows();
@@ -81,7 +82,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
     preview->setObjectName(QStringLiteral("preview"));
     resultLabel = new QLabel(this);
     resultLabel->setObjectName(QStringLiteral("resultLabel"));
-    resultLabel->setAccessibleName(QStringLiteral("Result"));
+    resultLabel->setAccessibleName(tr("Result"));
     // A long summary wraps within the dialog's width rather than widening it.
     resultLabel->setWordWrap(true);
     resultLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -108,7 +109,7 @@ LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool verti
 
 // The side every picture can be scaled to: across the direction.
 QString LayoutDialog::commonSide() const {
-    return m_vertical ? QStringLiteral("width") : QStringLiteral("height");
+    return m_vertical ? tr("width") : tr("height");
 }
 
 QFormLayout* LayoutDialog::buildForm() {
@@ -116,14 +117,13 @@ QFormLayout* LayoutDialog::buildForm() {
     alignBox = new QComboBox(this);
     alignBox->setObjectName(QStringLiteral("alignBox"));
     if (vertical)
-        alignBox->addItems({QStringLiteral("Left"), QStringLiteral("Centre"), QStringLiteral("Right")});
+        alignBox->addItems({tr("Left"), tr("Centre"), tr("Right")});
     else
-        alignBox->addItems({QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")});
-    alignBox->setAccessibleName(QStringLiteral("Alignment"));
+        alignBox->addItems({tr("Top"), tr("Middle"), tr("Bottom")});
+    alignBox->setAccessibleName(tr("Alignment"));
 
-    gapBox = spinBox(this, "gapBox", LayoutOptions::MaxSpacing, QStringLiteral("Gap between pictures"));
-    marginBox =
-        spinBox(this, "marginBox", LayoutOptions::MaxSpacing, QStringLiteral("Margin around the result"));
+    gapBox = spinBox(this, "gapBox", LayoutOptions::MaxSpacing, tr("Gap between pictures"));
+    marginBox = spinBox(this, "marginBox", LayoutOptions::MaxSpacing, tr("Margin around the result"));
     // Made in the order of the form, which is the order of the Tab key.
     QHBoxLayout* backgroundRow = buildBackgroundRow();
     QHBoxLayout* commonRow = buildCommonSizeRow();
@@ -131,31 +131,30 @@ QFormLayout* LayoutDialog::buildForm() {
     wrapBox = new QSpinBox(this);
     wrapBox->setObjectName(QStringLiteral("wrapBox"));
     wrapBox->setRange(0, LayoutOptions::MaxWrapAfter);
-    wrapBox->setSpecialValueText(QStringLiteral("0 (one strip)"));
-    wrapBox->setSuffix(vertical ? QStringLiteral(" pictures per column")
-                                : QStringLiteral(" pictures per row"));
-    wrapBox->setAccessibleName(QStringLiteral("Wrap after"));
+    wrapBox->setSpecialValueText(tr("0 (one strip)"));
+    wrapBox->setSuffix(vertical ? tr(" pictures per column") : tr(" pictures per row"));
+    wrapBox->setAccessibleName(tr("Wrap after"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Alignment:"), alignBox);
-    form->addRow(QStringLiteral("&Gap between pictures:"), gapBox);
-    form->addRow(QStringLiteral("&Margin around the result:"), marginBox);
-    form->addRow(QStringLiteral("Background:"), backgroundRow);
-    form->addRow(QStringLiteral("Common %1:").arg(commonSide()), commonRow);
-    form->addRow(QStringLiteral("&Wrap after:"), wrapBox);
+    form->addRow(tr("&Alignment:"), alignBox);
+    form->addRow(tr("&Gap between pictures:"), gapBox);
+    form->addRow(tr("&Margin around the result:"), marginBox);
+    form->addRow(tr("Background:"), backgroundRow);
+    form->addRow(tr("Common %1:").arg(commonSide()), commonRow);
+    form->addRow(tr("&Wrap after:"), wrapBox);
     return form;
 }
 
 QHBoxLayout* LayoutDialog::buildBackgroundRow() {
-    colourOption = new QRadioButton(QStringLiteral("Colour"), this);
+    colourOption = new QRadioButton(tr("Colour"), this);
     colourOption->setObjectName(QStringLiteral("colourOption"));
-    colourOption->setAccessibleName(QStringLiteral("Background colour"));
-    colourButton = new QPushButton(QStringLiteral("Choose…"), this);
+    colourOption->setAccessibleName(tr("Background colour"));
+    colourButton = new QPushButton(tr("Choose…"), this);
     colourButton->setObjectName(QStringLiteral("colourButton"));
-    colourButton->setAccessibleName(QStringLiteral("Choose the background colour"));
-    transparentOption = new QRadioButton(QStringLiteral("Transparent"), this);
+    colourButton->setAccessibleName(tr("Choose the background colour"));
+    transparentOption = new QRadioButton(tr("Transparent"), this);
     transparentOption->setObjectName(QStringLiteral("transparentOption"));
-    transparentOption->setAccessibleName(QStringLiteral("Transparent background"));
+    transparentOption->setAccessibleName(tr("Transparent background"));
     auto* backgroundGroup = new QButtonGroup(this);
     backgroundGroup->addButton(colourOption);
     backgroundGroup->addButton(transparentOption);
@@ -172,11 +171,11 @@ QHBoxLayout* LayoutDialog::buildCommonSizeRow() {
     const QString side = commonSide();
     commonSizeBox = new QComboBox(this);
     commonSizeBox->setObjectName(QStringLiteral("commonSizeBox"));
-    commonSizeBox->addItems({QStringLiteral("None (each at its own size)"), QStringLiteral("The smallest"),
-                             QStringLiteral("The largest"), QStringLiteral("Pixels:")});
-    commonSizeBox->setAccessibleName(QStringLiteral("Common %1").arg(side));
+    commonSizeBox->addItems(
+        {tr("None (each at its own size)"), tr("The smallest"), tr("The largest"), tr("Pixels:")});
+    commonSizeBox->setAccessibleName(tr("Common %1").arg(side));
     commonPixelsBox = spinBox(this, "commonPixelsBox", LayoutOptions::MaxCommonSizePixels,
-                              QStringLiteral("Common %1 in pixels").arg(side));
+                              tr("Common %1 in pixels").arg(side));
     commonPixelsBox->setMinimum(1);
     auto* commonRow = new QHBoxLayout;
     commonRow->addWidget(commonSizeBox, 1);
@@ -191,7 +190,7 @@ QDialogButtonBox* LayoutDialog::buildButtons() {
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
     restoreDefaultsButton = buttons->button(QDialogButtonBox::RestoreDefaults);
     restoreDefaultsButton->setObjectName(QStringLiteral("restoreDefaultsButton"));
-    restoreDefaultsButton->setText(QStringLiteral("Restore &Defaults")); // Alt+D, as no other control
+    restoreDefaultsButton->setText(tr("Restore &Defaults")); // Alt+D, as no other control
     okButton = buttons->button(QDialogButtonBox::Ok);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
@@ -203,11 +202,11 @@ QDialogButtonBox* LayoutDialog::buildButtons() {
 }
 
 void LayoutDialog::buildPageRows() {
-    pageCheck = new QCheckBox(QStringLiteral("Cut into &pages of at most"), this);
+    pageCheck = new QCheckBox(tr("Cut into &pages of at most"), this);
     pageCheck->setObjectName(QStringLiteral("pageCheck"));
-    pageCheck->setAccessibleName(QStringLiteral("Cut into pages"));
-    pageLengthBox = spinBox(this, "pageLengthBox", LayoutOptions::MaxPageLength,
-                            QStringLiteral("Longest page in pixels"));
+    pageCheck->setAccessibleName(tr("Cut into pages"));
+    pageLengthBox =
+        spinBox(this, "pageLengthBox", LayoutOptions::MaxPageLength, tr("Longest page in pixels"));
     pageLengthBox->setMinimum(1);
     auto* row = new QHBoxLayout;
     row->addWidget(pageCheck);
@@ -274,6 +273,14 @@ LayoutDialog::~LayoutDialog() {
     m_loader->stop();
 }
 
+void LayoutDialog::setPaths(const QStringList& paths) {
+    if (paths == m_paths) return;
+    delete m_loader; // waits for its threads
+    m_comparing = false;
+    startPreview(paths);
+    updateSummary();
+}
+
 void LayoutDialog::done(int result) {
     m_loader->requestStop();
     QDialog::done(result);
@@ -307,16 +314,15 @@ void LayoutDialog::buildOutputFormatRows() {
     formatBox->setObjectName(QStringLiteral("formatBox"));
     for (OutputFormat format : OutputFormat::all())
         formatBox->addItem(format.displayName());
-    formatBox->setAccessibleName(QStringLiteral("Format"));
+    formatBox->setAccessibleName(tr("Format"));
     qualityBox = new QSpinBox(this);
     qualityBox->setObjectName(QStringLiteral("qualityBox"));
     qualityBox->setRange(0, OutputFormat::MaxQuality);
-    qualityBox->setAccessibleName(QStringLiteral("Quality"));
-    qualityBox->setToolTip(
-        QStringLiteral("JPEG: 1 (smallest file) to 100 (best picture), by default 90.\n"
-                       "WebP: Lossless keeps every pixel; 1 to 100 makes a smaller, lossy file."));
-    outputForm->addRow(QStringLiteral("&Format:"), formatBox);
-    outputForm->addRow(QStringLiteral("&Quality:"), qualityBox);
+    qualityBox->setAccessibleName(tr("Quality"));
+    qualityBox->setToolTip(tr("JPEG: 1 (smallest file) to 100 (best picture), by default 90.\n"
+                              "WebP: Lossless keeps every pixel; 1 to 100 makes a smaller, lossy file."));
+    outputForm->addRow(tr("&Format:"), formatBox);
+    outputForm->addRow(tr("&Quality:"), qualityBox);
     connect(formatBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::formatBox_currentIndexChanged);
     connect(qualityBox, &QSpinBox::valueChanged, this, &LayoutDialog::qualityBox_valueChanged);
 }
@@ -324,8 +330,7 @@ void LayoutDialog::buildOutputFormatRows() {
 void LayoutDialog::showOutputFormat() {
     const OutputFormat format = m_options.outputFormat;
     formatBox->setCurrentIndex(int(format.kind()));
-    qualityBox->setSpecialValueText(format == OutputFormat::Webp ? QStringLiteral("Lossless")
-                                                                 : QStringLiteral("Default"));
+    qualityBox->setSpecialValueText(format == OutputFormat::Webp ? tr("Lossless") : tr("Default"));
     qualityBox->setValue(m_options.quality);
     qualityBox->setEnabled(format.takesQuality());
 }
@@ -367,12 +372,12 @@ void LayoutDialog::readControls() {
 }
 
 void LayoutDialog::buildStitchRow() {
-    stitchBox = new QCheckBox(QStringLiteral("&Stitch overlapping screenshots"), this);
+    stitchBox = new QCheckBox(tr("&Stitch overlapping screenshots"), this);
     stitchBox->setObjectName(QStringLiteral("stitchBox"));
-    stitchBox->setAccessibleName(QStringLiteral("Stitch overlapping screenshots"));
-    stitchBox->setToolTip(QStringLiteral("What neighbours share, and bars that stay put, appear once. "
-                                         "Click a seam in the preview to look at it at full size and "
-                                         "set its overlap; Ctrl+click joins that pair as it is."));
+    stitchBox->setAccessibleName(tr("Stitch overlapping screenshots"));
+    stitchBox->setToolTip(tr("What neighbours share, and bars that stay put, appear once. "
+                             "Click a seam in the preview to look at it at full size and set its "
+                             "overlap; Ctrl+click joins that pair as it is."));
     layoutForm->addRow(stitchBox);
 }
 
@@ -436,7 +441,7 @@ void LayoutDialog::seamViewer_accepted(const QPair<QString, QString>& seam, cons
 
 void LayoutDialog::chooseColour() {
     const std::optional<QColor> colour = Services::dialogs().chooseColour(
-        this, QColor::fromRgb(m_options.background), QStringLiteral("Background colour"));
+        this, QColor::fromRgb(m_options.background), tr("Background colour"));
     if (!colour) return;
     const QRgb rgb = colour->rgb() | 0xFF000000u;
     if (rgb == m_options.background && !m_options.transparent) return;
@@ -456,30 +461,28 @@ void LayoutDialog::buildCaptionsPage() {
     captionsForm = new QFormLayout(page);
     captionBox = new QComboBox(page);
     captionBox->setObjectName(QStringLiteral("captionBox"));
-    captionBox->addItems({QStringLiteral("None"), QStringLiteral("File name"),
-                          QStringLiteral("File name without extension"), QStringLiteral("Number in the list"),
-                          QStringLiteral("Pattern:")});
-    captionBox->setAccessibleName(QStringLiteral("Caption under each picture"));
+    captionBox->addItems({tr("None"), tr("File name"), tr("File name without extension"),
+                          tr("Number in the list"), tr("Pattern:")});
+    captionBox->setAccessibleName(tr("Caption under each picture"));
     captionPatternEdit = new QLineEdit(page);
     captionPatternEdit->setObjectName(QStringLiteral("captionPatternEdit"));
-    captionPatternEdit->setAccessibleName(QStringLiteral("Caption pattern"));
-    captionPatternEdit->setToolTip(QStringLiteral("%f file name, %n without extension, %i number in the "
-                                                  "list, %w and %h size in pixels, %% a percent sign"));
-    captionSizeBox = spinBox(page, "captionSizeBox", LayoutOptions::MaxCaptionSize,
-                             QStringLiteral("Caption size in pixels"));
+    captionPatternEdit->setAccessibleName(tr("Caption pattern"));
+    captionPatternEdit->setToolTip(tr("%f file name, %n without extension, %i number in the "
+                                      "list, %w and %h size in pixels, %% a percent sign"));
+    captionSizeBox =
+        spinBox(page, "captionSizeBox", LayoutOptions::MaxCaptionSize, tr("Caption size in pixels"));
     captionSizeBox->setMinimum(LayoutOptions::MinCaptionSize);
     auto colourButtonFor = [page](const char* name, const QString& accessibleName) {
-        auto* button = new QPushButton(QStringLiteral("Colour…"), page);
+        auto* button = new QPushButton(tr("Colour…"), page);
         button->setObjectName(QLatin1String(name));
         button->setAccessibleName(accessibleName);
         return button;
     };
-    captionColourButton = colourButtonFor("captionColourButton", QStringLiteral("Choose the caption colour"));
-    borderBox = spinBox(page, "borderBox", LayoutOptions::MaxFrame, QStringLiteral("Border width"));
-    borderColourButton = colourButtonFor("borderColourButton", QStringLiteral("Choose the border colour"));
-    cornerRadiusBox =
-        spinBox(page, "cornerRadiusBox", LayoutOptions::MaxFrame, QStringLiteral("Corner radius"));
-    shadowBox = spinBox(page, "shadowBox", LayoutOptions::MaxShadow, QStringLiteral("Shadow"));
+    captionColourButton = colourButtonFor("captionColourButton", tr("Choose the caption colour"));
+    borderBox = spinBox(page, "borderBox", LayoutOptions::MaxFrame, tr("Border width"));
+    borderColourButton = colourButtonFor("borderColourButton", tr("Choose the border colour"));
+    cornerRadiusBox = spinBox(page, "cornerRadiusBox", LayoutOptions::MaxFrame, tr("Corner radius"));
+    shadowBox = spinBox(page, "shadowBox", LayoutOptions::MaxShadow, tr("Shadow"));
     auto row = [](QWidget* first, QWidget* second) {
         auto* layout = new QHBoxLayout;
         layout->addWidget(first, 1);
@@ -492,14 +495,14 @@ void LayoutDialog::buildCaptionsPage() {
         shown->setBuddy(buddy);
         return shown;
     };
-    captionsForm->addRow(label(QStringLiteral("&Caption under each picture:"), captionBox),
+    captionsForm->addRow(label(tr("&Caption under each picture:"), captionBox),
                          row(captionBox, captionPatternEdit));
-    captionsForm->addRow(label(QStringLiteral("Caption &size:"), captionSizeBox),
+    captionsForm->addRow(label(tr("Caption &size:"), captionSizeBox),
                          row(captionSizeBox, captionColourButton));
-    captionsForm->addRow(label(QStringLiteral("&Border:"), borderBox), row(borderBox, borderColourButton));
-    captionsForm->addRow(QStringLiteral("&Rounded corners:"), cornerRadiusBox);
-    captionsForm->addRow(QStringLiteral("S&hadow:"), shadowBox);
-    tabs->addTab(page, QStringLiteral("&Captions and frames"));
+    captionsForm->addRow(label(tr("&Border:"), borderBox), row(borderBox, borderColourButton));
+    captionsForm->addRow(tr("&Rounded corners:"), cornerRadiusBox);
+    captionsForm->addRow(tr("S&hadow:"), shadowBox);
+    tabs->addTab(page, tr("&Captions and frames"));
 }
 
 void LayoutDialog::connectCaptionControls() {
@@ -508,9 +511,9 @@ void LayoutDialog::connectCaptionControls() {
     for (QSpinBox* box : {captionSizeBox, borderBox, cornerRadiusBox, shadowBox})
         connect(box, &QSpinBox::valueChanged, this, &LayoutDialog::captionControls_changed);
     connect(captionColourButton, &QPushButton::clicked, this,
-            [this] { chooseOptionColour(&LayoutOptions::captionColour, QStringLiteral("Caption colour")); });
+            [this] { chooseOptionColour(&LayoutOptions::captionColour, tr("Caption colour")); });
     connect(borderColourButton, &QPushButton::clicked, this,
-            [this] { chooseOptionColour(&LayoutOptions::borderColour, QStringLiteral("Border colour")); });
+            [this] { chooseOptionColour(&LayoutOptions::borderColour, tr("Border colour")); });
 }
 
 void LayoutDialog::showCaptionOptions() {
@@ -569,39 +572,39 @@ void LayoutDialog::chooseOptionColour(QRgb LayoutOptions::*field, const QString&
 QString LayoutDialog::summary() const {
     const QLocale locale;
     const int count = preview->pictureCount();
-    if (count == 0) return QStringLiteral("No files added.");
+    if (count == 0) return tr("No files added.");
     QString text;
     const LayoutPlan& plan = preview->plan();
     const QString extension = m_options.outputFormat.extension();
     auto part = [&](const QString& k) { return QStringLiteral("joined-%1.%2").arg(k, extension); };
     if (preview->planFailed()) {
-        text = QStringLiteral("The result would be too large to make.");
+        text = tr("The result would be too large to make.");
     } else if (m_options.batchSize > 0 && !plan.files.isEmpty()) {
         text = batchSummary();
     } else if (plan.files.size() == 1 && !plan.numbered) {
         const QSize size = plan.files.first();
-        text = QStringLiteral("Result: %1 × %2 pixels")
-                   .arg(locale.toString(size.width()), locale.toString(size.height()));
+        text =
+            tr("Result: %1 × %2 pixels").arg(locale.toString(size.width()), locale.toString(size.height()));
         const QString pages = pagesText();
-        text += pages.isEmpty() ? QStringLiteral(", 1 file (joined.%1)").arg(extension) : pages;
+        text += pages.isEmpty() ? tr(", 1 file (joined.%1)").arg(extension) : pages;
     } else if (!plan.files.isEmpty()) {
         const QSize size = plan.largestFile();
-        text = QStringLiteral("Result: %1 files (%2 to %3), the largest %4 × %5 pixels")
+        text = tr("Result: %1 files (%2 to %3), the largest %4 × %5 pixels")
                    .arg(locale.toString(plan.files.size()), part(QStringLiteral("1")),
                         part(QString::number(plan.files.size())), locale.toString(size.width()),
                         locale.toString(size.height()));
         if (plan.files.size() == 1)
-            text = QStringLiteral("Result: 1 file (%1), %2 × %3 pixels, wider than the limit")
+            text = tr("Result: 1 file (%1), %2 × %3 pixels, wider than the limit")
                        .arg(part(QStringLiteral("1")), locale.toString(size.width()),
                             locale.toString(size.height()));
         text += pagesText();
     }
     if (preview->sizesRead() < count)
-        text = QStringLiteral("Reading picture sizes: %1 of %2…")
+        text = tr("Reading picture sizes: %1 of %2…")
                    .arg(locale.toString(preview->sizesRead()), locale.toString(count)) +
                (text.isEmpty() ? QString() : QStringLiteral("  ") + text);
     if (preview->unreadable() > 0)
-        text += QStringLiteral("  (%1 of the files cannot be read as pictures and are left out)")
+        text += tr("  (%1 of the files cannot be read as pictures and are left out)")
                     .arg(locale.toString(preview->unreadable()));
     return text;
 }
@@ -618,7 +621,7 @@ QString LayoutDialog::pagesText() const {
     if (pages <= plan.files.size()) return QString();
     const QLocale locale;
     const QString extension = m_options.outputFormat.extension();
-    return QStringLiteral(", cut into about %1 pages of at most %2 px (joined-1.%4 to joined-%3.%4)")
+    return tr(", cut into about %1 pages of at most %2 px (joined-1.%4 to joined-%3.%4)")
         .arg(locale.toString(pages), locale.toString(pageLength), QString::number(pages), extension);
 }
 
@@ -627,18 +630,18 @@ void LayoutDialog::updateSummary() {
 }
 
 void LayoutDialog::buildBatchRows() {
-    batchCheck = new QCheckBox(QStringLiteral("&Join every"), this);
+    batchCheck = new QCheckBox(tr("&Join every"), this);
     batchCheck->setObjectName(QStringLiteral("batchCheck"));
-    batchCheck->setAccessibleName(QStringLiteral("Join in batches"));
+    batchCheck->setAccessibleName(tr("Join in batches"));
     batchBox = new QSpinBox(this);
     batchBox->setObjectName(QStringLiteral("batchBox"));
     batchBox->setRange(1, LayoutOptions::MaxBatchSize);
-    batchBox->setSuffix(QStringLiteral(" pictures into a result of its own"));
-    batchBox->setAccessibleName(QStringLiteral("Pictures in each batch"));
+    batchBox->setSuffix(tr(" pictures into a result of its own"));
+    batchBox->setAccessibleName(tr("Pictures in each batch"));
     auto* row = new QHBoxLayout;
     row->addWidget(batchCheck);
     row->addWidget(batchBox, 1);
-    outputForm->addRow(QStringLiteral("Batches:"), row);
+    outputForm->addRow(tr("Batches:"), row);
     connect(batchCheck, &QCheckBox::toggled, this, &LayoutDialog::batchControls_Change);
     connect(batchBox, &QSpinBox::valueChanged, this, &LayoutDialog::batchControls_Change);
 }
@@ -669,14 +672,14 @@ QString LayoutDialog::batchSummary() const {
     const QSize size = plan.largestFile();
     const QString first = LayoutOptions::batchResultName(QStringLiteral("joined"), 1, extension);
     QString text =
-        batches == 1 ? QStringLiteral("1 result (%1): %2 × %3 pixels")
+        batches == 1 ? tr("1 result (%1): %2 × %3 pixels")
                            .arg(first, locale.toString(size.width()), locale.toString(size.height()))
-                     : QStringLiteral("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
+                     : tr("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
                            .arg(locale.toString(batches), first,
                                 LayoutOptions::batchResultName(QStringLiteral("joined"), batches, extension),
                                 locale.toString(size.width()), locale.toString(size.height()));
     if (plan.numbered)
-        text += QStringLiteral(", in %1 part files (joined-001-1.%2, ...)")
+        text += tr(", in %1 part files (joined-001-1.%2, ...)")
                     .arg(locale.toString(plan.files.size()), extension);
     return text;
 }

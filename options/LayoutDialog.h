@@ -39,6 +39,9 @@ public:
     QString summary() const;
     // Closing ends the background reading at once; the dialog waits for it only when it goes.
     void done(int result) override;
+    // The image list changed while the dialog is open (a watched folder's new shot): the preview
+    // starts over with `paths`.
+    void setPaths(const QStringList& paths);
 
     // One page per group of options; each page's form takes its rows in Tab order.
     QTabWidget* tabs = nullptr;

@@ -33,7 +33,7 @@ void chequer(QPainter& painter, const QRectF& rect) {
 LayoutPreview::LayoutPreview(QWidget* parent) : QWidget(parent) {
     setMinimumSize(360, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Preview of the joined picture"));
+    setAccessibleName(tr("Preview of the joined picture"));
 }
 
 void LayoutPreview::setPictureCount(int count) {
@@ -103,19 +103,19 @@ void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pa
 }
 
 QString LayoutPreview::Seam::label() const {
-    if (switchedOff) return QStringLiteral("off: joined as they are");
-    if (!compared) return QStringLiteral("comparing…");
-    if (pair.repeated) return QStringLiteral("the same shot; left out");
+    if (switchedOff) return LayoutPreview::tr("off: joined as they are");
+    if (!compared) return LayoutPreview::tr("comparing…");
+    if (pair.repeated) return LayoutPreview::tr("the same shot; left out");
     switch (pair.confidence) {
     case ScrollStitch::Confidence::None:
-        return QStringLiteral("no overlap found");
+        return LayoutPreview::tr("no overlap found");
     case ScrollStitch::Confidence::Low:
-        return QStringLiteral("%1 px, in doubt").arg(pair.overlap);
+        return LayoutPreview::tr("%1 px, in doubt").arg(pair.overlap);
     case ScrollStitch::Confidence::Sure:
         break;
     }
-    return pair.userSet ? QStringLiteral("%1 px, set").arg(pair.overlap)
-                        : QStringLiteral("%1 px").arg(pair.overlap);
+    return pair.userSet ? LayoutPreview::tr("%1 px, set").arg(pair.overlap)
+                        : LayoutPreview::tr("%1 px").arg(pair.overlap);
 }
 
 // The crops of the placed pictures, and their seams: neighbours among them not yet compared are

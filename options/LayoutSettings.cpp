@@ -5,9 +5,8 @@
 
 namespace {
 // Captions and frames, each key on its own.
-void loadCaptionsAndFrames(LayoutOptions& options) {
+void loadCaptionsAndFrames(LayoutOptions& options, const LayoutSettings::Reader& read) {
     const LayoutOptions defaults;
-    auto read = [](QLatin1StringView key) { return OptionStore::read(key, QString()); };
     auto number = [&](QLatin1StringView key, int minimum, int maximum, int fallback) {
         return LayoutOptions::parseWholeNumber(read(key), minimum, maximum).value_or(fallback);
     };
@@ -27,10 +26,13 @@ void loadCaptionsAndFrames(LayoutOptions& options) {
 } // namespace
 
 LayoutOptions LayoutSettings::load() {
+    // An absent key reads as an empty text, which no option accepts: the default stays.
+    return fromTexts([](QLatin1StringView key) { return OptionStore::read(key, QString()); });
+}
+
+LayoutOptions LayoutSettings::fromTexts(const Reader& read) {
     LayoutOptions options;
     const LayoutOptions defaults;
-    // An absent key reads as an empty text, which no option accepts: the default stays.
-    auto read = [](QLatin1StringView key) { return OptionStore::read(key, QString()); };
     options.align = LayoutOptions::parseAlign(read(SettingsKeys::Align)).value_or(defaults.align);
     options.gap = LayoutOptions::parseWholeNumber(read(SettingsKeys::Gap), 0, LayoutOptions::MaxSpacing)
                       .value_or(defaults.gap);
@@ -49,7 +51,7 @@ LayoutOptions LayoutSettings::load() {
     options.wrapAfter =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
-    loadCaptionsAndFrames(options);
+    loadCaptionsAndFrames(options, read);
     options.batchSize =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::BatchSize), 0, LayoutOptions::MaxBatchSize)
             .value_or(defaults.batchSize);
@@ -66,7 +68,11 @@ LayoutOptions LayoutSettings::load() {
 }
 
 void LayoutSettings::save(const LayoutOptions& options) {
-    OptionStore::write({
+    OptionStore::write(texts(options));
+}
+
+QList<std::pair<QLatin1StringView, QString>> LayoutSettings::texts(const LayoutOptions& options) {
+    return {
         {SettingsKeys::Align, LayoutOptions::alignText(options.align)},
         {SettingsKeys::Gap, QString::number(options.gap)},
         {SettingsKeys::Margin, QString::number(options.margin)},
@@ -87,5 +93,5 @@ void LayoutSettings::save(const LayoutOptions& options) {
         {SettingsKeys::Quality, QString::number(options.quality)},
         {SettingsKeys::PageLength, QString::number(options.pageLength)},
         {SettingsKeys::Stitch, LayoutOptions::switchText(options.stitch)},
-    });
+    };
 }

@@ -2,6 +2,12 @@
 
 #include "core/LayoutOptions.h"
 
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
 // The layout options in the per-user settings store, beside the other options: one key each
 // ("Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", and for
 // captions and frames "Caption", "CaptionPattern", "CaptionSize", "CaptionColour", "Border",
@@ -13,4 +19,10 @@ public:
     // Writes every key in one write of the store, so that the stored values always describe one
     // consistent moment.
     static void save(const LayoutOptions& options);
+
+    // The same keys and texts apart from the store, for a document that carries the options (a
+    // saved list): every option's key with its text, and the options read back from such texts.
+    using Reader = std::function<QString(QLatin1StringView key)>;
+    static QList<std::pair<QLatin1StringView, QString>> texts(const LayoutOptions& options);
+    static LayoutOptions fromTexts(const Reader& read);
 };

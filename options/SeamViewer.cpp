@@ -32,32 +32,32 @@ SeamViewer::SeamViewer(QWidget* parent, const QString& previousPath, const QStri
                        const ScrollStitch::Pair& found, int overlap, bool vertical)
     : QDialog(parent), m_previous(readAcross(previousPath, vertical)), m_next(readAcross(nextPath, vertical)),
       m_found(found), m_vertical(vertical) {
-    setWindowTitle(QStringLiteral("Seam: %1 and %2")
-                       .arg(QFileInfo(previousPath).fileName(), QFileInfo(nextPath).fileName()));
+    setWindowTitle(
+        tr("Seam: %1 and %2").arg(QFileInfo(previousPath).fileName(), QFileInfo(nextPath).fileName()));
     shiftBox = new QComboBox(this);
-    shiftBox->setAccessibleName(QStringLiteral("Shifts that fit"));
+    shiftBox->setAccessibleName(tr("Shifts that fit"));
     const QList<int> fitting = found.fitting.isEmpty() && found.confidence != ScrollStitch::Confidence::None
                                    ? QList<int>{found.overlap}
                                    : found.fitting;
     for (int shift : fitting)
-        shiftBox->addItem(QStringLiteral("%1 px").arg(shift), shift);
+        shiftBox->addItem(tr("%1 px").arg(shift), shift);
     shiftBox->setEnabled(!fitting.isEmpty());
-    shiftBox->setPlaceholderText(fitting.isEmpty() ? QStringLiteral("none found") : QStringLiteral("typed"));
+    shiftBox->setPlaceholderText(fitting.isEmpty() ? tr("none found") : tr("typed"));
     overlapBox = new QSpinBox(this);
     overlapBox->setRange(0, found.scrolled);
-    overlapBox->setSuffix(QStringLiteral(" px"));
-    overlapBox->setAccessibleName(QStringLiteral("Overlap in pixels"));
+    overlapBox->setSuffix(tr(" px"));
+    overlapBox->setAccessibleName(tr("Overlap in pixels"));
     overlapBox->setValue(overlap);
-    blendBox = new QCheckBox(QStringLiteral("&Blend the two pictures"), this);
+    blendBox = new QCheckBox(tr("&Blend the two pictures"), this);
     view = new QLabel(this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(view);
     scroll->setMinimumSize(480, 320);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    asIsButton = buttons->addButton(QStringLiteral("&Join as they are"), QDialogButtonBox::ActionRole);
+    asIsButton = buttons->addButton(tr("&Join as they are"), QDialogButtonBox::ActionRole);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Shifts that fit:"), shiftBox);
-    form->addRow(QStringLiteral("&Overlap:"), overlapBox);
+    form->addRow(tr("&Shifts that fit:"), shiftBox);
+    form->addRow(tr("&Overlap:"), overlapBox);
     form->addRow(blendBox);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -16,6 +16,8 @@ struct SettingsKeys {
     static constexpr QLatin1StringView ShowAgain{"ShowAgain"}; // "1" hides the splash
     static constexpr QLatin1StringView AddFolder{"AddFolder"}; // where Add PNG File(s) last picked
     static constexpr QLatin1StringView AddFilter{"AddFilter"}; // its filter then: 0 PNG, 1 all supported
+    // The saved lists opened or saved last, newest first: a JSON array of full paths.
+    static constexpr QLatin1StringView RecentLists{"RecentLists"};
 
     // The layout beyond the direction and the reduction (LayoutOptions gives each one's words and range).
     static constexpr QLatin1StringView Align{"Align"};                       // start|center|end

@@ -32,9 +32,11 @@ void launch(const QString& target) {
     if (!process->waitForStarted(AnswerMilliseconds)) {
         const QString reason =
             QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
-                ? QStringLiteral("xdg-open, which hands files to the desktop's programs, is "
-                                 "not installed (package xdg-utils)")
-                : QStringLiteral("xdg-open cannot be started: %1").arg(process->errorString());
+                ? QCoreApplication::translate("DesktopShell",
+                                              "xdg-open, which hands files to the desktop's programs, is "
+                                              "not installed (package xdg-utils)")
+                : QCoreApplication::translate("DesktopShell", "xdg-open cannot be started: %1")
+                      .arg(process->errorString());
         delete process;
         throw PlatformError(PlatformError::FileNotFound, reason);
     }
@@ -54,8 +56,11 @@ void launch(const QString& target) {
     const QString reason = lastLine(process->readAllStandardError());
     delete process;
     if (opened) return;
-    throw PlatformError(PlatformError::PathFileAccessError,
-                        reason.isEmpty() ? QStringLiteral("xdg-open ended with code %1").arg(code) : reason);
+    throw PlatformError(
+        PlatformError::PathFileAccessError,
+        reason.isEmpty()
+            ? QCoreApplication::translate("DesktopShell", "xdg-open ended with code %1").arg(code)
+            : reason);
 }
 } // namespace
 

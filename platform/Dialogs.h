@@ -34,6 +34,14 @@ public:
     // name, separated by NUL characters; empty when cancelled.
     virtual QString openFiles(QWidget* owner, const OpenFileRequest& request) = 0;
 
+    // Returns the full path of the file to save, or empty when cancelled. `request.folder` may name
+    // the file proposed; a name typed without an extension gets the filter's first one.
+    virtual QString saveFile(QWidget* owner, const OpenFileRequest& request) {
+        (void)owner;
+        (void)request;
+        return QString();
+    }
+
     // Returns the chosen folder's path, or empty when cancelled.
     virtual QString browseForFolder(QWidget* owner, const QString& prompt) = 0;
 

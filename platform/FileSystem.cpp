@@ -257,6 +257,21 @@ void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
         throw PlatformError(PlatformError::PathFileAccessError, path);
 }
 
+QByteArray FileSystem::readBytes(const QString& path, qint64 limit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path)) throw PlatformError(PlatformError::FileNotFound, path);
+        throw PlatformError(PlatformError::PermissionDenied, path);
+    }
+    if (file.size() > limit)
+        throw PlatformError(PlatformError::InvalidCall, QStringLiteral("larger than %1 bytes").arg(limit));
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) throw PlatformError(PlatformError::PathFileAccessError, path);
+    if (bytes.size() > limit)
+        throw PlatformError(PlatformError::InvalidCall, QStringLiteral("larger than %1 bytes").arg(limit));
+    return bytes;
+}
+
 int FileSystem::probeWriting(const QString& folder, const QString& name) {
     const QByteArray path = QFile::encodeName(folder + separator() + name);
     const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);

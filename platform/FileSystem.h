@@ -47,6 +47,9 @@ public:
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
+    // The whole file at `path`; a file longer than `limit` bytes is refused (InvalidCall), so that a
+    // small document named by mistake after a large file costs no memory.
+    static QByteArray readBytes(const QString& path, qint64 limit);
     // Whether a file can be made in `folder`: makes the new file `name` there and removes it again.
     // Answers 0, or the error number of the failed attempt.
     static int probeWriting(const QString& folder, const QString& name);

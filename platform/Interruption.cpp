@@ -26,3 +26,7 @@ void Interruption::takeOver() {
 int Interruption::signalNumber() {
     return noted;
 }
+
+void Interruption::clear() {
+    noted = 0;
+}

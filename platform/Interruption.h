@@ -9,6 +9,9 @@ public:
     static void takeOver();
     // The signal that arrived since takeOver(), or 0.
     static int signalNumber();
+    // Forgets the signal noted, for a run that takes Ctrl+C as its cue to go on to the next stage
+    // (a watched folder's join): only another signal interrupts that stage.
+    static void clear();
     // The exit status of a process ended by that signal: 128 + its number.
     static int exitStatus() { return 128 + signalNumber(); }
 };

@@ -3,6 +3,7 @@
 #include "platform/PictureProbe.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -37,11 +38,12 @@ PictureInfo PictureInfoReader::read(const QString& path, int side, const Picture
     PictureInfo info;
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) {
-        info.problem = QStringLiteral("The file cannot be found.");
+        info.problem =
+            QCoreApplication::translate("PictureInfoReader", "The file is missing: it cannot be found.");
         return info;
     }
     if (!file.isFile()) {
-        info.problem = QStringLiteral("This is not a file.");
+        info.problem = QCoreApplication::translate("PictureInfoReader", "This is not a file.");
         return info;
     }
     info.found = true;
@@ -62,7 +64,8 @@ PictureInfo PictureInfoReader::read(const QString& path, int side, const Picture
     if (!info.pixelSize.isValid()) return readByFallback(info, path, side, reader.errorString());
     if (PictureProbe::tooLargeForThumbnail(reader)) {
         info.readable = true;
-        info.problem = QStringLiteral("No preview: the picture is too large.");
+        info.problem =
+            QCoreApplication::translate("PictureInfoReader", "No preview: the picture is too large.");
         return info;
     }
     const QImage image = PictureProbe::thumbnail(reader, side);
@@ -85,13 +88,15 @@ PictureInfo PictureInfoReader::readByFallback(PictureInfo info, const QString& p
     const PictureProbe::Fallback answer = PictureProbe::readByFallback(path, side);
     if (!answer.size.isValid()) {
         const QString reason = answer.reason.isEmpty() ? qtReason : answer.reason;
-        info.problem = QStringLiteral("The picture cannot be read: %1.").arg(reason);
+        info.problem =
+            QCoreApplication::translate("PictureInfoReader", "The picture cannot be read: %1.").arg(reason);
         return info;
     }
     info.pixelSize = answer.size;
     if (answer.thumbnail.isNull()) {
         info.readable = true;
-        info.problem = QStringLiteral("No preview: the picture is too large.");
+        info.problem =
+            QCoreApplication::translate("PictureInfoReader", "No preview: the picture is too large.");
         return info;
     }
     return withThumbnail(info, answer.thumbnail);

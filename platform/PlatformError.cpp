@@ -1,5 +1,7 @@
 #include "PlatformError.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -16,33 +18,33 @@ PlatformError::PlatformError(int number, const QString& detail)
 QString PlatformError::standardDescription(int number) {
     switch (number) {
     case InvalidCall:
-        return QStringLiteral("Invalid procedure call or argument");
+        return QCoreApplication::translate("PlatformError", "Invalid procedure call or argument");
     case Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("PlatformError", "Overflow");
     case SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QCoreApplication::translate("PlatformError", "Subscript out of range");
     case DivisionByZero:
-        return QStringLiteral("Division by zero");
+        return QCoreApplication::translate("PlatformError", "Division by zero");
     case FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("PlatformError", "File not found");
     case DiskFull:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("PlatformError", "Disk full");
     case FileAlreadyOpen:
-        return QStringLiteral("File already open");
+        return QCoreApplication::translate("PlatformError", "File already open");
     case PermissionDenied:
-        return QStringLiteral("Permission denied");
+        return QCoreApplication::translate("PlatformError", "Permission denied");
     case PathFileAccessError:
-        return QStringLiteral("Path/File access error");
+        return QCoreApplication::translate("PlatformError", "Path/File access error");
     case PathNotFound:
-        return QStringLiteral("Path not found");
+        return QCoreApplication::translate("PlatformError", "Path not found");
     case ResourceNotFound:
-        return QStringLiteral("Resource not found");
+        return QCoreApplication::translate("PlatformError", "Resource not found");
     case InvalidPicture:
-        return QStringLiteral("Invalid picture");
+        return QCoreApplication::translate("PlatformError", "Invalid picture");
     case IndexOutOfBounds:
-        return QStringLiteral("Index out of bounds");
+        return QCoreApplication::translate("PlatformError", "Index out of bounds");
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QCoreApplication::translate("PlatformError", "Application-defined or object-defined error");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -124,8 +125,9 @@ Dialogs::Answer QtDialogs::messageBox(QWidget* owner, const QString& text, const
     QAbstractButton* open = nullptr;
     QAbstractButton* showInFolder = nullptr;
     if (buttons == Buttons::OkOpenShow) {
-        open = box.addButton(QStringLiteral("&Open"), QMessageBox::ActionRole);
-        showInFolder = box.addButton(QStringLiteral("Show in &Folder"), QMessageBox::ActionRole);
+        open = box.addButton(QCoreApplication::translate("QtDialogs", "&Open"), QMessageBox::ActionRole);
+        showInFolder = box.addButton(QCoreApplication::translate("QtDialogs", "Show in &Folder"),
+                                     QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
     }
     const int result = box.exec();
@@ -135,9 +137,10 @@ Dialogs::Answer QtDialogs::messageBox(QWidget* owner, const QString& text, const
     return Answer::Ok;
 }
 
-QString QtDialogs::openFiles(QWidget* owner, const OpenFileRequest& request) {
-    // "Description|pattern|" pairs become Qt's "Description (pattern)" filters.
-    const QStringList pieces = request.filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+namespace {
+// "Description|pattern|" pairs become Qt's "Description (pattern)" filters.
+QStringList nameFilters(const QString& filter) {
+    const QStringList pieces = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
         QString description = pieces.at(i);
@@ -146,6 +149,12 @@ QString QtDialogs::openFiles(QWidget* owner, const OpenFileRequest& request) {
             description += QStringLiteral(" (") + pattern + QLatin1Char(')');
         filters << description;
     }
+    return filters;
+}
+} // namespace
+
+QString QtDialogs::openFiles(QWidget* owner, const OpenFileRequest& request) {
+    const QStringList filters = nameFilters(request.filter);
     // The read-only box of the request's flags has no counterpart in Qt's dialog.
     OpenDialog dialog(owner, request.title, request.flags & (FileMustExist | PathMustExist));
     dialog.setFileMode((request.flags & AllowMultiSelect) ? QFileDialog::ExistingFiles
@@ -168,6 +177,21 @@ QString QtDialogs::openFiles(QWidget* owner, const OpenFileRequest& request) {
     for (const QString& file : picked)
         parts << QDir::toNativeSeparators(folder.relativeFilePath(file));
     return parts.join(QChar(0));
+}
+
+QString QtDialogs::saveFile(QWidget* owner, const OpenFileRequest& request) {
+    QFileDialog dialog(owner, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(nameFilters(request.filter));
+    // "*.corvalith" gives "corvalith".
+    const QString first = request.filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    if (first.startsWith(QLatin1String("*."))) dialog.setDefaultSuffix(first.mid(2));
+    if (QFileInfo(request.folder).isDir())
+        dialog.setDirectory(request.folder);
+    else if (!request.folder.isEmpty())
+        dialog.selectFile(request.folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
 QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt) {

@@ -7,13 +7,14 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland
     libpng-dev zlib1g-dev libdeflate-dev libjpeg-dev liblcms2-dev liblcms2-2
     libwebp-dev libgif-dev libtiff-dev libtiff6 libheif-dev libheif1
     fonts-liberation fonts-liberation2 fonts-dejavu-core xdg-utils
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool weston
     tigervnc-standalone-server novnc websockify iproute2 procps
     clang-format-14 universal-ctags
-    desktop-file-utils appstream dpkg-dev file imagemagick
+    desktop-file-utils shared-mime-info appstream dpkg-dev file imagemagick
     man-db bsdextrautils
     "$@"
 )

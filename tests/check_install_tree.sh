@@ -29,6 +29,8 @@ trap 'rm -f "$expected" "$actual"' EXIT
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
     for size in 32 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+    for size in 32 48 128 256; do echo "share/icons/hicolor/${size}x${size}/mimetypes/application-x-corvalith-list.png"; done
+    echo "share/mime/packages/$id.xml"
     echo "share/doc/corvalith/copyright"
     echo "share/man/man1/corvalith.1.gz"
     echo "share/bash-completion/completions/corvalith"
@@ -83,8 +85,21 @@ grep -q '^StartupWMClass=.' "$desktop" || fail "the menu entry names no window c
 
 # "Open with": the menu entry takes files and names the picture types the program reads.
 [[ "$exec_line" == "corvalith %F" ]] || fail "the menu entry runs '$exec_line', not 'corvalith %F'"
-grep -qx 'MimeType=image/png;image/bmp;image/jpeg;' "$desktop" ||
+# TryExec names a program alone: with arguments no desktop finds it, and hides the entry.
+[[ "$(sed -n 's/^TryExec=//p' "$desktop")" == corvalith ]] ||
+    fail "the menu entry's TryExec is '$(sed -n 's/^TryExec=//p' "$desktop")', not the program"
+grep -qx 'MimeType=image/png;image/bmp;image/jpeg;application/x-corvalith-list;' "$desktop" ||
     fail "the menu entry's MimeType is '$(sed -n 's/^MimeType=//p' "$desktop")'"
+# A saved list is a type of its own, known by its extension, which the menu entry opens.
+mime=$top/share/mime/packages/$id.xml
+mimedb=$(mktemp -d)
+mkdir -p "$mimedb/packages"
+cp "$mime" "$mimedb/packages/"
+out=$(update-mime-database "$mimedb" 2>&1) || true
+if ! grep -q ':application/x-corvalith-list:\*\.corvalith$' "$mimedb/globs2" 2>/dev/null; then
+    fail "update-mime-database does not take *.corvalith as application/x-corvalith-list: $out"
+fi
+rm -rf "$mimedb"
 
 # The command line's installed help: every option the program knows is in the manual page and in
 # the completion, and both work.

@@ -63,6 +63,17 @@ int main(int argc, char** argv) {
                 return fail(QStringLiteral("cannot write the inputs"));
         return 0;
     }
+    if (args.size() == 4 && args[1] == QLatin1String("make-shots")) {
+        // Shots of one page scrolled by half a shot each time: 200 x 400 px, 200 px shared.
+        QDir().mkpath(args[2]);
+        const int count = args[3].toInt();
+        const QImage page = PngFixture::pattern(200, 200 * (count + 1), 77);
+        for (int i = 1; i <= count; ++i)
+            if (!PngFixture::writeRgbPng(QDir(args[2]).filePath(QStringLiteral("shot-%1.png").arg(i)),
+                                         page.copy(0, 200 * (i - 1), 200, 400)))
+                return fail(QStringLiteral("cannot write the shots"));
+        return 0;
+    }
     QStringList files;
     QString layout;
     int gap = 0;
@@ -84,9 +95,10 @@ int main(int argc, char** argv) {
         files = args.mid(4);
         layout = args[3];
     } else {
-        return fail(QStringLiteral("usage: make FOLDER | check RESULT FOLDER left-to-right|top-to-bottom "
-                                   "[reversed | GAP start|center|end] | check-files RESULT "
-                                   "left-to-right|top-to-bottom FILE..."));
+        return fail(QStringLiteral(
+            "usage: make FOLDER | make-shots FOLDER COUNT | check RESULT FOLDER left-to-right|top-to-bottom "
+            "[reversed | GAP start|center|end] | check-files RESULT "
+            "left-to-right|top-to-bottom FILE..."));
     }
 
     const bool vertical = layout == QLatin1String("top-to-bottom");

@@ -74,6 +74,8 @@ for program in "${programs[@]}"; do
     done
 done
 [[ -n "${depended[fonts-liberation]:-}" ]] || fail "Depends does not name fonts-liberation (the window's Arial)"
+[[ -n "${depended[qt6-wayland]:-}" ]] || fail "Depends does not name qt6-wayland (the window on Wayland)"
+[[ -n "${depended[qt6-translations-l10n]:-}" ]] || fail "Depends does not name qt6-translations-l10n (Qt's own texts)"
 
 echo "== file list"
 dpkg-deb -c "$deb" | awk '{print $6, $7, $8}'

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleJoin.h"
 #include "app/Form1.h"
+#include "app/ProjectDocument.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/JoinInputs.h"
 #include "imagelist/NaturalOrder.h"
@@ -218,6 +219,9 @@ private slots:
     void seamsSetOnTheCommandLine();
     void stitchGivesTheScrolledPage_data();
     void stitchGivesTheScrolledPage();
+    void watchStitchesShotsAsTheyArrive_data();
+    void watchStitchesShotsAsTheyArrive();
+    void projectReplaysWhereTheWindowWrote();
 };
 
 void TestCommandLine::parse_data() {
@@ -863,6 +867,12 @@ void TestCommandLine::badUsageWritesNothing_data() {
     QTest::newRow("unknown order") << QStringList{"--join", "-o", "out", "--sort", "size", "a.png"}
                                    << "--sort";
     QTest::newRow("negative gap") << QStringList{"--join", "-o", "out", "--gap", "-1", "a.png"} << "--gap";
+    QTest::newRow("idle without a watch") << QStringList{"--join", "-o", "out", "--idle", "2", "a.png"}
+                                          << "--idle and --watch-existing go with --watch";
+    QTest::newRow("watch a missing folder")
+        << QStringList{"--join", "-o", "out", "--watch", "nowhere"} << "cannot watch nowhere";
+    QTest::newRow("damaged saved list") << QStringList{"--join", "-o", "out", "--project", "a.png"}
+                                        << "a.png cannot be opened: it is damaged";
     QTest::newRow("margin too large")
         << QStringList{"--join", "-o", "out", "--margin", "10001", "a.png"} << "--margin";
     QTest::newRow("unknown alignment")
@@ -1333,6 +1343,102 @@ void TestCommandLine::tallWebpIsCutAtItsLimit() {
         at += page.height();
     }
     QCOMPARE(at, 20000);
+}
+
+namespace {
+// How many inotify watches process `pid` holds (its open watches are in /proc): the watched folder's,
+// and one for each new file until it is taken.
+int inotifyWatches(qint64 pid) {
+    const QDir fds(QStringLiteral("/proc/%1/fdinfo").arg(pid));
+    int watches = 0;
+    for (const QString& fd : fds.entryList(QDir::Files)) {
+        QFile info(fds.filePath(fd));
+        if (info.open(QIODevice::ReadOnly)) watches += int(info.readAll().count("inotify wd:"));
+    }
+    return watches;
+}
+} // namespace
+
+void TestCommandLine::watchStitchesShotsAsTheyArrive_data() {
+    QTest::addColumn<bool>("byCtrlC");
+    QTest::newRow("--idle 1") << false;
+    QTest::newRow("Ctrl+C") << true;
+}
+
+// Shots of a scrolled page put into a watched folder one by one make the stitched page; a picture
+// that was there before, and a file that is no picture, are left out.
+void TestCommandLine::watchStitchesShotsAsTheyArrive() {
+    QFETCH(bool, byCtrlC);
+    Place place;
+    const QImage page = picture(120, 600, 91);
+    const QList<QImage> frames = scrollFrames(page, true, {0, 150, 300, 400}, 200, QImage(), QImage());
+    QDir().mkpath(place.path(QStringLiteral("cwd/inbox")));
+    writePicture(place.path(QStringLiteral("cwd/inbox/before.png")), picture(120, 200, 92));
+    for (int i = 0; i < frames.size(); ++i) {
+        // Written a second apart, as shots are taken.
+        const QString shot = place.path(QStringLiteral("cwd/ready/shot%1.png").arg(i));
+        writePicture(shot, frames[i]);
+        QFile file(shot);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(i - 10),
+                                 QFileDevice::FileModificationTime));
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), place.path(QStringLiteral("temp")));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(place.path(QStringLiteral("cwd")));
+    QStringList arguments{"--join", "--watch", "inbox", "--stitch", "--vertical", "-o", "page.png"};
+    if (!byCtrlC)
+        arguments << "--idle"
+                  << "1";
+    process.start(QStringLiteral(CORVALITH_PROGRAM), arguments);
+    QVERIFY(process.waitForStarted(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(inotifyWatches(process.processId()), 1, 30000);
+    for (int i = 0; i < frames.size(); ++i) {
+        // Moved in whole, in the order of the page; the 10th name sorts before the 2nd.
+        const QString name = QStringLiteral("inbox/%1-shot.png").arg(10 - i);
+        QVERIFY(QFile::rename(place.path(QStringLiteral("cwd/ready/shot%1.png").arg(i)),
+                              place.path("cwd/" + name)));
+        writePicture(place.path(QStringLiteral("cwd/inbox/.unused%1.png").arg(i)), page);
+    }
+    QVERIFY(QFile(place.path("cwd/inbox/notes.txt")).open(QIODevice::WriteOnly));
+    if (byCtrlC) {
+        // The shots seen, then taken once complete: the watch holds the folder's watch alone again.
+        QTRY_VERIFY_WITH_TIMEOUT(inotifyWatches(process.processId()) > 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(inotifyWatches(process.processId()), 1, 30000);
+        ::kill(pid_t(process.processId()), SIGINT);
+    }
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QStringLiteral("page.png\n"));
+    const QString problem = samePicture(place.path("cwd/page.png"), page);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A saved list replayed from the command line writes where the window would have, in the list's
+// format, with the list's options; an option given overrides the list's.
+void TestCommandLine::projectReplaysWhereTheWindowWrote() {
+    Place place;
+    const QImage a = writePicture(place.path("cwd/list/a.png"), picture(30, 20, 93));
+    const QImage b = writePicture(place.path("cwd/list/b.png"), picture(20, 10, 94));
+    JoinRequest saved;
+    saved.items = {place.path("cwd/list/a.png"), place.path("cwd/list/b.png")};
+    saved.vertical = true;
+    saved.output = place.path("cwd/saved-out/");
+    saved.layout.gap = 7;
+    ProjectDocument::save(saved, place.path("cwd/list/both.corvalith"));
+    QVERIFY(QDir().rename(place.path("cwd/list"), place.path("cwd/moved")));
+
+    const Result replayed = place.run({"--join", "-q", "--project", "moved/both.corvalith", "--gap", "0"});
+    QCOMPARE(replayed.err, QString());
+    QCOMPARE(replayed.status, 0);
+    const QString result = QDir::toNativeSeparators(place.path("cwd/saved-out/joined.png"));
+    QCOMPARE(replayed.out, result + QLatin1Char('\n'));
+    const QString problem = samePicture(result, composed({a, b}, true));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestCommandLine)

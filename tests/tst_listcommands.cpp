@@ -1,7 +1,9 @@
 // The image list's desktop conveniences: natural order, the context menu's commands, row tooltips,
 // paste, Undo and Redo, the keyboard shortcuts, and what waits while a join runs.
 #include "app/Form1.h"
+#include "app/FormFolderWatch.h"
 #include "app/FormListCommands.h"
+#include "app/FormProjects.h"
 #include "app/ResultClipboard.h"
 #include "imagelist/DragReorder.h"
 #include "imagelist/ImageListView.h"
@@ -364,8 +366,12 @@ void TestListCommands::listChangesWaitWhileAJoinRuns() {
         for (QPushButton* button : listButtons)
             QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
         shown.menu->popup(nullptr);
+        // Those that leave the list as it is stay: Open, Show in Folder, Save List and Watch Folder
+        // (a picture that arrives waits for the join).
+        const QList<QAction*> leaveTheList{shown.menu->open, shown.menu->showInFolder,
+                                           form.projects->saveList, form.folderWatch->watchFolder};
         for (QAction* action : shown.menu->menu()->actions())
-            if (!action->isSeparator() && action != shown.menu->open && action != shown.menu->showInFolder)
+            if (!action->isSeparator() && !leaveTheList.contains(action))
                 QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         shown.menu->menu()->close();
         for (const auto& [name, attempt] : attempts) {
@@ -582,7 +588,7 @@ void TestListCommands::tooltipOfABrokenAndAMissingFile() {
     QVERIFY(QToolTip::text().contains(QStringLiteral("bytes)"))); // the file itself is there
     showTooltip(shown.list, 2);
     QTRY_VERIFY(tips->knows(dir.filePath("missing.png")));
-    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("The file cannot be found.")));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("The file is missing: it cannot be found.")));
     QVERIFY(shown.sandbox.dialogs.messages.isEmpty());
 }
 

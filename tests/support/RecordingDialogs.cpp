@@ -15,6 +15,11 @@ QString RecordingDialogs::openFiles(QWidget*, const OpenFileRequest& request) {
     return openAnswers.takeFirst();
 }
 
+QString RecordingDialogs::saveFile(QWidget*, const OpenFileRequest& request) {
+    saveRequests.append(request);
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+}
+
 QString RecordingDialogs::browseForFolder(QWidget*, const QString& prompt) {
     folderPrompts.append(prompt);
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();

@@ -18,11 +18,13 @@ public:
 
     QList<Message> messages;
     QList<OpenFileRequest> openRequests;
+    QList<OpenFileRequest> saveRequests;
     QStringList folderPrompts;
     QStringList colourTitles;
 
     QList<Answer> answers;       // next message-box answers; Ok / No when empty
     QStringList openAnswers;     // next open-file dialog results; cancel when empty
+    QStringList saveAnswers;     // next save-file dialog results; cancel when empty
     int filterAnswer = -1;       // the filter an accepted open-file dialog shows; -1: the one it opened on
     QStringList folderAnswers;   // next folder picker results; cancel when empty
     QList<QColor> colourAnswers; // next colour picker results; cancel when empty
@@ -33,6 +35,7 @@ public:
     Answer messageBox(QWidget* owner, const QString& text, const QString& caption, Buttons buttons,
                       Icon icon) override;
     QString openFiles(QWidget* owner, const OpenFileRequest& request) override;
+    QString saveFile(QWidget* owner, const OpenFileRequest& request) override;
     QString browseForFolder(QWidget* owner, const QString& prompt) override;
     std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial, const QString& title) override;
 

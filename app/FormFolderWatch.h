@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class Form1;
+class FolderWatch;
+class QAction;
+
+// "Watch Folder…" in the list's context menu: every new picture saved into the chosen folder (any
+// kind a join reads, once written completely) is added at the end of the list, in the order it
+// arrived, and an open Layout dialog's preview follows. While watching, the window's title names the
+// folder and the entry reads "Stop Watching". Watching ends with the window.
+class FormFolderWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit FormFolderWatch(Form1& form);
+
+    QAction* watchFolder = nullptr;
+    FolderWatch* watch = nullptr;
+
+    // Watch Folder… or Stop Watching, whichever the entry offers.
+    void WatchFolder_Click();
+    // Starts watching `folder`; false, after telling why, when it cannot be watched.
+    bool StartWatching(const QString& folder);
+    void StopWatching();
+
+    // The window's title while `folder` is watched ("Corvalith — watching ~/Pictures").
+    static QString watchingTitle(const QString& folder);
+
+private:
+    void watch_fileArrived(const QString& path);
+    void addWaiting();
+    void showState();
+
+    Form1& m_form;
+    // Shots that arrived while a join ran: the list waits for the join, and they follow it.
+    QStringList m_waiting;
+    QTimer m_retry;
+};
