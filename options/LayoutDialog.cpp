@@ -2,6 +2,7 @@
 
 #include "LayoutPreview.h"
 #include "LayoutPreviewLoader.h"
+#include "SeamViewer.h"
 #include "core/PageCuts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -375,7 +376,8 @@ void LayoutDialog::buildStitchRow() {
     stitchBox->setObjectName(QStringLiteral("stitchBox"));
     stitchBox->setAccessibleName(tr("Stitch overlapping screenshots"));
     stitchBox->setToolTip(tr("What neighbours share, and bars that stay put, appear once. "
-                             "Click a seam in the preview to join that pair as it is."));
+                             "Click a seam in the preview to look at it at full size and set its "
+                             "overlap; Ctrl+click joins that pair as it is."));
     layoutForm->addRow(stitchBox);
 }
 
@@ -406,9 +408,33 @@ void LayoutDialog::stitchBox_toggled(bool on) {
     emit optionsChanged(m_options);
 }
 
-void LayoutDialog::preview_seamClicked(int previous, int next) {
+void LayoutDialog::preview_seamClicked(int previous, int next, Qt::KeyboardModifiers modifiers) {
     const QPair<QString, QString> seam(m_paths.value(previous), m_paths.value(next));
-    if (!m_options.seamsOff.removeOne(seam)) m_options.seamsOff.append(seam);
+    const auto shown = std::find_if(preview->seams().cbegin(), preview->seams().cend(),
+                                    [&](const LayoutPreview::Seam& s) { return s.next == next; });
+    // A pair not compared yet, or one without scrolled rows, has nothing to look at: it switches.
+    const bool viewable = shown != preview->seams().cend() && shown->compared && shown->found.scrolled > 0;
+    if (!viewable || modifiers.testFlag(Qt::ControlModifier)) {
+        if (!m_options.seamsOff.removeOne(seam)) m_options.seamsOff.append(seam);
+        preview->setArrangement(m_vertical, m_reduction, m_options);
+        emit optionsChanged(m_options);
+        return;
+    }
+    auto* viewer =
+        new SeamViewer(this, seam.first, seam.second, shown->found, shown->pair.overlap, m_vertical);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    connect(viewer, &QDialog::accepted, this, [this, seam, viewer] { seamViewer_accepted(seam, *viewer); });
+    viewer->open();
+}
+
+// The user's choice replaces any earlier one for the seam, kept like the other options until OK.
+void LayoutDialog::seamViewer_accepted(const QPair<QString, QString>& seam, const SeamViewer& viewer) {
+    m_options.seamsOff.removeAll(seam);
+    m_options.seamOverlaps.remove(seam);
+    if (viewer.joinAsIs())
+        m_options.seamsOff.append(seam);
+    else if (const std::optional<int> overlap = viewer.chosenOverlap())
+        m_options.seamOverlaps.insert(seam, *overlap);
     preview->setArrangement(m_vertical, m_reduction, m_options);
     emit optionsChanged(m_options);
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class SeamViewer;
 
 // The layout options with a live preview of the result. Every change shows at once in the preview
 // (optionsChanged); the window takes the options when the dialog is accepted (OK), and Cancel leaves
@@ -90,7 +91,9 @@ private:
     void buildStitchRow();
     void connectStitch();
     void stitchBox_toggled(bool on);
-    void preview_seamClicked(int previous, int next);
+    // A click opens the seam in a SeamViewer; with Ctrl it switches the seam off or on again at once.
+    void preview_seamClicked(int previous, int next, Qt::KeyboardModifiers modifiers);
+    void seamViewer_accepted(const QPair<QString, QString>& seam, const SeamViewer& viewer);
     // Wrap and Gap grey while stitching, which makes one strip.
     void showStitch();
     QDialogButtonBox* buildButtons();

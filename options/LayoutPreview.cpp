@@ -129,7 +129,7 @@ QList<LayoutPlan::Crop> LayoutPreview::stitchCrops(const QList<QSize>& known) {
         seam.next = m_planned[k];
         const auto& arrived = m_pairBefore.value(seam.next);
         seam.compared = arrived && arrived->first == seam.previous;
-        if (seam.compared) seam.pair = arrived->second;
+        if (seam.compared) seam.pair = seam.found = arrived->second;
         const QString previous = m_paths.value(seam.previous);
         const QString next = m_paths.value(seam.next);
         if (const std::optional<int> overlap = m_options.seamOverlap(previous, next);
@@ -186,7 +186,7 @@ void LayoutPreview::mousePressEvent(QMouseEvent* event) {
         const QRectF near =
             QRectF(seam.line.p1(), seam.line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
         if (near.contains(at)) {
-            emit seamClicked(seam.previous, seam.next);
+            emit seamClicked(seam.previous, seam.next, event->modifiers());
             return;
         }
     }

@@ -19,7 +19,7 @@
 // Works from whatever sizes and thumbnails have arrived so far; a picture whose size is not known
 // yet is not placed, one without a thumbnail shows as a plain tile. When stitching, each seam between
 // neighbours is marked with its overlap: a solid line where it was found, dashed where it was found
-// in doubt, not found, or switched off; a click on a seam switches it off or on again.
+// in doubt, not found, or switched off; a click on a seam says so (seamClicked).
 // Frames are drawn as the join draws them; a caption shows as a bar where its text goes.
 class LayoutPreview : public QWidget {
     Q_OBJECT
@@ -41,7 +41,8 @@ public:
         int previous = 0;
         int next = 0;
         ScrollStitch::Pair pair;
-        bool compared = false; // the pair has arrived
+        ScrollStitch::Pair found; // as the comparison found it, before the user's overlap and the run's step
+        bool compared = false;    // the pair has arrived
         bool switchedOff = false;
         QLineF line; // where it is drawn, in this widget's pixels
         QString label() const;
@@ -65,8 +66,8 @@ public:
 
 signals:
     void planChanged();
-    // The user clicked the seam between pictures `previous` and `next`.
-    void seamClicked(int previous, int next);
+    // The user clicked the seam between pictures `previous` and `next`, holding `modifiers`.
+    void seamClicked(int previous, int next, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -858,7 +858,7 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
 QTEST_MAIN(TestLayoutDialog)
 #include "tst_layoutdialog.moc"
 
-// Stitching makes one strip: Wrap and Gap grey out. Each seam is marked in the preview, and a click
+// Stitching makes one strip: Wrap and Gap grey out. Each seam is marked in the preview, and a Ctrl+click
 // on one joins that pair as it is, in the window's next join, keyed by the two pictures' paths.
 void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     TestSandbox sandbox;
@@ -877,7 +877,7 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     const LayoutPreview::Seam first = dialog->preview->seams().first();
     QVERIFY(!first.switchedOff);
     QVERIFY(first.line.length() > 0);
-    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, Qt::ControlModifier, first.line.center().toPoint());
     const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]),
                                        QDir::toNativeSeparators(paths[1]));
     const QList<QPair<QString, QString>> switchedOff{seam};
@@ -886,10 +886,10 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     QCOMPARE(dialog->preview->seams().first().label(), QStringLiteral("off: joined as they are"));
     QVERIFY(!dialog->preview->seams().last().switchedOff);
     // A second click switches it on again; stitching off gives Wrap and Gap back.
-    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, Qt::ControlModifier, first.line.center().toPoint());
     QVERIFY(dialog->options().seamsOff.isEmpty());
     // Off again, as chosen, for the window's next join.
-    QTest::mouseClick(dialog->preview, Qt::LeftButton, {}, first.line.center().toPoint());
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, Qt::ControlModifier, first.line.center().toPoint());
     dialog->okButton->click();
     QCOMPARE(form.Layout.seamsOff, switchedOff);
     QCOMPARE(form.joinRequest().layout.seamsOff, switchedOff);

@@ -4,12 +4,19 @@
 #include "app/Form1.h"
 #include "app/FormJoinControls.h"
 #include "join/modJoinImages.h"
+#include "options/LayoutDialog.h"
+#include "options/LayoutPreview.h"
+#include "options/SeamViewer.h"
 #include "support/JoinRig.h"
 #include "support/PngFixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LayoutOptions)
@@ -32,6 +39,20 @@ LayoutOptions stitched(int margin, LayoutOptions::Align align, int gap, int wrap
     return options;
 }
 
+// Opens the Layout dialog of the rig's window, waits for its one seam and clicks it: the viewer.
+SeamViewer* openSeamViewer(JoinRig& rig, LayoutDialog*& dialog) {
+    rig.form->PushButton10->click();
+    dialog = rig.form->findChild<LayoutDialog*>();
+    if (!QTest::qWaitFor([&] {
+            return dialog->preview->settled() && dialog->preview->seams().size() == 1 &&
+                   dialog->preview->seams()[0].compared;
+        }))
+        return nullptr;
+    QTest::mouseClick(dialog->preview, Qt::LeftButton, {},
+                      dialog->preview->seams()[0].line.center().toPoint());
+    return dialog->findChild<SeamViewer*>();
+}
+
 } // namespace
 
 class TestStitchJoin : public QObject {
@@ -44,6 +65,9 @@ private slots:
     void seamMessagesSayWhy();
     void doneNamesTheSeamsToLookAt();
     void overlapsSetByTheUserHold();
+    void aSeamIsJudgedAndSetInItsViewer_data();
+    void aSeamIsJudgedAndSetInItsViewer();
+    void theShiftsThatFitAreOffered();
 };
 
 void TestStitchJoin::withoutSeamsItIsThePlainStrip_data() {
@@ -210,6 +234,108 @@ void TestStitchJoin::overlapsSetByTheUserHold() {
     QCOMPARE(result.size(), QSize(30, 34));
     QCOMPARE(result.copy(0, 0, 30, 17), pattern(30, 20, 41).copy(0, 0, 30, 17));
     QCOMPARE(result.copy(0, 17, 30, 17), pattern(30, 20, 53).copy(0, 3, 30, 17));
+}
+
+// A click on a seam in the Layout preview opens it at full size; the overlap picked or typed there
+// shows in the preview at once and makes the join, on OK only: Cancel leaves the window's choice.
+void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("top to bottom") << true;
+    QTest::newRow("left to right") << false;
+}
+
+void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
+    QFETCH(bool, vertical);
+    // Drawn top to bottom; a left-to-right join gets every picture turned on its diagonal.
+    const auto across = [vertical](const QImage& image) {
+        return vertical ? image : image.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    };
+    JoinRig rig;
+    const QImage page = pattern(40, 100, 61);
+    const QString a =
+        QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), across(page.copy(0, 0, 40, 60))));
+    const QString b =
+        QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), across(page.copy(0, 30, 40, 60))));
+    (vertical ? rig.form->Option2 : rig.form->Option1)->setChecked(true);
+    rig.form->Layout.stitch = true;
+    LayoutDialog* dialog = nullptr;
+    SeamViewer* viewer = openSeamViewer(rig, dialog);
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->windowTitle().endsWith(QStringLiteral("a.png and b.png")));
+    QCOMPARE(viewer->overlapBox->value(), 30);
+    QCOMPARE(viewer->shiftBox->currentData().toInt(), 30);
+    // Side by side, each row of the previous picture beside the next picture's row at the same height.
+    const int left = 40 + 8; // the next picture's column
+    const auto besideAlike = [&] {
+        const QImage shown = across(viewer->shown());
+        return shown.copy(0, SeamViewer::ShownRows - 10, 40, 20) ==
+               shown.copy(left, SeamViewer::ShownRows - 10, 40, 20);
+    };
+    QVERIFY(besideAlike());
+    viewer->overlapBox->setValue(20);
+    QVERIFY(!besideAlike());
+    QCOMPARE(viewer->shiftBox->currentIndex(), -1);
+    viewer->shiftBox->setCurrentIndex(0);
+    QCOMPARE(viewer->overlapBox->value(), 30);
+    viewer->blendBox->click();
+    QCOMPARE(across(viewer->shown()).width(), 40);
+    viewer->overlapBox->setValue(20);
+    viewer->buttons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog->options().seamOverlaps.value({a, b}), 20);
+    QCOMPARE(dialog->preview->seams()[0].label(), QStringLiteral("20 px, set"));
+    QCOMPARE(dialog->preview->plan().files.value(0), across(page).size());
+    dialog->okButton->click();
+    QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
+    rig.join(vertical);
+    const QImage result = across(rig.result()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(result.size(), QSize(40, 100));
+    QCOMPARE(result.copy(0, 0, 40, 50), page.copy(0, 0, 40, 50));
+    QCOMPARE(result.copy(0, 50, 40, 50), page.copy(0, 40, 40, 50));
+    // Joined as they are in the viewer, then Cancel: the overlap set before holds.
+    viewer = openSeamViewer(rig, dialog);
+    QVERIFY(viewer);
+    QCOMPARE(viewer->overlapBox->value(), 20);
+    viewer->asIsButton->click();
+    QVERIFY(dialog->options().seamOff(a, b) && dialog->options().seamOverlaps.isEmpty());
+    QVERIFY(dialog->preview->seams()[0].switchedOff);
+    dialog->cancelButton->click();
+    QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
+    QVERIFY(rig.form->Layout.seamsOff.isEmpty());
+    QCOMPARE(rig.form->Layout.seamOverlaps.value({a, b}), 20);
+}
+
+// A page whose middle repeats every 10 rows fits at several overlaps: each one the search finds is
+// offered, and the one picked makes the join.
+void TestStitchJoin::theShiftsThatFitAreOffered() {
+    JoinRig rig;
+    QImage page = pattern(40, 100, 67);
+    for (int y = 35; y < 75; ++y)
+        std::copy_n(page.constScanLine(y - 10), page.bytesPerLine(), page.scanLine(y));
+    const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), page.copy(0, 0, 40, 60)));
+    const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), page.copy(0, 30, 40, 60)));
+    rig.form->Option2->setChecked(true);
+    rig.form->Layout.stitch = true;
+    LayoutDialog* dialog = nullptr;
+    SeamViewer* viewer = openSeamViewer(rig, dialog);
+    QVERIFY(viewer);
+    QStringList offered;
+    for (int i = 0; i < viewer->shiftBox->count(); ++i)
+        offered << viewer->shiftBox->itemText(i);
+    // Those the seam search found fitting equally, the true one among them.
+    QStringList fitting;
+    for (int overlap : dialog->preview->seams()[0].found.fitting)
+        fitting << QStringLiteral("%1 px").arg(overlap);
+    QVERIFY2(fitting.size() >= 2 && fitting.contains(QStringLiteral("30 px")),
+             qPrintable(fitting.join(", ")));
+    QCOMPARE(offered, fitting);
+    viewer->shiftBox->setCurrentIndex(int(fitting.indexOf(QStringLiteral("30 px"))));
+    QCOMPARE(viewer->overlapBox->value(), 30);
+    viewer->buttons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog->preview->seams()[0].label(), QStringLiteral("30 px, set"));
+    dialog->okButton->click();
+    QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
+    rig.join(true);
+    QCOMPARE(rig.result().convertToFormat(QImage::Format_RGB32), page.copy(0, 0, 40, 90));
 }
 
 QTEST_MAIN(TestStitchJoin)

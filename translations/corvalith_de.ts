@@ -937,8 +937,8 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
         <translation>Überlappende Bildschirmfotos nähen</translation>
     </message>
     <message>
-        <source>What neighbours share, and bars that stay put, appear once. Click a seam in the preview to join that pair as it is.</source>
-        <translation>Was Nachbarn gemeinsam haben, und feststehende Leisten erscheinen einmal. Ein Klick auf eine Naht in der Vorschau fügt dieses Paar unverändert zusammen.</translation>
+        <source>What neighbours share, and bars that stay put, appear once. Click a seam in the preview to look at it at full size and set its overlap; Ctrl+click joins that pair as it is.</source>
+        <translation>Was Nachbarn gemeinsam haben, und feststehende Leisten erscheinen einmal. Ein Klick auf eine Naht in der Vorschau zeigt sie in voller Größe und lässt ihre Überlappung setzen; Strg+Klick fügt dieses Paar unverändert zusammen.</translation>
     </message>
     <message>
         <source>None</source>
@@ -1429,6 +1429,53 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     <message>
         <source>Modified %1</source>
         <translation>Geändert %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeamViewer</name>
+    <message>
+        <source>Seam: %1 and %2</source>
+        <translation>Naht: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Shifts that fit</source>
+        <translation>Passende Verschiebungen</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>keine gefunden</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Overlap in pixels</source>
+        <translation>Überlappung in Pixeln</translation>
+    </message>
+    <message>
+        <source>&amp;Blend the two pictures</source>
+        <translation>Beide Bilder &amp;überblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Join as they are</source>
+        <translation>&amp;Unverändert zusammenfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Shifts that fit:</source>
+        <translation>&amp;Passende Verschiebungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap:</source>
+        <translation>Ü&amp;berlappung:</translation>
     </message>
 </context>
 <context>

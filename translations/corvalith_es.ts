@@ -937,8 +937,8 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
         <translation>Coser capturas que se solapan</translation>
     </message>
     <message>
-        <source>What neighbours share, and bars that stay put, appear once. Click a seam in the preview to join that pair as it is.</source>
-        <translation>Lo que comparten las vecinas, y las barras fijas, aparecen una vez. Haga clic en una costura de la vista previa para unir ese par tal cual.</translation>
+        <source>What neighbours share, and bars that stay put, appear once. Click a seam in the preview to look at it at full size and set its overlap; Ctrl+click joins that pair as it is.</source>
+        <translation>Lo que comparten las vecinas, y las barras fijas, aparece una vez. Un clic en una unión de la vista previa la muestra a tamaño completo para fijar su solapamiento; Ctrl+clic une ese par tal como está.</translation>
     </message>
     <message>
         <source>None</source>
@@ -1429,6 +1429,53 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     <message>
         <source>Modified %1</source>
         <translation>Modificado el %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeamViewer</name>
+    <message>
+        <source>Seam: %1 and %2</source>
+        <translation>Unión: %1 y %2</translation>
+    </message>
+    <message>
+        <source>Shifts that fit</source>
+        <translation>Desplazamientos que encajan</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ninguno encontrado</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>escrito</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Overlap in pixels</source>
+        <translation>Solapamiento en píxeles</translation>
+    </message>
+    <message>
+        <source>&amp;Blend the two pictures</source>
+        <translation>&amp;Fundir las dos imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Join as they are</source>
+        <translation>&amp;Unir tal como están</translation>
+    </message>
+    <message>
+        <source>&amp;Shifts that fit:</source>
+        <translation>&amp;Desplazamientos que encajan:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap:</source>
+        <translation>&amp;Solapamiento:</translation>
     </message>
 </context>
 <context>

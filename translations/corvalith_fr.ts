@@ -937,8 +937,8 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
         <translation>Coudre les captures qui se chevauchent</translation>
     </message>
     <message>
-        <source>What neighbours share, and bars that stay put, appear once. Click a seam in the preview to join that pair as it is.</source>
-        <translation>Ce que les voisines partagent, et les barres fixes, n&apos;apparaissent qu&apos;une fois. Cliquez sur une couture de l&apos;aperçu pour assembler cette paire telle quelle.</translation>
+        <source>What neighbours share, and bars that stay put, appear once. Click a seam in the preview to look at it at full size and set its overlap; Ctrl+click joins that pair as it is.</source>
+        <translation>Ce que les voisines partagent, et les barres fixes, apparaissent une fois. Un clic sur un raccord dans l’aperçu l’affiche en taille réelle pour en régler le chevauchement ; Ctrl+clic joint cette paire telle quelle.</translation>
     </message>
     <message>
         <source>None</source>
@@ -1429,6 +1429,53 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     <message>
         <source>Modified %1</source>
         <translation>Modifié le %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeamViewer</name>
+    <message>
+        <source>Seam: %1 and %2</source>
+        <translation>Raccord : %1 et %2</translation>
+    </message>
+    <message>
+        <source>Shifts that fit</source>
+        <translation>Décalages qui conviennent</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>aucun trouvé</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>saisi</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Overlap in pixels</source>
+        <translation>Chevauchement en pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Blend the two pictures</source>
+        <translation>&amp;Fondre les deux images</translation>
+    </message>
+    <message>
+        <source>&amp;Join as they are</source>
+        <translation>&amp;Joindre telles quelles</translation>
+    </message>
+    <message>
+        <source>&amp;Shifts that fit:</source>
+        <translation>&amp;Décalages qui conviennent :</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap:</source>
+        <translation>&amp;Chevauchement :</translation>
     </message>
 </context>
 <context>
