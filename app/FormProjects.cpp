@@ -38,7 +38,7 @@ FormProjects::FormProjects(Form1& form) : QObject(&form), m_form(form) {
     menu->addSeparator();
     saveList = menu->addAction(tr("&Save List…"), this, &FormProjects::Form_SaveList);
     openList = menu->addAction(tr("Open &List…"), this, &FormProjects::Form_OpenList);
-    recentMenu = menu->addMenu(tr("Open Rece&nt"));
+    recentMenu = menu->addMenu(tr("Open Recen&t"));
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     saveList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     openList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));

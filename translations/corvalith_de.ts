@@ -575,7 +575,7 @@
         <translation>&amp;Liste öffnen…</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
+        <source>Open Recen&amp;t</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>

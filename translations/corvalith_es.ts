@@ -575,7 +575,7 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
         <translation>Abrir &amp;lista…</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
+        <source>Open Recen&amp;t</source>
         <translation>Abrir recien&amp;te</translation>
     </message>
     <message>

@@ -575,7 +575,7 @@
         <translation>Ouvrir une &amp;liste…</translation>
     </message>
     <message>
-        <source>Open Rece&amp;nt</source>
+        <source>Open Recen&amp;t</source>
         <translation>Ouvrir une liste récen&amp;te</translation>
     </message>
     <message>
