@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gif_lib.h>
 #include <libheif/heif.h>
 #include <tiffio.h>
@@ -225,7 +226,12 @@ Bytes SampleEncoders::heif(int w, int h, const Bytes& rgb, bool avif, int qualit
     return ok ? out : Bytes{};
 }
 
-Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool ycck, const Bytes& icc) {
+namespace {
+
+// A JPEG of `components` samples a pixel in `in`, made in memory by libjpeg: `setUp` chooses what
+// differs from its defaults; `icc`, when given, is embedded.
+Bytes compressJpeg(int w, int h, int components, J_COLOR_SPACE in, const Bytes& samples,
+                   const std::function<void(jpeg_compress_struct&)>& setUp, const Bytes& icc = {}) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -235,16 +241,14 @@ Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool
     jpeg_mem_dest(&c, &data, &size);
     c.image_width = JDIMENSION(w);
     c.image_height = JDIMENSION(h);
-    c.input_components = 4;
-    c.in_color_space = JCS_CMYK;
+    c.input_components = components;
+    c.in_color_space = in;
     jpeg_set_defaults(&c);
-    jpeg_set_colorspace(&c, ycck ? JCS_YCCK : JCS_CMYK);
-    c.write_Adobe_marker = adobe ? TRUE : FALSE;
-    jpeg_set_quality(&c, 95, TRUE);
+    setUp(c);
     jpeg_start_compress(&c, TRUE);
     if (!icc.empty()) jpeg_write_icc_profile(&c, icc.data(), unsigned(icc.size()));
     for (int y = 0; y < h; ++y) {
-        JSAMPROW row = const_cast<JSAMPLE*>(inks.data() + size_t(y) * size_t(w) * 4);
+        JSAMPROW row = const_cast<JSAMPLE*>(samples.data() + size_t(y) * size_t(w) * size_t(components));
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);
@@ -254,34 +258,27 @@ Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool
     return out;
 }
 
+} // namespace
+
+Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool ycck, const Bytes& icc) {
+    return compressJpeg(
+        w, h, 4, JCS_CMYK, inks,
+        [&](jpeg_compress_struct& c) {
+            jpeg_set_colorspace(&c, ycck ? JCS_YCCK : JCS_CMYK);
+            c.write_Adobe_marker = adobe ? TRUE : FALSE;
+            jpeg_set_quality(&c, 95, TRUE);
+        },
+        icc);
+}
+
 Bytes SampleEncoders::rgbJpeg(int w, int h, const Bytes& rgb, int quality, bool fullColour, bool optimise) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* data = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &data, &size);
-    c.image_width = JDIMENSION(w);
-    c.image_height = JDIMENSION(h);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    if (fullColour)
-        for (int i = 0; i < c.num_components; ++i)
-            c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
-    c.optimize_coding = optimise ? TRUE : FALSE;
-    jpeg_start_compress(&c, TRUE);
-    for (int y = 0; y < h; ++y) {
-        JSAMPROW row = const_cast<JSAMPLE*>(rgb.data() + size_t(y) * size_t(w) * 3);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    Bytes out(data, data + size);
-    jpeg_destroy_compress(&c);
-    std::free(data);
-    return out;
+    return compressJpeg(w, h, 3, JCS_RGB, rgb, [&](jpeg_compress_struct& c) {
+        jpeg_set_quality(&c, quality, TRUE);
+        if (fullColour)
+            for (int i = 0; i < c.num_components; ++i)
+                c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+        c.optimize_coding = optimise ? TRUE : FALSE;
+    });
 }
 
 } // namespace nconvert::samples
