@@ -265,7 +265,7 @@ void LayoutDialog::startPreview(const QStringList& paths) {
     preview->setPaths(paths);
     rearrange();
     m_paths = paths;
-    m_loader = new LayoutPreviewLoader(this);
+    m_loader = new LayoutPreviewLoader(m_previewCache, this);
     connect(m_loader, &LayoutPreviewLoader::sizesRead, preview, &LayoutPreview::setSizes);
     connect(m_loader, &LayoutPreviewLoader::thumbnailsRead, preview, &LayoutPreview::setThumbnails);
     connect(m_loader, &LayoutPreviewLoader::pairRead, preview, &LayoutPreview::setPair);

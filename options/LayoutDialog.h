@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreviewCache.h"
 #include "core/LayoutOptions.h"
 #include "core/OutputOptions.h"
 #include "core/StitchOptions.h"
@@ -7,6 +8,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class LayoutPreview;
@@ -143,6 +145,8 @@ private:
     std::optional<float> m_reduction;
     bool m_showing = false; // controls being set from the options, not by the user
     LayoutPreviewLoader* m_loader = nullptr;
+    // What the preview read, kept across the list's changes while the dialog is open.
+    std::shared_ptr<PreviewCache> m_previewCache = std::make_shared<PreviewCache>();
     QStringList m_paths;
     bool m_comparing = false; // the loader has been asked to compare neighbours
 };
