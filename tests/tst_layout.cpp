@@ -4,6 +4,7 @@
 #include "core/LayoutPlan.h"
 #include "core/OptionTexts.h"
 #include "core/PageCuts.h"
+#include "join/JoinRequest.h"
 #include "options/LayoutSettings.h"
 #include "options/OutputSettings.h"
 #include "options/StitchSettings.h"
@@ -105,6 +106,8 @@ private slots:
     void defaultValues();
     void isDefaultFollowsTheResult_data();
     void isDefaultFollowsTheResult();
+    void placesByDefault_data();
+    void placesByDefault();
     void wordsRoundTrip();
     void wholeNumbersAreStrict_data();
     void wholeNumbersAreStrict();
@@ -206,6 +209,36 @@ void TestLayout::isDefaultFollowsTheResult() {
     QFETCH(Stored, options);
     QFETCH(bool, isDefault);
     QCOMPARE(options.isDefault(), isDefault);
+}
+
+// The engine places each picture as its pass loads it only for the default placing: pages are cut
+// from the finished result and a quality kept for PNG changes nothing, but any other layout, format,
+// batching or stitching is composed once every picture is read.
+void TestLayout::placesByDefault_data() {
+    QTest::addColumn<Stored>("options");
+    QTest::addColumn<bool>("byDefault");
+    using O = Stored&;
+    QTest::newRow("untouched") << Stored() << true;
+    QTest::newRow("pages") << storedWith([](O o) { o.output.pageLength = 800; }) << true;
+    QTest::newRow("quality kept, PNG") << storedWith([](O o) { o.output.quality = 50; }) << true;
+    QTest::newRow("seams off while not stitching") << storedWith([](O o) {
+        o.stitching.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}};
+    }) << true;
+    QTest::newRow("gap") << storedWith([](O o) { o.layout.gap = 1; }) << false;
+    QTest::newRow("JPEG") << storedWith([](O o) { o.output.format = OutputFormat::Jpeg; }) << false;
+    QTest::newRow("WebP") << storedWith([](O o) { o.output.format = OutputFormat::Webp; }) << false;
+    QTest::newRow("batches") << storedWith([](O o) { o.output.batchSize = 3; }) << false;
+    QTest::newRow("stitch") << storedWith([](O o) { o.stitching.on = true; }) << false;
+}
+
+void TestLayout::placesByDefault() {
+    QFETCH(Stored, options);
+    QFETCH(bool, byDefault);
+    JoinRequest request;
+    request.layout = options.layout;
+    request.outputOptions = options.output;
+    request.stitching = options.stitching;
+    QCOMPARE(request.placesByDefault(), byDefault);
 }
 
 void TestLayout::wordsRoundTrip() {
