@@ -444,9 +444,11 @@ void TestJoin::specialFilesAreReportedNotWaitedFor() {
     rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
     rig.add(QStringLiteral("b.png"), b);
 
-    rig.join(false);
+    const JoinReport report = rig.join(false);
 
-    QCOMPARE(rig.reportLines(), QStringList({QStringLiteral("156"), QStringLiteral("156")}));
+    QCOMPARE(JoinRig::lines(report), (QList<int>{156, 156}));
+    QCOMPARE(report.failures.front().item, QDir::toNativeSeparators(fifo));
+    QCOMPARE(report.failures.back().item, QDir::toNativeSeparators(device));
     const QImage result = rig.result();
     QCOMPARE(result.size(), QSize(8, 6));
     QCOMPARE(holds(result, QPoint(0, 0), a), QString());
@@ -484,10 +486,16 @@ void TestJoin::missingFileIsReportedAndLeftOut() {
         QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("002.bmp")), solid(9, 9, qRgb(0, 255, 0)),
                                      PngFixture::BmpKind::Rgb24));
     }
-    rig.join(false);
+    const JoinReport report = rig.join(false);
 
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
-    QVERIFY(rig.reports().first().startsWith(QStringLiteral("File not found")));
+    QCOMPARE(JoinRig::lines(report), QList<int>{156});
+    const JoinFailure& failure = report.failures.front();
+    QCOMPARE(failure.kind, JoinFailure::Kind::Input);
+    QCOMPARE(failure.position, 2);
+    QCOMPARE(failure.item, QDir::toNativeSeparators(gone));
+    QVERIFY2(failure.description.startsWith(QStringLiteral("File not found")),
+             qPrintable(failure.description));
+    QCOMPARE(rig.reports().size(), 1);
     const QImage result = rig.result();
     QCOMPARE(result.size(), QSize(70, 25));
     QCOMPARE(holds(result, QPoint(0, 0), a), QString());
@@ -499,15 +507,15 @@ void TestJoin::missingFileIsReportedAndLeftOut() {
 
 void TestJoin::brokenImageNeverBorrowsAnotherPicture_data() {
     QTest::addColumn<bool>("reduced");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("line");
     // Reported where the converter fails, with its reason, however the picture was to be loaded.
-    QTest::newRow("full size") << false << "170";
-    QTest::newRow("reduced") << true << "170";
+    QTest::newRow("full size") << false << 170;
+    QTest::newRow("reduced") << true << 170;
 }
 
 void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
     QFETCH(bool, reduced);
-    QFETCH(QString, line);
+    QFETCH(int, line);
     JoinRig rig;
     rig.form->Option7->setChecked(reduced);
     rig.form->Slider2->setValue(100);
@@ -528,13 +536,15 @@ void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
     const QString alsoBroken = rig.inputs.filePath(QStringLiteral("also.png"));
     QVERIFY(QFile::copy(broken, alsoBroken));
     rig.form->ListView1->AppendImagePath(alsoBroken);
-    rig.join(true);
+    const JoinReport report = rig.join(true);
 
-    QCOMPARE(rig.reportLines(), (QStringList{line, line}));
+    QCOMPARE(JoinRig::lines(report), (QList<int>{line, line}));
+    QCOMPARE(report.failures.front().kind, JoinFailure::Kind::Input);
+    QCOMPARE(report.failures.front().item, broken);
     // The report names the user's own file, not a working copy.
-    QVERIFY2(
-        rig.reports().first().startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
-        qPrintable(rig.reports().first()));
+    const QString& description = report.failures.front().description;
+    QVERIFY2(description.startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
+             qPrintable(description));
     const QImage result = rig.result();
     QCOMPARE(result, b);
 }
@@ -741,10 +751,11 @@ void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
     rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("blocker") + separator +
                              QStringLiteral("out") + separator);
     rig.sandbox.dialogs.messages.clear();
-    rig.form->PushButton2->click();
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("108")});
-    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Nothing was written."));
-    QCOMPARE(rig.form->ProgressBar1->value(), 0);
+    const JoinReport report = rig.join(false);
+    QCOMPARE(JoinRig::lines(report), QList<int>{108});
+    QCOMPARE(report.failures.front().kind, JoinFailure::Kind::OutputFolder);
+    QCOMPARE(rig.reports().size(), 1);
+    QVERIFY(report.wroteNothing());
     QCOMPARE(rig.tempNames(), QStringList());
 }
 
@@ -753,11 +764,12 @@ void TestJoin::resultTheConverterCannotWriteIsReported() {
     JoinRig rig;
     QVERIFY(QDir().mkpath(rig.outputFile(QStringLiteral("joined.png"))));
     rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
-    rig.form->PushButton2->click();
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("260")});
-    QVERIFY2(rig.reports().first().contains(rig.outputFolder() + QStringLiteral("joined.png")),
-             qPrintable(rig.reports().first()));
-    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Nothing was written."));
+    const JoinReport report = rig.join(false);
+    QCOMPARE(JoinRig::lines(report), QList<int>{260});
+    QCOMPARE(report.failures.front().kind, JoinFailure::Kind::Result);
+    QVERIFY2(report.failures.front().description.contains(rig.outputFolder() + QStringLiteral("joined.png")),
+             qPrintable(report.failures.front().description));
+    QVERIFY(report.wroteNothing());
     QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
     // Neither the composed picture nor the hidden result is left behind.
     QCOMPARE(rig.outputNames(), QStringList());
@@ -893,14 +905,16 @@ void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
     controls.onProgress = [&](double) {
         if (!cap) cap = std::make_unique<FileSizeCap>(rlim_t(twoPictures));
     };
-    rig.join(controls, true);
+    const JoinReport report = rig.join(controls, true);
     cap.reset();
 
-    QCOMPARE(rig.reportLines(), (QStringList{QStringLiteral("210"), QStringLiteral("254")}));
-    QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Disk full")),
-             qPrintable(rig.reports().first()));
-    QVERIFY(rig.reports().last().contains(QStringLiteral("the converter could not write ") +
-                                          rig.outputFolder() + QStringLiteral("joined.png")));
+    QCOMPARE(JoinRig::lines(report), (QList<int>{210, 254}));
+    QVERIFY2(report.failures.front().description.startsWith(QStringLiteral("Disk full")),
+             qPrintable(report.failures.front().description));
+    QCOMPARE(report.failures.back().kind, JoinFailure::Kind::Result);
+    QVERIFY2(report.failures.back().description.contains(QStringLiteral("the converter could not write ") +
+                                                         rig.outputFolder() + QStringLiteral("joined.png")),
+             qPrintable(report.failures.back().description));
     QCOMPARE(QDir(rig.output.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());

@@ -167,7 +167,7 @@ void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes() {
             rig.add(QStringLiteral("p%1.png").arg(i),
                     pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 7)));
         rig.join(vertical);
-        QCOMPARE(rig.reportLines(), QStringList());
+        QCOMPARE(rig.reports(), QStringList());
         names[run] = rig.outputNames();
         for (const QString& name : names[run])
             files[run] << rig.bytes(name);
@@ -292,7 +292,7 @@ void TestLayoutJoin::layouts() {
     for (int i = 0; i < 3; ++i)
         rig.add(QStringLiteral("p%1.png").arg(i), pictures[i]);
     rig.join(vertical);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
     QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(canvas, options.background, pictures, rects)),
              QString());
@@ -344,7 +344,7 @@ void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
             partly += qAlpha(pictures[0].pixel(x, y)) > 0 && qAlpha(pictures[0].pixel(x, y)) < 255;
     QVERIFY(partly > 100);
     rig.join(vertical);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
     const QByteArray png = rig.bytes(QStringLiteral("joined.png"));
     QCOMPARE(int(uchar(png[25])), 6); // IHDR colour type: RGBA
@@ -387,7 +387,7 @@ void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
     picture.setPixel(3, 1, qRgba(1, 2, 3, 200));
     rig.add(QStringLiteral("alpha.png"), picture, true);
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     const QImage result = rig.resultWithAlpha();
     QCOMPARE(result.size(), QSize(10, 8));
     auto onWhite = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
@@ -416,7 +416,7 @@ void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
         rig.add(QStringLiteral("b.png"), b);
         rig.add(QStringLiteral("c.png"), c);
         rig.join(false);
-        QCOMPARE(rig.reportLines(), QStringList());
+        QCOMPARE(rig.reports(), QStringList());
         QCOMPARE(rig.outputNames(),
                  (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
         const QRgb grey = PictureBox::BackColor;
@@ -438,7 +438,7 @@ void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
         rig.add(QStringLiteral("a.png"), a);
         rig.add(QStringLiteral("b.png"), b);
         rig.join(true);
-        QCOMPARE(rig.reportLines(), QStringList());
+        QCOMPARE(rig.reports(), QStringList());
         QCOMPARE(rig.outputNames(),
                  (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
         QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-1.png")),
@@ -491,7 +491,7 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
     for (int i = 0; i < pictures.size(); ++i)
         rig.add(QStringLiteral("%1.png").arg(i), pictures[i]);
     rig.join(vertical);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), names);
     QCOMPARE(rig.sandbox.dialogs.messages.size(), told ? 1 : 0);
     // Laid end to end, the pages are the unpaged result.
@@ -550,8 +550,9 @@ void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
     QVERIFY(QFile::remove(gone));
     QVERIFY(PngFixture::writeBmp(rig.temp.filePath(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
                                  PngFixture::BmpKind::Rgb24));
-    rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
+    const JoinReport report = rig.join(false);
+    QCOMPARE(JoinRig::lines(report), QList<int>{156});
+    QCOMPARE(report.failures.front().position, 2);
     QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(QSize(73, 25), PictureBox::BackColor, {a, c},
                                                                {{0, 5, 30, 20}, {33, 0, 40, 25}})),
              QString());
@@ -565,7 +566,7 @@ void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
     rig.add(QStringLiteral("one/x.png"), red);
     rig.add(QStringLiteral("two/x.png"), blue);
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(
         samePixels(rig.resultWithAlpha(), expectedPicture(QSize(30, 20), PictureBox::BackColor, {red, blue},
                                                           {{0, 0, 20, 10}, {0, 10, 30, 10}})),
@@ -583,7 +584,7 @@ void TestLayoutJoin::progressAndWorkingFilesAsInTheDefaultJoin() {
     for (int i = 0; i < 4; ++i)
         rig.add(QStringLiteral("p%1.png").arg(i), pattern(10, 10, uint32_t(i + 1)));
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(progress, (QList<int>{25, 50, 75, 100}));
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
     QCOMPARE(rig.resultWithAlpha().size(), QSize(22, 7));
@@ -602,7 +603,7 @@ void TestLayoutJoin::theNextDefaultJoinIsUntouched() {
     const QByteArray laidOut = rig.bytes(QStringLiteral("joined.png"));
     rig.form->Layout = LayoutOptions();
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
     QCOMPARE(samePixels(rig.resultWithAlpha(), a.convertToFormat(QImage::Format_ARGB32)), QString());
     const int colourType = uchar(rig.bytes(QStringLiteral("joined.png"))[25]);
@@ -761,7 +762,7 @@ void TestLayoutJoin::captionsAndFrames() {
     rig.add(QStringLiteral("alpha.png"), solid(120, 40, qRgb(200, 30, 30)));
     rig.add(QStringLiteral("b.png"), solid(80, 60, qRgb(30, 30, 200)));
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     const QImage result = rig.resultWithAlpha();
     QCOMPARE(result.size(), canvas);
     const QRgb background = options.transparent ? 0 : options.background;
@@ -842,7 +843,7 @@ void TestLayoutJoin::transparentJpegIsFilledAndToldOnce() {
     rig.add(QStringLiteral("a.png"), solid(9000, 6, qRgb(200, 30, 30)));
     rig.add(QStringLiteral("b.png"), solid(9000, 6, qRgb(30, 30, 200)));
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), (QStringList{"joined-1.jpg", "joined-2.jpg"}));
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 1);
     QCOMPARE(rig.sandbox.dialogs.messages[0].icon, Dialogs::Icon::Information);
