@@ -1,4 +1,5 @@
-// The off-screen drawing surfaces and the picture files they load and save.
+// The off-screen drawing surfaces, in memory and on disk, with and without alpha, and the picture
+// files they load and save.
 #include "join/PictureBox.h"
 #include "platform/BitmapFile.h"
 #include "platform/BmpHeader.h"
@@ -111,6 +112,7 @@ private slots:
     void drawingShowsWhatWasDrawn_data();
     void drawingShowsWhatWasDrawn();
     void refusesWhatCannotBeDrawn();
+    void canvasKeepsTransparencyOnlyWhileAsked();
     // Bitmap files: headers, saving, loading.
     void bitmapHeadersSayWhatFollows_data();
     void bitmapHeadersSayWhatFollows();
@@ -274,6 +276,46 @@ void TestPictureBox::refusesWhatCannotBeDrawn() {
     QVERIFY_THROWS_EXCEPTION(PlatformError, box.resize(-1, 5));
     QVERIFY_THROWS_EXCEPTION(PlatformError, box.PaintPicture(QImage(), 0, 0));
     QCOMPARE(regionIs(box.image(), QRect(0, 0, 8, 8), grey), QString());
+}
+
+// The canvas itself: a background of its own, 4 bytes a pixel with alpha kept, a 32-bit bitmap
+// that reads back with the same alpha; and back to the default 24-bit grey.
+void TestPictureBox::canvasKeepsTransparencyOnlyWhileAsked() {
+    QTemporaryDir dir;
+    PictureBox canvas(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
+    QVERIFY(!canvas.keepsAlpha());
+    canvas.setBackground(0x00000000u, true);
+    QVERIFY(!canvas.keepsAlpha()); // from the next clearing on
+    canvas.setAutoRedraw(true);
+    canvas.Cls();
+    QVERIFY(canvas.keepsAlpha());
+    canvas.resize(70, 140); // more than two bands of rows
+    const QImage picture = PngFixture::pattern(20, 100, 9, true).convertToFormat(QImage::Format_ARGB32);
+    canvas.PaintPicture(picture, 45, 30);
+    QImage expected(70, 140, QImage::Format_ARGB32);
+    expected.fill(0x00000000u);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (x + 45 < 70) expected.setPixel(x + 45, y + 30, picture.pixel(x, y));
+    QCOMPARE(canvas.image().format(), QImage::Format_RGBA8888);
+    QCOMPARE(samePixels(canvas.image().convertToFormat(QImage::Format_ARGB32), expected), QString());
+    const QString bitmap = dir.filePath(QStringLiteral("canvas.bmp"));
+    canvas.SavePicture(bitmap);
+    QCOMPARE(QFileInfo(bitmap).size(), qint64(14 + 124 + 70 * 140 * 4));
+    const QImage back = Pictures::load(bitmap).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 70; ++x) {
+            const QRgb want = expected.pixel(x, y);
+            QVERIFY(qAlpha(want) == 0 ? qAlpha(back.pixel(x, y)) == 0 : back.pixel(x, y) == want);
+        }
+
+    canvas.setBackground(PictureBox::BackColor, false);
+    canvas.Cls();
+    QVERIFY(!canvas.keepsAlpha());
+    QCOMPARE(canvas.image().format(), QImage::Format_RGB888);
+    QCOMPARE(canvas.image().pixel(3, 3), PictureBox::BackColor);
+    canvas.SavePicture(bitmap);
+    QCOMPARE(QFileInfo(bitmap).size(), qint64(54 + 212 * 140)); // 24-bit rows padded to 4 bytes
 }
 
 // ---------------------------------------------------------------------------------------------
