@@ -345,16 +345,16 @@ void TestAdding::collectSubfoldersGoesLevelByLevel() {
     const QString start = root + Sep;
 
     QStringList recursive{start};
-    FolderTools::CollectSubfolders(recursive, true);
+    FolderScan::CollectSubfolders(recursive, true);
     QCOMPARE(recursive, QStringList{start} + under(root, split("a/,b/,c/,a/deep/,b/inner/,a/deep/deeper/")));
 
     QStringList flat{start};
-    FolderTools::CollectSubfolders(flat, false);
+    FolderScan::CollectSubfolders(flat, false);
     QCOMPARE(flat, QStringList{start} + under(root, split("a/,b/,c/")));
 
     // Several starting folders: the subfolders of the earlier come first on every level.
     QStringList two{root + Sep + QStringLiteral("b") + Sep, root + Sep + QStringLiteral("a") + Sep};
-    FolderTools::CollectSubfolders(two, true);
+    FolderScan::CollectSubfolders(two, true);
     QCOMPARE(two, under(root, split("b/,a/,b/inner/,a/deep/,a/deep/deeper/")));
 }
 
@@ -394,11 +394,11 @@ void TestAdding::listFolderFilesTakesHiddenFilesButNoFolders() {
     const QString folder = sandbox.makeFolder(QStringLiteral("files"));
     for (const char* name : {"b.PNG", "a.png", ".h.png", "c.txt", "sub.png/x.png"})
         touch(folder + Sep + QString::fromLatin1(name));
-    QCOMPARE(FolderTools::ListFolderFiles(folder, QStringLiteral("*.png")), split(".h.png,a.png,b.PNG"));
-    QCOMPARE(FolderTools::ListFolderFiles(folder + Sep, QStringLiteral("*.*")),
+    QCOMPARE(FolderScan::ListFolderFiles(folder, QStringLiteral("*.png")), split(".h.png,a.png,b.PNG"));
+    QCOMPARE(FolderScan::ListFolderFiles(folder + Sep, QStringLiteral("*.*")),
              split(".h.png,a.png,b.PNG,c.txt"));
-    QVERIFY(FolderTools::ListFolderFiles(folder, QStringLiteral("*.gif")).isEmpty());
-    QVERIFY(FolderTools::ListFolderFiles(folder + Sep + QStringLiteral("missing"), QStringLiteral("*.*"))
+    QVERIFY(FolderScan::ListFolderFiles(folder, QStringLiteral("*.gif")).isEmpty());
+    QVERIFY(FolderScan::ListFolderFiles(folder + Sep + QStringLiteral("missing"), QStringLiteral("*.*"))
                 .isEmpty());
 }
 
@@ -414,7 +414,7 @@ void TestAdding::linksNeverMakeTheScanLoop() {
     QVERIFY(sandbox.dialogs.messages.isEmpty());
 
     QStringList folders{loop + Sep};
-    FolderTools::CollectSubfolders(folders, true);
+    FolderScan::CollectSubfolders(folders, true);
     QCOMPARE(folders, QStringList{loop + Sep} + under(loop, split("sub/,up/")));
 }
 
