@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include "FileDescriptor.h"
+#include "NaturalOrder.h"
 #include "PlatformError.h"
 
 #include <QDir>
@@ -36,11 +37,6 @@ private:
     bool m_all;
     QRegularExpression m_re;
 };
-
-bool sortsBefore(const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
 
 #ifdef Q_OS_UNIX
 // A name that does not decode cleanly cannot be turned back into the same bytes, so no later
@@ -106,7 +102,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
     for (const QString& name : all)
         if (wildcard.matches(name)) names << name;
 #endif
-    std::sort(names.begin(), names.end(), sortsBefore);
+    std::sort(names.begin(), names.end(), NaturalOrder::lessThan);
     return names;
 }
 

@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// File system services. Listings come in case-insensitive name order, so that "the first file"
-// and scan orders are the same on every run and every file system. Failures throw PlatformError.
+// File system services. Listings come in the program's one name order (NaturalOrder), so that
+// "the first file" and scan orders are the same on every run and every file system. Failures throw
+// PlatformError.
 class FileSystem {
 public:
     enum Attribute {

@@ -6,6 +6,7 @@
 #include "imagelist/FolderScan.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
+#include "imagelist/JoinInputs.h"
 #include "platform/Environment.h"
 #include "platform/EventLoop.h"
 #include "platform/PlatformError.h"
@@ -182,6 +183,7 @@ private slots:
     void combineFolderAndName_data();
     void combineFolderAndName();
     void listFolderFilesTakesHiddenFilesButNoFolders();
+    void folderListingsTakeTheNameOrder();
     void linksNeverMakeTheScanLoop();
     void everyFolderCommandWalksAlike_data();
     void everyFolderCommandWalksAlike();
@@ -400,6 +402,20 @@ void TestAdding::listFolderFilesTakesHiddenFilesButNoFolders() {
     QVERIFY(FolderScan::ListFolderFiles(folder, QStringLiteral("*.gif")).isEmpty());
     QVERIFY(FolderScan::ListFolderFiles(folder + Sep + QStringLiteral("missing"), QStringLiteral("*.*"))
                 .isEmpty());
+}
+
+// A folder's files come in the one name order the window's "Sort by Name" and --sort name use:
+// numbers by value, letter case ignored, so a whole folder joins as its names count.
+void TestAdding::folderListingsTakeTheNameOrder() {
+    TestSandbox sandbox;
+    const QString folder = sandbox.makeFolder(QStringLiteral("numbered"));
+    for (const char* name : {"img10.png", "img02.png", "IMG2.png", "img1.png", "b.png"})
+        touch(folder + Sep + QString::fromLatin1(name));
+    const QStringList expected = split("b.png,img1.png,IMG2.png,img02.png,img10.png");
+    QCOMPARE(FolderScan::ListFolderFiles(folder, QStringLiteral("*.png")), expected);
+    QStringList sorted(expected.rbegin(), expected.rend());
+    JoinInputs::Arrange(sorted, JoinInputs::Sort::Name);
+    QCOMPARE(sorted, expected);
 }
 
 void TestAdding::linksNeverMakeTheScanLoop() {
