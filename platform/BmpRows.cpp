@@ -1,11 +1,11 @@
 #include "BmpRows.h"
 
-#include "BmpHeader.h"
 #include "PlatformError.h"
-
-#include <QtEndian>
+#include "bmp/BmpHeader.h"
+#include "bmp/BmpPixels.h"
 
 #include <array>
+#include <limits>
 
 BmpRows::BmpRows(const QString& path) : m_path(path), m_file(path) {
     if (!m_file.open(QIODevice::ReadOnly)) throw PlatformError(PlatformError::FileNotFound, path);
@@ -13,20 +13,22 @@ BmpRows::BmpRows(const QString& path) : m_path(path), m_file(path) {
     if (m_file.read(reinterpret_cast<char*>(h.data()), qint64(h.size())) != qint64(h.size()) || h[0] != 'B' ||
         h[1] != 'M')
         invalid("not a bitmap");
-    const uchar* info = h.data() + BmpHeader::FileHeaderSize;
-    const int bits = qFromLittleEndian<quint16>(info + 14);
-    const quint32 compression = qFromLittleEndian<quint32>(info + 16);
+    BmpHeader::Fields fields;
+    const bool read =
+        BmpHeader::read(h.data(), h.size(), &fields) && fields.infoSize >= quint32(BmpHeader::InfoHeaderSize);
+    const int bits = fields.bitsPerPixel;
+    const quint32 compression = fields.compression;
     // Our 32-bit bitmaps carry their channel masks (B G R A in memory order); 24-bit ones none.
-    if (!(bits == 24 && compression == 0) && !(bits == 32 && compression == 3))
+    if (!read || (!(bits == 24 && compression == BmpHeader::Uncompressed) &&
+                  !(bits == 32 && compression == BmpHeader::BitFields)))
         invalid("not a bitmap it wrote");
-    const qint32 width = qFromLittleEndian<qint32>(info + 4);
-    const qint32 height = qFromLittleEndian<qint32>(info + 8);
-    if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min()) invalid("an invalid size");
-    m_width = width;
-    m_height = height < 0 ? -height : height;
-    m_topDown = height < 0;
+    if (fields.width <= 0 || fields.height == 0 || fields.height == std::numeric_limits<qint32>::min())
+        invalid("an invalid size");
+    m_width = int(fields.width);
+    m_height = int(fields.height < 0 ? -fields.height : fields.height);
+    m_topDown = fields.height < 0;
     m_bytes = bits / 8;
-    m_offset = qFromLittleEndian<quint32>(h.data() + 10);
+    m_offset = fields.dataOffset;
     m_stride = (qint64(m_width) * m_bytes + 3) / 4 * 4;
     if (m_offset < qint64(h.size()) || m_offset + m_stride * m_height > m_file.size()) invalid("truncated");
     m_row.resize(size_t(m_stride));
@@ -39,8 +41,10 @@ const uchar* BmpRows::row(int y) {
         m_file.read(reinterpret_cast<char*>(m_row.data()), bytes) != bytes)
         invalid("cannot be read");
     // B G R (A) to R G B (A).
-    for (qint64 i = 0; i < bytes; i += m_bytes)
-        std::swap(m_row[size_t(i)], m_row[size_t(i + 2)]);
+    if (m_bytes == 3)
+        BmpPixels::swapRedBlue(m_row.data(), m_row.data(), size_t(m_width));
+    else
+        BmpPixels::swapRedBlueAlpha(m_row.data(), m_row.data(), size_t(m_width));
     return m_row.data();
 }
 

@@ -1,7 +1,8 @@
 // The off-screen drawing surfaces and the picture files they load and save.
+#include "bmp/BmpHeader.h"
+#include "bmp/BmpPixels.h"
 #include "join/PictureBox.h"
 #include "platform/BitmapFile.h"
-#include "platform/BmpHeader.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
 #include "support/FileSizeCap.h"
@@ -724,7 +725,7 @@ void TestPictureBox::swappingRedAndBlue() {
     for (size_t i = 0; i < in.size(); ++i)
         in[i] = uchar(i * 37 + 11);
     std::vector<uchar> out = inPlace ? in : std::vector<uchar>(in.size(), 0xEE);
-    Pictures::swapRedBlue(inPlace ? out.data() : in.data(), out.data(), pixels);
+    BmpPixels::swapRedBlue(inPlace ? out.data() : in.data(), out.data(), pixels);
     for (int p = 0; p < pixels; ++p) {
         QCOMPARE(out[size_t(3 * p)], in[size_t(3 * p + 2)]);
         QCOMPARE(out[size_t(3 * p + 1)], in[size_t(3 * p + 1)]);
@@ -762,7 +763,7 @@ void TestPictureBox::bitmapHeadersSayWhatFollows() {
     QFETCH(quint32, fileSizeField);
     QFETCH(quint32, dataSizeField);
     std::vector<uchar> h(size_t(BmpHeader::FileHeaderSize + infoSize), 0);
-    BmpHeader::fill(h.data(), infoSize, width, height, bits, dataSize);
+    BmpHeader::fill(h.data(), infoSize, width, height, bits, dataSize, BmpHeader::PixelsPerMetre96Dpi);
     const auto u32 = [&](int at) {
         return quint32(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | quint32(h[at + 3]) << 24);
     };
@@ -782,6 +783,15 @@ void TestPictureBox::bitmapHeadersSayWhatFollows() {
     QCOMPARE(u32(42), 3780u);
     for (size_t i = 46; i < h.size(); ++i)
         QVERIFY2(h[i] == 0, "a field past the resolution was written");
+    // What the readers take from it is what was written.
+    BmpHeader::Fields fields;
+    QVERIFY(BmpHeader::read(h.data(), h.size(), &fields));
+    QCOMPARE(fields.dataOffset, quint32(14 + infoSize));
+    QCOMPARE(fields.infoSize, quint32(infoSize));
+    QCOMPARE(fields.width, qint64(width));
+    QCOMPARE(fields.height, qint64(qint32(height)));
+    QCOMPARE(int(fields.bitsPerPixel), bits);
+    QCOMPARE(fields.compression, BmpHeader::Uncompressed);
 }
 
 QTEST_MAIN(TestPictureBox)
