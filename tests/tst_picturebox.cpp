@@ -788,8 +788,8 @@ void TestPictureBox::bitmapHeadersSayWhatFollows() {
     QVERIFY(BmpHeader::read(h.data(), h.size(), &fields));
     QCOMPARE(fields.dataOffset, quint32(14 + infoSize));
     QCOMPARE(fields.infoSize, quint32(infoSize));
-    QCOMPARE(fields.width, qint64(width));
-    QCOMPARE(fields.height, qint64(qint32(height)));
+    QCOMPARE(qint64(fields.width), qint64(width));
+    QCOMPARE(qint64(fields.height), qint64(qint32(height)));
     QCOMPARE(int(fields.bitsPerPixel), bits);
     QCOMPARE(fields.compression, BmpHeader::Uncompressed);
 }
