@@ -2,6 +2,7 @@
 #include "bmp/BmpHeader.h"
 #include "bmp/BmpPixels.h"
 #include "join/PictureBox.h"
+#include "join/ResultPages.h"
 #include "platform/BitmapFile.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
@@ -127,6 +128,8 @@ class TestPictureBox : public QObject {
 private slots:
     void bitmapHeadersSayWhatFollows_data();
     void bitmapHeadersSayWhatFollows();
+    void resultPagesReadOnlyWholeBitmaps_data();
+    void resultPagesReadOnlyWholeBitmaps();
     void startsAtItsFormSizeInBackground();
     void resizeKeepsContentAndFillsNewAreaWithBackground();
     void shrinkingThenGrowingShowsBackgroundNotOldContent();
@@ -792,6 +795,49 @@ void TestPictureBox::bitmapHeadersSayWhatFollows() {
     QCOMPARE(qint64(fields.height), qint64(qint32(height)));
     QCOMPARE(int(fields.bitsPerPixel), bits);
     QCOMPARE(fields.compression, BmpHeader::Uncompressed);
+}
+
+// A result bitmap is read back for its pages only when it is one the program wrote whole; anything
+// else is refused with the bitmap named and the reason, never read as pixels.
+void TestPictureBox::resultPagesReadOnlyWholeBitmaps_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason");
+    std::vector<uchar> h(54, 0);
+    BmpHeader::fill(h.data(), 40, 2, 2, 24, 16, BmpHeader::PixelsPerMetre96Dpi);
+    const QByteArray header(reinterpret_cast<const char*>(h.data()), 54);
+    QTest::newRow("missing") << QByteArray() << int(PlatformError::FileNotFound) << QString();
+    QTest::newRow("too short") << QByteArray("BM") << int(PlatformError::InvalidPicture) << "not a bitmap";
+    QByteArray eightBit = header + QByteArray(16, 0);
+    eightBit[28] = 8;
+    QTest::newRow("8-bit") << eightBit << int(PlatformError::InvalidPicture) << "not a bitmap it wrote";
+    QTest::newRow("pixels cut short")
+        << header + QByteArray(15, 0) << int(PlatformError::InvalidPicture) << "truncated";
+    QTest::newRow("whole") << header + QByteArray(16, 0) << 0 << QString();
+}
+
+void TestPictureBox::resultPagesReadOnlyWholeBitmaps() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, number);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("result.bmp"));
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    try {
+        ResultPages pages(path, true, 1);
+        QCOMPARE(number, 0);
+        QCOMPARE(pages.length(), 2);
+        pages.write(0, dir.filePath(QStringLiteral("page.bmp")));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("page.bmp"))).size() > 54);
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), number);
+        QVERIFY2(error.description().contains(path +
+                                              (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason)),
+                 qPrintable(error.description()));
+    }
 }
 
 QTEST_MAIN(TestPictureBox)
