@@ -100,6 +100,16 @@ std::optional<LayoutOptions::Caption> LayoutOptions::parseCaption(QStringView te
     return std::nullopt;
 }
 
+QString LayoutOptions::colourSpaceText(ColourSpace space) {
+    return space == ColourSpace::Srgb ? QStringLiteral("srgb") : QStringLiteral("keep");
+}
+
+std::optional<LayoutOptions::ColourSpace> LayoutOptions::parseColourSpace(QStringView text) {
+    for (ColourSpace space : {ColourSpace::Keep, ColourSpace::Srgb})
+        if (same(text, colourSpaceText(space))) return space;
+    return std::nullopt;
+}
+
 QString LayoutOptions::colourText(QRgb colour) {
     return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
 }

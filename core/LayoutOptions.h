@@ -26,6 +26,9 @@ public:
     // The text under each picture: none, its file name, that name without the extension, its
     // number in the list, or a pattern (see expandPattern).
     enum class Caption { None, Name, Stem, Number, Pattern };
+    // The colour space of the result: the one wide-gamut space every picture shares kept (and
+    // embedded), or always sRGB. sRGB, untagged and mixed pictures give sRGB either way.
+    enum class ColourSpace { Keep, Srgb };
 
     static constexpr int MaxSpacing = 10000;           // gap and margin, pixels
     static constexpr int MaxCommonSizePixels = 100000; // a side no converter run refuses
@@ -61,7 +64,8 @@ public:
     // joined-001.png, joined-002.png, ...; the last batch takes the rest. 0: one join of them all.
     int batchSize = 0;
     OutputFormat outputFormat = OutputFormat::Png;
-    int quality = 0;    // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
+    int quality = 0; // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
+    ColourSpace colourSpace = ColourSpace::Keep;
     int pageLength = 0; // the longest page along the direction, pixels; 0: one file
     // Scrolling screenshots stitched into one page: what two neighbours share appears once. Makes one
     // strip: the gap and wrapping do not apply.
@@ -114,6 +118,9 @@ public:
     // The caption setting's word: none, name, stem, number or pattern.
     static QString captionText(Caption caption);
     static std::optional<Caption> parseCaption(QStringView text);
+    // keep or srgb.
+    static QString colourSpaceText(ColourSpace space);
+    static std::optional<ColourSpace> parseColourSpace(QStringView text);
     // "#RRGGBB" (upper-case hex); parsing takes no other form.
     static QString colourText(QRgb colour);
     static std::optional<QRgb> parseColour(QStringView text);

@@ -60,6 +60,8 @@ LayoutOptions LayoutSettings::fromTexts(const Reader& read) {
     options.quality =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::Quality), 0, OutputFormat::MaxQuality)
             .value_or(defaults.quality);
+    options.colourSpace =
+        LayoutOptions::parseColourSpace(read(SettingsKeys::ColourSpace)).value_or(defaults.colourSpace);
     options.pageLength =
         LayoutOptions::parseWholeNumber(read(SettingsKeys::PageLength), 0, LayoutOptions::MaxPageLength)
             .value_or(defaults.pageLength);
@@ -91,6 +93,7 @@ QList<std::pair<QLatin1StringView, QString>> LayoutSettings::texts(const LayoutO
         {SettingsKeys::BatchSize, QString::number(options.batchSize)},
         {SettingsKeys::OutputFormat, options.outputFormat.text()},
         {SettingsKeys::Quality, QString::number(options.quality)},
+        {SettingsKeys::ColourSpace, LayoutOptions::colourSpaceText(options.colourSpace)},
         {SettingsKeys::PageLength, QString::number(options.pageLength)},
         {SettingsKeys::Stitch, LayoutOptions::switchText(options.stitch)},
     };
