@@ -91,7 +91,7 @@ QString outputValue(CommandLine::Request& r, const QString& value) {
     return QString();
 }
 
-// What the result file is: its quality (its format comes from -o's name).
+// What the result file is: its quality and colour space (its format comes from -o's name).
 std::vector<CommandLine::Option> outputOptions() {
     using Request = CommandLine::Request;
     return {
@@ -102,6 +102,18 @@ std::vector<CommandLine::Option> outputOptions() {
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--quality"), 1, OutputFormat::MaxQuality,
                                 &r.layout.quality);
+         }},
+        {{QStringLiteral("colour")},
+         QStringLiteral("SPACE"),
+         CommandLine::tr(
+             "keep or srgb: with keep (the default), pictures that all share one wide-gamut colour "
+             "space (Display P3, Adobe RGB, ...) give a result in that space, its profile "
+             "embedded; with srgb, every result is sRGB"),
+         [](Request& r, const QString& value) {
+             const std::optional<LayoutOptions::ColourSpace> space = LayoutOptions::parseColourSpace(value);
+             if (!space) return CommandLine::tr("--colour takes keep or srgb, not '%1'").arg(value);
+             r.layout.colourSpace = *space;
+             return QString();
          }},
     };
 }

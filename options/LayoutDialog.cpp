@@ -323,8 +323,20 @@ void LayoutDialog::buildOutputFormatRows() {
                               "WebP: Lossless keeps every pixel; 1 to 100 makes a smaller, lossy file."));
     outputForm->addRow(tr("&Format:"), formatBox);
     outputForm->addRow(tr("&Quality:"), qualityBox);
+    // In the order of LayoutOptions::ColourSpace.
+    colourSpaceBox = new QComboBox(this);
+    colourSpaceBox->setObjectName(QStringLiteral("colourSpaceBox"));
+    colourSpaceBox->addItems({tr("Keep the pictures' wide gamut"), tr("Always sRGB")});
+    colourSpaceBox->setAccessibleName(tr("Colours"));
+    colourSpaceBox->setToolTip(tr("When every picture is in the same wide-gamut colour space (Display P3, "
+                                  "Adobe RGB, ...), the result keeps it and carries its profile.\n"
+                                  "Pictures in sRGB, without a profile or in different spaces give an "
+                                  "sRGB result either way."));
+    outputForm->addRow(tr("Colo&urs:"), colourSpaceBox);
     connect(formatBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::formatBox_currentIndexChanged);
     connect(qualityBox, &QSpinBox::valueChanged, this, &LayoutDialog::qualityBox_valueChanged);
+    connect(colourSpaceBox, &QComboBox::currentIndexChanged, this,
+            &LayoutDialog::colourSpaceBox_currentIndexChanged);
 }
 
 void LayoutDialog::showOutputFormat() {
@@ -333,6 +345,7 @@ void LayoutDialog::showOutputFormat() {
     qualityBox->setSpecialValueText(format == OutputFormat::Webp ? tr("Lossless") : tr("Default"));
     qualityBox->setValue(m_options.quality);
     qualityBox->setEnabled(format.takesQuality());
+    colourSpaceBox->setCurrentIndex(int(m_options.colourSpace));
 }
 
 void LayoutDialog::formatBox_currentIndexChanged() {
@@ -349,6 +362,13 @@ void LayoutDialog::formatBox_currentIndexChanged() {
 void LayoutDialog::qualityBox_valueChanged() {
     if (m_showing || qualityBox->value() == m_options.quality) return;
     m_options.quality = qualityBox->value();
+    emit optionsChanged(m_options);
+}
+
+void LayoutDialog::colourSpaceBox_currentIndexChanged() {
+    const auto space = LayoutOptions::ColourSpace(colourSpaceBox->currentIndex());
+    if (m_showing || space == m_options.colourSpace) return;
+    m_options.colourSpace = space;
     emit optionsChanged(m_options);
 }
 
