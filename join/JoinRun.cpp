@@ -105,9 +105,9 @@ void JoinRun::record(int line, const QString& description) {
 
 JoinReport JoinRun::run() {
     const JoinReport report = attempt();
-    if (!m_colourMismatch) return report;
     // A picture's colour space differs from the others': nothing of this attempt is kept, and the
-    // join is made again in sRGB, telling nothing twice.
+    // join is made again in sRGB, telling nothing twice. A join the user ended is not.
+    if (!m_colourMismatch || m_form.stopRequested()) return report;
     JoinRequest srgb = m_request;
     srgb.layout.colourSpace = LayoutOptions::ColourSpace::Srgb;
     JoinRun again(m_form, srgb);

@@ -148,6 +148,7 @@ private slots:
     void wideGamut();
     void srgbJoinsUnchanged_data();
     void srgbJoinsUnchanged();
+    void failureToldOnceWhenJoinedAgain();
 };
 
 void TestColourJoin::wideGamut_data() {
@@ -265,6 +266,31 @@ void TestColourJoin::srgbJoinsUnchanged() {
     }
     QVERIFY(!results[0].contains("iCCP"));
     QVERIFY(results[0] == results[1]);
+}
+
+// A picture that cannot be read, met before the one that ends the kept space: the join made again in
+// sRGB leaves it out again, and the user hears of it once.
+void TestColourJoin::failureToldOnceWhenJoinedAgain() {
+    JoinRig rig;
+    const QStringList tags{"p3", "broken", "damaged"};
+    for (int i = 0; i < tags.size(); ++i) {
+        const QString path = rig.inputs.filePath(QStringLiteral("%1.png").arg(i));
+        if (tags[i] == QLatin1String("broken")) {
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("no picture at all");
+        } else {
+            writeTagged(path, picture(i), tags[i], profileFor(tags[i], i));
+        }
+        rig.form->ListView1->AppendImagePath(path);
+    }
+    const JoinReport report = rig.join(false);
+    QCOMPARE(int(report.failures.size()), 1);
+    QCOMPARE(report.failures.front().position, 2);
+    QCOMPARE(rig.reports().size(), 1);
+    QCOMPARE(report.written.size(), 1);
+    QVERIFY(!rig.bytes(QStringLiteral("joined.png")).contains("iCCP"));
+    QCOMPARE(rig.result().size(), QSize(32, 16));
 }
 
 QTEST_MAIN(TestColourJoin)
