@@ -53,9 +53,9 @@ QByteArray content(const QByteArray& tag) {
 
 } // namespace
 
-KeptColour::KeptColour(LayoutOptions::ColourSpace option, const QStringList& items, const QString& workFolder)
+KeptColour::KeptColour(OutputOptions::ColourSpace option, const QStringList& items, const QString& workFolder)
     : m_profilePath(workFolder + QDir::separator() + QStringLiteral("kept.icc")) {
-    m_trying = option == LayoutOptions::ColourSpace::Keep && ColourProbe::mayShareOneSpace(items);
+    m_trying = option == OutputOptions::ColourSpace::Keep && ColourProbe::mayShareOneSpace(items);
 }
 
 QString KeptColour::converterOptions(const QString& bitmap) const {

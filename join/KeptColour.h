@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/LayoutOptions.h"
+#include "core/OutputOptions.h"
+
+#include <QRgb>
 
 #include <QByteArray>
 #include <QColorTransform>
@@ -20,7 +22,7 @@ public:
         Mismatch, // the picture is in another space: the join must be sRGB
     };
 
-    KeptColour(LayoutOptions::ColourSpace option, const QStringList& items, const QString& workFolder);
+    KeptColour(OutputOptions::ColourSpace option, const QStringList& items, const QString& workFolder);
 
     // Whether the converters are asked to keep their pictures' space.
     bool trying() const { return m_trying; }

@@ -194,9 +194,9 @@ void TestColourJoin::wideGamut() {
         writeTagged(path, pictures.last(), tags[i], profiles.last());
         rig.form->ListView1->AppendImagePath(path);
     }
-    rig.form->Layout.colourSpace = *LayoutOptions::parseColourSpace(colour);
-    rig.form->Layout.outputFormat = format == QLatin1String("jpg") ? OutputFormat::Jpeg : OutputFormat::Png;
-    if (format == QLatin1String("jpg")) rig.form->Layout.quality = 100; // errors well below a conversion's
+    rig.form->Output.colourSpace = *OutputOptions::parseColourSpace(colour);
+    rig.form->Output.format = format == QLatin1String("jpg") ? OutputFormat::Jpeg : OutputFormat::Png;
+    if (format == QLatin1String("jpg")) rig.form->Output.quality = 100; // errors well below a conversion's
     const int gap = background ? 4 : 0;
     if (background) {
         rig.form->Layout.gap = gap;
@@ -258,8 +258,8 @@ void TestColourJoin::srgbJoinsUnchanged() {
             writeTagged(path, picture(i), tags[i], profileFor(tags[i], i));
             rig.form->ListView1->AppendImagePath(path);
         }
-        rig.form->Layout.colourSpace =
-            round == 0 ? LayoutOptions::ColourSpace::Keep : LayoutOptions::ColourSpace::Srgb;
+        rig.form->Output.colourSpace =
+            round == 0 ? OutputOptions::ColourSpace::Keep : OutputOptions::ColourSpace::Srgb;
         QVERIFY(rig.join(false).failures.empty());
         results[round] = rig.bytes(QStringLiteral("joined.png"));
         QVERIFY(!results[round].isEmpty());

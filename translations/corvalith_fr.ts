@@ -1178,7 +1178,7 @@ Des images en sRGB, sans profil ou dans des espaces différents donnent de toute
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Sort by &amp;Name</source>
@@ -1210,7 +1210,7 @@ Des images en sRGB, sans profil ou dans des espaces différents donnent de toute
     </message>
     <message>
         <source>R&amp;edo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>Réta&amp;blir : %1</translation>
     </message>
     <message>
         <source>&amp;Copy Last Result</source>
