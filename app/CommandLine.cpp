@@ -93,7 +93,7 @@ QString outputValue(CommandLine::Request& r, const QString& value) {
     return QString();
 }
 
-// What the result file is: its quality (its format comes from -o's name).
+// What the result file is: its quality and colour space (its format comes from -o's name).
 std::vector<CommandLine::Option> outputOptions() {
     using Request = CommandLine::Request;
     return {
@@ -104,6 +104,18 @@ std::vector<CommandLine::Option> outputOptions() {
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--quality"), 1, OutputFormat::MaxQuality,
                                 &r.join.outputOptions.quality);
+         }},
+        {{QStringLiteral("colour")},
+         QStringLiteral("SPACE"),
+         CommandLine::tr(
+             "keep or srgb: with keep (the default), pictures that all share one wide-gamut colour "
+             "space (Display P3, Adobe RGB, ...) give a result in that space, its profile "
+             "embedded; with srgb, every result is sRGB"),
+         [](Request& r, const QString& value) {
+             const std::optional<OutputOptions::ColourSpace> space = OutputOptions::parseColourSpace(value);
+             if (!space) return CommandLine::tr("--colour takes keep or srgb, not '%1'").arg(value);
+             r.join.outputOptions.colourSpace = *space;
+             return QString();
          }},
     };
 }

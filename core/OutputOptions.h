@@ -3,8 +3,10 @@
 #include "OutputFormat.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 // How the joined picture is written: its format and quality, cut into pages, or made in batches.
 // The default-constructed value writes one PNG file of the whole join.
@@ -13,7 +15,12 @@ struct OutputOptions {
     static constexpr int MaxPageLength = 1000000;
 
     OutputFormat format = OutputFormat::Png;
-    int quality = 0;    // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
+    // The colour space of the result: the one wide-gamut space every picture shares kept (and
+    // embedded), or always sRGB. sRGB, untagged and mixed pictures give sRGB either way.
+    enum class ColourSpace { Keep, Srgb };
+
+    int quality = 0; // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
+    ColourSpace colourSpace = ColourSpace::Keep;
     int pageLength = 0; // the longest page along the direction, pixels; 0: one file
     // Every this many pictures, in list order, make a whole join of their own, written as
     // joined-001.png, joined-002.png, ...; the last batch takes the rest. 0: one join of them all.
@@ -21,8 +28,18 @@ struct OutputOptions {
 
     bool operator==(const OutputOptions& other) const = default;
     // Whether these write the default join's one PNG file. A quality kept while PNG is chosen does
-    // not count: it changes no byte.
+    // not count: it changes no byte; nor does the colour space, which sRGB pictures never change.
     bool isDefault() const { return format == OutputFormat::Png && pageLength == 0 && batchSize == 0; }
+
+    // keep or srgb; parsing ignores surrounding blanks and letter case.
+    static QString colourSpaceText(ColourSpace space) {
+        return space == ColourSpace::Srgb ? QStringLiteral("srgb") : QStringLiteral("keep");
+    }
+    static std::optional<ColourSpace> parseColourSpace(QStringView text) {
+        for (ColourSpace space : {ColourSpace::Keep, ColourSpace::Srgb})
+            if (text.trimmed().compare(colourSpaceText(space), Qt::CaseInsensitive) == 0) return space;
+        return std::nullopt;
+    }
 
     // How many batches `pictures` make: 1 when not batched.
     int batchCount(int pictures) const {

@@ -95,16 +95,35 @@ void JoinRun::record(int line, const QString& description) {
     failure.description = description;
     failure.detail = std::exchange(m_converterSays, QString());
     m_report.failures.push_back(failure);
-    m_form.failed(failure);
+    const bool told = std::any_of(m_toldBefore.begin(), m_toldBefore.end(), [&](const JoinFailure& before) {
+        return before.line == failure.line && before.position == failure.position &&
+               before.description == failure.description;
+    });
+    if (!told) m_form.failed(failure);
 }
 
 JoinReport JoinRun::run() {
+    const JoinReport report = attempt();
+    // A picture's colour space differs from the others': nothing of this attempt is kept, and the
+    // join is made again in sRGB, telling nothing twice. A join the user ended is not.
+    if (!m_colourMismatch || m_form.stopRequested()) return report;
+    JoinRequest srgb = m_request;
+    srgb.outputOptions.colourSpace = OutputOptions::ColourSpace::Srgb;
+    JoinRun again(m_form, srgb);
+    again.m_toldBefore = report.failures;
+    again.m_toldFirstOnly = m_toldFirstOnly;
+    return again.run();
+}
+
+JoinReport JoinRun::attempt() {
     openWorkFolder();
     stageConverter();
     nameResult();
     makeOutputFolder();
     prepareCanvas();
     m_workers = m_request.workers > 0 ? m_request.workers : ConverterQueue::defaultWorkers();
+    m_colour = std::make_unique<KeptColour>(m_request.outputOptions.colourSpace, m_request.items,
+                                            Environment::tempFolder());
     m_queue = std::make_unique<ConverterQueue>(
         int(m_request.items.size()), m_workers, [this](ConverterQueue::Job& job) { prepareConversion(job); },
         [this](const ConverterQueue::Job& job) { return converterCommand(job.copyPath, "bmp"); },
@@ -136,6 +155,7 @@ void JoinRun::openWorkFolder() {
 
 QString JoinRun::converterCommand(const QString& source, const char* format) const {
     return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
+           m_colour->converterOptions(modJoinImages::FullSizeBitmapPath(source)) +
            (m_keepAlpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
            QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
 }
@@ -144,14 +164,15 @@ QString JoinRun::resultCommand(const QString& bitmap, const QString& result) con
     const OutputFormat format = m_request.outputOptions.format;
     QString options;
     if (m_flattens)
-        options +=
-            QStringLiteral(" -flatten ") + LayoutOptions::backgroundText(false, m_request.layout.background);
+        options += QStringLiteral(" -flatten ") +
+                   LayoutOptions::backgroundText(false, m_colour->painted(m_request.layout.background));
     else if (m_keepAlpha)
         options += QStringLiteral(" -alpha");
     // The join keeps as many cores busy as it has workers, the result's encoding included.
     options += QStringLiteral(" -threads ") + QString::number(std::min(m_workers, 256));
     if (format.takesQuality() && m_request.outputOptions.quality > 0)
         options += QStringLiteral(" -quality ") + QString::number(m_request.outputOptions.quality);
+    options += m_colour->resultOptions();
     // The converter names its result with the format's own extension; any other is given.
     if (m_resultExtension != format.extension())
         options += QStringLiteral(" -o ") + ShellExe::QuoteArgument(result);
@@ -327,6 +348,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     });
     // The copy has served its purpose: working files stay as few as the pictures in hand.
     if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
+    if (step.ok() && m_colour->trying() && !learnColour(*fullBitmap)) return QImage();
 
     aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be read as a picture"));
     const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
@@ -429,8 +451,27 @@ void JoinRun::startNextStrip() {
     m_stripHoldsPictures = false;
 }
 
+bool JoinRun::learnColour(const QString& bitmap) {
+    const KeptColour::Outcome outcome = m_colour->learn(bitmap);
+    if (outcome == KeptColour::Outcome::Mismatch) {
+        m_colourMismatch = true;
+        return false;
+    }
+    if (outcome != KeptColour::Outcome::Chosen || !m_colour->kept()) return true;
+    // Nothing is placed yet: the colours the join paints itself are taken into the kept space now.
+    const auto painted = [this](QRgb srgb) { return m_colour->painted(srgb); };
+    if (m_composition)
+        m_composition->paintColours(painted);
+    else
+        m_steps(128, [&] {
+            m_canvas.setBackground(painted(PictureBox::BackColor), false);
+            m_canvas.Cls();
+        });
+    return true;
+}
+
 bool JoinRun::stopped() {
-    if (!m_form.stopRequested()) return false;
+    if (!m_form.stopRequested() && !m_colourMismatch) return false;
     m_steps.silence();
     return true;
 }
@@ -602,6 +643,7 @@ void JoinRun::cleanUp() {
     about(JoinFailure::Kind::WorkingFile);
     // A join that ended early still takes its kept pictures away.
     if (m_composition) m_composition->removeKept(m_steps);
+    m_canvas.setBackground(PictureBox::BackColor, false); // a kept space's background, for this join only
     m_steps(266, [&] { m_canvas.setAutoRedraw(false); });
     m_steps(268, [&] { m_canvas.Cls(); });
     if (m_steps.test(270, [&] { return ConverterStaging::StagedFileExists(); }))

@@ -3,6 +3,7 @@
 #include "ConverterQueue.h"
 #include "JoinReport.h"
 #include "JoinRequest.h"
+#include "KeptColour.h"
 #include "core/NumberedSteps.h"
 
 #include <QImage>
@@ -28,6 +29,7 @@ public:
     JoinReport run();
 
 private:
+    JoinReport attempt();
     // What the steps that follow work on, for the failures they meet.
     void about(JoinFailure::Kind kind, const QString& problem = QString());
     // What the steps that follow work on is the picture of list position n.
@@ -66,6 +68,9 @@ private:
     // Tells once that a transparent result was filled with its background colour, when it was.
     void noticeFlattened();
     void cleanUp();
+    // Compares the colour space the converter of `bitmap` handed over with the join's; false when the
+    // join cannot keep one space and must start again in sRGB.
+    bool learnColour(const QString& bitmap);
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
     // A stopped join, or one whose result is not whole, leaves no result: the hidden files it wrote
@@ -132,4 +137,9 @@ private:
     bool m_toldFormatCuts = false; // the format's own limit cut the result, and the user was told
     // A file of the result (a part, a page) could not be written: the rest is not kept either.
     bool m_resultIncomplete = false;
+    // The result's colour space, and whether a picture in another one ended this attempt.
+    std::unique_ptr<KeptColour> m_colour;
+    bool m_colourMismatch = false;
+    // Failures told already by an attempt that ended for the colours: not told again.
+    std::vector<JoinFailure> m_toldBefore;
 };

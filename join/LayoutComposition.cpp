@@ -43,6 +43,12 @@ void LayoutComposition::keep(int n, const QString& bitmap, QSize size, std::opti
     m_kept.append({n, kept, size, reduction});
 }
 
+void LayoutComposition::paintColours(const std::function<QRgb(QRgb)>& painted) {
+    m_options.background = painted(m_options.background);
+    m_options.captionColour = painted(m_options.captionColour);
+    m_options.borderColour = painted(m_options.borderColour);
+}
+
 void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
                                 const QString& intermediateBitmapPath, const QString& base,
                                 const QString& extension,

@@ -35,6 +35,9 @@ public:
     LayoutComposition& operator=(const LayoutComposition&) = delete;
 
     const LayoutOptions& options() const { return m_options; }
+    // The colours it paints (background, captions, borders) as `painted` gives them: the result's
+    // colour space, when that is not sRGB. Before compose().
+    void paintColours(const std::function<QRgb(QRgb)>& painted);
     // What the last composition found between neighbours, when stitching.
     const QList<JoinSeam>& seams() const { return m_seams; }
     // While compose() writes a file: the lines where a picture of it begins that no other picture

@@ -327,8 +327,20 @@ void LayoutDialog::buildOutputFormatRows() {
                               "WebP: Lossless keeps every pixel; 1 to 100 makes a smaller, lossy file."));
     outputForm->addRow(tr("&Format:"), formatBox);
     outputForm->addRow(tr("&Quality:"), qualityBox);
+    // In the order of OutputOptions::ColourSpace.
+    colourSpaceBox = new QComboBox(this);
+    colourSpaceBox->setObjectName(QStringLiteral("colourSpaceBox"));
+    colourSpaceBox->addItems({tr("Keep the pictures' wide gamut"), tr("Always sRGB")});
+    colourSpaceBox->setAccessibleName(tr("Colours"));
+    colourSpaceBox->setToolTip(tr("When every picture is in the same wide-gamut colour space (Display P3, "
+                                  "Adobe RGB, ...), the result keeps it and carries its profile.\n"
+                                  "Pictures in sRGB, without a profile or in different spaces give an "
+                                  "sRGB result either way."));
+    outputForm->addRow(tr("Colo&urs:"), colourSpaceBox);
     connect(formatBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::formatBox_currentIndexChanged);
     connect(qualityBox, &QSpinBox::valueChanged, this, &LayoutDialog::qualityBox_valueChanged);
+    connect(colourSpaceBox, &QComboBox::currentIndexChanged, this,
+            &LayoutDialog::colourSpaceBox_currentIndexChanged);
 }
 
 void LayoutDialog::showOutputFormat() {
@@ -337,6 +349,7 @@ void LayoutDialog::showOutputFormat() {
     qualityBox->setSpecialValueText(format == OutputFormat::Webp ? tr("Lossless") : tr("Default"));
     qualityBox->setValue(m_output.quality);
     qualityBox->setEnabled(format.takesQuality());
+    colourSpaceBox->setCurrentIndex(int(m_output.colourSpace));
 }
 
 void LayoutDialog::formatBox_currentIndexChanged() {
@@ -353,6 +366,13 @@ void LayoutDialog::formatBox_currentIndexChanged() {
 void LayoutDialog::qualityBox_valueChanged() {
     if (m_showing || qualityBox->value() == m_output.quality) return;
     m_output.quality = qualityBox->value();
+    emit optionsChanged();
+}
+
+void LayoutDialog::colourSpaceBox_currentIndexChanged() {
+    const auto space = OutputOptions::ColourSpace(colourSpaceBox->currentIndex());
+    if (m_showing || space == m_output.colourSpace) return;
+    m_output.colourSpace = space;
     emit optionsChanged();
 }
 

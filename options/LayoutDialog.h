@@ -74,10 +74,11 @@ public:
     QPushButton* borderColourButton = nullptr;
     QSpinBox* cornerRadiusBox = nullptr;
     QSpinBox* shadowBox = nullptr;
-    QCheckBox* batchCheck = nullptr; // Output page: join every N pictures into a result of its own
-    QSpinBox* batchBox = nullptr;    // N
-    QComboBox* formatBox = nullptr;  // PNG, JPEG, WebP
-    QSpinBox* qualityBox = nullptr;  // 0 shows the format's default: "Default" (JPEG), "Lossless" (WebP)
+    QCheckBox* batchCheck = nullptr;     // Output page: join every N pictures into a result of its own
+    QSpinBox* batchBox = nullptr;        // N
+    QComboBox* formatBox = nullptr;      // PNG, JPEG, WebP
+    QSpinBox* qualityBox = nullptr;      // 0 shows the format's default: "Default" (JPEG), "Lossless" (WebP)
+    QComboBox* colourSpaceBox = nullptr; // a wide gamut the pictures share kept, or always sRGB
     // "Cut into pages of at most N px".
     QCheckBox* pageCheck = nullptr;
     QSpinBox* pageLengthBox = nullptr;
@@ -113,6 +114,7 @@ private:
     void showOutputFormat();
     void formatBox_currentIndexChanged();
     void qualityBox_valueChanged();
+    void colourSpaceBox_currentIndexChanged();
     void buildPageRows();
     void connectPageControls();
     void showPageOptions();

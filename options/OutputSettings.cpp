@@ -16,6 +16,8 @@ OutputOptions OutputSettings::fromTexts(const OptionStore::Reader& read) {
     options.format = OutputFormat::parse(read(SettingsKeys::OutputFormat)).value_or(defaults.format);
     options.quality = OptionTexts::parseWholeNumber(read(SettingsKeys::Quality), 0, OutputFormat::MaxQuality)
                           .value_or(defaults.quality);
+    options.colourSpace =
+        OutputOptions::parseColourSpace(read(SettingsKeys::ColourSpace)).value_or(defaults.colourSpace);
     options.pageLength =
         OptionTexts::parseWholeNumber(read(SettingsKeys::PageLength), 0, OutputOptions::MaxPageLength)
             .value_or(defaults.pageLength);
@@ -31,6 +33,7 @@ OptionStore::Texts OutputSettings::texts(const OutputOptions& options) {
         {SettingsKeys::BatchSize, QString::number(options.batchSize)},
         {SettingsKeys::OutputFormat, options.format.text()},
         {SettingsKeys::Quality, QString::number(options.quality)},
+        {SettingsKeys::ColourSpace, OutputOptions::colourSpaceText(options.colourSpace)},
         {SettingsKeys::PageLength, QString::number(options.pageLength)},
     };
 }

@@ -40,7 +40,8 @@ struct SettingsKeys {
     static constexpr QLatin1StringView BatchSize{"BatchSize"};       // pictures per result; 0: off
     static constexpr QLatin1StringView OutputFormat{"OutputFormat"}; // png|jpeg|webp
     static constexpr QLatin1StringView Quality{"Quality"}; // 1-100 for JPEG and WebP; 0: the format's default
-    static constexpr QLatin1StringView PageLength{"PageLength"}; // longest page, pixels; 0: one file
+    static constexpr QLatin1StringView ColourSpace{"ColourSpace"}; // keep|srgb: a shared wide gamut kept
+    static constexpr QLatin1StringView PageLength{"PageLength"};   // longest page, pixels; 0: one file
     // Stitching (StitchOptions, mapped by StitchSettings).
     static constexpr QLatin1StringView Stitch{"Stitch"}; // True|False: overlaps kept once
 };

@@ -281,6 +281,7 @@ void TestCommandLine::parse_data() {
     bad("page length negative", {"--join", "--page-length=-1", "a"}, "--page-length");
     bad("page length past its range", {"--join", "--page-length", "1000001", "a"}, "not '1000001'");
     bad("unknown order", {"--join", "--sort", "random", "a"}, "not 'random'");
+    bad("unknown colour space", {"--join", "--colour", "p3", "a"}, "--colour takes keep or srgb, not 'p3'");
     bad("join option without --join", {"--vertical", "a"}, "--vertical works only with --join");
     bad("nothing to join", {"--join"}, "needs the files or folders");
     bad("dash as a picture", {"--join", "-"}, "--files-from -");

@@ -813,8 +813,8 @@ void TestLayoutDialog::dialogKeepsItsSizeAndShowsNoAmpersand() {
         QVERIFY2(!label->text().contains(QLatin1Char('&')) || label->buddy(), qPrintable(label->text()));
 }
 
-// The Output page's format and quality: stored at once, named in the summary, shown again by the next
-// start; the quality applies to JPEG and WebP only, 0 reading as their default.
+// The Output page's format, quality and colour space: stored at once, named in the summary, shown again
+// by the next start; the quality applies to JPEG and WebP only, 0 reading as their default.
 void TestLayoutDialog::outputFormatIsChosenAndKept_data() {
     QTest::addColumn<int>("format"); // the row of the Format box
     QTest::addColumn<QString>("typed");
@@ -822,21 +822,22 @@ void TestLayoutDialog::outputFormatIsChosenAndKept_data() {
     QTest::addColumn<int>("quality");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("file");
-    QTest::newRow("PNG: no quality") << 0 << "75"
-                                     << "png" << 0 << "Default"
-                                     << "joined.png";
+    QTest::addColumn<int>("colour"); // the row of the Colours box: keep, always sRGB
+    QTest::newRow("PNG: no quality, always sRGB") << 0 << "75"
+                                                  << "png" << 0 << "Default"
+                                                  << "joined.png" << 1;
     QTest::newRow("JPEG at 75") << 1 << "75"
                                 << "jpeg" << 75 << "75"
-                                << "joined.jpg";
+                                << "joined.jpg" << 0;
     QTest::newRow("JPEG at its default") << 1 << ""
                                          << "jpeg" << 0 << "Default"
-                                         << "joined.jpg";
+                                         << "joined.jpg" << 0;
     QTest::newRow("WebP, lossless") << 2 << ""
                                     << "webp" << 0 << "Lossless"
-                                    << "joined.webp";
-    QTest::newRow("WebP at 80") << 2 << "80"
-                                << "webp" << 80 << "80"
-                                << "joined.webp";
+                                    << "joined.webp" << 0;
+    QTest::newRow("WebP at 80, always sRGB") << 2 << "80"
+                                             << "webp" << 80 << "80"
+                                             << "joined.webp" << 1;
 }
 
 void TestLayoutDialog::outputFormatIsChosenAndKept() {
@@ -846,6 +847,7 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
     QFETCH(int, quality);
     QFETCH(QString, shown);
     QFETCH(QString, file);
+    QFETCH(int, colour);
     TestSandbox sandbox;
     QTemporaryDir folder;
     {
@@ -863,10 +865,15 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
             QTest::keyClicks(dialog->qualityBox, typed);
         }
         QCOMPARE(dialog->qualityBox->text(), shown);
+        QCOMPARE(dialog->colourSpaceBox->currentIndex(), 0); // keep, by default
+        dialog->colourSpaceBox->setCurrentIndex(colour);
         QTRY_COMPARE(dialog->resultLabel->text(),
                      QStringLiteral("Result: 30 × 20 pixels, 1 file (%1)").arg(file));
         dialog->okButton->click();
+        // sRGB pictures make the same file either way: the join stays the default one.
         QCOMPARE(Chosen::of(form).isDefault(), format == 0);
+        if (colour != 0)
+            QCOMPARE(TestSandbox::setting(QStringLiteral("ColourSpace")), QStringLiteral("srgb"));
         // OK writes what changed: PNG, the default, was there already.
         if (format != 0) {
             QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), stored);
@@ -876,9 +883,11 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
     Form1 next;
     QCOMPARE(next.Output.format.text(), stored);
     QCOMPARE(next.Output.quality, quality);
+    QCOMPARE(int(next.Output.colourSpace), colour);
     LayoutDialog* dialog = openDialog(next);
     QCOMPARE(dialog->formatBox->currentIndex(), format);
     QCOMPARE(dialog->qualityBox->text(), shown);
+    QCOMPARE(dialog->colourSpaceBox->currentIndex(), colour);
 }
 
 QTEST_MAIN(TestLayoutDialog)

@@ -74,7 +74,8 @@ QList<Text> visibleTexts(QWidget* root) {
 struct Shown {
     Shown() {
         form.show();
-        dialog = std::make_unique<LayoutDialog>(&form, QStringList(), false, std::nullopt, LayoutOptions());
+        dialog = std::make_unique<LayoutDialog>(&form, QStringList(), false, std::nullopt, LayoutOptions(),
+                                                OutputOptions(), StitchOptions());
         dialog->show();
         tabs = dialog->findChild<QTabWidget*>();
     }

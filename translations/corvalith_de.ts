@@ -35,6 +35,14 @@
         <translation>verlustbehaftete Qualität von 1 bis 100 eines JPEG- oder WebP-Ergebnisses (Standard: JPEG 90, WebP verlustfrei)</translation>
     </message>
     <message>
+        <source>keep or srgb: with keep (the default), pictures that all share one wide-gamut colour space (Display P3, Adobe RGB, ...) give a result in that space, its profile embedded; with srgb, every result is sRGB</source>
+        <translation>keep oder srgb: mit keep (Standard) ergeben Bilder, die alle denselben Farbraum mit großem Farbumfang teilen (Display P3, Adobe RGB, ...), ein Ergebnis in diesem Farbraum, mit eingebettetem Profil; mit srgb ist jedes Ergebnis sRGB</translation>
+    </message>
+    <message>
+        <source>--colour takes keep or srgb, not &apos;%1&apos;</source>
+        <translation>--colour erwartet keep oder srgb, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>the folder where joined.png (or the part files joined-1.png, ...) go, made when missing (default: the current folder); or, ending in .png, .jpg, .jpeg or .webp in any letter case, the result file itself, in that format (parts NAME-1.ext, NAME-2.ext, ...)</source>
         <translation>der Ordner für joined.png (oder die Teildateien joined-1.png, ...), angelegt, wenn er fehlt (Standard: der aktuelle Ordner); oder, endend auf .png, .jpg, .jpeg oder .webp in beliebiger Schreibweise, die Ergebnisdatei selbst in diesem Format (Teile NAME-1.ext, NAME-2.ext, ...)</translation>
     </message>
@@ -919,6 +927,28 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     <message>
         <source>&amp;Quality:</source>
         <translation>&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>Keep the pictures&apos; wide gamut</source>
+        <translation>Großen Farbumfang der Bilder behalten</translation>
+    </message>
+    <message>
+        <source>Always sRGB</source>
+        <translation>Immer sRGB</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>When every picture is in the same wide-gamut colour space (Display P3, Adobe RGB, ...), the result keeps it and carries its profile.
+Pictures in sRGB, without a profile or in different spaces give an sRGB result either way.</source>
+        <translation>Liegen alle Bilder im selben Farbraum mit großem Farbumfang (Display P3, Adobe RGB, ...), bleibt das Ergebnis darin und trägt dessen Profil.
+Bilder in sRGB, ohne Profil oder in verschiedenen Farbräumen ergeben in jedem Fall ein sRGB-Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs:</source>
+        <translation>Farbrau&amp;m:</translation>
     </message>
     <message>
         <source>Lossless</source>

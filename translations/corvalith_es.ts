@@ -35,6 +35,14 @@
         <translation>calidad con pérdida de 1 a 100 de un resultado JPEG o WebP (por defecto: JPEG 90, WebP sin pérdida)</translation>
     </message>
     <message>
+        <source>keep or srgb: with keep (the default), pictures that all share one wide-gamut colour space (Display P3, Adobe RGB, ...) give a result in that space, its profile embedded; with srgb, every result is sRGB</source>
+        <translation>keep o srgb: con keep (predeterminado), las imágenes que comparten un mismo espacio de color de gama amplia (Display P3, Adobe RGB, ...) dan un resultado en ese espacio, con su perfil incrustado; con srgb, todo resultado es sRGB</translation>
+    </message>
+    <message>
+        <source>--colour takes keep or srgb, not &apos;%1&apos;</source>
+        <translation>--colour espera keep o srgb, no &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>the folder where joined.png (or the part files joined-1.png, ...) go, made when missing (default: the current folder); or, ending in .png, .jpg, .jpeg or .webp in any letter case, the result file itself, in that format (parts NAME-1.ext, NAME-2.ext, ...)</source>
         <translation>la carpeta donde van joined.png (o los archivos de partes joined-1.png, ...), creada si falta (por defecto: la carpeta actual); o, terminado en .png, .jpg, .jpeg o .webp en mayúsculas o minúsculas, el propio archivo de resultado, en ese formato (partes NAME-1.ext, NAME-2.ext, ...)</translation>
     </message>
@@ -919,6 +927,28 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     <message>
         <source>&amp;Quality:</source>
         <translation>&amp;Calidad:</translation>
+    </message>
+    <message>
+        <source>Keep the pictures&apos; wide gamut</source>
+        <translation>Conservar la gama amplia de las imágenes</translation>
+    </message>
+    <message>
+        <source>Always sRGB</source>
+        <translation>Siempre sRGB</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>When every picture is in the same wide-gamut colour space (Display P3, Adobe RGB, ...), the result keeps it and carries its profile.
+Pictures in sRGB, without a profile or in different spaces give an sRGB result either way.</source>
+        <translation>Cuando todas las imágenes están en el mismo espacio de color de gama amplia (Display P3, Adobe RGB, ...), el resultado lo conserva y lleva su perfil.
+Las imágenes en sRGB, sin perfil o en espacios distintos dan un resultado sRGB en cualquier caso.</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs:</source>
+        <translation>C&amp;olores:</translation>
     </message>
     <message>
         <source>Lossless</source>

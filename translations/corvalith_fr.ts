@@ -35,6 +35,14 @@
         <translation>qualité avec perte de 1 à 100 d&apos;un résultat JPEG ou WebP (par défaut : JPEG 90, WebP sans perte)</translation>
     </message>
     <message>
+        <source>keep or srgb: with keep (the default), pictures that all share one wide-gamut colour space (Display P3, Adobe RGB, ...) give a result in that space, its profile embedded; with srgb, every result is sRGB</source>
+        <translation>keep ou srgb : avec keep (par défaut), des images qui partagent toutes un même espace colorimétrique à gamut étendu (Display P3, Adobe RGB, ...) donnent un résultat dans cet espace, son profil incorporé ; avec srgb, chaque résultat est en sRGB</translation>
+    </message>
+    <message>
+        <source>--colour takes keep or srgb, not &apos;%1&apos;</source>
+        <translation>--colour attend keep ou srgb, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>the folder where joined.png (or the part files joined-1.png, ...) go, made when missing (default: the current folder); or, ending in .png, .jpg, .jpeg or .webp in any letter case, the result file itself, in that format (parts NAME-1.ext, NAME-2.ext, ...)</source>
         <translation>le dossier où vont joined.png (ou les fichiers de parties joined-1.png, ...), créé s&apos;il manque (par défaut : le dossier courant) ; ou, se terminant par .png, .jpg, .jpeg ou .webp en majuscules ou minuscules, le fichier résultat lui-même, dans ce format (parties NAME-1.ext, NAME-2.ext, ...)</translation>
     </message>
@@ -919,6 +927,28 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     <message>
         <source>&amp;Quality:</source>
         <translation>&amp;Qualité :</translation>
+    </message>
+    <message>
+        <source>Keep the pictures&apos; wide gamut</source>
+        <translation>Garder le gamut étendu des images</translation>
+    </message>
+    <message>
+        <source>Always sRGB</source>
+        <translation>Toujours sRGB</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>When every picture is in the same wide-gamut colour space (Display P3, Adobe RGB, ...), the result keeps it and carries its profile.
+Pictures in sRGB, without a profile or in different spaces give an sRGB result either way.</source>
+        <translation>Quand toutes les images sont dans le même espace colorimétrique à gamut étendu (Display P3, Adobe RGB, ...), le résultat le garde et porte son profil.
+Des images en sRGB, sans profil ou dans des espaces différents donnent de toute façon un résultat sRGB.</translation>
+    </message>
+    <message>
+        <source>Colo&amp;urs:</source>
+        <translation>C&amp;ouleurs :</translation>
     </message>
     <message>
         <source>Lossless</source>
