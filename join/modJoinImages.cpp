@@ -81,7 +81,7 @@ QString modJoinImages::PartBitmapPath(const QString& base, int k, const QString&
 
 JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& request) {
     JoinReport report =
-        request.layout.batchSize > 0 ? BatchJoin::Run(form, request) : JoinRun(form, request).run();
+        request.outputOptions.batchSize > 0 ? BatchJoin::Run(form, request) : JoinRun(form, request).run();
     // The result was written under hidden names: now that it is whole, it takes the place of the
     // earlier one. A join ended early has taken its hidden files away already.
     if (form.stopRequested()) {
