@@ -17,6 +17,7 @@
 #include "core/NumberedSteps.h"
 #include "imagelist/AddImages.h"
 #include "imagelist/DragReorder.h"
+#include "imagelist/FolderScan.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListEditing.h"
@@ -531,7 +532,7 @@ void Form1::PushButton7_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton7_Click"));
     const QString folder = Main::ProgramFile(QStringLiteral("/Samples"));
     QStringList names;
-    steps(100, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
+    steps(100, [&] { names = FolderScan::ListFolderFiles(folder, QStringLiteral("*.*")); });
     steps(102, [&] {
         ListView1->history().settle();
         for (const QString& name : names)

@@ -1,8 +1,10 @@
 // The off-screen drawing surfaces, in memory and on disk, with and without alpha, and the picture
 // files they load and save.
+#include "bmp/BmpHeader.h"
+#include "bmp/BmpPixels.h"
 #include "join/PictureBox.h"
+#include "join/ResultPages.h"
 #include "platform/BitmapFile.h"
-#include "platform/BmpHeader.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
 #include "support/FileSizeCap.h"
@@ -116,6 +118,8 @@ private slots:
     // Bitmap files: headers, saving, loading.
     void bitmapHeadersSayWhatFollows_data();
     void bitmapHeadersSayWhatFollows();
+    void resultPagesReadOnlyWholeBitmaps_data();
+    void resultPagesReadOnlyWholeBitmaps();
     void savedBitmapIsA24BitBottomUpFileOfTheContent();
     void saveReplacesAnEarlierFileAndLeavesNothingElse();
     void failedSaveWritesNothing_data();
@@ -350,7 +354,7 @@ void TestPictureBox::bitmapHeadersSayWhatFollows() {
     QFETCH(quint32, fileSizeField);
     QFETCH(quint32, dataSizeField);
     std::vector<uchar> h(size_t(BmpHeader::FileHeaderSize + infoSize), 0);
-    BmpHeader::fill(h.data(), infoSize, width, height, bits, dataSize);
+    BmpHeader::fill(h.data(), infoSize, width, height, bits, dataSize, BmpHeader::PixelsPerMetre96Dpi);
     const auto u32 = [&](int at) {
         return quint32(h[at] | h[at + 1] << 8 | h[at + 2] << 16 | quint32(h[at + 3]) << 24);
     };
@@ -370,6 +374,58 @@ void TestPictureBox::bitmapHeadersSayWhatFollows() {
     QCOMPARE(u32(42), 3780u);
     for (size_t i = 46; i < h.size(); ++i)
         QVERIFY2(h[i] == 0, "a field past the resolution was written");
+    // What the readers take from it is what was written.
+    BmpHeader::Fields fields;
+    QVERIFY(BmpHeader::read(h.data(), h.size(), &fields));
+    QCOMPARE(fields.dataOffset, quint32(14 + infoSize));
+    QCOMPARE(fields.infoSize, quint32(infoSize));
+    QCOMPARE(qint64(fields.width), qint64(width));
+    QCOMPARE(qint64(fields.height), qint64(qint32(height)));
+    QCOMPARE(int(fields.bitsPerPixel), bits);
+    QCOMPARE(fields.compression, BmpHeader::Uncompressed);
+}
+
+// A result bitmap is read back for its pages only when it is one the program wrote whole; anything
+// else is refused with the bitmap named and the reason, never read as pixels.
+void TestPictureBox::resultPagesReadOnlyWholeBitmaps_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason");
+    std::vector<uchar> h(54, 0);
+    BmpHeader::fill(h.data(), 40, 2, 2, 24, 16, BmpHeader::PixelsPerMetre96Dpi);
+    const QByteArray header(reinterpret_cast<const char*>(h.data()), 54);
+    QTest::newRow("missing") << QByteArray() << int(PlatformError::FileNotFound) << QString();
+    QTest::newRow("too short") << QByteArray("BM") << int(PlatformError::InvalidPicture) << "not a bitmap";
+    QByteArray eightBit = header + QByteArray(16, 0);
+    eightBit[28] = 8;
+    QTest::newRow("8-bit") << eightBit << int(PlatformError::InvalidPicture) << "not a bitmap it wrote";
+    QTest::newRow("pixels cut short")
+        << header + QByteArray(15, 0) << int(PlatformError::InvalidPicture) << "truncated";
+    QTest::newRow("whole") << header + QByteArray(16, 0) << 0 << QString();
+}
+
+void TestPictureBox::resultPagesReadOnlyWholeBitmaps() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, number);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("result.bmp"));
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    try {
+        ResultPages pages(path, true, 1);
+        QCOMPARE(number, 0);
+        QCOMPARE(pages.length(), 2);
+        pages.write(0, dir.filePath(QStringLiteral("page.bmp")));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("page.bmp"))).size() > 54);
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), number);
+        QVERIFY2(error.description().contains(path +
+                                              (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason)),
+                 qPrintable(error.description()));
+    }
 }
 
 void TestPictureBox::savedBitmapIsA24BitBottomUpFileOfTheContent() {
@@ -560,7 +616,7 @@ void TestPictureBox::swappingRedAndBlue() {
     for (size_t i = 0; i < in.size(); ++i)
         in[i] = uchar(i * 37 + 11);
     std::vector<uchar> out = inPlace ? in : std::vector<uchar>(in.size(), 0xEE);
-    Pictures::swapRedBlue(inPlace ? out.data() : in.data(), out.data(), pixels);
+    BmpPixels::swapRedBlue(inPlace ? out.data() : in.data(), out.data(), pixels);
     for (int p = 0; p < pixels; ++p) {
         QCOMPARE(out[size_t(3 * p)], in[size_t(3 * p + 2)]);
         QCOMPARE(out[size_t(3 * p + 1)], in[size_t(3 * p + 1)]);
