@@ -156,7 +156,9 @@ QList<int> SeamSearch::proposed() const {
         std::stable_sort(scored.begin(), scored.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
         QList<int> kept;
-        for (const auto& [value, shift] : scored) {
+        for (const auto& entry : scored) {
+            const double value = entry.first;
+            const int shift = entry.second;
             if (kept.size() == count || value == kNever) break;
             if (std::none_of(kept.begin(), kept.end(), [&](int k) { return std::abs(k - shift) < kApart; }))
                 kept.append(shift);

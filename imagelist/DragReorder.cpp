@@ -56,9 +56,7 @@ void DragReorder::mouseMove(const QPointF& position) {
 
     // On the first or last row that shows whole, the list scrolls on by one row.
     const QRect view = m_list.viewport()->rect();
-    auto hidden = [&](int position) {
-        return !view.contains(m_list.visualItemRect(m_list.rowItem(position)));
-    };
+    auto hidden = [&](int row) { return !view.contains(m_list.visualItemRect(m_list.rowItem(row))); };
     if (hit >= 2 && hidden(hit - 1)) {
         m_list.scrollToRow(hit - 1);
     } else if (hit + 1 <= m_list.count() && hidden(hit + 1)) {

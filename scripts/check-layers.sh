@@ -1,51 +1,68 @@
 #!/usr/bin/env bash
-# Checks that includes between the program's folders point down the layers only:
-#   app -> imagelist, options, join -> core -> platform -> bmp
-# bmp/ (the bitmap format) is plain C++ at the bottom: it includes no Qt and nothing of the other
-# folders. converter/ stands apart: it includes no Qt and of the program's folders only bmp/. tests/,
-# bench/ and assets/tools/ may include anything.
+# The build keeps the layers: each folder of the program is a library of its own that sees only the
+# folders it links (corvalith_add_layer in CMakeLists.txt), so a .cpp file that includes upwards does
+# not compile. This check covers what the build cannot see:
+#   - an include that climbs with ../ is found next to the including file, whatever the layers;
+#   - a header is compiled only where it is included, and one that only tests or benchmarks include
+#     is compiled with every folder in view;
+#   - converter/ stands apart: it includes no Qt and no folder of the program that needs Qt, also in
+#     headers that the program's tests include.
+# The layers and what each may include come from the corvalith_add_layer lines of CMakeLists.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A allowed=(
-    [app]="app imagelist options join core platform bmp"
-    [imagelist]="imagelist core platform bmp"
-    [options]="options core platform bmp"
-    [join]="join core platform bmp"
-    [core]="core platform bmp"
-    [platform]="platform bmp"
-    [bmp]="bmp"
-)
-folders="app imagelist options join core platform bmp converter"
-status=0
-while IFS= read -r file; do
-    folder=${file%%/*}
-    while IFS= read -r line; do
-        number=${line%%:*}
-        include=$(sed -E 's/^[^"<]*["<]([^">]+)[">].*$/\1/' <<<"${line#*:}")
-        if [[ $folder == converter ]]; then
-            target=${include%%/*}
-            if [[ $include == Q* || ( $include == */* && $target != bmp && " $folders " == *" $target "* ) ]]; then
-                echo "$file:$number: converter/ is separate and Qt-free, but includes $include" >&2
-                status=1
-            fi
-            continue
-        fi
-        [[ $include == ../* ]] && { echo "$file:$number: include \"$include\" climbs with ../; name it from the repository root" >&2; status=1; continue; }
-        if [[ $folder == bmp && $include == Q* ]]; then
-            echo "$file:$number: bmp/ is Qt-free, but includes $include" >&2
-            status=1
-            continue
-        fi
-        [[ $include == */* ]] || continue
-        target=${include%%/*}
-        [[ " $folders " == *" $target "* ]] || continue
-        if [[ " ${allowed[$folder]} " != *" $target "* ]]; then
-            echo "$file:$number: $folder/ may not include $include (allowed: ${allowed[$folder]})" >&2
-            status=1
-        fi
-    done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(git ls-files -- 'app/*' 'imagelist/*' 'options/*' 'join/*' 'core/*' 'platform/*' 'bmp/*' 'converter/*.cpp' 'converter/*.h' \
-    | grep -E '\.(cpp|h)$')
-[[ $status -eq 0 ]] && echo "layers: every include points down"
-exit $status
+layers=$(sed -n -E 's/^[[:space:]]*corvalith_add_layer\(([^)]*)\).*/\1/p' CMakeLists.txt)
+[[ -n $layers ]] || { echo "check-layers: no corvalith_add_layer lines in CMakeLists.txt" >&2; exit 1; }
+folders=$(awk '{ print $1 }' <<<"$layers" | tr '\n' ' ')
+# shellcheck disable=SC2086 # one pathspec per folder
+git grep -n -E '^[[:space:]]*#[[:space:]]*include' -- \
+    $(for folder in $folders; do printf '%s/*.h %s/*.cpp ' "$folder" "$folder"; done) \
+    'converter/*.h' 'converter/*.cpp' |
+    awk -v layers="$layers" '
+    BEGIN {
+        count = split(layers, lines, "\n")
+        for (i = 1; i <= count; i++) {
+            n = split(lines[i], word, /[ \t]+/)
+            name = word[1]; layer[name] = 1; links[name] = ""
+            inlinks = 0
+            for (j = 2; j <= n; j++) {
+                if (word[j] == "LINKS") { inlinks = 1; continue }
+                if (word[j] ~ /^[A-Z]+$/) { inlinks = 0; continue }
+                if (inlinks) links[name] = links[name] " " word[j]
+            }
+        }
+        # What each layer sees: itself and everything it links, directly or through another layer.
+        for (name in layer) {
+            see[name, name] = 1; queue = links[name]
+            while (queue != "") {
+                sub(/^ +/, "", queue); item = queue; sub(/ .*/, "", item); sub(/^[^ ]+/, "", queue)
+                if (item == "") break
+                if (item ~ /^Qt6::/) { qt[name] = 1; continue }
+                lower = item; sub(/^corvalith_/, "", lower)
+                if (!(lower in layer) || see[name, lower]) continue
+                see[name, lower] = 1; queue = queue " " links[lower]
+            }
+        }
+        status = 0
+    }
+    function fail(text) { print text > "/dev/stderr"; status = 1 }
+    {
+        file = $0; sub(/:.*/, "", file)
+        rest = substr($0, length(file) + 2); number = rest; sub(/:.*/, "", number)
+        include = rest; sub(/^[^"<]*["<]/, "", include); sub(/[">].*$/, "", include)
+        folder = file; sub(/\/.*/, "", folder)
+        target = include; sub(/\/.*/, "", target)
+        where = file ":" number ": "
+        if (include ~ /^\.\.\//) {
+            fail(where "include \"" include "\" climbs with ../; name it from the folder of its layer")
+        } else if (folder == "converter") {
+            if (include ~ /^Q/ || (include ~ /\// && (target in layer) && (target in qt)))
+                fail(where "converter/ is separate and Qt-free, but includes " include)
+        } else if (file ~ /\.h$/ && include ~ /\// && (target in layer) && !see[folder, target]) {
+            fail(where folder "/ may not include " include ": corvalith_" folder " does not link corvalith_" target)
+        }
+    }
+    END {
+        if (status == 0) print "layers: every include the build cannot check points down"
+        exit status
+    }'

@@ -13,11 +13,18 @@ packages=(
     fonts-liberation fonts-liberation2 fonts-dejavu-core xdg-utils
     xvfb xauth x11-utils xdotool weston
     tigervnc-standalone-server novnc websockify iproute2 procps
-    clang-format-14 universal-ctags
+    clang-format-14 universal-ctags clang
     desktop-file-utils shared-mime-info appstream dpkg-dev file imagemagick
     man-db bsdextrautils
     "$@"
 )
+
+# clang's AddressSanitizer and UndefinedBehaviorSanitizer runtime, which ./test's sanitizer pass
+# links, comes in a package of its own (libclang-rt-14-dev on Debian 12); the unversioned
+# libclang-rt-dev names the one of the default clang.
+add_clang_runtime() {
+    if apt-cache show libclang-rt-dev >/dev/null 2>&1; then packages+=(libclang-rt-dev); fi
+}
 
 # Where libheif keeps its codecs in plugins of their own (newer releases), the converter needs the
 # HEIC and AVIF decoders and its tests the encoders; older releases build them into libheif1.
@@ -38,6 +45,7 @@ find_missing() {
 }
 
 add_heif_plugins
+add_clang_runtime
 find_missing
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -51,5 +59,6 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 # On a machine whose package lists were empty the plugins are known only now.
 add_heif_plugins
+add_clang_runtime
 find_missing
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

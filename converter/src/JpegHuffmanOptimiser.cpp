@@ -118,11 +118,11 @@ public:
             code <<= 1;
         }
         // Codes of up to kFastBits bits, the most frequent ones, are found with one look-up.
-        for (int length = 1, index = 0; length <= kFastBits; ++length)
-            for (int i = 0; i < table.bits[length]; ++i, ++index) {
+        for (int length = 1, valueIndex = 0; length <= kFastBits; ++length)
+            for (int i = 0; i < table.bits[length]; ++i, ++valueIndex) {
                 const int first = (m_first[length] + i) << (kFastBits - length);
                 for (int fill = 0; fill < 1 << (kFastBits - length); ++fill)
-                    m_fast[size_t(first + fill)] = uint16_t(length << 8 | table.huffval[index]);
+                    m_fast[size_t(first + fill)] = uint16_t(length << 8 | table.huffval[valueIndex]);
             }
     }
     int decode(BitReader& bits) const {
