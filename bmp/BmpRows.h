@@ -13,7 +13,7 @@ public:
     // Why the bitmap cannot be read: it cannot be opened at all, or it is not one the program
     // wrote whole (what() says which way).
     struct Failure : std::runtime_error {
-        Failure(bool cannotOpen, const char* why) : std::runtime_error(why), cannotOpen(cannotOpen) {}
+        Failure(bool notOpened, const char* why) : std::runtime_error(why), cannotOpen(notOpened) {}
         bool cannotOpen;
     };
 

@@ -4,6 +4,7 @@
 #include "ShellExe.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
+#include "platform/ReplacingFile.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -82,7 +83,7 @@ KeptColour::Outcome KeptColour::learn(const QString& bitmap) {
     const QColorSpace space = QColorSpace::fromIccProfile(profile);
     if (!space.isValid()) return Outcome::Mismatch;
     try {
-        FileSystem::writeBytes(m_profilePath, profile);
+        ReplacingFile::writeWhole(m_profilePath, profile);
     } catch (const PlatformError&) {
         return Outcome::Mismatch;
     }

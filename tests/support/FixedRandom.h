@@ -5,7 +5,7 @@
 // Gives the same draw every time.
 class FixedRandom : public RandomSource {
 public:
-    explicit FixedRandom(double value = 0.5) : value(value) {}
+    explicit FixedRandom(double drawn = 0.5) : value(drawn) {}
     double value;
     int draws = 0;
     double next() override {
