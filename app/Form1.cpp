@@ -22,6 +22,7 @@
 #include "imagelist/ListEditing.h"
 #include "imagelist/ListHistory.h"
 #include "join/ConverterReader.h"
+#include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "options/LayoutDialog.h"
@@ -580,7 +581,7 @@ void Form1::PushButton10_Click() {
     std::optional<float> reduction;
     steps(102, [&] {
         vertical = Option2->isChecked();
-        if (Option7->isChecked()) reduction = modJoinImages::ReductionFactor(Slider2->value());
+        if (Option7->isChecked()) reduction = JoinPaths::ReductionFactor(Slider2->value());
     });
     steps(104, [&] {
         auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout);

@@ -68,11 +68,6 @@ private:
     void cleanUp();
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
-    // A stopped join, or one whose result is not whole, leaves no result: the hidden files it wrote
-    // are removed, and the earlier result stays as it was.
-    void discardResult();
-    // An output folder this join made and wrote nothing into goes again.
-    void removeMadeFolder();
 
     // The converter's command line to turn `source` into a file of `format` next to it. `alpha` keeps
     // transparency through the conversion, for joins on a transparent background only.
