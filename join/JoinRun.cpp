@@ -1,5 +1,6 @@
 #include "JoinRun.h"
 
+#include "ConverterReport.h"
 #include "ConverterStaging.h"
 #include "JoinControls.h"
 #include "JoinPaths.h"
@@ -43,12 +44,9 @@ void removeIfThere(const QString& path) {
     if (FileHelpers::FileThere(path)) FileSystem::removeFile(path);
 }
 
-// The converter's own reason for failing on `source`, from what it wrote to standard error.
-QString converterReason(const QString& errors, const QString& source, qint32 result) {
-    const QString prefix = QStringLiteral("nconvert: ") + source + QStringLiteral(": ");
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
-        if (line->startsWith(prefix)) return line->mid(prefix.size()).trimmed();
+// The converter's own reason for failing on `source`, from its record; how it ended, without one.
+QString converterReason(const std::optional<ConverterReport::Record>& record, qint32 result) {
+    if (record) return record->reason.trimmed();
     if (result == ShellExe::TimedOutResult)
         return QCoreApplication::translate("JoinRun", "the converter took longer than %1 minutes")
             .arg(ShellExe::waitBoundMilliseconds() / 60000.0);
@@ -95,6 +93,8 @@ void JoinRun::record(int line, const QString& description) {
     failure.line = line;
     failure.description = description;
     failure.detail = std::exchange(m_converterSays, QString());
+    failure.converterKind = std::exchange(m_converterKind, std::nullopt);
+    failure.converterResult = std::exchange(m_converterResult, 0);
     m_report.failures.push_back(failure);
     m_form.failed(failure);
 }
@@ -135,29 +135,27 @@ void JoinRun::openWorkFolder() {
     m_steps(100, [&] { m_workFolder = std::make_unique<RunFolder>(); });
 }
 
-QString JoinRun::converterCommand(const QString& source, const char* format) const {
-    return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
-           (m_keepAlpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
-           QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
+QStringList JoinRun::converterCommand(const QString& source, const char* format) const {
+    QStringList command{ConverterStaging::StagedPath()};
+    if (m_keepAlpha) command << QStringLiteral("-alpha");
+    return command << QStringLiteral("-out") << QLatin1String(format) << source;
 }
 
-QString JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
+QStringList JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
     const OutputFormat format = m_request.layout.outputFormat;
-    QString options;
+    QStringList command{ConverterStaging::StagedPath()};
     if (m_flattens)
-        options +=
-            QStringLiteral(" -flatten ") + LayoutOptions::backgroundText(false, m_request.layout.background);
+        command << QStringLiteral("-flatten")
+                << LayoutOptions::backgroundText(false, m_request.layout.background);
     else if (m_keepAlpha)
-        options += QStringLiteral(" -alpha");
+        command << QStringLiteral("-alpha");
     // The join keeps as many cores busy as it has workers, the result's encoding included.
-    options += QStringLiteral(" -threads ") + QString::number(std::min(m_workers, 256));
+    command << QStringLiteral("-threads") << QString::number(std::min(m_workers, 256));
     if (format.takesQuality() && m_request.layout.quality > 0)
-        options += QStringLiteral(" -quality ") + QString::number(m_request.layout.quality);
+        command << QStringLiteral("-quality") << QString::number(m_request.layout.quality);
     // The converter names its result with the format's own extension; any other is given.
-    if (m_resultExtension != format.extension())
-        options += QStringLiteral(" -o ") + ShellExe::QuoteArgument(result);
-    return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) + options + QStringLiteral(" -out ") +
-           format.text() + QLatin1Char(' ') + ShellExe::QuoteArgument(bitmap);
+    if (m_resultExtension != format.extension()) command << QStringLiteral("-o") << result;
+    return command << QStringLiteral("-out") << format.text() << bitmap;
 }
 
 void JoinRun::checkConverted(qint32 result, const QString& errors, const QString& source,
@@ -165,18 +163,19 @@ void JoinRun::checkConverted(qint32 result, const QString& errors, const QString
     if (result == 0) return;
     // A converter ended because the join was: nothing is reported any more.
     if (stopped()) throw PlatformError(PlatformError::InvalidPicture, shownAs);
-    m_converterSays = converterReason(errors, source, result);
+    const std::optional<ConverterReport::Record> record = ConverterReport::failure(errors, source);
+    m_converterSays = converterReason(record, result);
+    m_converterKind = record ? std::optional(record->kind) : std::nullopt;
+    m_converterResult = result;
     throw PlatformError(PlatformError::InvalidPicture, shownAs + QStringLiteral(": ") + m_converterSays);
 }
 
 void JoinRun::noticeFirstOnly(const QString& errors, const QString& source, const QString& shownAs) {
     // Once for each file: an animation or a document of pages gives the join its first picture.
-    const QString prefix = QStringLiteral("nconvert: ") + source + QStringLiteral(": note: ");
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        if (line.startsWith(prefix) && !m_toldFirstOnly.contains(shownAs)) {
+    for (const ConverterReport::Record& record : ConverterReport::about(errors, source))
+        if (record.kind == ConverterReport::Kind::Note && !m_toldFirstOnly.contains(shownAs)) {
             m_toldFirstOnly.insert(shownAs);
-            m_form.notice(shownAs + QLatin1Char(' ') + line.mid(prefix.size()).trimmed() + QLatin1Char('.'));
+            m_form.notice(shownAs + QLatin1Char(' ') + record.reason.trimmed() + QLatin1Char('.'));
         }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/FormJoinControls.h"
 #include "imagelist/ImageListView.h"
+#include "join/ConverterReport.h"
 #include "join/ConverterStaging.h"
 #include "join/JoinPaths.h"
 #include "join/PictureBox.h"
@@ -445,9 +446,11 @@ void TestJoin::specialFilesAreReportedNotWaitedFor() {
     rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
     rig.add(QStringLiteral("b.png"), b);
 
-    rig.join(false);
+    const JoinReport report = rig.join(false);
 
-    QCOMPARE(rig.reportLines(), QStringList({QStringLiteral("156"), QStringLiteral("156")}));
+    QCOMPARE(JoinRig::steps(report), (QList<int>{156, 156}));
+    QCOMPARE(report.failures[0].item, QDir::toNativeSeparators(fifo));
+    QCOMPARE(report.failures[1].item, QDir::toNativeSeparators(device));
     const QImage result = rig.result();
     QCOMPARE(result.size(), QSize(8, 6));
     QCOMPARE(holds(result, QPoint(0, 0), a), QString());
@@ -485,9 +488,11 @@ void TestJoin::missingFileIsReportedAndLeftOut() {
         QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("002.bmp")), solid(9, 9, qRgb(0, 255, 0)),
                                      PngFixture::BmpKind::Rgb24));
     }
-    rig.join(false);
+    const JoinReport report = rig.join(false);
 
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
+    QCOMPARE(JoinRig::steps(report), QList<int>{156});
+    QCOMPARE(report.failures[0].kind, JoinFailure::Kind::Input);
+    QCOMPARE(report.failures[0].position, 2);
     QVERIFY(rig.reports().first().startsWith(QStringLiteral("File not found")));
     const QImage result = rig.result();
     QCOMPARE(result.size(), QSize(70, 25));
@@ -500,15 +505,15 @@ void TestJoin::missingFileIsReportedAndLeftOut() {
 
 void TestJoin::brokenImageNeverBorrowsAnotherPicture_data() {
     QTest::addColumn<bool>("reduced");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("line");
     // Reported where the converter fails, with its reason, however the picture was to be loaded.
-    QTest::newRow("full size") << false << "170";
-    QTest::newRow("reduced") << true << "170";
+    QTest::newRow("full size") << false << 170;
+    QTest::newRow("reduced") << true << 170;
 }
 
 void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
     QFETCH(bool, reduced);
-    QFETCH(QString, line);
+    QFETCH(int, line);
     JoinRig rig;
     rig.form->Option7->setChecked(reduced);
     rig.form->Slider2->setValue(100);
@@ -529,9 +534,17 @@ void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
     const QString alsoBroken = rig.inputs.filePath(QStringLiteral("also.png"));
     QVERIFY(QFile::copy(broken, alsoBroken));
     rig.form->ListView1->AppendImagePath(alsoBroken);
-    rig.join(true);
+    const JoinReport report = rig.join(true);
 
-    QCOMPARE(rig.reportLines(), (QStringList{line, line}));
+    QCOMPARE(JoinRig::steps(report), (QList<int>{line, line}));
+    // The converter said why, in a record of its own, about each picture.
+    for (const JoinFailure& failure : report.failures) {
+        QCOMPARE(failure.kind, JoinFailure::Kind::Input);
+        QCOMPARE(failure.converterKind, std::optional(ConverterReport::Kind::Picture));
+        QCOMPARE(failure.converterResult, 1);
+    }
+    QCOMPARE(report.failures[0].item, broken);
+    QCOMPARE(report.failures[1].item, alsoBroken);
     // The report names the user's own file, not a working copy.
     QVERIFY2(
         rig.reports().first().startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
@@ -894,10 +907,11 @@ void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
     controls.onProgress = [&](double) {
         if (!cap) cap = std::make_unique<FileSizeCap>(rlim_t(twoPictures));
     };
-    rig.join(controls, true);
+    const JoinReport report = rig.join(controls, true);
     cap.reset();
 
-    QCOMPARE(rig.reportLines(), (QStringList{QStringLiteral("210"), QStringLiteral("254")}));
+    QCOMPARE(JoinRig::steps(report), (QList<int>{210, 254}));
+    QCOMPARE(report.failures[1].kind, JoinFailure::Kind::Result);
     QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Disk full")),
              qPrintable(rig.reports().first()));
     QVERIFY(rig.reports().last().contains(QStringLiteral("the converter could not write ") +

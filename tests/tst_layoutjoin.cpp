@@ -550,8 +550,9 @@ void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
     QVERIFY(QFile::remove(gone));
     QVERIFY(PngFixture::writeBmp(rig.temp.filePath(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
                                  PngFixture::BmpKind::Rgb24));
-    rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("156")});
+    const JoinReport report = rig.join(false);
+    QCOMPARE(JoinRig::steps(report), QList<int>{156});
+    QCOMPARE(report.failures[0].position, 2);
     QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(QSize(73, 25), PictureBox::BackColor, {a, c},
                                                                {{0, 5, 30, 20}, {33, 0, 40, 25}})),
              QString());

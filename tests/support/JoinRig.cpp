@@ -93,3 +93,10 @@ QStringList JoinRig::reportLines() const {
     }
     return lines;
 }
+
+QList<int> JoinRig::steps(const JoinReport& report) {
+    QList<int> lines;
+    for (const JoinFailure& failure : report.failures)
+        lines << failure.line;
+    return lines;
+}

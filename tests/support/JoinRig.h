@@ -52,4 +52,6 @@ public:
     QStringList reports() const;
     // The engine's line number of each error report (the whole text for another report).
     QStringList reportLines() const;
+    // The failing step of each failure the engine reported, in order.
+    static QList<int> steps(const JoinReport& report);
 };
