@@ -261,7 +261,7 @@ void LayoutDialog::startPreview(const QStringList& paths) {
     preview->setPaths(paths);
     preview->setArrangement(m_vertical, m_reduction, m_options);
     m_paths = paths;
-    m_loader = new LayoutPreviewLoader(this);
+    m_loader = new LayoutPreviewLoader(m_previewCache, this);
     connect(m_loader, &LayoutPreviewLoader::sizesRead, preview, &LayoutPreview::setSizes);
     connect(m_loader, &LayoutPreviewLoader::thumbnailsRead, preview, &LayoutPreview::setThumbnails);
     connect(m_loader, &LayoutPreviewLoader::pairRead, preview, &LayoutPreview::setPair);

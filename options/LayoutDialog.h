@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PreviewCache.h"
 #include "core/LayoutOptions.h"
 
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class LayoutPreview;
@@ -133,6 +135,8 @@ private:
     std::optional<float> m_reduction;
     bool m_showing = false; // controls being set from the options, not by the user
     LayoutPreviewLoader* m_loader = nullptr;
+    // What the preview read, kept across the list's changes while the dialog is open.
+    std::shared_ptr<PreviewCache> m_previewCache = std::make_shared<PreviewCache>();
     QStringList m_paths;
     bool m_comparing = false; // the loader has been asked to compare neighbours
 };

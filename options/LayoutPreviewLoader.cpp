@@ -3,7 +3,6 @@
 #include "platform/PictureProbe.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QImageReader>
 #include <QThread>
 
@@ -14,7 +13,8 @@ constexpr qint64 kBatchMilliseconds = 60;
 constexpr int kBatchPictures = 500;
 } // namespace
 
-LayoutPreviewLoader::LayoutPreviewLoader(QObject* parent) : QObject(parent) {}
+LayoutPreviewLoader::LayoutPreviewLoader(std::shared_ptr<PreviewCache> cache, QObject* parent)
+    : QObject(parent), m_cache(std::move(cache)) {}
 
 LayoutPreviewLoader::~LayoutPreviewLoader() {
     stop();
@@ -23,6 +23,7 @@ LayoutPreviewLoader::~LayoutPreviewLoader() {
 void LayoutPreviewLoader::start(const QStringList& paths, int thumbnailSide) {
     stop();
     m_stop = false;
+    m_cache->keepOnly(paths);
     m_thread = QThread::create([this, paths, thumbnailSide] { run(paths, thumbnailSide); });
     m_thread->start(QThread::LowPriority);
 }
@@ -47,17 +48,39 @@ bool LayoutPreviewLoader::running() const {
     return (m_thread && m_thread->isRunning()) || (m_pairThread && m_pairThread->isRunning());
 }
 
+// Reads `path` unless the cache knows it cannot be read; records what it found.
+QImage LayoutPreviewLoader::readWhole(const QString& path, const QString& key) {
+    QImageReader reader(path);
+    PictureProbe::prepare(reader);
+    QImage image = reader.read();
+    m_cache->setReadable(key, !image.isNull());
+    return image;
+}
+
 void LayoutPreviewLoader::compare(const QStringList& paths, bool vertical) {
+    // Pictures are read only where the cache does not know the answer: whether one can be read, and
+    // what it shares with the previous readable one.
     QImage previous;
+    QString previousKey;
     int previousIndex = -1;
     for (int i = 0; i < paths.size() && !m_stop; ++i) {
-        QImageReader reader(paths[i]);
-        PictureProbe::prepare(reader);
-        QImage next = reader.read();
-        if (next.isNull()) continue; // left out of the join: its neighbours meet
-        if (previousIndex >= 0)
-            emit pairRead(previousIndex, i, ScrollStitch::comparePair(previous, next, vertical));
+        const QString key = PreviewCache::key(paths[i]);
+        QImage next;
+        if (!m_cache->readable(key)) next = readWhole(paths[i], key);
+        if (!m_cache->readable(key).value_or(false)) continue; // left out of the join: its neighbours meet
+        if (previousIndex >= 0) {
+            std::optional<ScrollStitch::Pair> pair = m_cache->pair(previousKey, key, vertical);
+            if (!pair) {
+                if (next.isNull()) next = readWhole(paths[i], key);
+                if (previous.isNull()) previous = readWhole(paths[previousIndex], previousKey);
+                if (next.isNull() || previous.isNull()) continue; // changed while being read
+                pair = ScrollStitch::comparePair(previous, next, vertical);
+                m_cache->setPair(previousKey, key, vertical, *pair);
+            }
+            emit pairRead(previousIndex, i, *pair);
+        }
         previous = std::move(next);
+        previousKey = key;
         previousIndex = i;
     }
 }
@@ -66,14 +89,14 @@ void LayoutPreviewLoader::run(const QStringList& paths, int thumbnailSide) {
     // Signals emitted here reach receivers on the user-interface thread as queued calls.
     QElapsedTimer clock;
     clock.start();
-    // A file listed more than once is read once.
-    QHash<QString, QSize> seenSizes;
-    QHash<QString, QImage> seenThumbnails;
+    QStringList keys;
+    keys.reserve(paths.size());
     QList<QSize> sizes;
     int first = 0;
     for (int i = 0; i < paths.size() && !m_stop; ++i) {
-        auto known = seenSizes.constFind(paths[i]);
-        if (known == seenSizes.cend()) known = seenSizes.insert(paths[i], PictureProbe::size(paths[i]));
+        keys << PreviewCache::key(paths[i]);
+        std::optional<QSize> known = m_cache->size(keys[i]);
+        if (!known) m_cache->setSize(keys[i], *(known = PictureProbe::size(paths[i])));
         sizes << *known;
         if (sizes.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds ||
             i + 1 == paths.size()) {
@@ -85,10 +108,11 @@ void LayoutPreviewLoader::run(const QStringList& paths, int thumbnailSide) {
     }
     QList<QImage> thumbnails;
     first = 0;
-    for (int i = 0; i < paths.size() && !m_stop; ++i) {
-        auto known = seenThumbnails.constFind(paths[i]);
-        if (known == seenThumbnails.cend())
-            known = seenThumbnails.insert(paths[i], PictureProbe::thumbnail(paths[i], thumbnailSide));
+    for (int i = 0; i < keys.size() && !m_stop; ++i) {
+        std::optional<QImage> known = m_cache->thumbnail(keys[i], thumbnailSide);
+        if (!known)
+            m_cache->setThumbnail(keys[i], thumbnailSide,
+                                  *(known = PictureProbe::thumbnail(paths[i], thumbnailSide)));
         thumbnails << *known; // shared, not copied
         if (thumbnails.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds ||
             i + 1 == paths.size()) {

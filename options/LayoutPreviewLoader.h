@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreviewCache.h"
 #include "core/ScrollStitch.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class QThread;
 
@@ -17,10 +19,12 @@ class QThread;
 // as queued signals, so the preview fills in while the window stays responsive, whatever the
 // number of pictures. Stopping (or destroying the loader) ends the reading promptly.
 // For stitching it also compares neighbours on their full-size pictures, two in hand at a time.
+// What it reads goes into `cache`, which may outlive it: a later loader reads only what is new.
 class LayoutPreviewLoader : public QObject {
     Q_OBJECT
 public:
-    explicit LayoutPreviewLoader(QObject* parent = nullptr);
+    explicit LayoutPreviewLoader(std::shared_ptr<PreviewCache> cache = std::make_shared<PreviewCache>(),
+                                 QObject* parent = nullptr);
     ~LayoutPreviewLoader() override;
 
     void start(const QStringList& paths, int thumbnailSide);
@@ -44,7 +48,9 @@ signals:
 private:
     void run(const QStringList& paths, int thumbnailSide);
     void compare(const QStringList& paths, bool vertical);
+    QImage readWhole(const QString& path, const QString& key);
 
+    std::shared_ptr<PreviewCache> m_cache;
     QThread* m_thread = nullptr;
     QThread* m_pairThread = nullptr;
     std::atomic<bool> m_stop{false};

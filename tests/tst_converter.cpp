@@ -261,6 +261,7 @@ private slots:
     void newFormatsDecode();
     void corruptInputs_data();
     void corruptInputs();
+    void firstFrameOfAnAnimationIsTold_data();
     void firstFrameOfAnAnimationIsTold();
     void outputNaming_data();
     void outputNaming();
@@ -1111,26 +1112,45 @@ void TestConverter::corruptInputs() {
     }
 }
 
-// An animated GIF gives its first frame, and the converter says so on a line of its own.
-void TestConverter::firstFrameOfAnAnimationIsTold() {
+void TestConverter::firstFrameOfAnAnimationIsTold_data() {
     using nconvert::samples::SampleEncoders;
-    SampleEncoders::GifPicture picture;
-    picture.width = 4, picture.height = 2, picture.palette = {0xff0000, 0x0000ff};
-    picture.indices = {0, 0, 0, 0, 0, 0, 0, 0};
-    const std::vector<uint8_t> still = SampleEncoders::gif(picture);
-    picture.frames = 2;
-    const std::vector<uint8_t> animated = SampleEncoders::gif(picture);
-    const QByteArray one(reinterpret_cast<const char*>(still.data()), qsizetype(still.size()));
-    const QByteArray two(reinterpret_cast<const char*>(animated.data()), qsizetype(animated.size()));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("single");
+    QTest::addColumn<QByteArray>("several");
+    QTest::addColumn<QByteArray>("later"); // what the note calls the pictures after the first
+    SampleEncoders::GifPicture gif;
+    gif.width = 4, gif.height = 2, gif.palette = {0xff0000, 0x0000ff};
+    gif.indices = {0, 0, 0, 0, 0, 0, 0, 0};
+    const QByteArray stillGif = toBytes(SampleEncoders::gif(gif));
+    gif.frames = 2;
+    QTest::newRow("animated gif") << "a.gif" << stillGif << toBytes(SampleEncoders::gif(gif))
+                                  << QByteArray("frame");
+    SampleEncoders::TiffPicture tiff;
+    tiff.width = 4, tiff.height = 2;
+    for (int i = 0; i < 8; ++i)
+        tiff.samples.insert(tiff.samples.end(), {255, 0, 0});
+    const QByteArray onePage = toBytes(SampleEncoders::tiff(tiff));
+    tiff.pages = 2;
+    QTest::newRow("tiff of two pages")
+        << "a.tiff" << onePage << toBytes(SampleEncoders::tiff(tiff)) << QByteArray("page");
+}
+
+// An animation or a document of several pages gives its first picture, and the converter says so on
+// a line of its own; a single picture says nothing.
+void TestConverter::firstFrameOfAnAnimationIsTold() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, single);
+    QFETCH(QByteArray, several);
+    QFETCH(QByteArray, later);
     QTemporaryDir dir;
-    for (const QByteArray& bytes : {one, two}) {
-        const QString path = dir.filePath(QStringLiteral("a.gif"));
-        QVERIFY(writeBytes(path, bytes));
+    const QString path = dir.filePath(name);
+    for (const QByteArray& bytes : {single, several}) {
+        QVERIFY(!bytes.isEmpty() && writeBytes(path, bytes));
         const RunResult run = convert(QStringLiteral("png"), path);
         QCOMPARE(run.exitCode, 0);
-        const QByteArray note = "nconvert: " + QFile::encodeName(path) +
-                                ": note: holds more than one frame; only the first is used\n";
-        QCOMPARE(run.stdErr, bytes == two ? note : QByteArray());
+        const QByteArray note = "nconvert: " + QFile::encodeName(path) + ": note: holds more than one " +
+                                later + "; only the first is used\n";
+        QCOMPARE(run.stdErr, bytes == several ? note : QByteArray());
         QCOMPARE(QImage(dir.filePath(QStringLiteral("a.png"))).pixel(0, 0), qRgb(255, 0, 0));
     }
 }

@@ -10,6 +10,7 @@
 #include "options/LayoutSettings.h"
 #include "options/SettingsKeys.h"
 #include "platform/PictureInfoReader.h"
+#include "platform/PictureProbe.h"
 #include "platform/SettingsStore.h"
 #include "support/FolderEvents.h"
 #include "support/PngFixture.h"
@@ -107,6 +108,7 @@ private slots:
     void outputFormatIsChosenAndKept_data();
     void outputFormatIsChosenAndKept();
     void stitchingGreysWrapAndGapAndSeamsSwitchOff();
+    void aGrowingListReadsOnlyWhatIsNew();
 };
 
 void TestLayoutDialog::buttonSitsInTheFreePartOfPictureFormation() {
@@ -857,6 +859,52 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
 
 QTEST_MAIN(TestLayoutDialog)
 #include "tst_layoutdialog.moc"
+
+// A watched folder's shots arrive one by one while the dialog is open: each new shot reads that shot
+// (and, for its seam, the one before it), never the whole list again. A file rewritten in place is
+// read again.
+void TestLayoutDialog::aGrowingListReadsOnlyWhatIsNew() {
+    TestSandbox sandbox;
+    QTemporaryDir folder;
+    Form1 form;
+    form.Option2->setChecked(true);
+    QStringList paths = listPictures(form, folder, {{60, 40}, {60, 40}, {60, 40}});
+    LayoutDialog* dialog = openDialog(form);
+    dialog->stitchBox->click();
+    auto settled = [&](int pictures) {
+        return allRead(dialog) && dialog->preview->thumbnailsRead() == pictures &&
+               dialog->preview->seams().size() == pictures - 1 && dialog->preview->seams().last().compared;
+    };
+    QTRY_VERIFY(settled(3));
+    QMutex lock;
+    QStringList looked;
+    PictureProbe::setLookHook([&](const QString& path) {
+        const QMutexLocker hold(&lock);
+        looked << QFileInfo(path).fileName();
+    });
+    const auto noHook = qScopeGuard([] { PictureProbe::setLookHook({}); });
+    const QString added = folder.filePath(QStringLiteral("p3.png"));
+    QVERIFY(PngFixture::writeRgbPng(added, PngFixture::pattern(60, 40, 9)));
+    dialog->setPaths(paths << added);
+    QTRY_VERIFY(settled(4));
+    {
+        const QMutexLocker hold(&lock);
+        QVERIFY2(!looked.contains(QStringLiteral("p0.png")) && !looked.contains(QStringLiteral("p1.png")),
+                 qPrintable(looked.join(QLatin1Char(' '))));
+        QVERIFY2(looked.count(QStringLiteral("p3.png")) >= 2, qPrintable(looked.join(QLatin1Char(' '))));
+        looked.clear();
+    }
+    // A file rewritten in place (another size) is read again when the list next changes.
+    QVERIFY(PngFixture::writeRgbPng(paths[0], PngFixture::pattern(60, 50, 7)));
+    const QString another = folder.filePath(QStringLiteral("p4.png"));
+    QVERIFY(PngFixture::writeRgbPng(another, PngFixture::pattern(60, 40, 11)));
+    dialog->setPaths(paths << another);
+    QTRY_VERIFY(settled(5));
+    // p1 is read again for its seam with the new p0, p3 for its seam with p4; p2 not at all.
+    const QMutexLocker hold(&lock);
+    QVERIFY2(looked.contains(QStringLiteral("p0.png")) && !looked.contains(QStringLiteral("p2.png")),
+             qPrintable(looked.join(QLatin1Char(' '))));
+}
 
 // Stitching makes one strip: Wrap and Gap grey out. Each seam is marked in the preview, and a Ctrl+click
 // on one joins that pair as it is, in the window's next join, keyed by the two pictures' paths.

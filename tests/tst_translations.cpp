@@ -109,6 +109,8 @@ private slots:
     void languageFollowsTheEnvironment();
     void germanLeavesNoTextUntranslated();
     void germanListMenuIsTranslated();
+    void menuAcceleratorsAreUnique_data();
+    void menuAcceleratorsAreUnique();
     void textsHaveRoom_data();
     void textsHaveRoom();
     void helpIsTranslatedButNotItsOptions();
@@ -225,6 +227,37 @@ void TestTranslations::germanListMenuIsTranslated() {
     for (int i = 0; i < english.size(); ++i)
         QVERIFY2(german[i] != english[i], qPrintable(QStringLiteral("\"%1\" stays").arg(english[i])));
     QCOMPARE(german.last(), QStringLiteral("Corvalith — beobachtet /shots"));
+}
+
+void TestTranslations::menuAcceleratorsAreUnique_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Spanish") << "es";
+}
+
+// Two entries of one menu on the same letter make Alt+letter cycle between them instead of choosing.
+void TestTranslations::menuAcceleratorsAreUnique() {
+    QFETCH(QString, language);
+    TestSandbox sandbox;
+    if (!language.isEmpty()) installLanguage(language);
+    Form1 form;
+    QHash<QChar, QString> taken;
+    QStringList clashes;
+    int letters = 0;
+    for (const QAction* action : form.listCommands->menu->menu()->actions()) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (action->isSeparator() || at < 0) continue;
+        ++letters;
+        const QChar letter = text.at(at + 1).toLower();
+        if (taken.contains(letter)) clashes << taken[letter] + QStringLiteral(" / ") + text;
+        taken.insert(letter, text);
+    }
+    removeTranslators();
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+    QVERIFY(letters >= 10);
 }
 
 void TestTranslations::textsHaveRoom_data() {

@@ -1148,7 +1148,7 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <source>Sort by &amp;Name</source>
@@ -1180,7 +1180,7 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     </message>
     <message>
         <source>R&amp;edo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>Réta&amp;blir : %1</translation>
     </message>
     <message>
         <source>&amp;Copy Last Result</source>

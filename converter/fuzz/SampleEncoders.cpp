@@ -104,6 +104,67 @@ Bytes SampleEncoders::webp(int w, int h, const Bytes& rgba, bool lossless, int q
     return out;
 }
 
+namespace {
+
+// One page (directory) of the TIFF open in `t`.
+bool writeTiffPage(TIFF* t, const SampleEncoders::TiffPicture& p) {
+    bool ok = true;
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(p.width));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, uint32_t(p.height));
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(p.bits));
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(p.perPixel));
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, uint16_t(p.photometric));
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_ORIENTATION, uint16_t(p.orientation));
+    TIFFSetField(t, TIFFTAG_COMPRESSION, p.deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
+    TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, uint16_t(p.sampleFormat));
+    if (p.predictor) TIFFSetField(t, TIFFTAG_PREDICTOR, uint16_t(p.predictor));
+    if (p.extra) {
+        const uint16_t kind = uint16_t(p.extra);
+        TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &kind);
+    }
+    if (!p.colourMap.empty()) {
+        const size_t n = size_t(1) << p.bits;
+        TIFFSetField(t, TIFFTAG_COLORMAP, p.colourMap.data(), p.colourMap.data() + n,
+                     p.colourMap.data() + 2 * n);
+    }
+    const size_t rowBytes = (size_t(p.width) * p.perPixel * p.bits + 7) / 8;
+    std::vector<uint8_t> packed(rowBytes * size_t(p.height));
+    if (!p.raw.empty()) packed = p.raw;
+    for (size_t i = 0; p.raw.empty() && i < size_t(p.width) * p.perPixel * size_t(p.height); ++i) {
+        const size_t row = i / (size_t(p.width) * p.perPixel), col = i % (size_t(p.width) * p.perPixel);
+        uint8_t* r = packed.data() + row * rowBytes;
+        if (p.bits == 16)
+            std::memcpy(r + col * 2, &p.samples[i], 2);
+        else if (p.bits == 8)
+            r[col] = uint8_t(p.samples[i]);
+        else
+            r[col * p.bits / 8] |= uint8_t(p.samples[i] << (8 - p.bits - col * p.bits % 8));
+    }
+    if (p.tiled) {
+        TIFFSetField(t, TIFFTAG_TILEWIDTH, 16u);
+        TIFFSetField(t, TIFFTAG_TILELENGTH, 16u);
+        const size_t px = size_t(p.perPixel) * p.bits / 8; // tiled samples: 8 or 16 bits only
+        std::vector<uint8_t> tile(16 * 16 * px);
+        for (int ty = 0; ok && ty < p.height; ty += 16)
+            for (int tx = 0; ok && tx < p.width; tx += 16) {
+                std::fill(tile.begin(), tile.end(), 0);
+                for (int y = ty; y < std::min(ty + 16, p.height); ++y)
+                    std::memcpy(tile.data() + size_t(y - ty) * 16 * px,
+                                packed.data() + size_t(y) * rowBytes + tx * px,
+                                size_t(std::min(16, p.width - tx)) * px);
+                ok = TIFFWriteTile(t, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) >= 0;
+            }
+    } else {
+        TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4u);
+        for (int y = 0; ok && y < p.height; ++y)
+            ok = TIFFWriteScanline(t, packed.data() + size_t(y) * rowBytes, uint32_t(y), 0) >= 0;
+    }
+    return ok;
+}
+
+} // namespace
+
 Bytes SampleEncoders::tiff(const TiffPicture& p) {
     char path[] = "/tmp/nconvert-sample-XXXXXX";
     const int fd = mkstemp(path);
@@ -112,57 +173,8 @@ Bytes SampleEncoders::tiff(const TiffPicture& p) {
     TIFF* t = TIFFOpen(path, "w");
     bool ok = t != nullptr;
     if (ok) {
-        TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(p.width));
-        TIFFSetField(t, TIFFTAG_IMAGELENGTH, uint32_t(p.height));
-        TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(p.bits));
-        TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(p.perPixel));
-        TIFFSetField(t, TIFFTAG_PHOTOMETRIC, uint16_t(p.photometric));
-        TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(t, TIFFTAG_ORIENTATION, uint16_t(p.orientation));
-        TIFFSetField(t, TIFFTAG_COMPRESSION, p.deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
-        TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, uint16_t(p.sampleFormat));
-        if (p.predictor) TIFFSetField(t, TIFFTAG_PREDICTOR, uint16_t(p.predictor));
-        if (p.extra) {
-            const uint16_t kind = uint16_t(p.extra);
-            TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &kind);
-        }
-        if (!p.colourMap.empty()) {
-            const size_t n = size_t(1) << p.bits;
-            TIFFSetField(t, TIFFTAG_COLORMAP, p.colourMap.data(), p.colourMap.data() + n,
-                         p.colourMap.data() + 2 * n);
-        }
-        const size_t rowBytes = (size_t(p.width) * p.perPixel * p.bits + 7) / 8;
-        std::vector<uint8_t> packed(rowBytes * size_t(p.height));
-        if (!p.raw.empty()) packed = p.raw;
-        for (size_t i = 0; p.raw.empty() && i < size_t(p.width) * p.perPixel * size_t(p.height); ++i) {
-            const size_t row = i / (size_t(p.width) * p.perPixel), col = i % (size_t(p.width) * p.perPixel);
-            uint8_t* r = packed.data() + row * rowBytes;
-            if (p.bits == 16)
-                std::memcpy(r + col * 2, &p.samples[i], 2);
-            else if (p.bits == 8)
-                r[col] = uint8_t(p.samples[i]);
-            else
-                r[col * p.bits / 8] |= uint8_t(p.samples[i] << (8 - p.bits - col * p.bits % 8));
-        }
-        if (p.tiled) {
-            TIFFSetField(t, TIFFTAG_TILEWIDTH, 16u);
-            TIFFSetField(t, TIFFTAG_TILELENGTH, 16u);
-            const size_t px = size_t(p.perPixel) * p.bits / 8; // tiled samples: 8 or 16 bits only
-            std::vector<uint8_t> tile(16 * 16 * px);
-            for (int ty = 0; ok && ty < p.height; ty += 16)
-                for (int tx = 0; ok && tx < p.width; tx += 16) {
-                    std::fill(tile.begin(), tile.end(), 0);
-                    for (int y = ty; y < std::min(ty + 16, p.height); ++y)
-                        std::memcpy(tile.data() + size_t(y - ty) * 16 * px,
-                                    packed.data() + size_t(y) * rowBytes + tx * px,
-                                    size_t(std::min(16, p.width - tx)) * px);
-                    ok = TIFFWriteTile(t, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) >= 0;
-                }
-        } else {
-            TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4u);
-            for (int y = 0; ok && y < p.height; ++y)
-                ok = TIFFWriteScanline(t, packed.data() + size_t(y) * rowBytes, uint32_t(y), 0) >= 0;
-        }
+        for (int page = 0; ok && page < std::max(1, p.pages); ++page)
+            ok = writeTiffPage(t, p) && (page + 1 == std::max(1, p.pages) || TIFFWriteDirectory(t));
         TIFFClose(t);
     }
     Bytes out;

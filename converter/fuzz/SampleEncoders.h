@@ -41,6 +41,7 @@ public:
         int sampleFormat = 1; // 1 unsigned integers, 3 IEEE floating point (`raw` then holds them)
         int predictor = 0;    // 3: the floating-point predictor (with `deflate`)
         Bytes raw;            // when not empty: the rows as stored, host byte order, in place of `samples`
+        int pages = 1;        // the same page as often
     };
     static Bytes tiff(const TiffPicture& picture);
 
