@@ -28,7 +28,7 @@ struct JoinFailure {
     QString description;
     // The converter's own words, when it said why a picture could not be converted.
     QString detail;
-    // When the converter failed: the kind of its report, none when it ended without one (it ran out
+    // When the converter failed: the kind of its record, none when it ended without one (it ran out
     // of time, or ended with its exit status alone), and its result (0 when it did not run or fail).
     std::optional<ConverterReport::Kind> converterKind;
     qint32 converterResult = 0;
