@@ -5,6 +5,7 @@
 #include "app/FormProjects.h"
 #include "app/ProjectDocument.h"
 #include "app/Translations.h"
+#include "core/OptionTexts.h"
 #include "imagelist/FolderScan.h"
 #include "imagelist/ImageListView.h"
 #include "platform/Console.h"
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #ifndef CORVALITH_VERSION
 #define CORVALITH_VERSION "0"
@@ -41,7 +43,7 @@ const QStringList sortNames{QStringLiteral("none"), QStringLiteral("name"), QStr
 namespace {
 // A whole number option within [minimum, maximum], or the error text that says what it takes.
 QString wholeNumber(const QString& value, const QString& option, int minimum, int maximum, int* out) {
-    const std::optional<int> number = LayoutOptions::parseWholeNumber(value, minimum, maximum);
+    const std::optional<int> number = OptionTexts::parseWholeNumber(value, minimum, maximum);
     if (!number)
         return CommandLine::tr("%1 takes a whole number from %2 to %3, not '%4'")
             .arg(option)
@@ -58,17 +60,17 @@ namespace {
 QString commonSizeValue(CommandLine::Request& r, const QString& value) {
     if (const std::optional<LayoutOptions::CommonSize> size = LayoutOptions::parseCommonSize(value);
         size && *size != LayoutOptions::CommonSize::Pixels) {
-        r.layout.commonSize = *size;
+        r.join.layout.commonSize = *size;
         return QString();
     }
     const QString error = wholeNumber(value, QStringLiteral("--common-size"), 1,
-                                      LayoutOptions::MaxCommonSizePixels, &r.layout.commonSizePixels);
+                                      LayoutOptions::MaxCommonSizePixels, &r.join.layout.commonSizePixels);
     if (!error.isEmpty())
         return CommandLine::tr("--common-size takes none, smallest, largest or pixels from 1 to %1, "
                                "not '%2'")
             .arg(LayoutOptions::MaxCommonSizePixels)
             .arg(value);
-    r.layout.commonSize = LayoutOptions::CommonSize::Pixels;
+    r.join.layout.commonSize = LayoutOptions::CommonSize::Pixels;
     return QString();
 }
 
@@ -79,14 +81,14 @@ QString outputValue(CommandLine::Request& r, const QString& value) {
     r.outputFile.clear();
     if (const std::optional<OutputFormat> format = OutputFormat::fromFileName(QFileInfo(value).fileName())) {
         r.outputFile = value;
-        r.layout.outputFormat = *format;
+        r.join.outputOptions.format = *format;
     } else if (OutputFormat::namesOtherPicture(QFileInfo(value).fileName()) && !QFileInfo(value).isDir()) {
         // A picture's name is no folder's: the user meant a result in a format that none is written in.
         return CommandLine::tr("-o %1: a result can be %2, not .%3")
             .arg(value, OutputFormat::resultEndings(), QFileInfo(value).suffix());
     } else {
         r.outputFolder = value;
-        r.layout.outputFormat = r.projectFormat;
+        r.join.outputOptions.format = r.projectFormat;
     }
     return QString();
 }
@@ -101,7 +103,7 @@ std::vector<CommandLine::Option> outputOptions() {
                          "lossless)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--quality"), 1, OutputFormat::MaxQuality,
-                                &r.layout.quality);
+                                &r.join.outputOptions.quality);
          }},
     };
 }
@@ -120,11 +122,11 @@ std::vector<CommandLine::Option> placementOptions() {
         {{QStringLiteral("vertical")},
          {},
          CommandLine::tr("top to bottom"),
-         [](Request& r, const QString&) { return switchTo(r.vertical, true); }},
+         [](Request& r, const QString&) { return switchTo(r.join.vertical, true); }},
         {{QStringLiteral("horizontal")},
          {},
          CommandLine::tr("left to right (the default)"),
-         [](Request& r, const QString&) { return switchTo(r.vertical, false); }},
+         [](Request& r, const QString&) { return switchTo(r.join.vertical, false); }},
         {{QStringLiteral("reduce")},
          QStringLiteral("PERCENT"),
          CommandLine::tr(
@@ -134,7 +136,7 @@ std::vector<CommandLine::Option> placementOptions() {
              const int percent = digits.match(value).hasMatch() ? value.toInt() : 0;
              if (percent < 1 || percent > 100)
                  return CommandLine::tr("--reduce takes a whole per cent from 1 to 100, not '%1'").arg(value);
-             r.reducePercent = percent;
+             r.join.reducePercent = percent;
              return QString();
          }},
     };
@@ -151,7 +153,7 @@ std::vector<CommandLine::Option> layoutOptions() {
          [](Request& r, const QString& value) {
              const std::optional<LayoutOptions::Align> align = LayoutOptions::parseAlign(value);
              if (!align) return CommandLine::tr("--align takes start, center or end, not '%1'").arg(value);
-             r.layout.align = *align;
+             r.join.layout.align = *align;
              return QString();
          }},
         {{QStringLiteral("gap")},
@@ -159,20 +161,22 @@ std::vector<CommandLine::Option> layoutOptions() {
          CommandLine::tr("pixels between neighbouring pictures, and between rows or columns, 0 to 10000 "
                          "(default: 0)"),
          [](Request& r, const QString& value) {
-             return wholeNumber(value, QStringLiteral("--gap"), 0, LayoutOptions::MaxSpacing, &r.layout.gap);
+             return wholeNumber(value, QStringLiteral("--gap"), 0, LayoutOptions::MaxSpacing,
+                                &r.join.layout.gap);
          }},
         {{QStringLiteral("margin")},
          QStringLiteral("PX"),
          CommandLine::tr("pixels around the whole result, 0 to 10000 (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--margin"), 0, LayoutOptions::MaxSpacing,
-                                &r.layout.margin);
+                                &r.join.layout.margin);
          }},
         {{QStringLiteral("background")},
          QStringLiteral("COLOUR"),
          CommandLine::tr("#RRGGBB, or transparent for an RGBA result (default: #F0F0F0)"),
          [](Request& r, const QString& value) {
-             if (!LayoutOptions::parseBackground(value, &r.layout.transparent, &r.layout.background))
+             if (!LayoutOptions::parseBackground(value, &r.join.layout.transparent,
+                                                 &r.join.layout.background))
                  return CommandLine::tr("--background takes #RRGGBB or transparent, not '%1'").arg(value);
              return QString();
          }},
@@ -187,7 +191,7 @@ std::vector<CommandLine::Option> layoutOptions() {
                          "strip (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--wrap"), 0, LayoutOptions::MaxWrapAfter,
-                                &r.layout.wrapAfter);
+                                &r.join.layout.wrapAfter);
          }},
     };
 }
@@ -204,12 +208,12 @@ QString colourValue(const QString& value, const QString& option, QRgb* out) {
 QString captionValue(CommandLine::Request& r, const QString& value) {
     const std::optional<LayoutOptions::Caption> caption = LayoutOptions::parseCaption(value);
     if (caption && *caption != LayoutOptions::Caption::Pattern) {
-        r.layout.caption = *caption;
+        r.join.layout.caption = *caption;
         return QString();
     }
     if (value.isEmpty()) return CommandLine::tr("--caption needs none, name, stem, number or a pattern");
-    r.layout.caption = LayoutOptions::Caption::Pattern;
-    r.layout.captionPattern = value;
+    r.join.layout.caption = LayoutOptions::Caption::Pattern;
+    r.join.layout.captionPattern = value;
     return QString();
 }
 
@@ -229,26 +233,26 @@ std::vector<CommandLine::Option> captionOptions() {
          CommandLine::tr("the caption's text size in pixels, 6 to 400 (default: 14)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--caption-size"), LayoutOptions::MinCaptionSize,
-                                LayoutOptions::MaxCaptionSize, &r.layout.captionSize);
+                                LayoutOptions::MaxCaptionSize, &r.join.layout.captionSize);
          }},
         {{QStringLiteral("caption-colour")},
          QStringLiteral("COLOUR"),
          CommandLine::tr("the caption's colour, #RRGGBB (default: #000000)"),
          [](Request& r, const QString& value) {
-             return colourValue(value, QStringLiteral("--caption-colour"), &r.layout.captionColour);
+             return colourValue(value, QStringLiteral("--caption-colour"), &r.join.layout.captionColour);
          }},
         {{QStringLiteral("border")},
          QStringLiteral("PX"),
          CommandLine::tr("a border around each picture, 0 to 1000 pixels (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--border"), 0, LayoutOptions::MaxFrame,
-                                &r.layout.border);
+                                &r.join.layout.border);
          }},
         {{QStringLiteral("border-colour")},
          QStringLiteral("COLOUR"),
          CommandLine::tr("the border's colour, #RRGGBB (default: #404040)"),
          [](Request& r, const QString& value) {
-             return colourValue(value, QStringLiteral("--border-colour"), &r.layout.borderColour);
+             return colourValue(value, QStringLiteral("--border-colour"), &r.join.layout.borderColour);
          }},
         {{QStringLiteral("corner-radius")},
          QStringLiteral("PX"),
@@ -256,7 +260,7 @@ std::vector<CommandLine::Option> captionOptions() {
                          "(default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--corner-radius"), 0, LayoutOptions::MaxFrame,
-                                &r.layout.cornerRadius);
+                                &r.join.layout.cornerRadius);
          }},
         {{QStringLiteral("shadow")},
          QStringLiteral("PX"),
@@ -264,7 +268,7 @@ std::vector<CommandLine::Option> captionOptions() {
                          "many pixels, 0 to 200 (default: 0)"),
          [](Request& r, const QString& value) {
              return wholeNumber(value, QStringLiteral("--shadow"), 0, LayoutOptions::MaxShadow,
-                                &r.layout.shadow);
+                                &r.join.layout.shadow);
          }},
     };
 }
@@ -279,8 +283,8 @@ std::vector<CommandLine::Option> pageOptions() {
                          "pixels, each cut on a line of one colour where the page's last 15 % has one, 1 to "
                          "1000000; 0 is one file (default: 0)"),
          [](Request& r, const QString& value) {
-             return wholeNumber(value, QStringLiteral("--page-length"), 0, LayoutOptions::MaxPageLength,
-                                &r.layout.pageLength);
+             return wholeNumber(value, QStringLiteral("--page-length"), 0, OutputOptions::MaxPageLength,
+                                &r.join.outputOptions.pageLength);
          }},
     };
 }
@@ -295,8 +299,8 @@ std::vector<CommandLine::Option> batchOptions() {
                          "joined-002.png, ... (parts of one as joined-001-1.png, ...); the last takes the "
                          "rest; 0 joins them all into one (default: 0)"),
          [](Request& r, const QString& value) {
-             return wholeNumber(value, QStringLiteral("--batch"), 0, LayoutOptions::MaxBatchSize,
-                                &r.layout.batchSize);
+             return wholeNumber(value, QStringLiteral("--batch"), 0, OutputOptions::MaxBatchSize,
+                                &r.join.outputOptions.batchSize);
          }},
         {{QStringLiteral("copy")},
          {},
@@ -316,7 +320,7 @@ std::vector<CommandLine::Option> stitchOptions() {
          {},
          CommandLine::tr("stitch overlapping screenshots: what neighbours share, and bars that stay put, "
                          "appear once; one strip, so --gap and --wrap do not apply"),
-         [](Request& r, const QString&) { return switchTo(r.layout.stitch, true); }},
+         [](Request& r, const QString&) { return switchTo(r.join.stitching.on, true); }},
         {{QStringLiteral("seam")},
          QStringLiteral("PICTURE=PIXELS"),
          CommandLine::tr("with --stitch, the seam between PICTURE and the picture before it: its overlap in "
@@ -408,7 +412,7 @@ std::vector<CommandLine::Option> listOptions() {
                          "encode the result on N threads; the result is the same for any N (default: one "
                          "for each core, or CORVALITH_WORKERS)"),
          [](Request& r, const QString& value) {
-             return wholeNumber(value, QStringLiteral("--workers"), 1, 1024, &r.workers);
+             return wholeNumber(value, QStringLiteral("--workers"), 1, 1024, &r.join.workers);
          }},
     };
 }
@@ -421,12 +425,11 @@ bool readProject(const QString& path, CommandLine::Request& request, QString* er
     if (!opened) return false;
     const JoinRequest& saved = opened->request;
     request.project = path;
-    request.paths = saved.items;
-    request.vertical = saved.vertical;
-    request.reducePercent = saved.reducePercent;
-    request.layout = saved.layout;
-    request.projectOutput = saved.output;
-    request.projectFormat = saved.layout.outputFormat;
+    // The join as the list holds it; its pictures and folder are where the command line keeps its own.
+    request.join = saved;
+    request.paths = std::exchange(request.join.items, {});
+    request.projectOutput = std::exchange(request.join.output, {});
+    request.projectFormat = saved.outputOptions.format;
     request.projectWarning = opened->warning(path);
     return true;
 }
@@ -501,7 +504,7 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         return request;
     }
     request.action = Action::Join;
-    if (request.layout.quality > 0 && !request.layout.outputFormat.takesQuality()) {
+    if (request.join.outputOptions.quality > 0 && !request.join.outputOptions.format.takesQuality()) {
         *error = CommandLine::tr("--quality applies to a JPEG or WebP result: -o NAME.jpg or -o NAME.webp");
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LayoutOptions.h"
 #include "imagelist/JoinInputs.h"
+#include "join/JoinRequest.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -16,7 +16,8 @@ class Form1;
 // The program's command line. Without options it names files and folders for the window's list; with
 // --join it joins them without any window (ConsoleJoin); -h and -v answer and end.
 //
-// The join's options are one table: an option is added with a row there and a field in Request.
+// The join's options are one table: an option is added with a row there, which sets its field of the
+// JoinRequest (or, for what only the command line has, of Request).
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
@@ -30,16 +31,15 @@ public:
         QStringList paths;     // the files and folders named, in their order
         QStringList fileLists; // --files-from, in their order ("-": standard input)
         QString outputFolder;  // empty: the current folder
-        // -o naming the result file itself (its extension is that of a format, layout.outputFormat);
-        // empty: joined.png (or the format's extension) in outputFolder.
+        // -o naming the result file itself (its extension is that of a format,
+        // join.outputOptions.format); empty: joined.png (or the format's extension) in outputFolder.
         QString outputFile;
-        bool vertical = false;
-        int reducePercent = 0; // 0: full size
+        // The join asked for: direction, size, options and workers, the program's defaults unless
+        // given. Its pictures and output are filled when it starts, from what is named above.
+        JoinRequest join;
         Sort sort = Sort::None;
         bool quiet = false;
-        int workers = 0;      // 0: one for each core
-        LayoutOptions layout; // the layout beyond direction and size: the default unless asked
-        bool copy = false;    // --copy: the single result onto the clipboard, where there is a display
+        bool copy = false; // --copy: the single result onto the clipboard, where there is a display
         // --seam: each picture as named, and the overlap in pixels before it ("off": joined as is).
         QList<QPair<QString, QString>> seams;
         // --project: the saved list replayed; the pictures and options above start as it holds them,

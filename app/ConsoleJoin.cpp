@@ -205,9 +205,9 @@ std::optional<int> setSeams(const CommandLine::Request& request, JoinRequest& jo
         }
         const QPair<QString, QString> seam(join.items[at - 1], join.items[at]);
         if (amount == QLatin1String("off"))
-            join.layout.seamsOff.append(seam);
+            join.stitching.seamsOff.append(seam);
         else
-            join.layout.seamOverlaps.insert(seam, amount.toInt());
+            join.stitching.seamOverlaps.insert(seam, amount.toInt());
     }
     return std::nullopt;
 }
@@ -220,7 +220,7 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     Interruption::takeOver();
     if (!request.projectWarning.isEmpty())
         Console::printError(QStringLiteral("corvalith: ") + request.projectWarning);
-    JoinRequest join;
+    JoinRequest join = request.join;
     if (const std::optional<int> status = gatherInputs(request, &join.items)) return *status;
     if (!request.watchFolder.isEmpty())
         if (const std::optional<int> status = watchInputs(request, &join.items)) return *status;
@@ -234,16 +234,12 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
                        .arg(request.watchFolder)));
         return CommandLine::NothingWritten;
     }
-    join.vertical = request.vertical;
-    join.reducePercent = request.reducePercent;
-    join.layout = request.layout;
     if (const std::optional<int> status = setSeams(request, join)) return *status;
     // A saved list writes where the window would have, unless -o says otherwise.
     const bool savedOutput =
         request.outputFolder.isEmpty() && request.outputFile.isEmpty() && !request.projectOutput.isEmpty();
     join.output = savedOutput ? request.projectOutput : outputFolder(request);
     if (!request.outputFile.isEmpty()) join.resultName = QFileInfo(request.outputFile).fileName();
-    join.workers = request.workers;
 
     const bool showProgress = !request.quiet && Console::errorIsTerminal();
     const int count = int(join.items.size());

@@ -29,7 +29,9 @@
 #include "options/LayoutDialog.h"
 #include "options/LayoutSettings.h"
 #include "options/OptionStore.h"
+#include "options/OutputSettings.h"
 #include "options/SettingsKeys.h"
+#include "options/StitchSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
@@ -367,7 +369,11 @@ void Form1::RestoreOptions() {
     steps(6, [&] {
         Text1->setText(OptionStore::read(SettingsKeys::Text1, OptionStore::defaultOutputFolder()));
     });
-    steps(7, [&] { Layout = LayoutSettings::load(); });
+    steps(7, [&] {
+        Layout = LayoutSettings::load();
+        Output = OutputSettings::load();
+        Stitching = StitchSettings::load();
+    });
 }
 
 void Form1::writeLayoutGroup() {
@@ -467,8 +473,11 @@ void Form1::setListButtonsEnabled(bool enabled) {
 JoinRequest Form1::joinRequest() const {
     JoinRequest request;
     request.items = ListView1->texts();
+    request.vertical = Option2->isChecked();
     request.reducePercent = Option7->isChecked() ? Slider2->value() : 0;
     request.layout = Layout;
+    request.outputOptions = Output;
+    request.stitching = Stitching;
     request.output = Text1->text();
     return request;
 }
@@ -491,7 +500,6 @@ void Form1::PushButton2_Click() {
     FormJoinControls controls(*this);
     std::optional<JoinReport> report;
     if (steps.test(108, [&] { return Option2->isChecked(); })) {
-        request.vertical = true;
         steps(110, [&] { report = modJoinImages::JoinImages(controls, request); });
     } else if (steps.test(112, [&] { return Option1->isChecked(); })) {
         steps(114, [&] { report = modJoinImages::JoinImages(controls, request); });
@@ -588,21 +596,30 @@ void Form1::PushButton10_Click() {
         if (Option7->isChecked()) reduction = JoinPaths::ReductionFactor(Slider2->value());
     });
     steps(104, [&] {
-        auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout);
+        auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout, Output, Stitching);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         layoutDialog = dialog;
         // The options change on OK only; Cancel and Esc leave them as they were.
         connect(dialog, &QDialog::accepted, this, [this, dialog] {
-            if (dialog->options() != Layout) Layout_Change(dialog->options());
+            if (dialog->layoutOptions() != Layout || dialog->outputOptions() != Output ||
+                dialog->stitchOptions() != Stitching)
+                Layout_Change(dialog->layoutOptions(), dialog->outputOptions(), dialog->stitchOptions());
         });
         dialog->open();
     });
 }
 
-void Form1::Layout_Change(const LayoutOptions& options) {
-    Layout = options;
+void Form1::Layout_Change(const LayoutOptions& layout, const OutputOptions& output,
+                          const StitchOptions& stitching) {
+    Layout = layout;
+    Output = output;
+    Stitching = stitching;
     NumberedSteps steps(this, QStringLiteral("Form1.Layout_Change"), NumberedSteps::Mode::Quiet);
-    steps(1, [&] { LayoutSettings::save(Layout); });
+    // One write of the store, so that the stored options always describe one moment.
+    steps(1, [&] {
+        OptionStore::write(LayoutSettings::texts(Layout) + OutputSettings::texts(Output) +
+                           StitchSettings::texts(Stitching));
+    });
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {

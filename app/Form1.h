@@ -67,8 +67,11 @@ public:
     PictureBox* pictFinal = nullptr;
     PictureBox* newpic = nullptr;
     PictureBox* Creator = nullptr;
-    // The layout beyond direction and size; the default layout unless the user changed it.
+    // The options beyond direction and size, the defaults unless the user changed them: the layout,
+    // how the result is written, and stitching.
     LayoutOptions Layout;
+    OutputOptions Output;
+    StitchOptions Stitching;
     // The files the last join wrote, for Copy Last Result; empty before any join wrote something.
     QStringList LastResult;
     SkinFramework* SkinFramework1 = nullptr;
@@ -112,8 +115,8 @@ public:
 public slots:
     void PushButton1_Click();
     void PushButton2_Click();
-    // The join Start Joining asks for: the list, the size, the layout and the output folder as the
-    // window holds them now.
+    // The join Start Joining asks for: the list, the direction, the size, every option and the output
+    // folder as the window holds them now.
     JoinRequest joinRequest() const;
     void PushButton3_Click();
     void PushButton4_Click();
@@ -123,7 +126,9 @@ public slots:
     void PushButton8_Click();
     void PushButton9_Click();
     void PushButton10_Click();
-    void Layout_Change(const LayoutOptions& options);
+    // The options chosen (in the Layout dialog or by an opened list) become the window's, and are stored.
+    void Layout_Change(const LayoutOptions& layout, const OutputOptions& output,
+                       const StitchOptions& stitching);
     void Option1_Click();
     void Option2_Click();
     void Option6_Click();

@@ -105,8 +105,7 @@ void FormProjects::Form_SaveList() {
 }
 
 bool FormProjects::SaveDocument(const QString& path) {
-    JoinRequest request = m_form.joinRequest();
-    request.vertical = m_form.Option2->isChecked();
+    const JoinRequest request = m_form.joinRequest();
     try {
         ProjectDocument::save(request, path);
     } catch (const PlatformError& error) {
@@ -148,7 +147,7 @@ bool FormProjects::OpenDocument(const QString& path) {
         Form1::setOptionValue(m_form.Option6, true);
     }
     m_form.Text1->setText(request.output);
-    m_form.Layout_Change(request.layout);
+    m_form.Layout_Change(request.layout, request.outputOptions, request.stitching);
     rememberRecent(path);
     if (const QString warning = opened->warning(path); !warning.isEmpty()) m_form.tell(warning);
     return true;

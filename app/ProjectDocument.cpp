@@ -1,6 +1,8 @@
 #include "app/ProjectDocument.h"
 
 #include "options/LayoutSettings.h"
+#include "options/OutputSettings.h"
+#include "options/StitchSettings.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/ReplacingFile.h"
@@ -47,17 +49,17 @@ QString openedPath(const QString& stored, const QDir& folder) {
         QDir::cleanPath(folder.absoluteFilePath(QDir::fromNativeSeparators(stored))));
 }
 
-QJsonArray seamsArray(const LayoutOptions& layout, const QDir& folder) {
+QJsonArray seamsArray(const StitchOptions& stitching, const QDir& folder) {
     QJsonArray seams;
-    for (const auto& [previous, next] : layout.seamsOff)
+    for (const auto& [previous, next] : stitching.seamsOff)
         seams.append(QJsonArray{storedPath(previous, folder), storedPath(next, folder)});
     return seams;
 }
 
 // The overlaps the user set: [previous, next, pixels] each.
-QJsonArray overlapsArray(const LayoutOptions& layout, const QDir& folder) {
+QJsonArray overlapsArray(const StitchOptions& stitching, const QDir& folder) {
     QJsonArray seams;
-    for (auto it = layout.seamOverlaps.cbegin(); it != layout.seamOverlaps.cend(); ++it)
+    for (auto it = stitching.seamOverlaps.cbegin(); it != stitching.seamOverlaps.cend(); ++it)
         seams.append(
             QJsonArray{storedPath(it.key().first, folder), storedPath(it.key().second, folder), it.value()});
     return seams;
@@ -82,17 +84,26 @@ QMap<QPair<QString, QString>, int> readOverlaps(const QJsonValue& stored, const 
     return seams;
 }
 
-// Reads what the document's layout object holds; the keys and values not understood are noted.
-LayoutOptions readLayout(const QJsonObject& stored, QStringList* notUnderstood) {
-    const LayoutOptions layout = LayoutSettings::fromTexts([&](QLatin1StringView key) {
+// Every option's key and text, as the document's layout object holds them.
+OptionStore::Texts optionTexts(const JoinRequest& request) {
+    return LayoutSettings::texts(request.layout) + OutputSettings::texts(request.outputOptions) +
+           StitchSettings::texts(request.stitching);
+}
+
+// Reads the options the document's layout object holds; the keys and values not understood are noted.
+void readOptions(const QJsonObject& stored, JoinRequest& request, QStringList* notUnderstood) {
+    const OptionStore::Reader read = [&](QLatin1StringView key) {
         const QJsonValue value = stored.value(QString(key));
         return value.isString()   ? value.toString()
                : value.isDouble() ? QString::number(value.toInteger())
                                   : QString();
-    });
+    };
+    request.layout = LayoutSettings::fromTexts(read);
+    request.outputOptions = OutputSettings::fromTexts(read);
+    request.stitching = StitchSettings::fromTexts(read);
     // A value that reads back as another text was not taken: its option kept its default.
     QStringList known;
-    for (const auto& [key, text] : LayoutSettings::texts(layout)) {
+    for (const auto& [key, text] : optionTexts(request)) {
         known << QString(key);
         const QJsonValue value = stored.value(QString(key));
         if (value.isUndefined()) continue;
@@ -104,7 +115,6 @@ LayoutOptions readLayout(const QJsonObject& stored, QStringList* notUnderstood) 
     }
     for (const QString& key : stored.keys())
         if (!known.contains(key)) *notUnderstood << QStringLiteral("%1.%2").arg(LayoutKey, key);
-    return layout;
 }
 
 // The pairs of pictures joined as they are while stitching.
@@ -166,7 +176,7 @@ QByteArray ProjectDocument::toJson(const JoinRequest& request, const QString& do
     for (const QString& path : request.items)
         pictures.append(storedPath(path, folder));
     QJsonObject layout;
-    for (const auto& [key, text] : LayoutSettings::texts(request.layout))
+    for (const auto& [key, text] : optionTexts(request))
         layout.insert(QString(key), text);
     QJsonObject root{
         {KindKey, KindValue},
@@ -177,9 +187,10 @@ QByteArray ProjectDocument::toJson(const JoinRequest& request, const QString& do
         {OutputKey, request.output},
         {LayoutKey, layout},
     };
-    if (!request.layout.seamsOff.isEmpty()) root.insert(SeamsOffKey, seamsArray(request.layout, folder));
-    if (!request.layout.seamOverlaps.isEmpty())
-        root.insert(SeamOverlapsKey, overlapsArray(request.layout, folder));
+    if (!request.stitching.seamsOff.isEmpty())
+        root.insert(SeamsOffKey, seamsArray(request.stitching, folder));
+    if (!request.stitching.seamOverlaps.isEmpty())
+        root.insert(SeamOverlapsKey, overlapsArray(request.stitching, folder));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -221,11 +232,11 @@ ProjectDocument::fromJson(const QByteArray& bytes, const QString& documentPath, 
         if (!FileSystem::attributesIfPresent(path)) opened.missing << path;
     }
     readChoices(root, opened.request, &opened.notUnderstood);
-    opened.request.layout = readLayout(root.value(LayoutKey).toObject(), &opened.notUnderstood);
+    readOptions(root.value(LayoutKey).toObject(), opened.request, &opened.notUnderstood);
     if (const QJsonValue layout = root.value(LayoutKey); !layout.isUndefined() && !layout.isObject())
         opened.notUnderstood << LayoutKey;
-    opened.request.layout.seamsOff = readSeams(root.value(SeamsOffKey), folder, &opened.notUnderstood);
-    opened.request.layout.seamOverlaps =
+    opened.request.stitching.seamsOff = readSeams(root.value(SeamsOffKey), folder, &opened.notUnderstood);
+    opened.request.stitching.seamOverlaps =
         readOverlaps(root.value(SeamOverlapsKey), folder, &opened.notUnderstood);
     static const QStringList known{KindKey,   VersionKey, PicturesKey, DirectionKey,   ReduceKey,
                                    OutputKey, LayoutKey,  SeamsOffKey, SeamOverlapsKey};

@@ -25,6 +25,7 @@ double HeadlessJoin::run(bool vertical) {
     request.vertical = vertical;
     request.output = m_outputFolder;
     request.layout = m_layout;
+    request.stitching = m_stitching;
     QElapsedTimer clock;
     clock.start();
     modJoinImages::JoinImages(*this, request);

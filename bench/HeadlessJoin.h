@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LayoutOptions.h"
+#include "core/StitchOptions.h"
 #include "join/JoinControls.h"
 #include "join/PictureBox.h"
 
@@ -14,6 +15,8 @@ public:
 
     // The layout the next runs use (the default unless set).
     void setLayout(const LayoutOptions& layout) { m_layout = layout; }
+    // Stitching in the next runs (off unless set).
+    void setStitching(const StitchOptions& stitching) { m_stitching = stitching; }
     // Runs the join into the output folder; returns the seconds it took.
     double run(bool vertical);
     // The failures told (one line each).
@@ -31,6 +34,7 @@ private:
     QStringList m_items;
     QString m_outputFolder;
     LayoutOptions m_layout;
+    StitchOptions m_stitching;
     double m_progress = 0;
     QStringList m_messages;
     PictureBox m_pictFinal;

@@ -21,11 +21,13 @@ constexpr QSize kPhone(1080, 2340);
 constexpr int kStep = 1200; // the feed scrolls this far between shots: 740 px shared
 constexpr double kTarget = 1.5;
 
-double bestOf(int runs, const QStringList& shots, const QString& out, const LayoutOptions& layout) {
+double bestOf(int runs, const QStringList& shots, const QString& out, const LayoutOptions& layout,
+              const StitchOptions& stitching = {}) {
     double best = 1e30;
     for (int run = 0; run < runs; ++run) {
         HeadlessJoin join(shots, out);
         join.setLayout(layout);
+        join.setStitching(stitching);
         best = std::min(best, join.run(true));
         for (const QString& message : join.messages())
             std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -66,15 +68,15 @@ int main(int argc, char** argv) {
     if (shots.size() != kShots) return 1;
     const QString out = work.filePath(QStringLiteral("out")) + QDir::separator();
 
-    LayoutOptions stitch;
-    stitch.stitch = true;
+    StitchOptions stitch;
+    stitch.on = true;
     // For reference: a laid-out join that places every picture once all are read, as stitching does.
     LayoutOptions laidOut;
     laidOut.background = 0xFFFFFFFF;
     const double plain = bestOf(runs, shots, out, LayoutOptions());
     const QSize plainSize = QImage(out + QStringLiteral("joined.png")).size();
     const double placedLater = bestOf(runs, shots, out, laidOut);
-    const double stitched = bestOf(runs, shots, out, stitch);
+    const double stitched = bestOf(runs, shots, out, LayoutOptions(), stitch);
     const QSize stitchedSize = QImage(out + QStringLiteral("joined.png")).size();
     const double ratio = stitched / plain;
     std::printf("plain join:    %.3f s, %dx%d\n", plain, plainSize.width(), plainSize.height());

@@ -21,9 +21,7 @@ bool LayoutOptions::isDefault() const {
     const bool ownSizes =
         commonSize == CommonSize::None || (commonSize == CommonSize::Pixels && !scalesToPixels());
     return align == defaults.align && gap == defaults.gap && margin == defaults.margin && sameBackground &&
-           ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames() &&
-           batchSize == defaults.batchSize && outputFormat == defaults.outputFormat &&
-           pageLength == defaults.pageLength && stitch == defaults.stitch;
+           ownSizes && wrapAfter == defaults.wrapAfter && !hasCaptions() && !hasFrames();
 }
 
 QString LayoutOptions::captionFor(const QString& path, int number, QSize size) const {
@@ -166,32 +164,4 @@ bool LayoutOptions::parseBackground(QStringView text, bool* transparent, QRgb* c
     *transparent = false;
     *colour = *rgb;
     return true;
-}
-
-std::optional<int> LayoutOptions::parseWholeNumber(QStringView text, int minimum, int maximum) {
-    const QStringView trimmed = text.trimmed();
-    // Digits only (an optional minus sign): no "+7", " 7 7", "0x10" or "1e3".
-    if (trimmed.isEmpty()) return std::nullopt;
-    for (qsizetype i = 0; i < trimmed.size(); ++i)
-        if (!asciiDigit(trimmed[i]) && !(i == 0 && trimmed[i] == QLatin1Char('-') && trimmed.size() > 1))
-            return std::nullopt;
-    bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok, 10);
-    if (!ok || value < minimum || value > maximum) return std::nullopt;
-    return int(value);
-}
-
-QString LayoutOptions::batchResultName(const QString& base, int batch, const QString& extension) {
-    const QString name = base + QLatin1Char('-') + QStringLiteral("%1").arg(batch, 3, 10, QLatin1Char('0'));
-    return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
-}
-
-QString LayoutOptions::switchText(bool on) {
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-std::optional<bool> LayoutOptions::parseSwitch(QStringView text) {
-    for (bool on : {false, true})
-        if (same(text, switchText(on))) return on;
-    return std::nullopt;
 }

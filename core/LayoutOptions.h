@@ -1,20 +1,16 @@
 #pragma once
 
-#include "OutputFormat.h"
-
 #include <QColor>
-#include <QList>
-#include <QMap>
-#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringView>
 
-#include <algorithm>
 #include <optional>
 
 // How the joined picture is laid out beyond the direction and the reduction: alignment across the
-// direction, gaps, margin, background, a common size and wrapping into rows or columns. A value
+// direction, gaps, margin, background, a common size, wrapping into rows or columns, captions and
+// frames: where each picture goes and what surrounds it (how the result is written is OutputOptions,
+// stitching StitchOptions). A value
 // type with the texts it is stored and typed as ("Align" = start|center|end and so on), so that the
 // settings store, the layout dialog and a command line read and write the same words.
 // The default-constructed value is the default join: one strip, top or left aligned, no spacing,
@@ -30,8 +26,6 @@ public:
     static constexpr int MaxSpacing = 10000;           // gap and margin, pixels
     static constexpr int MaxCommonSizePixels = 100000; // a side no converter run refuses
     static constexpr int MaxWrapAfter = 1000000;
-    static constexpr int MaxBatchSize = 1000000;
-    static constexpr int MaxPageLength = 1000000;
     static constexpr QRgb DefaultBackground = 0xFFF0F0F0; // the light grey of the system menu colour
     static constexpr int MinCaptionSize = 6;              // caption text, pixels
     static constexpr int MaxCaptionSize = 400;
@@ -57,37 +51,12 @@ public:
     QRgb borderColour = DefaultBorderColour;
     int cornerRadius = 0; // the picture's (and its border's) corners rounded; they show the background
     int shadow = 0;       // a soft shadow below right: offset and blur, pixels
-    // Every this many pictures, in list order, make a whole join of their own, written as
-    // joined-001.png, joined-002.png, ...; the last batch takes the rest. 0: one join of them all.
-    int batchSize = 0;
-    OutputFormat outputFormat = OutputFormat::Png;
-    int quality = 0;    // 1 to OutputFormat::MaxQuality for JPEG and WebP; 0: JPEG 90, WebP lossless
-    int pageLength = 0; // the longest page along the direction, pixels; 0: one file
-    // Scrolling screenshots stitched into one page: what two neighbours share appears once. Makes one
-    // strip: the gap and wrapping do not apply.
-    bool stitch = false;
-    // Neighbours joined as they are while stitching, each named by its two pictures' paths (the
-    // previous one first), so that reordering the list keeps each choice with its pictures. Kept for
-    // the session, never stored.
-    QList<QPair<QString, QString>> seamsOff;
-    // Overlaps the user set, in pixels of the pictures, each named as a switched-off seam is; kept for
-    // the session like them. A seam switched off is joined as it is whatever its overlap here.
-    QMap<QPair<QString, QString>, int> seamOverlaps;
 
     bool operator==(const LayoutOptions& other) const = default;
-    // Whether these options make the default join, byte for byte. Only what changes the result
-    // counts: the colour under a transparent background and the side kept for "pixels" while
-    // another common size (or no side) is chosen do not, nor a quality kept while PNG is chosen.
+    // Whether these options place the pictures as the default join does, byte for byte. Only what
+    // changes the result counts: the colour under a transparent background and the side kept for
+    // "pixels" while another common size (or no side) is chosen do not.
     bool isDefault() const;
-    // Whether the seam between `previous` and `next` is switched off.
-    bool seamOff(const QString& previous, const QString& next) const {
-        return seamsOff.contains(QPair<QString, QString>(previous, next));
-    }
-    // The overlap the user set for the seam between `previous` and `next`, if any.
-    std::optional<int> seamOverlap(const QString& previous, const QString& next) const {
-        const auto it = seamOverlaps.constFind(QPair<QString, QString>(previous, next));
-        return it == seamOverlaps.cend() ? std::nullopt : std::optional<int>(*it);
-    }
     // The common side in pixels when one is chosen (Pixels with a side above 0).
     bool scalesToPixels() const { return commonSize == CommonSize::Pixels && commonSizePixels > 0; }
     bool hasCaptions() const { return caption != Caption::None; }
@@ -121,20 +90,6 @@ public:
     static QString backgroundText(bool transparent, QRgb colour);
     // Sets `transparent` and `colour` from a text; false (and nothing set) when it is neither form.
     static bool parseBackground(QStringView text, bool* transparent, QRgb* colour);
-    // A whole decimal number within [minimum, maximum]; nothing otherwise.
-    static std::optional<int> parseWholeNumber(QStringView text, int minimum, int maximum);
-    // "True" or "False".
-    static QString switchText(bool on);
-    static std::optional<bool> parseSwitch(QStringView text);
 
     QString backgroundText() const { return backgroundText(transparent, background); }
-
-    // How many batches `pictures` make: 1 when not batched.
-    int batchCount(int pictures) const {
-        return batchSize > 0 ? (pictures + batchSize - 1) / batchSize : std::min(pictures, 1);
-    }
-    // The name of batch `batch` (from 1) of a batched join: "joined-001.png" for ("joined", 1, "png"),
-    // at least three digits so that the names sort in order; without a dot when `extension` is empty.
-    // Part files of a batch follow it: joined-001-1.png, joined-001-2.png, ...
-    static QString batchResultName(const QString& base, int batch, const QString& extension);
 };

@@ -181,9 +181,9 @@ void placeWithinCells(LayoutPlan& plan, const QList<QSize>& target, const Layout
 }
 
 // The options a plan follows: stitching makes one strip without gaps.
-LayoutOptions effectiveOptions(const LayoutOptions& options) {
+LayoutOptions effectiveOptions(const LayoutOptions& options, bool stitched) {
     LayoutOptions effective = options;
-    if (effective.stitch) {
+    if (stitched) {
         effective.gap = 0;
         effective.wrapAfter = 0;
     }
@@ -280,15 +280,15 @@ QSize LayoutPlan::targetSize(QSize size, int commonSide, bool vertical, std::opt
 }
 
 LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
-                               const LayoutOptions& options, const QList<Crop>& crops) {
+                               const LayoutOptions& options, const std::optional<QList<Crop>>& crops) {
     return compute(sizes, vertical, QList<std::optional<float>>(sizes.size(), reduction), options, crops);
 }
 
 LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
                                const QList<std::optional<float>>& reductions, const LayoutOptions& given,
-                               const QList<Crop>& crops) {
+                               const std::optional<QList<Crop>>& crops) {
     LayoutPlan plan;
-    const LayoutOptions options = effectiveOptions(given);
+    const LayoutOptions options = effectiveOptions(given, crops.has_value());
     const int common = commonSide(sizes, vertical, options);
     QList<QSize> target;
     QList<QRect> source;
@@ -297,7 +297,7 @@ LayoutPlan LayoutPlan::compute(const QList<QSize>& sizes, bool vertical,
         target << targetSize(sizes[i], common, vertical, reductions.value(i));
         source << QRect(QPoint(0, 0), sizes[i]);
     }
-    if (!crops.isEmpty()) applyCrops(sizes, target, source, crops, vertical, common, reductions);
+    if (crops && !crops->isEmpty()) applyCrops(sizes, target, source, *crops, vertical, common, reductions);
     plan.placements.resize(target.size());
     for (qsizetype i = 0; i < source.size(); ++i)
         plan.placements[i].source = source[i];

@@ -32,7 +32,7 @@
 // all that. Cells are placed as pictures are without them (aligned, wrapped, split at the width
 // limit), so nothing is ever clipped; without them a cell is the picture itself.
 //
-// Stitching. With `stitch` the pictures make one strip without gaps, whatever the wrapping and the
+// Stitching. Given crops, the pictures make one strip without gaps, whatever the wrapping and the
 // gap say, and each picture may show only a part along the direction (its Crop). Pictures stitched
 // onto the one before them form one page, which is reduced as a whole: its length is the full-size
 // page's length reduced, and each picture's part takes its share of it, rounded at its far edge.
@@ -67,13 +67,15 @@ public:
     // `sizes`: the pictures' own sizes as loaded, in list order (a side of 0 stays 0). `reduction`:
     // the slider's factor, or nothing at full size. Throws PlatformError (overflow) when a file or a
     // position would pass the 32-bit range.
-    // `crops`: each picture's part when stitching; none (or a missing entry) keeps the whole picture.
+    // `crops`: given when stitching, each picture's part (a missing entry keeps the whole picture);
+    // nothing when not stitching.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical, std::optional<float> reduction,
-                              const LayoutOptions& options, const QList<Crop>& crops = {});
+                              const LayoutOptions& options,
+                              const std::optional<QList<Crop>>& crops = std::nullopt);
     // The same with each picture's own reduction, as a join reads the slider at every image.
     static LayoutPlan compute(const QList<QSize>& sizes, bool vertical,
                               const QList<std::optional<float>>& reductions, const LayoutOptions& options,
-                              const QList<Crop>& crops = {});
+                              const std::optional<QList<Crop>>& crops = std::nullopt);
 
     // A picture's target size: the common size, then the reduction.
     static QSize targetSize(QSize size, int commonSide, bool vertical, std::optional<float> reduction);

@@ -16,7 +16,7 @@ bool nowhereToWrite(const JoinReport& report) {
 
 JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
     JoinReport whole;
-    const int size = request.layout.batchSize;
+    const int size = request.outputOptions.batchSize;
     const int total = int(request.items.size());
     // Each batch is named after the result: joined-001.png, or shot-001.jpg for "shot.jpg".
     // The name always has its format's extension.
@@ -26,8 +26,8 @@ JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
     for (int offset = 0, batch = 1; offset < total && !form.stopRequested(); offset += size, ++batch) {
         JoinRequest part = request;
         part.items = request.items.mid(offset, size);
-        part.layout.batchSize = 0;
-        part.resultName = LayoutOptions::batchResultName(base, batch, extension);
+        part.outputOptions.batchSize = 0;
+        part.resultName = OutputOptions::batchResultName(base, batch, extension);
         BatchControls controls(form, batch, offset, int(part.items.size()), total);
         const JoinReport report = JoinRun(controls, part).run();
         whole.written << report.written;

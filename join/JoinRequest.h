@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/LayoutOptions.h"
+#include "core/OutputOptions.h"
+#include "core/StitchOptions.h"
 
 #include <QStringList>
 
@@ -15,14 +17,18 @@ struct JoinRequest {
     int reducePercent = 0;
     // The layout beyond direction and size; the default lays the pictures edge to edge.
     LayoutOptions layout;
+    // How the result is written: format, quality, pages, batches; the default is one PNG file.
+    OutputOptions outputOptions;
+    // Whether neighbours are stitched, and the seams the user set; the default does not stitch.
+    StitchOptions stitching;
     // Where the results go: a folder, with or without its trailing separator, or any other text as a
     // plain prefix of the result's name ("/home/me/out/shot-" gives ".../shot-joined.png"). A folder
     // named with its trailing separator is made when missing.
     QString output;
     // The result's file name inside `output`, whose extension names the file's (the format is
-    // layout.outputFormat); empty: "joined." and the format's extension. Parts are named after it:
+    // outputOptions.format); empty: "joined." and the format's extension. Parts are named after it:
     // "shot.JPG" gives shot-1.JPG, shot-2.JPG, ... Each batch of a batched join has its own
-    // (LayoutOptions::batchResultName).
+    // (OutputOptions::batchResultName).
     QString resultName;
     // How many cores a join keeps busy: pictures converted at once, ahead of the one being placed,
     // and threads encoding the result; 0: one for each core (or CORVALITH_WORKERS). The result is the
@@ -33,9 +39,17 @@ struct JoinRequest {
     // is cut into pages as the page length would cut it, and the user is told.
     int formatSideLimit = 0;
 
+    // Whether the pictures are placed as the default join places them, each as its pass loads it:
+    // the default layout, no stitching, no batches, a PNG result. The page length plays no part:
+    // pages are cut from the finished result. Any other join is placed by LayoutComposition.
+    bool placesByDefault() const {
+        return layout.isDefault() && stitching.isDefault() && outputOptions.batchSize == 0 &&
+               outputOptions.format == OutputFormat::Png;
+    }
+
     // The result's file name: resultName, or "joined." and the format's extension.
     QString resultFile() const {
-        return resultName.isEmpty() ? QStringLiteral("joined.") + layout.outputFormat.extension()
+        return resultName.isEmpty() ? QStringLiteral("joined.") + outputOptions.format.extension()
                                     : resultName;
     }
 };

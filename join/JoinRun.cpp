@@ -60,18 +60,17 @@ JoinRun::JoinRun(JoinControls& form, const JoinRequest& request)
       m_steps(form.reportOwner(), QStringLiteral("modJoinImages.JoinImages")), m_canvas(form.pictFinal()) {
     m_steps.divert([this](int line, const QString& description) { record(line, description); });
     m_formatLimit =
-        request.formatSideLimit > 0 ? request.formatSideLimit : request.layout.outputFormat.maxSide();
-    m_pageLength = PageCuts::effectiveLength(request.layout.pageLength, m_formatLimit);
+        request.formatSideLimit > 0 ? request.formatSideLimit : request.outputOptions.format.maxSide();
+    m_pageLength = PageCuts::effectiveLength(request.outputOptions.pageLength, m_formatLimit);
     // Pages are cut across the direction the result grows in: a grid that wraps into rows grows downward.
-    m_growsDown = PageCuts::growsDown(request.vertical, request.layout.wrapAfter, request.layout.stitch,
+    m_growsDown = PageCuts::growsDown(request.vertical, request.layout.wrapAfter, request.stitching.on,
                                       qint64(request.items.size()));
     // Pages are cut from the finished result: how the pictures are placed does not depend on them.
-    LayoutOptions placement = request.layout;
-    placement.pageLength = 0;
-    if (!placement.isDefault())
-        m_composition = std::make_unique<LayoutComposition>(request.layout, request.vertical, request.items);
+    if (!request.placesByDefault())
+        m_composition = std::make_unique<LayoutComposition>(request.layout, request.stitching,
+                                                            request.vertical, request.items);
     m_keepAlpha = m_composition && m_composition->options().transparent;
-    m_flattens = m_keepAlpha && !request.layout.outputFormat.keepsTransparency();
+    m_flattens = m_keepAlpha && !request.outputOptions.format.keepsTransparency();
 }
 
 JoinRun::~JoinRun() = default;
@@ -142,7 +141,7 @@ QStringList JoinRun::converterCommand(const QString& source, const char* format)
 }
 
 QStringList JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
-    const OutputFormat format = m_request.layout.outputFormat;
+    const OutputFormat format = m_request.outputOptions.format;
     QStringList command{ConverterStaging::StagedPath()};
     if (m_flattens)
         command << QStringLiteral("-flatten")
@@ -151,8 +150,8 @@ QStringList JoinRun::resultCommand(const QString& bitmap, const QString& result)
         command << QStringLiteral("-alpha");
     // The join keeps as many cores busy as it has workers, the result's encoding included.
     command << QStringLiteral("-threads") << QString::number(std::min(m_workers, 256));
-    if (format.takesQuality() && m_request.layout.quality > 0)
-        command << QStringLiteral("-quality") << QString::number(m_request.layout.quality);
+    if (format.takesQuality() && m_request.outputOptions.quality > 0)
+        command << QStringLiteral("-quality") << QString::number(m_request.outputOptions.quality);
     // The converter names its result with the format's own extension; any other is given.
     if (m_resultExtension != format.extension()) command << QStringLiteral("-o") << result;
     return command << QStringLiteral("-out") << format.text() << bitmap;
@@ -490,7 +489,7 @@ void JoinRun::noticeFlattened() {
         QCoreApplication::translate("JoinRun",
                                     "%1 keeps no transparency: the transparent background of %2 was filled "
                                     "with the background colour %3.")
-            .arg(m_request.layout.outputFormat.displayName(), QFileInfo(m_report.written.first()).fileName(),
+            .arg(m_request.outputOptions.format.displayName(), QFileInfo(m_report.written.first()).fileName(),
                  LayoutOptions::backgroundText(false, m_request.layout.background)));
 }
 
@@ -549,7 +548,7 @@ void JoinRun::refuseTooWide() {
                                 "JoinRun", "the result is %1 px across, more than %2 takes (%3 px): choose "
                                            "another format, a smaller size or wrapping")
                                 .arg(across)
-                                .arg(m_request.layout.outputFormat.displayName())
+                                .arg(m_request.outputOptions.format.displayName())
                                 .arg(m_formatLimit));
     });
 }

@@ -26,8 +26,9 @@ QImage keptPart(const QImage& picture, const QRect& source) {
 }
 } // namespace
 
-LayoutComposition::LayoutComposition(const LayoutOptions& options, bool vertical, const QStringList& items)
-    : m_options(options), m_vertical(vertical), m_items(items) {}
+LayoutComposition::LayoutComposition(const LayoutOptions& options, const StitchOptions& stitching,
+                                     bool vertical, const QStringList& items)
+    : m_options(options), m_stitching(stitching), m_vertical(vertical), m_items(items) {}
 
 LayoutComposition::~LayoutComposition() = default;
 
@@ -54,7 +55,8 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         sizes << k.size;
         reductions << k.reduction;
     }
-    const QList<LayoutPlan::Crop> crops = m_options.stitch ? stitchCrops() : QList<LayoutPlan::Crop>();
+    const std::optional<QList<LayoutPlan::Crop>> crops =
+        m_stitching.on ? std::optional(stitchCrops()) : std::nullopt;
     LayoutPlan plan;
     about(0);
     if (!steps(300, [&] { plan = LayoutPlan::compute(sizes, m_vertical, reductions, m_options, crops); }))
@@ -131,16 +133,16 @@ void LayoutComposition::place(PictureBox& canvas, const Kept& k, const QImage& p
 }
 
 void LayoutComposition::compareKept(const QImage& picture) {
-    if (!m_options.stitch || m_kept.isEmpty()) return;
+    if (!m_stitching.on || m_kept.isEmpty()) return;
     // Only the previous picture is held: memory stays flat in the number of pictures.
     if (m_kept.size() > 1) {
         JoinSeam seam{
             m_items.value(m_kept[m_kept.size() - 2].n - 1), m_items.value(m_kept.last().n - 1), {}, false};
         if (!m_previous.isNull() && !picture.isNull())
             seam.pair = ScrollStitch::comparePair(m_previous, picture, m_vertical);
-        if (const std::optional<int> overlap = m_options.seamOverlap(seam.previous, seam.next))
+        if (const std::optional<int> overlap = m_stitching.seamOverlap(seam.previous, seam.next))
             seam.pair = ScrollStitch::withOverlap(seam.pair, *overlap);
-        seam.switchedOff = m_options.seamOff(seam.previous, seam.next);
+        seam.switchedOff = m_stitching.seamOff(seam.previous, seam.next);
         m_seams << seam;
     }
     m_previous = picture;

@@ -3,6 +3,7 @@
 #include "JoinSeam.h"
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
+#include "core/StitchOptions.h"
 
 #include <QImage>
 #include <QList>
@@ -27,7 +28,8 @@ class LayoutComposition {
 public:
     // `items`: the join's pictures in list order, whose names the captions show and which name the
     // seams switched off (item n is items[n - 1]).
-    LayoutComposition(const LayoutOptions& options, bool vertical, const QStringList& items = {});
+    LayoutComposition(const LayoutOptions& options, const StitchOptions& stitching, bool vertical,
+                      const QStringList& items = {});
     ~LayoutComposition();
     LayoutComposition(const LayoutComposition&) = delete;
     LayoutComposition& operator=(const LayoutComposition&) = delete;
@@ -79,6 +81,7 @@ private:
     QList<LayoutPlan::Crop> stitchCrops();
 
     LayoutOptions m_options;
+    StitchOptions m_stitching;
     bool m_vertical;
     QStringList m_items;
     QList<JoinSeam> m_seams;

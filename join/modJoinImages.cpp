@@ -11,7 +11,7 @@ JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& requ
     const QString prefix = JoinPaths::OutputPrefix(request.output);
     const QString outermost = JoinPaths::OutermostMissingFolder(prefix);
     JoinReport report =
-        request.layout.batchSize > 0 ? BatchJoin::Run(form, request) : JoinRun(form, request).run();
+        request.outputOptions.batchSize > 0 ? BatchJoin::Run(form, request) : JoinRun(form, request).run();
     // The result was written under hidden names: now that it is whole, it takes the place of the
     // earlier one. A join ended early leaves none of it, nor the folders it made, whatever stage
     // (or batch) it ended in.

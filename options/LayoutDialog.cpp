@@ -59,8 +59,10 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int maximum, const QString&
 } // namespace
 
 LayoutDialog::LayoutDialog(QWidget* parent, const QStringList& paths, bool vertical,
-                           std::optional<float> reduction, const LayoutOptions& options)
-    : QDialog(parent), m_options(options), m_vertical(vertical), m_reduction(reduction) {
+                           std::optional<float> reduction, const LayoutOptions& initialLayout,
+                           const OutputOptions& initialOutput, const StitchOptions& initialStitching)
+    : QDialog(parent), m_layout(initialLayout), m_output(initialOutput), m_stitching(initialStitching),
+      m_vertical(vertical), m_reduction(reduction) {
     setObjectName(QStringLiteral("LayoutDialog"));
     setWindowTitle(tr("Layout"));
 
@@ -206,7 +208,7 @@ void LayoutDialog::buildPageRows() {
     pageCheck->setObjectName(QStringLiteral("pageCheck"));
     pageCheck->setAccessibleName(tr("Cut into pages"));
     pageLengthBox =
-        spinBox(this, "pageLengthBox", LayoutOptions::MaxPageLength, tr("Longest page in pixels"));
+        spinBox(this, "pageLengthBox", OutputOptions::MaxPageLength, tr("Longest page in pixels"));
     pageLengthBox->setMinimum(1);
     auto* row = new QHBoxLayout;
     row->addWidget(pageCheck);
@@ -221,20 +223,20 @@ void LayoutDialog::connectPageControls() {
 }
 
 void LayoutDialog::showPageOptions() {
-    pageCheck->setChecked(m_options.pageLength > 0);
-    pageLengthBox->setValue(m_options.pageLength > 0 ? m_options.pageLength : ProposedPageLength);
-    pageLengthBox->setEnabled(m_options.pageLength > 0);
+    pageCheck->setChecked(m_output.pageLength > 0);
+    pageLengthBox->setValue(m_output.pageLength > 0 ? m_output.pageLength : ProposedPageLength);
+    pageLengthBox->setEnabled(m_output.pageLength > 0);
 }
 
 void LayoutDialog::pageControls_changed() {
     if (m_showing) return;
     const int pageLength = pageCheck->isChecked() ? pageLengthBox->value() : 0;
     pageLengthBox->setEnabled(pageLength > 0);
-    if (pageLength == m_options.pageLength) return;
-    m_options.pageLength = pageLength;
-    preview->setPageOptions(m_options);
+    if (pageLength == m_output.pageLength) return;
+    m_output.pageLength = pageLength;
+    preview->setPageOptions(m_output);
     updateSummary();
-    emit optionsChanged(m_options);
+    emit optionsChanged();
 }
 
 void LayoutDialog::connectControls() {
@@ -248,9 +250,11 @@ void LayoutDialog::connectControls() {
     connect(wrapBox, &QSpinBox::valueChanged, this, &LayoutDialog::readControls);
     connect(colourButton, &QPushButton::clicked, this, &LayoutDialog::chooseColour);
     connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] {
-        m_options = LayoutOptions();
+        m_layout = LayoutOptions();
+        m_output = OutputOptions();
+        m_stitching = StitchOptions();
         showOptions();
-        emit optionsChanged(m_options);
+        emit optionsChanged();
     });
     connect(preview, &LayoutPreview::planChanged, this, &LayoutDialog::updateSummary);
 }
@@ -259,7 +263,7 @@ void LayoutDialog::connectControls() {
 void LayoutDialog::startPreview(const QStringList& paths) {
     preview->setPictureCount(int(paths.size()));
     preview->setPaths(paths);
-    preview->setArrangement(m_vertical, m_reduction, m_options);
+    rearrange();
     m_paths = paths;
     m_loader = new LayoutPreviewLoader(m_previewCache, this);
     connect(m_loader, &LayoutPreviewLoader::sizesRead, preview, &LayoutPreview::setSizes);
@@ -288,24 +292,24 @@ void LayoutDialog::done(int result) {
 
 void LayoutDialog::showOptions() {
     m_showing = true;
-    alignBox->setCurrentIndex(int(m_options.align));
-    gapBox->setValue(m_options.gap);
-    marginBox->setValue(m_options.margin);
-    (m_options.transparent ? transparentOption : colourOption)->setChecked(true);
-    commonSizeBox->setCurrentIndex(int(m_options.commonSize));
+    alignBox->setCurrentIndex(int(m_layout.align));
+    gapBox->setValue(m_layout.gap);
+    marginBox->setValue(m_layout.margin);
+    (m_layout.transparent ? transparentOption : colourOption)->setChecked(true);
+    commonSizeBox->setCurrentIndex(int(m_layout.commonSize));
     // A side is proposed the first time pixels are chosen; 0 stays stored until then.
-    commonPixelsBox->setValue(m_options.commonSizePixels > 0 ? m_options.commonSizePixels : 256);
-    commonPixelsBox->setEnabled(m_options.commonSize == LayoutOptions::CommonSize::Pixels);
-    wrapBox->setValue(m_options.wrapAfter);
+    commonPixelsBox->setValue(m_layout.commonSizePixels > 0 ? m_layout.commonSizePixels : 256);
+    commonPixelsBox->setEnabled(m_layout.commonSize == LayoutOptions::CommonSize::Pixels);
+    wrapBox->setValue(m_layout.wrapAfter);
     showOutputFormat();
-    colourButton->setEnabled(!m_options.transparent);
+    colourButton->setEnabled(!m_layout.transparent);
     showStitch();
     paintSwatch();
     showCaptionOptions();
     showBatchSize();
     showPageOptions();
     m_showing = false;
-    preview->setArrangement(m_vertical, m_reduction, m_options);
+    rearrange();
 }
 
 // The format of the result and its quality, on the Output page.
@@ -328,33 +332,33 @@ void LayoutDialog::buildOutputFormatRows() {
 }
 
 void LayoutDialog::showOutputFormat() {
-    const OutputFormat format = m_options.outputFormat;
+    const OutputFormat format = m_output.format;
     formatBox->setCurrentIndex(int(format.kind()));
     qualityBox->setSpecialValueText(format == OutputFormat::Webp ? tr("Lossless") : tr("Default"));
-    qualityBox->setValue(m_options.quality);
+    qualityBox->setValue(m_output.quality);
     qualityBox->setEnabled(format.takesQuality());
 }
 
 void LayoutDialog::formatBox_currentIndexChanged() {
     if (m_showing) return;
-    m_options.outputFormat = OutputFormat::all().value(formatBox->currentIndex());
+    m_output.format = OutputFormat::all().value(formatBox->currentIndex());
     m_showing = true;
     showOutputFormat();
     m_showing = false;
-    preview->setPageOptions(m_options);
+    preview->setPageOptions(m_output);
     updateSummary();
-    emit optionsChanged(m_options);
+    emit optionsChanged();
 }
 
 void LayoutDialog::qualityBox_valueChanged() {
-    if (m_showing || qualityBox->value() == m_options.quality) return;
-    m_options.quality = qualityBox->value();
-    emit optionsChanged(m_options);
+    if (m_showing || qualityBox->value() == m_output.quality) return;
+    m_output.quality = qualityBox->value();
+    emit optionsChanged();
 }
 
 void LayoutDialog::readControls() {
     if (m_showing) return;
-    LayoutOptions next = m_options;
+    LayoutOptions next = m_layout;
     next.align = LayoutOptions::Align(alignBox->currentIndex());
     next.gap = gapBox->value();
     next.margin = marginBox->value();
@@ -365,10 +369,10 @@ void LayoutDialog::readControls() {
     next.wrapAfter = wrapBox->value();
     commonPixelsBox->setEnabled(next.commonSize == LayoutOptions::CommonSize::Pixels);
     colourButton->setEnabled(!next.transparent);
-    if (next == m_options) return;
-    m_options = next;
-    preview->setArrangement(m_vertical, m_reduction, m_options);
-    emit optionsChanged(m_options);
+    if (next == m_layout) return;
+    m_layout = next;
+    rearrange();
+    emit optionsChanged();
 }
 
 void LayoutDialog::buildStitchRow() {
@@ -389,23 +393,23 @@ void LayoutDialog::connectStitch() {
 void LayoutDialog::showStitch() {
     const bool was = m_showing;
     m_showing = true;
-    stitchBox->setChecked(m_options.stitch);
+    stitchBox->setChecked(m_stitching.on);
     m_showing = was;
-    gapBox->setEnabled(!m_options.stitch);
-    wrapBox->setEnabled(!m_options.stitch);
+    gapBox->setEnabled(!m_stitching.on);
+    wrapBox->setEnabled(!m_stitching.on);
     // Neighbours are compared in the background the first time stitching is on.
-    if (m_options.stitch && !m_comparing && m_loader && !m_paths.isEmpty()) {
+    if (m_stitching.on && !m_comparing && m_loader && !m_paths.isEmpty()) {
         m_comparing = true;
         m_loader->comparePairs(m_paths, m_vertical);
     }
 }
 
 void LayoutDialog::stitchBox_toggled(bool on) {
-    if (m_showing || on == m_options.stitch) return;
-    m_options.stitch = on;
+    if (m_showing || on == m_stitching.on) return;
+    m_stitching.on = on;
     showStitch();
-    preview->setArrangement(m_vertical, m_reduction, m_options);
-    emit optionsChanged(m_options);
+    rearrange();
+    emit optionsChanged();
 }
 
 void LayoutDialog::preview_seamClicked(int previous, int next, Qt::KeyboardModifiers modifiers) {
@@ -415,9 +419,9 @@ void LayoutDialog::preview_seamClicked(int previous, int next, Qt::KeyboardModif
     // A pair not compared yet, or one without scrolled rows, has nothing to look at: it switches.
     const bool viewable = shown != preview->seams().cend() && shown->compared && shown->found.scrolled > 0;
     if (!viewable || modifiers.testFlag(Qt::ControlModifier)) {
-        if (!m_options.seamsOff.removeOne(seam)) m_options.seamsOff.append(seam);
-        preview->setArrangement(m_vertical, m_reduction, m_options);
-        emit optionsChanged(m_options);
+        if (!m_stitching.seamsOff.removeOne(seam)) m_stitching.seamsOff.append(seam);
+        rearrange();
+        emit optionsChanged();
         return;
     }
     auto* viewer =
@@ -429,31 +433,31 @@ void LayoutDialog::preview_seamClicked(int previous, int next, Qt::KeyboardModif
 
 // The user's choice replaces any earlier one for the seam, kept like the other options until OK.
 void LayoutDialog::seamViewer_accepted(const QPair<QString, QString>& seam, const SeamViewer& viewer) {
-    m_options.seamsOff.removeAll(seam);
-    m_options.seamOverlaps.remove(seam);
+    m_stitching.seamsOff.removeAll(seam);
+    m_stitching.seamOverlaps.remove(seam);
     if (viewer.joinAsIs())
-        m_options.seamsOff.append(seam);
+        m_stitching.seamsOff.append(seam);
     else if (const std::optional<int> overlap = viewer.chosenOverlap())
-        m_options.seamOverlaps.insert(seam, *overlap);
-    preview->setArrangement(m_vertical, m_reduction, m_options);
-    emit optionsChanged(m_options);
+        m_stitching.seamOverlaps.insert(seam, *overlap);
+    rearrange();
+    emit optionsChanged();
 }
 
 void LayoutDialog::chooseColour() {
-    const std::optional<QColor> colour = Services::dialogs().chooseColour(
-        this, QColor::fromRgb(m_options.background), tr("Background colour"));
+    const std::optional<QColor> colour =
+        Services::dialogs().chooseColour(this, QColor::fromRgb(m_layout.background), tr("Background colour"));
     if (!colour) return;
     const QRgb rgb = colour->rgb() | 0xFF000000u;
-    if (rgb == m_options.background && !m_options.transparent) return;
-    m_options.background = rgb;
-    m_options.transparent = false;
+    if (rgb == m_layout.background && !m_layout.transparent) return;
+    m_layout.background = rgb;
+    m_layout.transparent = false;
     showOptions();
-    emit optionsChanged(m_options);
+    emit optionsChanged();
 }
 
 void LayoutDialog::paintSwatch() {
-    colourButton->setIcon(swatch(m_options.background, palette().color(QPalette::Text)));
-    colourButton->setToolTip(LayoutOptions::backgroundText(false, m_options.background));
+    colourButton->setIcon(swatch(m_layout.background, palette().color(QPalette::Text)));
+    colourButton->setToolTip(LayoutOptions::backgroundText(false, m_layout.background));
 }
 
 void LayoutDialog::buildCaptionsPage() {
@@ -517,56 +521,56 @@ void LayoutDialog::connectCaptionControls() {
 }
 
 void LayoutDialog::showCaptionOptions() {
-    const bool pattern = m_options.caption == LayoutOptions::Caption::Pattern;
-    captionBox->setCurrentIndex(int(m_options.caption));
+    const bool pattern = m_layout.caption == LayoutOptions::Caption::Pattern;
+    captionBox->setCurrentIndex(int(m_layout.caption));
     // A pattern is proposed the first time one is chosen; none is stored until then.
     const QString shown =
-        m_options.captionPattern.isEmpty() ? QStringLiteral("%i. %n") : m_options.captionPattern;
+        m_layout.captionPattern.isEmpty() ? QStringLiteral("%i. %n") : m_layout.captionPattern;
     // Typing is left alone: setting the same text would move the cursor to the end.
-    if ((!pattern || !m_options.captionPattern.isEmpty()) && captionPatternEdit->text() != shown)
+    if ((!pattern || !m_layout.captionPattern.isEmpty()) && captionPatternEdit->text() != shown)
         captionPatternEdit->setText(shown);
     captionPatternEdit->setEnabled(pattern);
-    captionSizeBox->setValue(m_options.captionSize);
-    captionSizeBox->setEnabled(m_options.hasCaptions());
-    captionColourButton->setEnabled(m_options.hasCaptions());
-    borderBox->setValue(m_options.border);
-    borderColourButton->setEnabled(m_options.border > 0);
-    cornerRadiusBox->setValue(m_options.cornerRadius);
-    shadowBox->setValue(m_options.shadow);
+    captionSizeBox->setValue(m_layout.captionSize);
+    captionSizeBox->setEnabled(m_layout.hasCaptions());
+    captionColourButton->setEnabled(m_layout.hasCaptions());
+    borderBox->setValue(m_layout.border);
+    borderColourButton->setEnabled(m_layout.border > 0);
+    cornerRadiusBox->setValue(m_layout.cornerRadius);
+    shadowBox->setValue(m_layout.shadow);
     const QColor pen = palette().color(QPalette::Text);
-    captionColourButton->setIcon(swatch(m_options.captionColour, pen));
-    captionColourButton->setToolTip(LayoutOptions::colourText(m_options.captionColour));
-    borderColourButton->setIcon(swatch(m_options.borderColour, pen));
-    borderColourButton->setToolTip(LayoutOptions::colourText(m_options.borderColour));
+    captionColourButton->setIcon(swatch(m_layout.captionColour, pen));
+    captionColourButton->setToolTip(LayoutOptions::colourText(m_layout.captionColour));
+    borderColourButton->setIcon(swatch(m_layout.borderColour, pen));
+    borderColourButton->setToolTip(LayoutOptions::colourText(m_layout.borderColour));
 }
 
 void LayoutDialog::captionControls_changed() {
     if (m_showing) return;
-    LayoutOptions next = m_options;
+    LayoutOptions next = m_layout;
     next.caption = LayoutOptions::Caption(captionBox->currentIndex());
     if (next.caption == LayoutOptions::Caption::Pattern) next.captionPattern = captionPatternEdit->text();
     next.captionSize = captionSizeBox->value();
     next.border = borderBox->value();
     next.cornerRadius = cornerRadiusBox->value();
     next.shadow = shadowBox->value();
-    if (next == m_options) return;
-    m_options = next;
+    if (next == m_layout) return;
+    m_layout = next;
     m_showing = true;
     showCaptionOptions();
     m_showing = false;
-    preview->setArrangement(m_vertical, m_reduction, m_options);
-    emit optionsChanged(m_options);
+    rearrange();
+    emit optionsChanged();
 }
 
 void LayoutDialog::chooseOptionColour(QRgb LayoutOptions::*field, const QString& title) {
     const std::optional<QColor> colour =
-        Services::dialogs().chooseColour(this, QColor::fromRgb(m_options.*field), title);
+        Services::dialogs().chooseColour(this, QColor::fromRgb(m_layout.*field), title);
     if (!colour) return;
     const QRgb rgb = colour->rgb() | 0xFF000000u;
-    if (rgb == m_options.*field) return;
-    m_options.*field = rgb;
+    if (rgb == m_layout.*field) return;
+    m_layout.*field = rgb;
     showOptions();
-    emit optionsChanged(m_options);
+    emit optionsChanged();
 }
 
 QString LayoutDialog::summary() const {
@@ -575,11 +579,11 @@ QString LayoutDialog::summary() const {
     if (count == 0) return tr("No files added.");
     QString text;
     const LayoutPlan& plan = preview->plan();
-    const QString extension = m_options.outputFormat.extension();
+    const QString extension = m_output.format.extension();
     auto part = [&](const QString& k) { return QStringLiteral("joined-%1.%2").arg(k, extension); };
     if (preview->planFailed()) {
         text = tr("The result would be too large to make.");
-    } else if (m_options.batchSize > 0 && !plan.files.isEmpty()) {
+    } else if (m_output.batchSize > 0 && !plan.files.isEmpty()) {
         text = batchSummary();
     } else if (plan.files.size() == 1 && !plan.numbered) {
         const QSize size = plan.files.first();
@@ -610,19 +614,23 @@ QString LayoutDialog::summary() const {
 }
 
 QString LayoutDialog::pagesText() const {
-    const int pageLength = m_options.pageLength;
+    const int pageLength = m_output.pageLength;
     if (pageLength <= 0) return QString();
     const LayoutPlan& plan = preview->plan();
     qint64 pages = 0;
-    const bool down = PageCuts::growsDown(m_vertical, m_options.wrapAfter, m_options.stitch,
-                                          qint64(plan.placements.size()));
+    const bool down =
+        PageCuts::growsDown(m_vertical, m_layout.wrapAfter, m_stitching.on, qint64(plan.placements.size()));
     for (const QSize& file : plan.files)
         pages += PageCuts::fewestPages(down ? file.height() : file.width(), pageLength);
     if (pages <= plan.files.size()) return QString();
     const QLocale locale;
-    const QString extension = m_options.outputFormat.extension();
+    const QString extension = m_output.format.extension();
     return tr(", cut into about %1 pages of at most %2 px (joined-1.%4 to joined-%3.%4)")
         .arg(locale.toString(pages), locale.toString(pageLength), QString::number(pages), extension);
+}
+
+void LayoutDialog::rearrange() {
+    preview->setArrangement(m_vertical, m_reduction, m_layout, m_output, m_stitching);
 }
 
 void LayoutDialog::updateSummary() {
@@ -635,7 +643,7 @@ void LayoutDialog::buildBatchRows() {
     batchCheck->setAccessibleName(tr("Join in batches"));
     batchBox = new QSpinBox(this);
     batchBox->setObjectName(QStringLiteral("batchBox"));
-    batchBox->setRange(1, LayoutOptions::MaxBatchSize);
+    batchBox->setRange(1, OutputOptions::MaxBatchSize);
     batchBox->setSuffix(tr(" pictures into a result of its own"));
     batchBox->setAccessibleName(tr("Pictures in each batch"));
     auto* row = new QHBoxLayout;
@@ -647,36 +655,36 @@ void LayoutDialog::buildBatchRows() {
 }
 
 void LayoutDialog::showBatchSize() {
-    batchCheck->setChecked(m_options.batchSize > 0);
+    batchCheck->setChecked(m_output.batchSize > 0);
     // Three is proposed the first time batches are chosen.
-    batchBox->setValue(m_options.batchSize > 0 ? m_options.batchSize : 3);
-    batchBox->setEnabled(m_options.batchSize > 0);
+    batchBox->setValue(m_output.batchSize > 0 ? m_output.batchSize : 3);
+    batchBox->setEnabled(m_output.batchSize > 0);
 }
 
 void LayoutDialog::batchControls_Change() {
     if (m_showing) return;
     const int size = batchCheck->isChecked() ? batchBox->value() : 0;
     batchBox->setEnabled(size > 0);
-    if (size == m_options.batchSize) return;
-    m_options.batchSize = size;
+    if (size == m_output.batchSize) return;
+    m_output.batchSize = size;
     // The preview shows the first batch.
-    preview->setArrangement(m_vertical, m_reduction, m_options);
-    emit optionsChanged(m_options);
+    rearrange();
+    emit optionsChanged();
 }
 
 QString LayoutDialog::batchSummary() const {
     const QLocale locale;
-    const int batches = m_options.batchCount(preview->pictureCount());
-    const QString extension = m_options.outputFormat.extension();
+    const int batches = m_output.batchCount(preview->pictureCount());
+    const QString extension = m_output.format.extension();
     const LayoutPlan& plan = preview->plan();
     const QSize size = plan.largestFile();
-    const QString first = LayoutOptions::batchResultName(QStringLiteral("joined"), 1, extension);
+    const QString first = OutputOptions::batchResultName(QStringLiteral("joined"), 1, extension);
     QString text =
         batches == 1 ? tr("1 result (%1): %2 × %3 pixels")
                            .arg(first, locale.toString(size.width()), locale.toString(size.height()))
                      : tr("%1 results (%2 to %3); the first, shown: %4 × %5 pixels")
                            .arg(locale.toString(batches), first,
-                                LayoutOptions::batchResultName(QStringLiteral("joined"), batches, extension),
+                                OutputOptions::batchResultName(QStringLiteral("joined"), batches, extension),
                                 locale.toString(size.width()), locale.toString(size.height()));
     if (plan.numbered)
         text += tr(", in %1 part files (joined-001-1.%2, ...)")

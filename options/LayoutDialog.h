@@ -2,6 +2,8 @@
 
 #include "PreviewCache.h"
 #include "core/LayoutOptions.h"
+#include "core/OutputOptions.h"
+#include "core/StitchOptions.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,10 +35,14 @@ class LayoutDialog : public QDialog {
 public:
     // `paths`: the image list in order; `vertical` and `reduction` as the join will use them.
     LayoutDialog(QWidget* parent, const QStringList& paths, bool vertical, std::optional<float> reduction,
-                 const LayoutOptions& options);
+                 const LayoutOptions& initialLayout, const OutputOptions& initialOutput,
+                 const StitchOptions& initialStitching);
     ~LayoutDialog() override;
 
-    LayoutOptions options() const { return m_options; }
+    // The options as the user has chosen them so far.
+    const LayoutOptions& layoutOptions() const { return m_layout; }
+    const OutputOptions& outputOptions() const { return m_output; }
+    const StitchOptions& stitchOptions() const { return m_stitching; }
     // The line under the preview: the result's size and files, or what is still being read.
     QString summary() const;
     // Closing ends the background reading at once; the dialog waits for it only when it goes.
@@ -83,7 +89,7 @@ public:
     QPushButton* cancelButton = nullptr;
 
 signals:
-    void optionsChanged(const LayoutOptions& options);
+    void optionsChanged();
 
 private:
     QString commonSide() const;
@@ -117,6 +123,8 @@ private:
     void startPreview(const QStringList& paths);
     void showOptions();
     void readControls();
+    // The preview follows the options.
+    void rearrange();
     void chooseColour();
     void updateSummary();
     void paintSwatch();
@@ -130,7 +138,9 @@ private:
     // The page length proposed when cutting is first chosen.
     static constexpr int ProposedPageLength = 10000;
 
-    LayoutOptions m_options;
+    LayoutOptions m_layout;
+    OutputOptions m_output;
+    StitchOptions m_stitching;
     bool m_vertical;
     std::optional<float> m_reduction;
     bool m_showing = false; // controls being set from the options, not by the user

@@ -82,16 +82,18 @@ void LayoutPreview::setThumbnails(int first, const QList<QImage>& thumbnails) {
     update();
 }
 
-void LayoutPreview::setArrangement(bool vertical, std::optional<float> reduction,
-                                   const LayoutOptions& options) {
+void LayoutPreview::setArrangement(bool vertical, std::optional<float> reduction, const LayoutOptions& layout,
+                                   const OutputOptions& output, const StitchOptions& stitching) {
     m_vertical = vertical;
     m_reduction = reduction;
-    m_options = options;
+    m_options = layout;
+    m_output = output;
+    m_stitching = stitching;
     replan();
 }
 
-void LayoutPreview::setPageOptions(const LayoutOptions& options) {
-    m_options = options;
+void LayoutPreview::setPageOptions(const OutputOptions& output) {
+    m_output = output;
     placePageCuts();
     update();
 }
@@ -99,7 +101,7 @@ void LayoutPreview::setPageOptions(const LayoutOptions& options) {
 void LayoutPreview::setPair(int previous, int next, const ScrollStitch::Pair& pair) {
     if (next < 0 || next >= m_pairBefore.size()) return;
     m_pairBefore[next] = std::make_pair(previous, pair);
-    if (m_options.stitch) replanSoon();
+    if (m_stitching.on) replanSoon();
 }
 
 QString LayoutPreview::Seam::label() const {
@@ -132,10 +134,10 @@ QList<LayoutPlan::Crop> LayoutPreview::stitchCrops(const QList<QSize>& known) {
         if (seam.compared) seam.pair = seam.found = arrived->second;
         const QString previous = m_paths.value(seam.previous);
         const QString next = m_paths.value(seam.next);
-        if (const std::optional<int> overlap = m_options.seamOverlap(previous, next);
+        if (const std::optional<int> overlap = m_stitching.seamOverlap(previous, next);
             overlap && seam.compared)
             seam.pair = ScrollStitch::withOverlap(seam.pair, *overlap);
-        seam.switchedOff = m_options.seamOff(previous, next);
+        seam.switchedOff = m_stitching.seamOff(previous, next);
         pairs << seam.pair;
         joinAsIs << seam.switchedOff;
         m_seams << seam;
@@ -153,15 +155,15 @@ void LayoutPreview::replan() {
     m_seams.clear();
     // A batched join is shown by its first batch.
     const int count = int(m_sizes.size());
-    const int shown = m_options.batchSize > 0 ? std::min(m_options.batchSize, count) : count;
+    const int shown = m_output.batchSize > 0 ? std::min(m_output.batchSize, count) : count;
     for (int i = 0; i < shown; ++i) {
         if (!m_sizes[i].isValid()) continue;
         known << m_sizes[i];
         m_planned << i;
     }
     try {
-        const QList<LayoutPlan::Crop> crops =
-            m_options.stitch ? stitchCrops(known) : QList<LayoutPlan::Crop>();
+        const std::optional<QList<LayoutPlan::Crop>> crops =
+            m_stitching.on ? std::optional(stitchCrops(known)) : std::nullopt;
         m_plan = LayoutPlan::compute(known, m_vertical, m_reduction, m_options, crops);
         m_planFailed = false;
     } catch (const PlatformError&) {
@@ -224,10 +226,10 @@ void LayoutPreview::fit() {
 // to a plain line of the result once its pixels are known.
 void LayoutPreview::placePageCuts() {
     m_pageCuts.clear();
-    const int pageLength = PageCuts::effectiveLength(m_options.pageLength, m_options.outputFormat.maxSide());
+    const int pageLength = PageCuts::effectiveLength(m_output.pageLength, m_output.format.maxSide());
     if (pageLength <= 0) return;
     const bool down =
-        PageCuts::growsDown(m_vertical, m_options.wrapAfter, m_options.stitch, m_plan.placements.size());
+        PageCuts::growsDown(m_vertical, m_options.wrapAfter, m_stitching.on, m_plan.placements.size());
     for (int file = 0; file < m_plan.files.size() && file < m_fileRects.size(); ++file) {
         QList<std::pair<int, int>> spans;
         for (const LayoutPlan::Placement& at : std::as_const(m_plan.placements))

@@ -2,7 +2,9 @@
 
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
+#include "core/OutputOptions.h"
 #include "core/ScrollStitch.h"
+#include "core/StitchOptions.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,9 +31,11 @@ public:
     void setPictureCount(int count);
     void setSizes(int first, const QList<QSize>& sizes);
     void setThumbnails(int first, const QList<QImage>& thumbnails);
-    void setArrangement(bool vertical, std::optional<float> reduction, const LayoutOptions& options);
+    // A batched join shows its first batch.
+    void setArrangement(bool vertical, std::optional<float> reduction, const LayoutOptions& layout,
+                        const OutputOptions& output, const StitchOptions& stitching);
     // The page length or the output format changed: the same plan, cut elsewhere.
-    void setPageOptions(const LayoutOptions& options);
+    void setPageOptions(const OutputOptions& output);
     // The pictures' paths, which name the seams switched off.
     void setPaths(const QStringList& paths) { m_paths = paths; }
     void setPair(int previous, int next, const ScrollStitch::Pair& pair);
@@ -98,6 +102,8 @@ private:
     bool m_vertical = false;
     std::optional<float> m_reduction;
     LayoutOptions m_options;
+    OutputOptions m_output;
+    StitchOptions m_stitching;
     QStringList m_paths;
     // What each picture shares with the one before it, by the index of the later one.
     QList<std::optional<std::pair<int, ScrollStitch::Pair>>> m_pairBefore;

@@ -2,13 +2,14 @@
 
 #include "OptionStore.h"
 #include "SettingsKeys.h"
+#include "core/OptionTexts.h"
 
 namespace {
 // Captions and frames, each key on its own.
-void loadCaptionsAndFrames(LayoutOptions& options, const LayoutSettings::Reader& read) {
+void loadCaptionsAndFrames(LayoutOptions& options, const OptionStore::Reader& read) {
     const LayoutOptions defaults;
     auto number = [&](QLatin1StringView key, int minimum, int maximum, int fallback) {
-        return LayoutOptions::parseWholeNumber(read(key), minimum, maximum).value_or(fallback);
+        return OptionTexts::parseWholeNumber(read(key), minimum, maximum).value_or(fallback);
     };
     options.caption = LayoutOptions::parseCaption(read(SettingsKeys::Caption)).value_or(defaults.caption);
     options.captionPattern = read(SettingsKeys::CaptionPattern);
@@ -26,17 +27,16 @@ void loadCaptionsAndFrames(LayoutOptions& options, const LayoutSettings::Reader&
 } // namespace
 
 LayoutOptions LayoutSettings::load() {
-    // An absent key reads as an empty text, which no option accepts: the default stays.
-    return fromTexts([](QLatin1StringView key) { return OptionStore::read(key, QString()); });
+    return fromTexts(OptionStore::readOption);
 }
 
-LayoutOptions LayoutSettings::fromTexts(const Reader& read) {
+LayoutOptions LayoutSettings::fromTexts(const OptionStore::Reader& read) {
     LayoutOptions options;
     const LayoutOptions defaults;
     options.align = LayoutOptions::parseAlign(read(SettingsKeys::Align)).value_or(defaults.align);
-    options.gap = LayoutOptions::parseWholeNumber(read(SettingsKeys::Gap), 0, LayoutOptions::MaxSpacing)
+    options.gap = OptionTexts::parseWholeNumber(read(SettingsKeys::Gap), 0, LayoutOptions::MaxSpacing)
                       .value_or(defaults.gap);
-    options.margin = LayoutOptions::parseWholeNumber(read(SettingsKeys::Margin), 0, LayoutOptions::MaxSpacing)
+    options.margin = OptionTexts::parseWholeNumber(read(SettingsKeys::Margin), 0, LayoutOptions::MaxSpacing)
                          .value_or(defaults.margin);
     if (!LayoutOptions::parseBackground(read(SettingsKeys::Background), &options.transparent,
                                         &options.background)) {
@@ -45,25 +45,13 @@ LayoutOptions LayoutSettings::fromTexts(const Reader& read) {
     }
     options.commonSize =
         LayoutOptions::parseCommonSize(read(SettingsKeys::CommonSize)).value_or(defaults.commonSize);
-    options.commonSizePixels = LayoutOptions::parseWholeNumber(read(SettingsKeys::CommonSizePixels), 0,
-                                                               LayoutOptions::MaxCommonSizePixels)
+    options.commonSizePixels = OptionTexts::parseWholeNumber(read(SettingsKeys::CommonSizePixels), 0,
+                                                             LayoutOptions::MaxCommonSizePixels)
                                    .value_or(defaults.commonSizePixels);
     options.wrapAfter =
-        LayoutOptions::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
+        OptionTexts::parseWholeNumber(read(SettingsKeys::WrapAfter), 0, LayoutOptions::MaxWrapAfter)
             .value_or(defaults.wrapAfter);
     loadCaptionsAndFrames(options, read);
-    options.batchSize =
-        LayoutOptions::parseWholeNumber(read(SettingsKeys::BatchSize), 0, LayoutOptions::MaxBatchSize)
-            .value_or(defaults.batchSize);
-    options.outputFormat =
-        OutputFormat::parse(read(SettingsKeys::OutputFormat)).value_or(defaults.outputFormat);
-    options.quality =
-        LayoutOptions::parseWholeNumber(read(SettingsKeys::Quality), 0, OutputFormat::MaxQuality)
-            .value_or(defaults.quality);
-    options.pageLength =
-        LayoutOptions::parseWholeNumber(read(SettingsKeys::PageLength), 0, LayoutOptions::MaxPageLength)
-            .value_or(defaults.pageLength);
-    options.stitch = LayoutOptions::parseSwitch(read(SettingsKeys::Stitch)).value_or(defaults.stitch);
     return options;
 }
 
@@ -71,7 +59,7 @@ void LayoutSettings::save(const LayoutOptions& options) {
     OptionStore::write(texts(options));
 }
 
-QList<std::pair<QLatin1StringView, QString>> LayoutSettings::texts(const LayoutOptions& options) {
+OptionStore::Texts LayoutSettings::texts(const LayoutOptions& options) {
     return {
         {SettingsKeys::Align, LayoutOptions::alignText(options.align)},
         {SettingsKeys::Gap, QString::number(options.gap)},
@@ -88,10 +76,5 @@ QList<std::pair<QLatin1StringView, QString>> LayoutSettings::texts(const LayoutO
         {SettingsKeys::BorderColour, LayoutOptions::colourText(options.borderColour)},
         {SettingsKeys::CornerRadius, QString::number(options.cornerRadius)},
         {SettingsKeys::Shadow, QString::number(options.shadow)},
-        {SettingsKeys::BatchSize, QString::number(options.batchSize)},
-        {SettingsKeys::OutputFormat, options.outputFormat.text()},
-        {SettingsKeys::Quality, QString::number(options.quality)},
-        {SettingsKeys::PageLength, QString::number(options.pageLength)},
-        {SettingsKeys::Stitch, LayoutOptions::switchText(options.stitch)},
     };
 }

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "OptionStore.h"
 #include "core/LayoutOptions.h"
-
-#include <QList>
-#include <QString>
-
-#include <functional>
-#include <utility>
 
 // The layout options in the per-user settings store, beside the other options: one key each
 // ("Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels", "WrapAfter", and for
 // captions and frames "Caption", "CaptionPattern", "CaptionSize", "CaptionColour", "Border",
-// "BorderColour", "CornerRadius", "Shadow"; "BatchSize", "OutputFormat", "Quality", "PageLength", "Stitch").
-// A key that is missing or holds a text the options do not accept reads as that option's default.
+// "BorderColour", "CornerRadius", "Shadow"). A key that is missing or holds a text the options do not
+// accept reads as that option's default. OutputSettings and StitchSettings do the same for theirs.
 class LayoutSettings {
 public:
     static LayoutOptions load();
@@ -22,7 +17,6 @@ public:
 
     // The same keys and texts apart from the store, for a document that carries the options (a
     // saved list): every option's key with its text, and the options read back from such texts.
-    using Reader = std::function<QString(QLatin1StringView key)>;
-    static QList<std::pair<QLatin1StringView, QString>> texts(const LayoutOptions& options);
-    static LayoutOptions fromTexts(const Reader& read);
+    static OptionStore::Texts texts(const LayoutOptions& options);
+    static LayoutOptions fromTexts(const OptionStore::Reader& read);
 };

@@ -14,7 +14,7 @@ void OptionStore::write(QLatin1StringView key, const QString& value) {
     SettingsStore::SaveSetting(SettingsKeys::AppName, SettingsKeys::Section, key, value);
 }
 
-void OptionStore::write(const QList<std::pair<QLatin1StringView, QString>>& values) {
+void OptionStore::write(const Texts& values) {
     QList<std::pair<QString, QString>> texts;
     for (const auto& [key, value] : values)
         texts.append({key, value});

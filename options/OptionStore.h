@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -10,10 +11,17 @@
 // stored texts to truth values and whole numbers.
 class OptionStore {
 public:
+    // A key's text, from the store or from a document that carries the options (a saved list).
+    using Reader = std::function<QString(QLatin1StringView key)>;
+    // Every option's key with its text, as a document or one write of the store takes them.
+    using Texts = QList<std::pair<QLatin1StringView, QString>>;
+
     static QString read(QLatin1StringView key, const QString& defaultValue);
     static void write(QLatin1StringView key, const QString& value);
     // Several keys in one write of the store.
-    static void write(const QList<std::pair<QLatin1StringView, QString>>& values);
+    static void write(const Texts& values);
+    // The key's text in the store, or an empty text when it is absent, which no option accepts.
+    static QString readOption(QLatin1StringView key) { return read(key, QString()); }
 
     static QString fromBool(bool value); // "True" / "False"
 

@@ -19,7 +19,8 @@ struct SettingsKeys {
     // The saved lists opened or saved last, newest first: a JSON array of full paths.
     static constexpr QLatin1StringView RecentLists{"RecentLists"};
 
-    // The layout beyond the direction and the reduction (LayoutOptions gives each one's words and range).
+    // The layout beyond the direction and the reduction (LayoutOptions gives each one's words and range,
+    // LayoutSettings maps them).
     static constexpr QLatin1StringView Align{"Align"};                       // start|center|end
     static constexpr QLatin1StringView Gap{"Gap"};                           // pixels between pictures
     static constexpr QLatin1StringView Margin{"Margin"};                     // pixels around the result
@@ -35,9 +36,11 @@ struct SettingsKeys {
     static constexpr QLatin1StringView BorderColour{"BorderColour"};         // #RRGGBB
     static constexpr QLatin1StringView CornerRadius{"CornerRadius"};         // pixels
     static constexpr QLatin1StringView Shadow{"Shadow"};                     // offset and blur, pixels
-    static constexpr QLatin1StringView BatchSize{"BatchSize"};               // pictures per result; 0: off
-    static constexpr QLatin1StringView OutputFormat{"OutputFormat"};         // png|jpeg|webp
+    // How the result is written (OutputOptions, mapped by OutputSettings).
+    static constexpr QLatin1StringView BatchSize{"BatchSize"};       // pictures per result; 0: off
+    static constexpr QLatin1StringView OutputFormat{"OutputFormat"}; // png|jpeg|webp
     static constexpr QLatin1StringView Quality{"Quality"}; // 1-100 for JPEG and WebP; 0: the format's default
     static constexpr QLatin1StringView PageLength{"PageLength"}; // longest page, pixels; 0: one file
-    static constexpr QLatin1StringView Stitch{"Stitch"};         // True|False: overlaps kept once
+    // Stitching (StitchOptions, mapped by StitchSettings).
+    static constexpr QLatin1StringView Stitch{"Stitch"}; // True|False: overlaps kept once
 };

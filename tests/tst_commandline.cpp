@@ -306,8 +306,8 @@ void TestCommandLine::parse() {
     QTEST(int(request->action), "action");
     QTEST(request->paths, "paths");
     QTEST(request->outputFolder, "output");
-    QTEST(request->vertical, "vertical");
-    QTEST(request->reducePercent, "reduce");
+    QTEST(request->join.vertical, "vertical");
+    QTEST(request->join.reducePercent, "reduce");
     QTEST(int(request->sort), "sort");
     QTEST(request->quiet, "quiet");
     QTEST(request->fileLists, "lists");
@@ -1099,7 +1099,7 @@ void TestCommandLine::outputNames() {
     QVERIFY2(request, qPrintable(problem));
     QCOMPARE(request->outputFile, file);
     QCOMPARE(request->outputFolder, file.isEmpty() ? value : QString());
-    QTEST(int(request->layout.outputFormat.kind()), "format");
+    QTEST(int(request->join.outputOptions.format.kind()), "format");
 }
 
 namespace {

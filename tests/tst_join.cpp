@@ -584,7 +584,7 @@ void TestJoin::batchesMoveTheBarOnceAndNameTheirFailures() {
     for (int n = 1; n <= 7; ++n)
         paths << rig.add(QStringLiteral("p%1.png").arg(n), solid(n, 2, qRgb(n, 0, 0)));
     QVERIFY(QFile::remove(paths[4]));
-    rig.form->Layout.batchSize = 3;
+    rig.form->Output.batchSize = 3;
     RecordingControls controls(*rig.form);
     const JoinReport report = rig.join(controls, false);
     QCOMPARE(controls.progress.size(), 7);
@@ -1082,7 +1082,7 @@ void TestJoin::closingBoxOpensTheResult() {
     const auto answer = Dialogs::Answer(answerNumber);
     QFETCH(QString, failure);
     JoinRig rig;
-    rig.form->Layout.batchSize = batchSize;
+    rig.form->Output.batchSize = batchSize;
     for (int i = 1; i <= 5; ++i)
         rig.add(QStringLiteral("p%1.png").arg(i), solid(4, 4, qRgb(i, 2, 3)));
     rig.sandbox.dialogs.answers << answer;

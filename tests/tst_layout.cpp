@@ -2,8 +2,12 @@
 // turns picture sizes and options into rectangles and output files.
 #include "core/LayoutOptions.h"
 #include "core/LayoutPlan.h"
+#include "core/OptionTexts.h"
 #include "core/PageCuts.h"
+#include "join/JoinRequest.h"
 #include "options/LayoutSettings.h"
+#include "options/OutputSettings.h"
+#include "options/StitchSettings.h"
 #include "platform/PlatformError.h"
 #include "support/TestSandbox.h"
 
@@ -13,10 +17,73 @@ using Align = LayoutOptions::Align;
 using CommonSize = LayoutOptions::CommonSize;
 using Caption = LayoutOptions::Caption;
 
-Q_DECLARE_METATYPE(LayoutOptions)
-Q_DECLARE_METATYPE(LayoutPlan::Crop)
-
 namespace {
+
+// Every option the settings store keeps, the layout, the output and stitching, as the window holds
+// them.
+struct Stored {
+    LayoutOptions layout;
+    OutputOptions output;
+    StitchOptions stitching;
+    bool operator==(const Stored&) const = default;
+    bool isDefault() const { return layout.isDefault() && output.isDefault() && stitching.isDefault(); }
+
+    static Stored load() { return {LayoutSettings::load(), OutputSettings::load(), StitchSettings::load()}; }
+    // In one write, as the window stores them.
+    void save() const {
+        OptionStore::write(LayoutSettings::texts(layout) + OutputSettings::texts(output) +
+                           StitchSettings::texts(stitching));
+    }
+};
+
+// One stored option: its key, a value off its default as it is stored, and the change that sets it.
+struct StoredOption {
+    QString key;
+    QString written;
+    std::function<void(Stored&)> set;
+};
+
+// Every stored option, each off its default.
+const QList<StoredOption>& storedOptions() {
+    using S = Stored&;
+    static const QList<StoredOption> all{
+        {"Align", "end", [](S o) { o.layout.align = LayoutOptions::Align::End; }},
+        {"Gap", "12", [](S o) { o.layout.gap = 12; }},
+        {"Margin", "10000", [](S o) { o.layout.margin = 10000; }},
+        {"Background", "#12AB34", [](S o) { o.layout.background = 0xFF12AB34; }},
+        {"CommonSize", "pixels", [](S o) { o.layout.commonSize = LayoutOptions::CommonSize::Pixels; }},
+        {"CommonSizePixels", "256", [](S o) { o.layout.commonSizePixels = 256; }},
+        {"WrapAfter", "3", [](S o) { o.layout.wrapAfter = 3; }},
+        {"Caption", "pattern", [](S o) { o.layout.caption = LayoutOptions::Caption::Pattern; }},
+        {"CaptionPattern", "%i. %n", [](S o) { o.layout.captionPattern = QStringLiteral("%i. %n"); }},
+        {"CaptionSize", "22", [](S o) { o.layout.captionSize = 22; }},
+        {"CaptionColour", "#102030", [](S o) { o.layout.captionColour = 0xFF102030; }},
+        {"Border", "4", [](S o) { o.layout.border = 4; }},
+        {"BorderColour", "#A0B0C0", [](S o) { o.layout.borderColour = 0xFFA0B0C0; }},
+        {"CornerRadius", "9", [](S o) { o.layout.cornerRadius = 9; }},
+        {"Shadow", "6", [](S o) { o.layout.shadow = 6; }},
+        {"BatchSize", "4", [](S o) { o.output.batchSize = 4; }},
+        {"OutputFormat", "webp", [](S o) { o.output.format = OutputFormat::Webp; }},
+        {"Quality", "75", [](S o) { o.output.quality = 75; }},
+        {"PageLength", "16383", [](S o) { o.output.pageLength = 16383; }},
+        {"Stitch", "True", [](S o) { o.stitching.on = true; }},
+    };
+    return all;
+}
+
+// Every stored option off its default, but the one under `except`, which keeps its default.
+Stored offDefault(const QString& except = QString()) {
+    Stored options;
+    for (const StoredOption& option : storedOptions())
+        if (option.key != except) option.set(options);
+    return options;
+}
+
+Stored storedWith(const std::function<void(Stored&)>& change) {
+    Stored options;
+    change(options);
+    return options;
+}
 
 // The three pictures most rows use: wide, tall, small.
 const QList<QSize> abc{{100, 50}, {60, 80}, {30, 20}};
@@ -29,12 +96,18 @@ LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(LayoutOptions)
+Q_DECLARE_METATYPE(Stored)
+Q_DECLARE_METATYPE(LayoutPlan::Crop)
+
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
     void defaultValues();
     void isDefaultFollowsTheResult_data();
     void isDefaultFollowsTheResult();
+    void placesByDefault_data();
+    void placesByDefault();
     void wordsRoundTrip();
     void wholeNumbersAreStrict_data();
     void wholeNumbersAreStrict();
@@ -86,52 +159,86 @@ void TestLayout::defaultValues() {
 // Only what changes the joined picture takes a join off the default path: values the result never
 // reads (a kept side while another common size is chosen, a colour under transparency) do not.
 void TestLayout::isDefaultFollowsTheResult_data() {
-    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<Stored>("options");
     QTest::addColumn<bool>("isDefault");
-    using O = LayoutOptions&;
-    QTest::newRow("untouched") << LayoutOptions() << true;
-    QTest::newRow("side kept, no common size") << with([](O o) { o.commonSizePixels = 300; }) << true;
-    QTest::newRow("side kept, the largest") << with([](O o) {
-        o.commonSize = CommonSize::Largest;
-        o.commonSizePixels = 300;
+    using O = Stored&;
+    QTest::newRow("untouched") << Stored() << true;
+    QTest::newRow("side kept, no common size")
+        << storedWith([](O o) { o.layout.commonSizePixels = 300; }) << true;
+    QTest::newRow("side kept, the largest") << storedWith([](O o) {
+        o.layout.commonSize = CommonSize::Largest;
+        o.layout.commonSizePixels = 300;
     }) << false;
-    QTest::newRow("pixels with no side yet") << with([](O o) { o.commonSize = CommonSize::Pixels; }) << true;
-    QTest::newRow("pixels with a side") << with([](O o) {
-        o.commonSize = CommonSize::Pixels;
-        o.commonSizePixels = 300;
+    QTest::newRow("pixels with no side yet")
+        << storedWith([](O o) { o.layout.commonSize = CommonSize::Pixels; }) << true;
+    QTest::newRow("pixels with a side") << storedWith([](O o) {
+        o.layout.commonSize = CommonSize::Pixels;
+        o.layout.commonSizePixels = 300;
     }) << false;
-    QTest::newRow("the smallest") << with([](O o) { o.commonSize = CommonSize::Smallest; }) << false;
-    QTest::newRow("transparent") << with([](O o) { o.transparent = true; }) << false;
-    QTest::newRow("colour under transparency") << with([](O o) {
-        o.transparent = true;
-        o.background = 0xFF123456;
+    QTest::newRow("the smallest") << storedWith([](O o) { o.layout.commonSize = CommonSize::Smallest; })
+                                  << false;
+    QTest::newRow("transparent") << storedWith([](O o) { o.layout.transparent = true; }) << false;
+    QTest::newRow("colour under transparency") << storedWith([](O o) {
+        o.layout.transparent = true;
+        o.layout.background = 0xFF123456;
     }) << false;
-    QTest::newRow("another colour") << with([](O o) { o.background = 0xFFFFFFFF; }) << false;
-    QTest::newRow("middle") << with([](O o) { o.align = Align::Center; }) << false;
-    QTest::newRow("gap") << with([](O o) { o.gap = 1; }) << false;
-    QTest::newRow("margin") << with([](O o) { o.margin = 1; }) << false;
-    QTest::newRow("wrap") << with([](O o) { o.wrapAfter = 1; }) << false;
-    QTest::newRow("caption size, no captions") << with([](O o) { o.captionSize = 30; }) << true;
-    QTest::newRow("border colour, no border") << with([](O o) { o.borderColour = 0xFFFF0000; }) << true;
-    QTest::newRow("captions") << with([](O o) { o.caption = Caption::Number; }) << false;
-    QTest::newRow("border") << with([](O o) { o.border = 1; }) << false;
-    QTest::newRow("rounded corners") << with([](O o) { o.cornerRadius = 1; }) << false;
-    QTest::newRow("shadow") << with([](O o) { o.shadow = 1; }) << false;
-    QTest::newRow("batches") << with([](O o) { o.batchSize = 3; }) << false;
-    QTest::newRow("JPEG") << with([](O o) { o.outputFormat = OutputFormat::Jpeg; }) << false;
-    QTest::newRow("WebP") << with([](O o) { o.outputFormat = OutputFormat::Webp; }) << false;
-    QTest::newRow("quality kept, PNG") << with([](O o) { o.quality = 50; }) << true;
-    QTest::newRow("pages") << with([](O o) { o.pageLength = 800; }) << false;
-    QTest::newRow("stitch") << with([](O o) { o.stitch = true; }) << false;
-    QTest::newRow("seams off while not stitching") << with([](O o) {
-        o.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}};
+    QTest::newRow("another colour") << storedWith([](O o) { o.layout.background = 0xFFFFFFFF; }) << false;
+    QTest::newRow("middle") << storedWith([](O o) { o.layout.align = Align::Center; }) << false;
+    QTest::newRow("gap") << storedWith([](O o) { o.layout.gap = 1; }) << false;
+    QTest::newRow("margin") << storedWith([](O o) { o.layout.margin = 1; }) << false;
+    QTest::newRow("wrap") << storedWith([](O o) { o.layout.wrapAfter = 1; }) << false;
+    QTest::newRow("caption size, no captions") << storedWith([](O o) { o.layout.captionSize = 30; }) << true;
+    QTest::newRow("border colour, no border")
+        << storedWith([](O o) { o.layout.borderColour = 0xFFFF0000; }) << true;
+    QTest::newRow("captions") << storedWith([](O o) { o.layout.caption = Caption::Number; }) << false;
+    QTest::newRow("border") << storedWith([](O o) { o.layout.border = 1; }) << false;
+    QTest::newRow("rounded corners") << storedWith([](O o) { o.layout.cornerRadius = 1; }) << false;
+    QTest::newRow("shadow") << storedWith([](O o) { o.layout.shadow = 1; }) << false;
+    QTest::newRow("batches") << storedWith([](O o) { o.output.batchSize = 3; }) << false;
+    QTest::newRow("JPEG") << storedWith([](O o) { o.output.format = OutputFormat::Jpeg; }) << false;
+    QTest::newRow("WebP") << storedWith([](O o) { o.output.format = OutputFormat::Webp; }) << false;
+    QTest::newRow("quality kept, PNG") << storedWith([](O o) { o.output.quality = 50; }) << true;
+    QTest::newRow("pages") << storedWith([](O o) { o.output.pageLength = 800; }) << false;
+    QTest::newRow("stitch") << storedWith([](O o) { o.stitching.on = true; }) << false;
+    QTest::newRow("seams off while not stitching") << storedWith([](O o) {
+        o.stitching.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}};
     }) << true;
 }
 
 void TestLayout::isDefaultFollowsTheResult() {
-    QFETCH(LayoutOptions, options);
+    QFETCH(Stored, options);
     QFETCH(bool, isDefault);
     QCOMPARE(options.isDefault(), isDefault);
+}
+
+// The engine places each picture as its pass loads it only for the default placing: pages are cut
+// from the finished result and a quality kept for PNG changes nothing, but any other layout, format,
+// batching or stitching is composed once every picture is read.
+void TestLayout::placesByDefault_data() {
+    QTest::addColumn<Stored>("options");
+    QTest::addColumn<bool>("byDefault");
+    using O = Stored&;
+    QTest::newRow("untouched") << Stored() << true;
+    QTest::newRow("pages") << storedWith([](O o) { o.output.pageLength = 800; }) << true;
+    QTest::newRow("quality kept, PNG") << storedWith([](O o) { o.output.quality = 50; }) << true;
+    QTest::newRow("seams off while not stitching") << storedWith([](O o) {
+        o.stitching.seamsOff = {{QStringLiteral("a"), QStringLiteral("b")}};
+    }) << true;
+    QTest::newRow("gap") << storedWith([](O o) { o.layout.gap = 1; }) << false;
+    QTest::newRow("JPEG") << storedWith([](O o) { o.output.format = OutputFormat::Jpeg; }) << false;
+    QTest::newRow("WebP") << storedWith([](O o) { o.output.format = OutputFormat::Webp; }) << false;
+    QTest::newRow("batches") << storedWith([](O o) { o.output.batchSize = 3; }) << false;
+    QTest::newRow("stitch") << storedWith([](O o) { o.stitching.on = true; }) << false;
+}
+
+void TestLayout::placesByDefault() {
+    QFETCH(Stored, options);
+    QFETCH(bool, byDefault);
+    JoinRequest request;
+    request.layout = options.layout;
+    request.outputOptions = options.output;
+    request.stitching = options.stitching;
+    QCOMPARE(request.placesByDefault(), byDefault);
 }
 
 void TestLayout::wordsRoundTrip() {
@@ -176,7 +283,7 @@ void TestLayout::wholeNumbersAreStrict_data() {
 void TestLayout::wholeNumbersAreStrict() {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const std::optional<int> value = LayoutOptions::parseWholeNumber(text, 0, 10000);
+    const std::optional<int> value = OptionTexts::parseWholeNumber(text, 0, 10000);
     QCOMPARE(value.value_or(-1), expected);
 }
 
@@ -220,70 +327,35 @@ void TestLayout::backgroundTexts() {
 
 void TestLayout::settingsRoundTripUnderTheirKeys() {
     TestSandbox sandbox;
-    LayoutOptions options;
-    options.align = Align::End;
-    options.gap = 12;
-    options.margin = 10000;
-    options.background = 0xFF12AB34;
-    options.commonSize = CommonSize::Pixels;
-    options.commonSizePixels = 256;
-    options.wrapAfter = 3;
-    options.caption = Caption::Pattern;
-    options.captionPattern = QStringLiteral("%i. %n");
-    options.captionSize = 22;
-    options.captionColour = 0xFF102030;
-    options.border = 4;
-    options.borderColour = 0xFFA0B0C0;
-    options.cornerRadius = 9;
-    options.shadow = 6;
-    options.batchSize = 4;
-    options.outputFormat = OutputFormat::Webp;
-    options.quality = 75;
-    options.pageLength = 16383;
-    LayoutSettings::save(options);
-    const QStringList keys{"Caption", "CaptionPattern", "CaptionSize",  "CaptionColour",
-                           "Border",  "BorderColour",   "CornerRadius", "Shadow"};
-    const QStringList words{"pattern", "%i. %n", "22", "#102030", "4", "#A0B0C0", "9", "6"};
-    for (int i = 0; i < keys.size(); ++i)
-        QCOMPARE(TestSandbox::setting(keys[i]), words[i]);
-    options.stitch = true;
-    options.seamsOff = {{QStringLiteral("/a.png"), QStringLiteral("/b.png")}}; // for the session only
-    LayoutSettings::save(options);
-    options.seamsOff.clear();
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("end"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Gap")), QStringLiteral("12"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("10000"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("pixels"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSizePixels")), QStringLiteral("256"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("WrapAfter")), QStringLiteral("3"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("BatchSize")), QStringLiteral("4"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), QStringLiteral("webp"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Quality")), QStringLiteral("75"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("PageLength")), QStringLiteral("16383"));
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Stitch")), QStringLiteral("True"));
-    QCOMPARE(LayoutSettings::load(), options);
+    Stored options = offDefault();
+    options.stitching.seamsOff = {{QStringLiteral("/a.png"), QStringLiteral("/b.png")}}; // for the session
+    options.stitching.seamOverlaps.insert({QStringLiteral("/a.png"), QStringLiteral("/b.png")}, 5);
+    options.save();
+    for (const StoredOption& option : storedOptions())
+        QVERIFY2(TestSandbox::setting(option.key) == option.written, qPrintable(option.key));
+    options.stitching = StitchOptions();
+    options.stitching.on = true;
+    QCOMPARE(Stored::load(), options);
 
-    options.transparent = true;
-    options.align = Align::Center;
-    options.commonSize = CommonSize::Smallest;
-    LayoutSettings::save(options);
+    options.layout.transparent = true;
+    options.layout.align = Align::Center;
+    options.layout.commonSize = CommonSize::Smallest;
+    options.save();
     QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("transparent"));
     QCOMPARE(TestSandbox::setting(QStringLiteral("Align")), QStringLiteral("center"));
-    const LayoutOptions loaded = LayoutSettings::load();
-    QVERIFY(loaded.transparent);
-    QCOMPARE(loaded.align, Align::Center);
-    QCOMPARE(loaded.commonSize, CommonSize::Smallest);
-    QCOMPARE(loaded.wrapAfter, 3);
+    const Stored loaded = Stored::load();
+    QVERIFY(loaded.layout.transparent);
+    QCOMPARE(loaded.layout.align, Align::Center);
+    QCOMPARE(loaded.layout.commonSize, CommonSize::Smallest);
+    QCOMPARE(loaded.layout.wrapAfter, 3);
 }
 
 void TestLayout::absentKeysReadAsDefaults() {
     TestSandbox sandbox;
-    QVERIFY(LayoutSettings::load().isDefault());
+    QCOMPARE(Stored::load(), Stored());
     // Reading writes nothing.
-    for (const char* key : {"Align", "Gap", "Margin", "Background", "CommonSize", "CommonSizePixels",
-                            "WrapAfter", "BatchSize", "OutputFormat", "Quality", "PageLength", "Stitch"})
-        QVERIFY(!TestSandbox::hasSetting(QLatin1String(key)));
+    for (const StoredOption& option : storedOptions())
+        QVERIFY2(!TestSandbox::hasSetting(option.key), qPrintable(option.key));
 }
 
 void TestLayout::malformedValuesFallBackToDefaults_data() {
@@ -356,52 +428,12 @@ void TestLayout::malformedValuesFallBackToDefaults() {
     QFETCH(QString, text);
     TestSandbox sandbox;
     // Every other key holds a valid, non-default value, which must survive the bad one.
-    LayoutOptions others;
-    others.align = Align::End;
-    others.gap = 5;
-    others.margin = 6;
-    others.background = 0xFF010203;
-    others.commonSize = CommonSize::Largest;
-    others.commonSizePixels = 7;
-    others.wrapAfter = 8;
-    others.caption = Caption::Stem;
-    others.captionSize = 9;
-    others.captionColour = 0xFF0000FF;
-    others.border = 3;
-    others.borderColour = 0xFF00FF00;
-    others.cornerRadius = 4;
-    others.shadow = 5;
-    others.batchSize = 9;
-    others.outputFormat = OutputFormat::Jpeg;
-    others.quality = 40;
-    others.pageLength = 9;
-    others.stitch = true;
-    LayoutSettings::save(others);
+    const Stored others = offDefault();
+    others.save();
     TestSandbox::setSetting(key, text);
-    const LayoutOptions loaded = LayoutSettings::load();
-    const LayoutOptions defaults;
-    LayoutOptions expected = others;
-    if (key == QLatin1String("Align")) expected.align = defaults.align;
-    if (key == QLatin1String("Gap")) expected.gap = defaults.gap;
-    if (key == QLatin1String("Margin")) expected.margin = defaults.margin;
-    if (key == QLatin1String("Background")) expected.background = defaults.background;
-    if (key == QLatin1String("CommonSize")) expected.commonSize = defaults.commonSize;
-    if (key == QLatin1String("CommonSizePixels")) expected.commonSizePixels = defaults.commonSizePixels;
-    if (key == QLatin1String("WrapAfter")) expected.wrapAfter = defaults.wrapAfter;
-    if (key == QLatin1String("Caption")) expected.caption = defaults.caption;
-    if (key == QLatin1String("CaptionSize")) expected.captionSize = defaults.captionSize;
-    if (key == QLatin1String("CaptionColour")) expected.captionColour = defaults.captionColour;
-    if (key == QLatin1String("Border")) expected.border = defaults.border;
-    if (key == QLatin1String("BorderColour")) expected.borderColour = defaults.borderColour;
-    if (key == QLatin1String("CornerRadius")) expected.cornerRadius = defaults.cornerRadius;
-    if (key == QLatin1String("Shadow")) expected.shadow = defaults.shadow;
-    if (key == QLatin1String("BatchSize")) expected.batchSize = defaults.batchSize;
-    if (key == QLatin1String("OutputFormat")) expected.outputFormat = defaults.outputFormat;
-    if (key == QLatin1String("Quality")) expected.quality = defaults.quality;
-    if (key == QLatin1String("PageLength")) expected.pageLength = defaults.pageLength;
-    if (key == QLatin1String("Stitch")) expected.stitch = defaults.stitch;
+    const Stored expected = offDefault(key);
     QVERIFY(expected != others);
-    QCOMPARE(loaded, expected);
+    QCOMPARE(Stored::load(), expected);
 }
 
 void TestLayout::acceptedSpellings_data() {
@@ -440,7 +472,7 @@ void TestLayout::acceptedSpellings() {
     QFETCH(QString, written);
     TestSandbox sandbox;
     TestSandbox::setSetting(key, text);
-    LayoutSettings::save(LayoutSettings::load());
+    Stored::load().save();
     QCOMPARE(TestSandbox::setting(key), written);
 }
 
@@ -633,7 +665,7 @@ void TestLayout::stitchedPlacements_data() {
     QTest::addColumn<QList<QRect>>("sources");
     QTest::addColumn<QList<QSize>>("files");
     using Crops = QList<LayoutPlan::Crop>;
-    const LayoutOptions stitch = with([](LayoutOptions& o) { o.stitch = true; });
+    const LayoutOptions stitch; // given crops, the plan stitches
     const QList<QSize> three(3, QSize(100, 50));
     QTest::newRow("top to bottom: 50, then rows 20-50 and 20-40")
         << three << true << 0 << stitch << Crops{{0, 50, false}, {20, 50, true}, {20, 40, true}}
@@ -642,7 +674,6 @@ void TestLayout::stitchedPlacements_data() {
     // Gap, wrap ignored; margin 2 and centring kept: 40 + 30 wide, the 20 high one centred in 30.
     QTest::newRow("left to right: gap and wrap do not apply, margin and centring do")
         << QList<QSize>{{50, 30}, {50, 20}} << false << 0 << with([](LayoutOptions& o) {
-               o.stitch = true;
                o.gap = 10;
                o.wrapAfter = 1;
                o.margin = 2;

@@ -8,7 +8,9 @@
 #include "options/LayoutDialog.h"
 #include "options/LayoutPreview.h"
 #include "options/LayoutSettings.h"
+#include "options/OutputSettings.h"
 #include "options/SettingsKeys.h"
+#include "options/StitchSettings.h"
 #include "platform/PictureInfoReader.h"
 #include "platform/PictureProbe.h"
 #include "platform/SettingsStore.h"
@@ -59,6 +61,28 @@ QStringList listPictures(Form1& form, const QTemporaryDir& folder, const QList<Q
     }
     return paths;
 }
+
+// Every option the dialog sets, the layout, the output and stitching, as one value to compare.
+struct Chosen {
+    LayoutOptions layout;
+    OutputOptions output;
+    StitchOptions stitching;
+    bool operator==(const Chosen&) const = default;
+    bool isDefault() const { return layout.isDefault() && output.isDefault() && stitching.isDefault(); }
+
+    static Chosen of(const LayoutDialog& dialog) {
+        return {dialog.layoutOptions(), dialog.outputOptions(), dialog.stitchOptions()};
+    }
+    static Chosen of(const Form1& form) { return {form.Layout, form.Output, form.Stitching}; }
+    static Chosen stored() {
+        return {LayoutSettings::load(), OutputSettings::load(), StitchSettings::load()};
+    }
+    void store() const {
+        LayoutSettings::save(layout);
+        OutputSettings::save(output);
+        StitchSettings::save(stitching);
+    }
+};
 
 LayoutDialog* openDialog(Form1& form) {
     form.PushButton10->click();
@@ -154,7 +178,7 @@ void TestLayoutDialog::buttonOpensTheDialogWithTheCurrentOptions() {
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog->options(), form.Layout);
+    QCOMPARE(Chosen::of(*dialog), Chosen::of(form));
     QCOMPARE(dialog->alignBox->currentIndex(), 2);
     QCOMPARE(dialog->gapBox->value(), 9);
     QCOMPARE(dialog->wrapBox->value(), 4);
@@ -251,18 +275,18 @@ void TestLayoutDialog::everyChangeIsStoredOnOk() {
         option->click();
     }
     // Shown in the dialog at once, taken by the window on OK only.
-    const LayoutOptions chosen = dialog->options();
+    const Chosen chosen = Chosen::of(*dialog);
     QVERIFY(!chosen.isDefault());
-    QVERIFY(form.Layout.isDefault());
+    QVERIFY(Chosen::of(form).isDefault());
     QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 0);
     dialog->okButton->click();
     // One write of the settings file, holding every key.
     QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
     QCOMPARE(TestSandbox::setting(key), stored);
     // The window holds the same options, and every other key describes the same moment.
-    QCOMPARE(form.Layout, chosen);
-    QCOMPARE(LayoutSettings::load(), form.Layout);
-    QVERIFY(!form.Layout.isDefault());
+    QCOMPARE(Chosen::of(form), chosen);
+    QCOMPARE(Chosen::stored(), Chosen::of(form));
+    QVERIFY(!Chosen::of(form).isDefault());
 }
 
 void TestLayoutDialog::colourComesFromTheColourPicker() {
@@ -271,15 +295,15 @@ void TestLayoutDialog::colourComesFromTheColourPicker() {
     form.Layout.transparent = true;
     LayoutDialog* dialog = openDialog(form);
     dialog->colourOption->click();
-    QVERIFY(!dialog->options().transparent);
+    QVERIFY(!dialog->layoutOptions().transparent);
     sandbox.dialogs.colourAnswers << QColor(0x12, 0xAB, 0x34);
     dialog->colourButton->click();
     QCOMPARE(sandbox.dialogs.colourTitles, QStringList{QStringLiteral("Background colour")});
-    QCOMPARE(dialog->options().background, QRgb(0xFF12AB34));
+    QCOMPARE(dialog->layoutOptions().background, QRgb(0xFF12AB34));
     // Cancelling the picker changes nothing.
     dialog->colourButton->click();
     QCOMPARE(sandbox.dialogs.colourTitles.size(), 2);
-    QCOMPARE(dialog->options().background, QRgb(0xFF12AB34));
+    QCOMPARE(dialog->layoutOptions().background, QRgb(0xFF12AB34));
     dialog->okButton->click();
     QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#12AB34"));
     QCOMPARE(form.Layout.background, QRgb(0xFF12AB34));
@@ -301,9 +325,9 @@ void TestLayoutDialog::restoreDefaultsPutsEverythingBack() {
     form.Layout.commonSize = LayoutOptions::CommonSize::Pixels;
     form.Layout.commonSizePixels = 90;
     form.Layout.caption = LayoutOptions::Caption::Stem;
-    form.Layout.batchSize = 4;
-    LayoutSettings::save(form.Layout);
-    const LayoutOptions before = form.Layout;
+    form.Output.batchSize = 4;
+    Chosen::of(form).store();
+    const Chosen before = Chosen::of(form);
     form.show();
     LayoutDialog* dialog = openDialog(form);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -317,13 +341,13 @@ void TestLayoutDialog::restoreDefaultsPutsEverythingBack() {
     QCOMPARE(box->standardButton(dialog->cancelButton), QDialogButtonBox::Cancel);
     dialog->restoreDefaultsButton->click();
     // Every page shows the defaults at once.
-    QVERIFY(dialog->options().isDefault());
+    QVERIFY(Chosen::of(*dialog).isDefault());
     QCOMPARE(dialog->marginBox->value(), 0);
     QVERIFY(dialog->colourOption->isChecked());
     QCOMPARE(dialog->commonSizeBox->currentIndex(), 0);
     QCOMPARE(dialog->captionBox->currentIndex(), 0);
     QVERIFY(!dialog->batchCheck->isChecked());
-    QCOMPARE(form.Layout, before);
+    QCOMPARE(Chosen::of(form), before);
     FolderEvents settingsFolder(QFileInfo(settingsFile()).path());
     if (closing == QLatin1String("OK"))
         dialog->okButton->click();
@@ -334,15 +358,15 @@ void TestLayoutDialog::restoreDefaultsPutsEverythingBack() {
     QTRY_VERIFY(!form.findChild<LayoutDialog*>());
     if (closing == QLatin1String("OK")) {
         QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 1);
-        QVERIFY(form.Layout.isDefault());
+        QVERIFY(Chosen::of(form).isDefault());
         QCOMPARE(TestSandbox::setting(QStringLiteral("Background")), QStringLiteral("#F0F0F0"));
         QCOMPARE(TestSandbox::setting(QStringLiteral("Margin")), QStringLiteral("0"));
         QCOMPARE(TestSandbox::setting(QStringLiteral("CommonSize")), QStringLiteral("none"));
     } else {
         // Everything as it was when the dialog opened, and nothing written.
         QCOMPARE(settingsFolder.writesOf(QFileInfo(settingsFile()).fileName()), 0);
-        QCOMPARE(form.Layout, before);
-        QCOMPARE(LayoutSettings::load(), before);
+        QCOMPARE(Chosen::of(form), before);
+        QCOMPARE(Chosen::stored(), before);
     }
 }
 
@@ -472,7 +496,7 @@ void TestLayoutDialog::summarySaysHowManyPages() {
     dialog->pageCheck->click();
     QVERIFY(dialog->pageLengthBox->isEnabled());
     dialog->pageLengthBox->setValue(pageLength);
-    QCOMPARE(dialog->options().pageLength, pageLength);
+    QCOMPARE(dialog->outputOptions().pageLength, pageLength);
     QCOMPARE(dialog->resultLabel->text(), summary);
     QString marks;
     for (const QLineF& cut : dialog->preview->pageCuts())
@@ -480,7 +504,7 @@ void TestLayoutDialog::summarySaysHowManyPages() {
     QCOMPARE(marks, cuts);
     // Unticked, the result is one file again and the length is kept for the next time.
     dialog->pageCheck->click();
-    QCOMPARE(dialog->options().pageLength, 0);
+    QCOMPARE(dialog->outputOptions().pageLength, 0);
     QVERIFY(dialog->resultLabel->text().endsWith(QStringLiteral("1 file (joined.png)")));
     QCOMPARE(dialog->pageLengthBox->value(), pageLength);
 }
@@ -734,16 +758,16 @@ void TestLayoutDialog::captionsAndFramesOnTheirPage() {
     QCOMPARE(dialog->resultLabel->text(), QStringLiteral("Result: 202 × 105 pixels, 1 file (joined.png)"));
     dialog->captionBox->setCurrentIndex(4);
     QVERIFY(dialog->captionPatternEdit->isEnabled());
-    QCOMPARE(dialog->options().captionPattern, QStringLiteral("%i. %n"));
+    QCOMPARE(dialog->layoutOptions().captionPattern, QStringLiteral("%i. %n"));
     dialog->captionPatternEdit->end(false);
     QTest::keyClicks(dialog->captionPatternEdit, QStringLiteral(" %w"));
-    QCOMPARE(dialog->options().captionPattern, QStringLiteral("%i. %n %w"));
+    QCOMPARE(dialog->layoutOptions().captionPattern, QStringLiteral("%i. %n %w"));
     sandbox.dialogs.colourAnswers << QColor(0x12, 0x34, 0x56) << QColor(0xAB, 0xCD, 0xEF);
     dialog->captionColourButton->click();
     dialog->borderColourButton->click();
     QCOMPARE(sandbox.dialogs.colourTitles, (QStringList{"Caption colour", "Border colour"}));
-    QCOMPARE(dialog->options().captionColour, QRgb(0xFF123456));
-    QCOMPARE(dialog->options().borderColour, QRgb(0xFFABCDEF));
+    QCOMPARE(dialog->layoutOptions().captionColour, QRgb(0xFF123456));
+    QCOMPARE(dialog->layoutOptions().borderColour, QRgb(0xFFABCDEF));
     // The preview draws the border where the plan puts it: left of the first picture.
     dialog->resize(600, 600);
     const QImage drawn = dialog->preview->grab().toImage();
@@ -760,7 +784,7 @@ void TestLayoutDialog::captionsAndFramesOnTheirPage() {
             ink += near(drawn.pixelColor(x, y), QColor(0x123456)) ? 1 : 0;
     QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
     dialog->restoreDefaultsButton->click();
-    QVERIFY(dialog->options().isDefault());
+    QVERIFY(Chosen::of(*dialog).isDefault());
     QCOMPARE(dialog->captionBox->currentIndex(), 0);
 }
 
@@ -842,7 +866,7 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
         QTRY_COMPARE(dialog->resultLabel->text(),
                      QStringLiteral("Result: 30 × 20 pixels, 1 file (%1)").arg(file));
         dialog->okButton->click();
-        QCOMPARE(form.Layout.isDefault(), format == 0);
+        QCOMPARE(Chosen::of(form).isDefault(), format == 0);
         // OK writes what changed: PNG, the default, was there already.
         if (format != 0) {
             QCOMPARE(TestSandbox::setting(QStringLiteral("OutputFormat")), stored);
@@ -850,8 +874,8 @@ void TestLayoutDialog::outputFormatIsChosenAndKept() {
         }
     }
     Form1 next;
-    QCOMPARE(next.Layout.outputFormat.text(), stored);
-    QCOMPARE(next.Layout.quality, quality);
+    QCOMPARE(next.Output.format.text(), stored);
+    QCOMPARE(next.Output.quality, quality);
     LayoutDialog* dialog = openDialog(next);
     QCOMPARE(dialog->formatBox->currentIndex(), format);
     QCOMPARE(dialog->qualityBox->text(), shown);
@@ -918,7 +942,7 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     QVERIFY(dialog->gapBox->isEnabled() && dialog->wrapBox->isEnabled());
     QVERIFY(dialog->preview->seams().isEmpty());
     dialog->stitchBox->click();
-    QVERIFY(dialog->options().stitch);
+    QVERIFY(dialog->stitchOptions().on);
     QVERIFY(!dialog->gapBox->isEnabled() && !dialog->wrapBox->isEnabled());
     QTRY_VERIFY(allRead(dialog) && dialog->preview->seams().size() == 2 &&
                 dialog->preview->seams().last().compared);
@@ -929,18 +953,18 @@ void TestLayoutDialog::stitchingGreysWrapAndGapAndSeamsSwitchOff() {
     const QPair<QString, QString> seam(QDir::toNativeSeparators(paths[0]),
                                        QDir::toNativeSeparators(paths[1]));
     const QList<QPair<QString, QString>> switchedOff{seam};
-    QCOMPARE(dialog->options().seamsOff, switchedOff);
+    QCOMPARE(dialog->stitchOptions().seamsOff, switchedOff);
     QVERIFY(dialog->preview->seams().first().switchedOff);
     QCOMPARE(dialog->preview->seams().first().label(), QStringLiteral("off: joined as they are"));
     QVERIFY(!dialog->preview->seams().last().switchedOff);
     // A second click switches it on again; stitching off gives Wrap and Gap back.
     QTest::mouseClick(dialog->preview, Qt::LeftButton, Qt::ControlModifier, first.line.center().toPoint());
-    QVERIFY(dialog->options().seamsOff.isEmpty());
+    QVERIFY(dialog->stitchOptions().seamsOff.isEmpty());
     // Off again, as chosen, for the window's next join.
     QTest::mouseClick(dialog->preview, Qt::LeftButton, Qt::ControlModifier, first.line.center().toPoint());
     dialog->okButton->click();
-    QCOMPARE(form.Layout.seamsOff, switchedOff);
-    QCOMPARE(form.joinRequest().layout.seamsOff, switchedOff);
+    QCOMPARE(form.Stitching.seamsOff, switchedOff);
+    QCOMPARE(form.joinRequest().stitching.seamsOff, switchedOff);
     QTRY_VERIFY(!form.findChild<LayoutDialog*>());
     dialog = openDialog(form);
     dialog->stitchBox->click();

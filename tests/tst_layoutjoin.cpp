@@ -486,7 +486,7 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
     JoinRig rig;
     rig.formatSideLimit = 60;
     rig.form->Layout = layout;
-    rig.form->Layout.pageLength = pageLength;
+    rig.form->Output.pageLength = pageLength;
     const QList<QImage> pictures{pattern(30, 30, 1), pattern(45, 45, 2), pattern(30, 30, 3)};
     for (int i = 0; i < pictures.size(); ++i)
         rig.add(QStringLiteral("%1.png").arg(i), pictures[i]);
@@ -495,10 +495,11 @@ void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
     QCOMPARE(rig.outputNames(), names);
     QCOMPARE(rig.sandbox.dialogs.messages.size(), told ? 1 : 0);
     // Laid end to end, the pages are the unpaged result.
-    rig.form->Layout.pageLength = 0;
+    rig.form->Output.pageLength = 0;
     rig.formatSideLimit = 0;
     JoinRig whole;
     whole.form->Layout = rig.form->Layout;
+    whole.form->Output = rig.form->Output;
     for (int i = 0; i < pictures.size(); ++i)
         whole.add(QStringLiteral("%1.png").arg(i), pictures[i]);
     whole.join(vertical);
@@ -839,7 +840,7 @@ void TestLayoutJoin::transparentJpegIsFilledAndToldOnce() {
     JoinRig rig;
     rig.form->Layout.transparent = true;
     rig.form->Layout.margin = 16; // whole blocks of JPEG's 8 x 8 of the background
-    rig.form->Layout.outputFormat = OutputFormat::Jpeg;
+    rig.form->Output.format = OutputFormat::Jpeg;
     rig.add(QStringLiteral("a.png"), solid(9000, 6, qRgb(200, 30, 30)));
     rig.add(QStringLiteral("b.png"), solid(9000, 6, qRgb(30, 30, 200)));
     rig.join(false);

@@ -770,8 +770,8 @@ void TestListCommands::copyLastResult() {
     form.Text1->setText(QDir::toNativeSeparators(output.path()) + Sep);
     form.Option1->setChecked(true);
     form.Option6->setChecked(true);
-    form.Layout.batchSize = batchSize;
-    form.Layout.outputFormat = *OutputFormat::parse(format);
+    form.Output.batchSize = batchSize;
+    form.Output.format = *OutputFormat::parse(format);
     auto copyOffered = [&] {
         shown.menu->popup(nullptr);
         const bool enabled = shown.menu->copyResult->isEnabled();

@@ -58,14 +58,14 @@ JoinRequest unusualRequest(const QStringList& items, const QString& output) {
     layout.captionColour = 0xFF123456;
     layout.border = 3;
     layout.shadow = 4;
-    layout.batchSize = 2;
-    layout.outputFormat = OutputFormat::Webp;
-    layout.quality = 80;
-    layout.pageLength = 5000;
-    layout.stitch = true;
+    request.outputOptions.batchSize = 2;
+    request.outputOptions.format = OutputFormat::Webp;
+    request.outputOptions.quality = 80;
+    request.outputOptions.pageLength = 5000;
+    request.stitching.on = true;
     if (items.size() >= 2) {
-        layout.seamsOff = {{items.at(0), items.at(1)}};
-        layout.seamOverlaps.insert({items.at(1), items.at(0)}, 140);
+        request.stitching.seamsOff = {{items.at(0), items.at(1)}};
+        request.stitching.seamOverlaps.insert({items.at(1), items.at(0)}, 140);
     }
     return request;
 }
@@ -75,8 +75,10 @@ void compareRequests(const JoinRequest& got, const JoinRequest& want) {
     QCOMPARE(got.vertical, want.vertical);
     QCOMPARE(got.reducePercent, want.reducePercent);
     QCOMPARE(got.output, want.output);
-    QCOMPARE(got.layout.seamsOff, want.layout.seamsOff);
+    QCOMPARE(got.stitching.seamsOff, want.stitching.seamsOff);
     QVERIFY(got.layout == want.layout);
+    QVERIFY(got.outputOptions == want.outputOptions);
+    QVERIFY(got.stitching == want.stitching);
 }
 } // namespace
 
@@ -218,7 +220,8 @@ void ProjectsTest::windowSavesAndOpensTheList() {
         form.Option7->setChecked(true);
         form.Slider2->setValue(55);
         form.Text1->setText(sandbox.path(QStringLiteral("out/")));
-        form.Layout_Change(unusualRequest({a, b}, QString()).layout);
+        const JoinRequest unusual = unusualRequest({a, b}, QString());
+        form.Layout_Change(unusual.layout, unusual.outputOptions, unusual.stitching);
         sandbox.dialogs.saveAnswers << document; // typed without its extension
         form.projects->Form_SaveList();
         QCOMPARE(sandbox.dialogs.saveRequests.size(), 1);
@@ -317,11 +320,11 @@ void ProjectsTest::commandLineOverridesTheDocument() {
         &error);
     QVERIFY2(request, qPrintable(error));
     QCOMPARE(request->paths, QStringList({a, b, b})); // the document's, then those named
-    QCOMPARE(request->layout.gap, 3);                 // given before --project, still overrides
-    QVERIFY(!request->vertical);
-    QCOMPARE(request->reducePercent, 37);
-    QVERIFY(request->layout.outputFormat == OutputFormat::Webp); // an -o folder keeps the list's format
-    QCOMPARE(request->layout.margin, 9);
+    QCOMPARE(request->join.layout.gap, 3);            // given before --project, still overrides
+    QVERIFY(!request->join.vertical);
+    QCOMPARE(request->join.reducePercent, 37);
+    QVERIFY(request->join.outputOptions.format == OutputFormat::Webp); // an -o folder keeps the list's format
+    QCOMPARE(request->join.layout.margin, 9);
     QCOMPARE(request->outputFolder, QStringLiteral("elsewhere/"));
 
     const QString bad = write(dir.filePath(QStringLiteral("bad.corvalith")), "nonsense");

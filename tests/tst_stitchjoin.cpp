@@ -28,9 +28,9 @@ QImage pattern(int w, int h, uint32_t seed) {
     return PngFixture::pattern(w, h, seed).convertToFormat(QImage::Format_RGB32);
 }
 
+// The layout of a stitched join's row (the join stitches).
 LayoutOptions stitched(int margin, LayoutOptions::Align align, int gap, int wrap) {
     LayoutOptions options;
-    options.stitch = true;
     options.margin = margin;
     options.align = align;
     options.background = 0xFF102030;
@@ -97,7 +97,6 @@ void TestStitchJoin::withoutSeamsItIsThePlainStrip() {
         rig.form->Slider2->setValue(percent);
     }
     LayoutOptions plain = options;
-    plain.stitch = false;
     plain.gap = 0;
     plain.wrapAfter = 0;
     rig.form->Layout = plain;
@@ -106,6 +105,7 @@ void TestStitchJoin::withoutSeamsItIsThePlainStrip() {
     QVERIFY(!expected.isNull());
 
     rig.form->Layout = options;
+    rig.form->Stitching.on = true;
     const JoinReport report = rig.join(vertical);
     QVERIFY(report.failures.empty());
     QCOMPARE(rig.result(), expected);
@@ -124,8 +124,8 @@ void TestStitchJoin::switchedOffSeamsStayWithTheirPictures() {
     const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), pattern(30, 20, 4)));
     const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 5)));
     const QString c = QDir::toNativeSeparators(rig.add(QStringLiteral("c.png"), pattern(30, 20, 6)));
-    rig.form->Layout.stitch = true;
-    rig.form->Layout.seamsOff = {{b, c}};
+    rig.form->Stitching.on = true;
+    rig.form->Stitching.seamsOff = {{b, c}};
     const QList<QStringList> orders{{a, b, c}, {c, b, a}, {b, c, a}};
     const QList<QList<bool>> off{{false, true}, {false, false}, {true, false}};
     for (qsizetype i = 0; i < orders.size(); ++i) {
@@ -204,7 +204,7 @@ void TestStitchJoin::doneNamesTheSeamsToLookAt() {
     const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), shot));
     const QString again = QDir::toNativeSeparators(rig.add(QStringLiteral("again.png"), shot));
     const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 8)));
-    rig.form->Layout.stitch = true;
+    rig.form->Stitching.on = true;
     rig.form->Option2->setChecked(true);
     rig.form->PushButton2->click();
     const QString text = rig.sandbox.dialogs.texts().last();
@@ -223,8 +223,8 @@ void TestStitchJoin::overlapsSetByTheUserHold() {
     JoinRig rig;
     const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), pattern(30, 20, 41)));
     const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), pattern(30, 20, 53)));
-    rig.form->Layout.stitch = true;
-    rig.form->Layout.seamOverlaps.insert({a, b}, 6);
+    rig.form->Stitching.on = true;
+    rig.form->Stitching.seamOverlaps.insert({a, b}, 6);
     const JoinReport report = rig.join(true);
     QCOMPARE(report.seams.size(), 1);
     QVERIFY(report.seams[0].pair.userSet);
@@ -257,7 +257,7 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     const QString b =
         QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), across(page.copy(0, 30, 40, 60))));
     (vertical ? rig.form->Option2 : rig.form->Option1)->setChecked(true);
-    rig.form->Layout.stitch = true;
+    rig.form->Stitching.on = true;
     LayoutDialog* dialog = nullptr;
     SeamViewer* viewer = openSeamViewer(rig, dialog);
     QVERIFY(viewer && viewer->isVisible());
@@ -281,7 +281,7 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     QCOMPARE(across(viewer->shown()).width(), 40);
     viewer->overlapBox->setValue(20);
     viewer->buttons->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(dialog->options().seamOverlaps.value({a, b}), 20);
+    QCOMPARE(dialog->stitchOptions().seamOverlaps.value({a, b}), 20);
     QCOMPARE(dialog->preview->seams()[0].label(), QStringLiteral("20 px, set"));
     QCOMPARE(dialog->preview->plan().files.value(0), across(page).size());
     dialog->okButton->click();
@@ -296,12 +296,12 @@ void TestStitchJoin::aSeamIsJudgedAndSetInItsViewer() {
     QVERIFY(viewer);
     QCOMPARE(viewer->overlapBox->value(), 20);
     viewer->asIsButton->click();
-    QVERIFY(dialog->options().seamOff(a, b) && dialog->options().seamOverlaps.isEmpty());
+    QVERIFY(dialog->stitchOptions().seamOff(a, b) && dialog->stitchOptions().seamOverlaps.isEmpty());
     QVERIFY(dialog->preview->seams()[0].switchedOff);
     dialog->cancelButton->click();
     QTRY_VERIFY(!rig.form->findChild<LayoutDialog*>());
-    QVERIFY(rig.form->Layout.seamsOff.isEmpty());
-    QCOMPARE(rig.form->Layout.seamOverlaps.value({a, b}), 20);
+    QVERIFY(rig.form->Stitching.seamsOff.isEmpty());
+    QCOMPARE(rig.form->Stitching.seamOverlaps.value({a, b}), 20);
 }
 
 // A page whose middle repeats every 10 rows fits at several overlaps: each one the search finds is
@@ -314,7 +314,7 @@ void TestStitchJoin::theShiftsThatFitAreOffered() {
     const QString a = QDir::toNativeSeparators(rig.add(QStringLiteral("a.png"), page.copy(0, 0, 40, 60)));
     const QString b = QDir::toNativeSeparators(rig.add(QStringLiteral("b.png"), page.copy(0, 30, 40, 60)));
     rig.form->Option2->setChecked(true);
-    rig.form->Layout.stitch = true;
+    rig.form->Stitching.on = true;
     LayoutDialog* dialog = nullptr;
     SeamViewer* viewer = openSeamViewer(rig, dialog);
     QVERIFY(viewer);
