@@ -132,8 +132,8 @@ QString findProgram(const QStringList& names) {
 
 class Suite {
 public:
-    Suite(const QString& self, const QString& work, bool quick)
-        : m_self(self), m_work(work), m_quick(quick),
+    Suite(const QString& self, const QString& work, bool quick, bool tilesOnly)
+        : m_self(self), m_work(work), m_quick(quick), m_tilesOnly(tilesOnly),
           m_convert(findProgram({QStringLiteral("convert-im6.q16"), QStringLiteral("convert")})),
           m_vips(findProgram({QStringLiteral("vips")})) {}
 
@@ -145,6 +145,7 @@ public:
 private:
     Row runTool(const Workload& w, const QString& tool, int repetition);
     Row floorRow(const Workload& w) const;
+    void addTiles(const QString& inputs);
     QStringList command(const Workload& w, const QString& tool, const QString& output) const;
     QString outputPath(const Workload& w, const QString& tool) const;
     void compare(const Workload& w);
@@ -153,6 +154,7 @@ private:
     QString m_self;
     QString m_work;
     bool m_quick;
+    bool m_tilesOnly; // workload 6 alone, beside a --quick run that leaves it out
     QString m_convert;
     QString m_vips;
     std::vector<Workload> m_workloads;
@@ -197,7 +199,26 @@ double stolenShare(const QList<qint64>& before, const QList<qint64>& after) {
     return total > 0 ? double(after[7] - before[7]) / double(total) : -1;
 }
 
+// As many small pictures as a sprite sheet or a contact sheet of thumbnails takes; ImageMagick needs
+// minutes for it and one core adds nothing to W3's answer.
+void Suite::addTiles(const QString& inputs) {
+    const QStringList tiles =
+        BenchInputs::write(BenchInputs::Kind::Tile, 10000, inputs, QStringLiteral("tile"));
+    Workload tilesDown{QStringLiteral("6"),
+                       QStringLiteral("10000 tiles 32x32, top to bottom"),
+                       tiles,
+                       true,
+                       32,
+                       32 * int(tiles.size()),
+                       1,
+                       false};
+    tilesDown.tools = QStringList{QStringLiteral("Corvalith"), QStringLiteral("libvips")};
+    tilesDown.floor = true;
+    m_workloads.push_back(tilesDown);
+}
+
 void Suite::prepare() {
+    if (m_tilesOnly) return addTiles(m_work + QStringLiteral("/inputs"));
     QElapsedTimer clock;
     clock.start();
     const int screens = m_quick ? 40 : 300;
@@ -234,23 +255,7 @@ void Suite::prepare() {
                                .arg(ScreenPictures::kHeight),
                            real, true, ScreenPictures::kWidth, ScreenPictures::kHeight * int(real.size()),
                            reps, true});
-    if (!m_quick) {
-        // As many small pictures as a sprite sheet or a contact sheet of thumbnails takes; ImageMagick
-        // needs minutes for it and one core adds nothing to W3's answer.
-        const QStringList tiles =
-            BenchInputs::write(BenchInputs::Kind::Tile, 10000, inputs, QStringLiteral("tile"));
-        Workload tilesDown{QStringLiteral("6"),
-                           QStringLiteral("10000 tiles 32x32, top to bottom"),
-                           tiles,
-                           true,
-                           32,
-                           32 * int(tiles.size()),
-                           1,
-                           false};
-        tilesDown.tools = QStringList{QStringLiteral("Corvalith"), QStringLiteral("libvips")};
-        tilesDown.floor = true;
-        m_workloads.push_back(tilesDown);
-    }
+    if (!m_quick) addTiles(inputs);
     const std::vector<int> counts =
         m_quick ? std::vector<int>{5, 10, 20, 40} : std::vector<int>{5, 40, 100, 300};
     for (int n : counts)
@@ -722,7 +727,8 @@ int suiteCommand(int argc, char** argv) {
         return 1;
     }
     work.setAutoRemove(!keep);
-    Suite suite(QCoreApplication::applicationFilePath(), work.path(), quick);
+    Suite suite(QCoreApplication::applicationFilePath(), work.path(), quick,
+                args.contains(QStringLiteral("--tiles-only")));
     suite.prepare();
     suite.runAll();
     suite.print(csv);

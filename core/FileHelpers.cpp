@@ -7,8 +7,7 @@ bool FileHelpers::FileExists(const QString& path) {
 }
 
 bool FileHelpers::FileThere(const QString& path) {
-    const std::optional<int> attributes = FileSystem::attributesIfPresent(path);
-    return attributes && !(*attributes & FileSystem::Directory);
+    return FileSystem::nonFolderPresent(path);
 }
 
 bool FileHelpers::OrdinaryFileThere(const QString& path) {

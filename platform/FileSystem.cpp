@@ -135,6 +135,16 @@ std::optional<int> FileSystem::attributesIfPresent(const QString& path) noexcept
     }
 }
 
+bool FileSystem::nonFolderPresent(const QString& path) noexcept {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+#else
+    const std::optional<int> found = attributesIfPresent(path);
+    return found && !(*found & Directory);
+#endif
+}
+
 QString FileSystem::realPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath());
 }
@@ -219,9 +229,18 @@ void FileSystem::copyFile(const QString& source, const QString& destination) {
 }
 
 void FileSystem::removeFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    // One call to the system: its answer tells a missing file from a refusal. A join removes two
+    // working files for every picture.
+    if (path.isEmpty()) throw PlatformError(PlatformError::FileNotFound, path);
+    if (::unlink(QFile::encodeName(path).constData()) == 0) return;
+    if (errno == ENOENT || errno == ENOTDIR) throw PlatformError(PlatformError::FileNotFound, path);
+    throw PlatformError(PlatformError::PermissionDenied, path);
+#else
     QFile file(path);
     if (!file.exists()) throw PlatformError(PlatformError::FileNotFound, path);
     if (!file.remove()) throw PlatformError(PlatformError::PermissionDenied, path);
+#endif
 }
 
 void FileSystem::moveFile(const QString& source, const QString& destination) {

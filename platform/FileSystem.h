@@ -35,6 +35,9 @@ public:
     // The same without throwing: nothing when there is no entry at `path` or it cannot be examined.
     // The one "is anything there" probe of the program.
     static std::optional<int> attributesIfPresent(const QString& path) noexcept;
+    // Whether there is an entry at `path` that is not a folder (a link followed), in one call to the
+    // system: a join asks it of every working file several times.
+    static bool nonFolderPresent(const QString& path) noexcept;
     // The path with every link and "." or ".." resolved; empty when it does not exist.
     static QString realPath(const QString& path);
     static QDateTime modificationTime(const QString& path);

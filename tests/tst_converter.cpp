@@ -1372,9 +1372,10 @@ void TestConverter::tallCanvasStreamsWithSmallMemory() {
         QVERIFY(a.read(1 << 20) == b.read(1 << 20));
 }
 
-// A signal in the middle of a conversion: no output under the final name, temp file removed. The
-// converter holds after its first write until its standard input ends, so the signal always comes
-// mid-way; without one, ending its input lets it finish.
+// A signal in the middle of a conversion: no output under the final name, temp file removed. A new
+// working bitmap is written under its own name, and a signal removes that. The converter holds
+// after its first write until its standard input ends, so the signal always comes mid-way; without
+// one, ending its input lets it finish.
 void TestConverter::interruptedRunLeavesNothing_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("sent"); // 0: none, the input is closed instead
@@ -1402,7 +1403,10 @@ void TestConverter::interruptedRunLeavesNothing() {
     QCOMPARE(p.readAll(), QByteArray("nconvert: holding after the first write\n"));
     const QStringList during = entries(dir.path());
     QCOMPARE(during.size(), 2);
-    QVERIFY2(during.contains(input) && during.join(',').contains(".nconvert-"), qPrintable(during.join(',')));
+    const bool inPlace = output == "bmp";
+    QVERIFY2(during.contains(input) && during.join(',').contains(".nconvert-") != inPlace &&
+                 during.contains("canvas." + output) == inPlace,
+             qPrintable(during.join(',')));
     if (sent)
         ::kill(pid_t(p.processId()), sent);
     else

@@ -2,6 +2,7 @@
 // of single images, progress, and the Start Joining command around the engine.
 #include "app/Form1.h"
 #include "app/FormJoinControls.h"
+#include "core/FileHelpers.h"
 #include "imagelist/ImageListView.h"
 #include "join/ConverterReport.h"
 #include "join/ConverterStaging.h"
@@ -112,6 +113,8 @@ private slots:
     void workingCopiesAreExactAndReplaceEarlierOnes();
     void copyFailuresNameTheirCause_data();
     void copyFailuresNameTheirCause();
+    void workingFilesProbedAndRemoved_data();
+    void workingFilesProbedAndRemoved();
     void specialFilesAreReportedNotWaitedFor();
     void missingFileIsReportedAndLeftOut_data();
     void missingFileIsReportedAndLeftOut();
@@ -429,6 +432,44 @@ void TestJoin::copyFailuresNameTheirCause() {
     }
     QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList());
+}
+
+// What the join asks of each working file: whether a file is there (a folder is not one, a link is
+// followed), and its removal, which tells a missing file from one that cannot be removed.
+void TestJoin::workingFilesProbedAndRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("there");
+    QTest::addColumn<int>("removal"); // 0: removed
+    QTest::newRow("file") << "p.png" << true << 0;
+    QTest::newRow("link to a file") << "link.png" << true << 0;
+    QTest::newRow("link to nothing") << "dangling.png" << false << 0;
+    QTest::newRow("missing") << "missing.png" << false << int(PlatformError::FileNotFound);
+    QTest::newRow("inside a file") << "p.png/x.bmp" << false << int(PlatformError::FileNotFound);
+    QTest::newRow("folder") << "folder" << false << int(PlatformError::PermissionDenied);
+}
+
+void TestJoin::workingFilesProbedAndRemoved() {
+    QFETCH(QString, name);
+    QFETCH(bool, there);
+    QFETCH(int, removal);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
+    QVERIFY(PngFixture::writeRgbPng(dir.filePath(QStringLiteral("p.png")), solid(3, 3, qRgb(1, 2, 3))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("p.png")), dir.filePath(QStringLiteral("link.png"))));
+    QVERIFY(
+        QFile::link(dir.filePath(QStringLiteral("gone.png")), dir.filePath(QStringLiteral("dangling.png"))));
+    const QString path = dir.filePath(name);
+    QCOMPARE(FileHelpers::FileThere(path), there);
+    int number = 0;
+    try {
+        FileSystem::removeFile(path);
+    } catch (const PlatformError& error) {
+        number = error.number();
+    }
+    QCOMPARE(number, removal);
+    QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), name == QLatin1String("folder"));
+    // A link goes, never what it points to.
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("p.png"))) || name == QLatin1String("p.png"));
 }
 
 // A pipe with no writer, or a device that never ends, named like a picture: the copy must not wait

@@ -75,6 +75,7 @@ bool syncFolderOf(const std::string& path) {
 
 OutputFile::OutputFile(const std::string& finalPath, Durability durability)
     : m_ownsFd(true), m_durable(durability == Durability::Durable), m_finalPath(finalPath) {
+    if (!m_durable && openInPlace()) return;
     const size_t slash = finalPath.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
@@ -106,6 +107,34 @@ OutputFile::OutputFile(const std::string& finalPath, Durability durability)
         discard();
         throw ConvertError(reason);
     }
+}
+
+bool OutputFile::openInPlace() {
+    // A working file is read only after the converter ended well, so it needs no temporary name:
+    // written under its own it saves a rename, a mode change and two umask calls on every picture
+    // of a join. Only a new file is written so: one already there stays whole until its replacement is.
+    if (m_finalPath.size() > PATH_MAX) return false;
+    installSignalCleanup();
+    sigset_t cleanupSignals, previous;
+    sigemptyset(&cleanupSignals);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&cleanupSignals, sig);
+    ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
+    m_fd = ::open(m_finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int error = errno;
+    if (m_fd >= 0) {
+        std::memcpy(g_pendingTemp, m_finalPath.c_str(), m_finalPath.size() + 1);
+        g_hasPendingTemp = 1;
+    }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (m_fd < 0) {
+        errno = error;
+        if (error == EEXIST || error == ELOOP) return false;
+        throw ConvertError(errnoText("cannot create output file"));
+    }
+    m_tempPath = m_finalPath;
+    m_inPlace = true;
+    return true;
 }
 
 OutputFile::OutputFile(int fd) : m_fd(fd), m_ownsFd(false) {}
@@ -168,6 +197,11 @@ void OutputFile::commit() {
         ::unlink(m_tempPath.c_str());
         g_hasPendingTemp = 0;
         throw ConvertError(reason);
+    }
+    if (m_inPlace) {
+        g_hasPendingTemp = 0;
+        m_committed = true;
+        return;
     }
     if (::rename(m_tempPath.c_str(), m_finalPath.c_str()) != 0) {
         const std::string reason = errnoText("cannot rename output file");
