@@ -392,9 +392,8 @@ std::vector<CommandLine::Option> listOptions() {
         {{QStringLiteral("sort")},
          QStringLiteral("ORDER"),
          CommandLine::tr(
-             "the order of the pictures: none (as given, the default), name (by path, letter "
-             "case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or "
-             "mtime (oldest first)"),
+             "the order of the pictures: none (as given, the default), name or natural (by file name, "
+             "numbers by value: img2 before img10, then by folder) or mtime (oldest first)"),
          [](Request& r, const QString& value) {
              const qsizetype index = sortNames.indexOf(value);
              if (index < 0)

@@ -18,6 +18,7 @@
 #include "core/NumberedSteps.h"
 #include "imagelist/AddImages.h"
 #include "imagelist/DragReorder.h"
+#include "imagelist/FolderScan.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListEditing.h"
@@ -536,7 +537,7 @@ void Form1::PushButton7_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton7_Click"));
     const QString folder = Main::ProgramFile(QStringLiteral("/Samples"));
     QStringList names;
-    steps(100, [&] { names = FolderTools::ListFolderFiles(folder, QStringLiteral("*.*")); });
+    steps(100, [&] { names = FolderScan::ListFolderFiles(folder, QStringLiteral("*.*")); });
     steps(102, [&] {
         ListView1->history().settle();
         for (const QString& name : names)

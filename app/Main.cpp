@@ -84,7 +84,3 @@ bool Main::InDevelopmentMode() {
     return true;
 #endif
 }
-
-void Main::WriteBytesToFile(const QByteArray& bytes, const QString& path) {
-    FileHelpers::WriteBytesToFile(bytes, path);
-}

@@ -26,11 +26,6 @@ public:
     // True in a development (debug) build.
     static bool InDevelopmentMode();
 
-    // Makes `bytes` the whole content of the file at `path`, created or replaced at once (a new
-    // file renamed over the old one: a program still running from the old file is no obstacle). The
-    // file is for its owner alone and may be run. Throws PlatformError when it cannot be written.
-    static void WriteBytesToFile(const QByteArray& bytes, const QString& path);
-
     static QString HomePageAddress();
     // The program folder followed by a relative name, with the platform's separator.
     static QString ProgramFile(const QString& relative);

@@ -264,9 +264,7 @@ QString ProjectDocument::Opened::warning(const QString& path) const {
 
 void ProjectDocument::save(const JoinRequest& request, const QString& path) {
     const QByteArray bytes = toJson(request, path);
-    ReplacingFile file(path);
-    file.write(reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size()));
-    file.commit();
+    ReplacingFile::writeWhole(path, bytes);
 }
 
 std::optional<ProjectDocument::Opened> ProjectDocument::open(const QString& path, QString* error) {

@@ -14,7 +14,3 @@ bool FileHelpers::OrdinaryFileThere(const QString& path) {
     const std::optional<int> attributes = FileSystem::attributesIfPresent(path);
     return attributes && !(*attributes & (FileSystem::Directory | FileSystem::Hidden | FileSystem::System));
 }
-
-void FileHelpers::WriteBytesToFile(const QByteArray& bytes, const QString& path) {
-    FileSystem::writeBytesAtomically(path, bytes);
-}

@@ -12,9 +12,4 @@ public:
     static bool FileThere(const QString& path);
     // As a listing of ordinary files sees it: hidden and system files count as absent. Never fails.
     static bool OrdinaryFileThere(const QString& path);
-
-    // Makes `bytes` the whole content of the file at `path`, created or replaced at once (a new file
-    // renamed over the old one: a program still running from the old file is no obstacle). The file
-    // is for its owner alone and may be run. Throws PlatformError when it cannot be written.
-    static void WriteBytesToFile(const QByteArray& bytes, const QString& path);
 };

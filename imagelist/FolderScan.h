@@ -5,11 +5,27 @@
 
 #include <functional>
 
-// The one walk over a folder tree that every way of adding a whole folder takes ("Add All PNG
-// File(s) In Folder", a drop or paste of a folder, a folder named on the command line), and the
-// command line's paths as rows of the image list.
+// The one walk over folders: every way of adding a whole folder takes it ("Add All PNG File(s) In
+// Folder", a drop or paste of a folder, a folder named on the command line, the samples), and the
+// command line's paths become rows of the image list through it. A folder's entries are read only
+// by FileSystem::list, in its one name order.
 class FolderScan {
 public:
+    // Appends to `folders` (each ending in a separator) the subfolders of all its entries, each
+    // also ending in a separator: the direct subfolders of every entry in order, then at every
+    // deeper level when `recursive`. Hidden and system folders are not entered. Every real folder is
+    // entered once: a symbolic link into a scanned tree is not followed (its folder is reached under
+    // its own path), a link leading elsewhere is, and a link back to a folder already entered is
+    // not, so a tree that links to its parent still ends. Pending window events are handled between
+    // entries; when `carryOn` is given and answers false after such a turn, the scan stops and
+    // leaves `folders` as it was.
+    static void CollectSubfolders(QStringList& folders, bool recursive,
+                                  const std::function<bool()>& carryOn = {});
+
+    // Names (not paths) of the files in `folder` that match `pattern`, hidden and system files
+    // included, folders excluded, in listing order. `folder` may end in a separator or not.
+    static QStringList ListFolderFiles(const QString& folder, const QString& pattern);
+
     // The parts of a walk that may fail, each run through WalkOptions::runStage.
     enum class Stage { Subfolders, Listing };
 
@@ -26,8 +42,8 @@ public:
     };
 
     // Walks `folder` (a path without a final separator, or the root folder) and every subfolder
-    // FolderTools::CollectSubfolders finds, level by level: in each folder, the files that
-    // FolderTools::ListFolderFiles gives for the pattern, in listing order, names starting with "~"
+    // CollectSubfolders finds, level by level: in each folder, the files that
+    // ListFolderFiles gives for the pattern, in listing order, names starting with "~"
     // left out, are handed to `found` with the folder's path. False when carryOn stopped the walk.
     static bool Walk(const QString& folder, const WalkOptions& options,
                      const std::function<void(const QString& folder, const QString& name)>& found);

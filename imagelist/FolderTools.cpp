@@ -1,90 +1,11 @@
 #include "FolderTools.h"
 
 #include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/Services.h"
 
-#include <QSet>
-
-#include <algorithm>
-
-namespace {
-// The folders a scan has entered, by where they really are, and the trees it was started on.
-struct Entered {
-    QSet<QString> folders;
-    QStringList trees; // real paths, each ending in a separator
-
-    static QString where(const QString& folder) {
-        const QString real = FileSystem::realPath(folder);
-        return real.isEmpty() ? folder : real;
-    }
-    void start(const QString& folder) {
-        const QString real = where(folder);
-        folders.insert(real);
-        trees << (real.endsWith(FileSystem::separator()) ? real : real + FileSystem::separator());
-    }
-    // A folder is entered once. A link into a scanned tree is not followed at all, so that the
-    // folder it names is reached under its own path; a link leading out of the trees is followed.
-    bool enter(const QString& path, bool isLink) {
-        const QString real = where(path);
-        if (folders.contains(real)) return false;
-        if (isLink && std::any_of(trees.begin(), trees.end(),
-                                  [&](const QString& tree) { return real.startsWith(tree); }))
-            return false;
-        folders.insert(real);
-        return true;
-    }
-};
-
-// One level: the subfolders of every entry of `folders`, then (recursively) theirs, appended at
-// the end. False when `carryOn` stopped the scan.
-bool collectLevel(QStringList& folders, bool recursive, Entered& entered,
-                  const std::function<bool()>& carryOn) {
-    const auto turn = [&] {
-        EventLoop::DoEvents();
-        return !carryOn || carryOn();
-    };
-    QStringList found;
-    for (const QString& folder : std::as_const(folders)) {
-        const QStringList names = FileSystem::list(folder, QStringLiteral("*"), FileSystem::Directory);
-        for (const QString& name : names) {
-            if (!turn()) return false;
-            const QString path = folder + name;
-            const int attributes = FileSystem::attributes(path);
-            if (!(attributes & FileSystem::Directory)) continue;
-            if (!entered.enter(path, attributes & FileSystem::Link)) continue;
-            found << path + FileSystem::separator();
-        }
-    }
-    if (!found.isEmpty() && recursive && !collectLevel(found, true, entered, carryOn)) return false;
-    for (const QString& folder : std::as_const(found)) {
-        folders << folder;
-        if (!turn()) return false;
-    }
-    return true;
-}
-} // namespace
-
 QString FolderTools::BrowseForFolder(QWidget* owner, const QString& prompt) {
     return Services::dialogs().browseForFolder(owner, prompt);
-}
-
-void FolderTools::CollectSubfolders(QStringList& folders, bool recursive,
-                                    const std::function<bool()>& carryOn) {
-    Entered entered;
-    for (const QString& folder : std::as_const(folders))
-        entered.start(folder);
-    QStringList collected = folders;
-    if (collectLevel(collected, recursive, entered, carryOn)) folders = collected;
-}
-
-QStringList FolderTools::ListFolderFiles(const QString& folder, const QString& pattern) {
-    QString path = folder;
-    if (!path.endsWith(FileSystem::separator())) path += FileSystem::separator();
-    return FileSystem::list(path, pattern,
-                            FileSystem::Normal | FileSystem::ReadOnly | FileSystem::Archive |
-                                FileSystem::Hidden | FileSystem::System);
 }
 
 QString FolderTools::CombineFolderAndName(const QString& folder, const QString& name) {

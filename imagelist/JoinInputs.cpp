@@ -1,8 +1,8 @@
 #include "imagelist/JoinInputs.h"
 
 #include "imagelist/FolderScan.h"
-#include "imagelist/NaturalOrder.h"
 #include "platform/FileSystem.h"
+#include "platform/NaturalOrder.h"
 #include "platform/PlatformError.h"
 
 #include <QDateTime>
@@ -12,11 +12,6 @@
 #include <optional>
 
 namespace {
-
-QStringView fileName(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return QStringView(path).mid(cut + 1);
-}
 
 std::optional<QDateTime> modified(const QString& path) {
     try {
@@ -28,11 +23,6 @@ std::optional<QDateTime> modified(const QString& path) {
 
 } // namespace
 
-int JoinInputs::CompareByName(const QString& a, const QString& b) {
-    if (const int order = NaturalOrder::compare(fileName(a), fileName(b))) return order;
-    return NaturalOrder::compare(a, b);
-}
-
 QVector<int> JoinInputs::Order(const QStringList& paths, Sort sort) {
     QVector<int> order(paths.size());
     std::iota(order.begin(), order.end(), 0);
@@ -40,14 +30,9 @@ QVector<int> JoinInputs::Order(const QStringList& paths, Sort sort) {
     case Sort::None:
         break;
     case Sort::Name:
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int byCase = paths[a].compare(paths[b], Qt::CaseInsensitive);
-            return byCase != 0 ? byCase < 0 : paths[a].compare(paths[b]) < 0;
-        });
-        break;
     case Sort::Natural:
         std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return CompareByName(paths[a], paths[b]) < 0; });
+                         [&](int a, int b) { return NaturalOrder::comparePaths(paths[a], paths[b]) < 0; });
         break;
     case Sort::ModificationTime: {
         // Each file is examined once, not at every comparison.
@@ -59,7 +44,7 @@ QVector<int> JoinInputs::Order(const QStringList& paths, Sort sort) {
             if (times[a].has_value() != times[b].has_value()) return times[a].has_value();
             if (!times[a]) return false;
             if (*times[a] != *times[b]) return *times[a] < *times[b];
-            return CompareByName(paths[a], paths[b]) < 0;
+            return NaturalOrder::comparePaths(paths[a], paths[b]) < 0;
         });
         break;
     }

@@ -10,8 +10,8 @@ class JoinInputs {
 public:
     enum class Sort {
         None,             // as given
-        Name,             // by the whole path, case ignored
-        Natural,          // by file name with numbers by value (img2 before img10), then by folder
+        Name,             // by file name with numbers by value (img2 before img10), then by folder
+        Natural,          // the same: the name order has one meaning (NaturalOrder)
         ModificationTime, // oldest first, ties by file name; paths that cannot be examined go last
     };
 
@@ -22,7 +22,4 @@ public:
     static QVector<int> Order(const QStringList& paths, Sort sort);
     // `paths` put in that order.
     static void Arrange(QStringList& paths, Sort sort);
-
-    // The natural order of two paths: by file name, then by the whole path.
-    static int CompareByName(const QString& a, const QString& b);
 };

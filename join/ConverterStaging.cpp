@@ -6,6 +6,7 @@
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
+#include "platform/ReplacingFile.h"
 #include "platform/Resources.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ QString ConverterStaging::StagedTwinPath() {
 void ConverterStaging::Stage(const QByteArray& bytes) {
     const QString path = StagedPath();
     if (bytes.isEmpty()) throw PlatformError(PlatformError::InvalidCall, path);
-    FileHelpers::WriteBytesToFile(bytes, path);
+    ReplacingFile::writeWhole(path, bytes, ReplacingFile::Access::OwnerProgram);
     // Each converter ends with this program: killed, it leaves none running on into its output folder.
     const QByteArray parent = QByteArray::number(QCoreApplication::applicationPid());
     if (qgetenv("NCONVERT_PARENT") != parent) qputenv("NCONVERT_PARENT", parent);
@@ -38,7 +39,7 @@ void ConverterStaging::Stage(const QByteArray& bytes) {
     } catch (const PlatformError&) {
         return; // a converter built to load shared libraries itself has no twin
     }
-    FileHelpers::WriteBytesToFile(twin, StagedTwinPath());
+    ReplacingFile::writeWhole(StagedTwinPath(), twin, ReplacingFile::Access::OwnerProgram);
 }
 
 bool ConverterStaging::StagedFileExists() {

@@ -22,7 +22,7 @@ public:
     // The converter's bytes as the program carries them; throws PlatformError when absent.
     static QByteArray LoadResource();
 
-    // Writes `bytes` to StagedPath() with FileHelpers::WriteBytesToFile, replacing at once any
+    // Writes `bytes` to StagedPath() as a program of its owner's alone, replacing at once any
     // file there, even one a converter is still running from, and the twin, when the program
     // carries one, to StagedTwinPath(). Throws PlatformError when `bytes` is empty (nothing was
     // loaded) or a file cannot be written.

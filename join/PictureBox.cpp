@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include "bmp/BmpPixels.h"
 #include "platform/BitmapFile.h"
 #include "platform/Environment.h"
 #include "platform/Pictures.h"
@@ -34,7 +35,7 @@ void toTriplets(const uchar* in, QImage::Format format, int count, uchar* out, b
     } else if ((format == QImage::Format_BGR888) == bgr) {
         std::memcpy(out, in, size_t(count) * 3);
     } else {
-        Pictures::swapRedBlue(in, out, count);
+        BmpPixels::swapRedBlue(in, out, size_t(count));
     }
 }
 } // namespace

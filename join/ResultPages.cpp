@@ -2,13 +2,29 @@
 
 #include "core/PageCuts.h"
 #include "platform/Pictures.h"
+#include "platform/PlatformError.h"
 
-ResultPages::ResultPages(const QString& bitmap, bool vertical, int pageLength, const QList<int>& boundaries)
-    : m_rows(bitmap), m_vertical(vertical) {
+#include <QFile>
+
+ResultPages::ResultPages(const QString& bitmap, bool vertical, int pageLength,
+                         const QList<int>& boundaries) try
+    : m_bitmap(bitmap), m_rows(QFile::encodeName(bitmap).toStdString()), m_vertical(vertical) {
     const auto lines = PageCuts::scan(
-        m_rows.width(), m_rows.height(), m_rows.bytesPerPixel(), [this](int y) { return m_rows.row(y); },
-        !vertical);
+        m_rows.width(), m_rows.height(), m_rows.bytesPerPixel(), [this](int y) { return row(y); }, !vertical);
     m_starts = QList<int>{0} + PageCuts::compute(lines, pageLength, boundaries) + QList<int>{length()};
+} catch (const BmpRows::Failure& failed) {
+    if (failed.cannotOpen) throw PlatformError(PlatformError::FileNotFound, bitmap);
+    throw PlatformError(PlatformError::InvalidPicture,
+                        bitmap + QStringLiteral(": ") + QLatin1String(failed.what()));
+}
+
+const uchar* ResultPages::row(int y) {
+    try {
+        return m_rows.row(y);
+    } catch (const BmpRows::Failure& failed) {
+        throw PlatformError(PlatformError::InvalidPicture,
+                            m_bitmap + QStringLiteral(": ") + QLatin1String(failed.what()));
+    }
 }
 
 void ResultPages::write(int index, const QString& path) {
@@ -17,9 +33,9 @@ void ResultPages::write(int index, const QString& path) {
     const int width = m_vertical ? m_rows.width() : pageLength;
     const int height = m_vertical ? pageLength : m_rows.height();
     const qint64 skip = m_vertical ? 0 : qint64(start) * m_rows.bytesPerPixel();
-    const Pictures::RowSource row = [&](int y) { return m_rows.row(m_vertical ? start + y : y) + skip; };
+    const Pictures::RowSource rows = [&](int y) { return row(m_vertical ? start + y : y) + skip; };
     if (m_rows.bytesPerPixel() == 4)
-        Pictures::saveBmpWithAlpha(path, width, height, row);
+        Pictures::saveBmpWithAlpha(path, width, height, rows);
     else
-        Pictures::saveBmp(path, width, height, row);
+        Pictures::saveBmp(path, width, height, rows);
 }

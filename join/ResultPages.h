@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BmpRows.h"
+#include "bmp/BmpRows.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +21,10 @@ public:
     void write(int index, const QString& path);
 
 private:
+    // Row y of the bitmap, its failure told as a PlatformError naming the bitmap.
+    const uchar* row(int y);
+
+    QString m_bitmap;
     BmpRows m_rows;
     bool m_vertical;
     QList<int> m_starts; // where each page begins, then the end

@@ -1,10 +1,9 @@
 #include "BitmapFile.h"
 
-#include "BmpHeader.h"
 #include "FileDescriptor.h"
-
 #include "PlatformError.h"
 #include "ReplacingFile.h"
+#include "bmp/BmpHeader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -274,7 +273,8 @@ qint64 BitmapFile::writeHeader(int width, int height) {
     static_assert(HeaderBytes == BmpHeader::FileHeaderSize + BmpHeader::InfoHeaderSize);
     const qint64 dataSize = qint64(height) * stride();
     std::array<uchar, HeaderBytes> h{};
-    BmpHeader::fill(h.data(), BmpHeader::InfoHeaderSize, width, -qint64(height), 24, dataSize);
+    BmpHeader::fill(h.data(), BmpHeader::InfoHeaderSize, width, -qint64(height), 24, dataSize,
+                    BmpHeader::PixelsPerMetre96Dpi);
     writeAt(0, h.data(), qint64(h.size()));
     return HeaderBytes + dataSize;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bmp/BmpHeader.h"
+
 #include <QString>
 
 #include <array>
@@ -31,7 +33,7 @@ public:
 
     int rowPixels() const { return m_rowPixels; }
     int rows() const { return m_rows; }
-    static qint64 strideFor(int pixels) { return (qint64(pixels) * 3 + 3) / 4 * 4; }
+    static qint64 strideFor(int pixels) { return qint64(BmpHeader::stride24(quint64(pixels))); }
 
     // Room for `rows` rows of `rowPixels` pixels; written rows keep their pixels, moved to the new
     // row length, and pixels from `clearFrom` on turn to background. Throws before changing

@@ -23,8 +23,8 @@ QString privateTempFolder() {
     const QString folder = QDir::tempPath() + QStringLiteral("/corvalith-") + QString::number(::geteuid());
     const QByteArray encoded = QFile::encodeName(folder);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
-        throw PlatformError(errno == ENOENT || errno == ENOTDIR ? PlatformError::PathNotFound
-                                                                : PlatformError::PermissionDenied,
+        throw PlatformError(PlatformError::numberForErrno(errno, PlatformError::PathNotFound,
+                                                          PlatformError::PermissionDenied),
                             folder);
     // Opened without following links, so what is checked is what is used.
     const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

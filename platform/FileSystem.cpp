@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include "FileDescriptor.h"
+#include "NaturalOrder.h"
 #include "PlatformError.h"
 
 #include <QDir>
@@ -36,11 +37,6 @@ private:
     bool m_all;
     QRegularExpression m_re;
 };
-
-bool sortsBefore(const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
 
 #ifdef Q_OS_UNIX
 // A name that does not decode cleanly cannot be turned back into the same bytes, so no later
@@ -106,7 +102,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
     for (const QString& name : all)
         if (wildcard.matches(name)) names << name;
 #endif
-    std::sort(names.begin(), names.end(), sortsBefore);
+    std::sort(names.begin(), names.end(), NaturalOrder::lessThan);
     return names;
 }
 
@@ -261,19 +257,9 @@ QString FileSystem::createUniqueFolder(const QString& parent, const QString& pre
 
 void FileSystem::removeFolder(const QString& path) {
     if (::rmdir(QFile::encodeName(path).constData()) != 0)
-        throw PlatformError(
-            errno == ENOENT ? PlatformError::PathNotFound : PlatformError::PathFileAccessError, path);
-}
-
-void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-            throw PlatformError(PlatformError::PathNotFound, path);
-        throw PlatformError(PlatformError::PermissionDenied, path);
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw PlatformError(PlatformError::PathFileAccessError, path);
+        throw PlatformError(PlatformError::numberForErrno(errno, PlatformError::PathNotFound,
+                                                          PlatformError::PathFileAccessError),
+                            path);
 }
 
 QByteArray FileSystem::readBytes(const QString& path, qint64 limit) {
@@ -309,24 +295,4 @@ void FileSystem::createFolders(const QString& path) {
         above = QFileInfo(above).absolutePath();
     if (!QFileInfo(above).isDir()) throw PlatformError(PlatformError::PathNotFound, path);
     throw PlatformError(PlatformError::PermissionDenied, path);
-}
-
-void FileSystem::writeBytesAtomically(const QString& path, const QByteArray& bytes) {
-    // Not flushed to disk: what is written here serves the run that writes it, and a power cut
-    // ends that run too. The flush had cost a few milliseconds per file.
-    QByteArray written = QFile::encodeName(path) + QByteArrayLiteral(".XXXXXX");
-    const int file = ::mkostemp(written.data(), O_CLOEXEC);
-    if (file < 0) {
-        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-            throw PlatformError(PlatformError::PathNotFound, path);
-        throw PlatformError(PlatformError::PermissionDenied, path);
-    }
-    bool complete = ::fchmod(file, S_IRWXU) == 0 &&
-                    FileDescriptor::writeAll(file, bytes.constData(), size_t(bytes.size()));
-    complete = ::close(file) == 0 && complete;
-    const bool renamed = complete && ::rename(written.constData(), QFile::encodeName(path).constData()) == 0;
-    if (renamed) return;
-    ::unlink(written.constData());
-    throw PlatformError(complete ? PlatformError::PermissionDenied : PlatformError::PathFileAccessError,
-                        path);
 }

@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// File system services. Listings come in case-insensitive name order, so that "the first file"
-// and scan orders are the same on every run and every file system. Failures throw PlatformError.
+// File system services. Listings come in the program's one name order (NaturalOrder), so that
+// "the first file" and scan orders are the same on every run and every file system. Failures throw
+// PlatformError.
 class FileSystem {
 public:
     enum Attribute {
@@ -49,7 +50,6 @@ public:
     static void removeFolder(const QString& path);
     static void copyFile(const QString& source, const QString& destination); // replaces destination
     static void removeFile(const QString& path);
-    static void writeBytes(const QString& path, const QByteArray& bytes);
     // The whole file at `path`; a file longer than `limit` bytes is refused (InvalidCall), so that a
     // small document named by mistake after a large file costs no memory.
     static QByteArray readBytes(const QString& path, qint64 limit);
@@ -58,12 +58,6 @@ public:
     static int probeWriting(const QString& folder, const QString& name);
     // Makes the folder at `path`, with any missing folders above it; nothing when it exists.
     static void createFolders(const QString& path);
-
-    // Writes `bytes` to a new file beside `path` and renames it over `path`, so that no one ever
-    // sees a half-written file and a program still running from the old file is no obstacle. The
-    // file is readable, writable and executable by its owner only, and not flushed to disk: it is
-    // meant for working files.
-    static void writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
     // Wildcard match as the platform's listings do it: "*" and "?" jokers, letter case ignored.
     static bool matches(const QString& name, const QString& pattern);

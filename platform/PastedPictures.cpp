@@ -1,11 +1,12 @@
 #include "platform/PastedPictures.h"
 
 #include "platform/PlatformError.h"
+#include "platform/ReplacingFile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString PastedPictures::folder() {
@@ -21,8 +22,14 @@ QString PastedPictures::save(const QImage& image) {
     QString path = where + QStringLiteral("Pasted %1.png").arg(stamp);
     for (int n = 2; QFile::exists(path); ++n)
         path = where + QStringLiteral("Pasted %1 (%2).png").arg(stamp).arg(n);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         throw PlatformError(PlatformError::PathFileAccessError, path);
+    try {
+        ReplacingFile::writeWhole(path, png);
+    } catch (const PlatformError&) {
+        throw PlatformError(PlatformError::PathFileAccessError, path);
+    }
     return path;
 }

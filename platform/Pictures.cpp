@@ -1,8 +1,9 @@
 #include "Pictures.h"
 
-#include "BmpHeader.h"
 #include "PlatformError.h"
 #include "ReplacingFile.h"
+#include "bmp/BmpHeader.h"
+#include "bmp/BmpPixels.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +23,8 @@ namespace {
 constexpr int kFileHeaderSize = BmpHeader::FileHeaderSize;
 constexpr int kInfoHeaderSize = BmpHeader::InfoHeaderSize;
 
-quint32 le32(const uchar* p) {
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
-quint16 le16(const uchar* p) {
-    return quint16(p[0] | p[1] << 8);
-}
-
 qint64 bmpStride(qint64 width) {
-    return (width * 3 + 3) / 4 * 4;
+    return qint64(BmpHeader::stride24(quint64(width)));
 }
 
 [[noreturn]] void invalid(const QString& path, const char* why) {
@@ -74,17 +68,17 @@ void readRowsInPlace(int fd, qint64 offset, QImage& image, bool topDown, const Q
 QImage readBmp24(QFile& file, const QString& path) {
     std::array<uchar, kFileHeaderSize + kInfoHeaderSize> h{};
     if (file.read(reinterpret_cast<char*>(h.data()), qint64(h.size())) != qint64(h.size())) return {};
-    const uchar* info = h.data() + kFileHeaderSize;
-    if (h[0] != 'B' || h[1] != 'M' || le32(info) < quint32(kInfoHeaderSize) || le16(info + 14) != 24 ||
-        le32(info + 16) != 0)
+    BmpHeader::Fields fields;
+    if (!BmpHeader::read(h.data(), h.size(), &fields) || fields.infoSize < quint32(kInfoHeaderSize) ||
+        fields.bitsPerPixel != 24 || fields.compression != BmpHeader::Uncompressed)
         return {};
-    const qint64 width = qint32(le32(info + 4));
-    const qint64 signedHeight = qint32(le32(info + 8));
+    const qint64 width = fields.width;
+    const qint64 signedHeight = fields.height;
     const qint64 height = signedHeight < 0 ? -signedHeight : signedHeight;
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 3 ||
         height > std::numeric_limits<int>::max())
         invalid(path, "the bitmap has an invalid size");
-    const qint64 offset = le32(h.data() + 10);
+    const qint64 offset = fields.dataOffset;
     const qint64 stride = bmpStride(width);
     if (offset < qint64(h.size()) || offset + stride * (height - 1) + width * 3 > file.size())
         invalid(path, "the bitmap is truncated");
@@ -99,30 +93,6 @@ QImage readBmp24(QFile& file, const QString& path) {
 }
 
 } // namespace
-
-void Pictures::swapRedBlue(const uchar* in, uchar* out, qint64 pixels) {
-    // Four pixels at a time as three 32-bit words: several times faster than byte by byte.
-    qint64 i = 0;
-    for (; i + 4 <= pixels; i += 4) {
-        quint32 a, b, c;
-        std::memcpy(&a, in + 3 * i, 4);
-        std::memcpy(&b, in + 3 * i + 4, 4);
-        std::memcpy(&c, in + 3 * i + 8, 4);
-        // Bytes of a: X0 Y0 Z0 X1; b: Y1 Z1 X2 Y2; c: Z2 X3 Y3 Z3 (lowest first).
-        const quint32 oa = (a >> 16 & 0xFF) | (a & 0xFF00) | (a & 0xFF) << 16 | (b >> 8 & 0xFF) << 24;
-        const quint32 ob = (b & 0xFF) | (a >> 24) << 8 | (c & 0xFF) << 16 | (b & 0xFF000000);
-        const quint32 oc = (b >> 16 & 0xFF) | (c >> 24) << 8 | (c & 0xFF0000) | (c >> 8 & 0xFF) << 24;
-        std::memcpy(out + 3 * i, &oa, 4);
-        std::memcpy(out + 3 * i + 4, &ob, 4);
-        std::memcpy(out + 3 * i + 8, &oc, 4);
-    }
-    for (; i < pixels; ++i) {
-        const uchar first = in[3 * i];
-        out[3 * i + 1] = in[3 * i + 1];
-        out[3 * i] = in[3 * i + 2];
-        out[3 * i + 2] = first;
-    }
-}
 
 QImage Pictures::load(const QString& path) {
     if (!QFileInfo(path).isFile()) throw PlatformError(PlatformError::FileNotFound, path);
@@ -147,18 +117,13 @@ void Pictures::saveBmp(const QString& path, int width, int height, const RowSour
     const qint64 stride = bmpStride(width);
     const qint64 dataSize = stride * height;
     std::array<uchar, kFileHeaderSize + kInfoHeaderSize> h{};
-    BmpHeader::fill(h.data(), kInfoHeaderSize, width, height, 24, dataSize);
+    BmpHeader::fill(h.data(), kInfoHeaderSize, width, height, 24, dataSize, BmpHeader::PixelsPerMetre96Dpi);
 
     ReplacingFile file(path);
     file.write(h.data(), h.size());
     std::vector<uchar> out(size_t(stride), 0);
     for (int y = height - 1; y >= 0; --y) {
-        const uchar* rgb = row(y);
-        for (int x = 0; x < width; ++x) {
-            out[size_t(3 * x)] = rgb[3 * x + 2];
-            out[size_t(3 * x + 1)] = rgb[3 * x + 1];
-            out[size_t(3 * x + 2)] = rgb[3 * x];
-        }
+        BmpPixels::encodeRow24(row(y), out.data(), size_t(width), size_t(stride));
         file.write(out.data(), size_t(stride));
     }
     file.commit();
@@ -169,27 +134,15 @@ void Pictures::saveBmpWithAlpha(const QString& path, int width, int height, cons
     const qint64 stride = qint64(width) * 4;
     const qint64 dataSize = stride * height;
     std::array<uchar, kFileHeaderSize + BmpHeader::V5HeaderSize> h{};
-    BmpHeader::fill(h.data(), BmpHeader::V5HeaderSize, width, height, 32, dataSize);
-    uchar* info = h.data() + kFileHeaderSize;
-    BmpHeader::put32(info + 16, 3);           // BI_BITFIELDS
-    BmpHeader::put32(info + 40, 0x00ff0000u); // red
-    BmpHeader::put32(info + 44, 0x0000ff00u); // green
-    BmpHeader::put32(info + 48, 0x000000ffu); // blue
-    BmpHeader::put32(info + 52, 0xff000000u); // alpha
-    BmpHeader::put32(info + 56, 0x73524742u); // LCS_sRGB
-    BmpHeader::put32(info + 108, 4);          // LCS_GM_IMAGES
+    BmpHeader::fill(h.data(), BmpHeader::V5HeaderSize, width, height, 32, dataSize,
+                    BmpHeader::PixelsPerMetre96Dpi);
+    BmpHeader::setAlphaMasks(h.data());
 
     ReplacingFile file(path);
     file.write(h.data(), h.size());
     std::vector<uchar> out(size_t(stride), 0);
     for (int y = height - 1; y >= 0; --y) {
-        const uchar* rgba = rgbaRow(y);
-        for (int x = 0; x < width; ++x) {
-            out[size_t(4 * x)] = rgba[4 * x + 2];
-            out[size_t(4 * x + 1)] = rgba[4 * x + 1];
-            out[size_t(4 * x + 2)] = rgba[4 * x];
-            out[size_t(4 * x + 3)] = rgba[4 * x + 3];
-        }
+        BmpPixels::swapRedBlueAlpha(rgbaRow(y), out.data(), size_t(width));
         file.write(out.data(), size_t(stride));
     }
     file.commit();

@@ -31,7 +31,4 @@ public:
     // The hotspot a cursor file (.cur) stores for its first picture: the point of the picture that
     // is the pointer's tip. (0, 0) for a file that is not a cursor or cannot be read.
     static QPoint cursorHotspot(const QString& path);
-    // `pixels` 3-byte pixels of `in` with their first and third bytes swapped (RGB <-> BGR) into
-    // `out`, which may be `in`.
-    static void swapRedBlue(const uchar* in, uchar* out, qint64 pixels);
 };

@@ -48,24 +48,33 @@ QString PlatformError::standardDescription(int number) {
     }
 }
 
-PlatformError PlatformError::fromErrno(int error, const QString& path, Number missing) {
+PlatformError::Number PlatformError::numberForErrno(int error, Number missing, Number otherwise) {
     switch (error) {
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
     case EFBIG:
-        return PlatformError(DiskFull, path);
+        return DiskFull;
     case ENOENT:
-        return PlatformError(missing, path);
+        return missing;
     case ENOTDIR:
-        return PlatformError(PathNotFound, path);
+    case ELOOP:
+        return PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-        return PlatformError(PermissionDenied, path);
+        return PermissionDenied;
+    case ENAMETOOLONG:
+    case EIO:
+        return PathFileAccessError;
     default:
-        return PlatformError(PathFileAccessError,
-                             path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+        return otherwise;
     }
+}
+
+PlatformError PlatformError::fromErrno(int error, const QString& path, Number missing) {
+    const Number number = numberForErrno(error, missing, PathFileAccessError);
+    if (number != PathFileAccessError) return PlatformError(number, path);
+    return PlatformError(number, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
 }

@@ -30,10 +30,15 @@ public:
 
     static QString standardDescription(int number);
 
-    // The error for a system call on `path` that failed with errno value `error`: a full disk or
-    // quota is DiskFull, a refusal PermissionDenied, a missing entry `missing` (FileNotFound for a
-    // file, PathNotFound where a folder is missing), anything else PathFileAccessError with the
-    // system's text.
+    // The program's one reading of an errno value `error`: a full disk or quota is DiskFull, a
+    // refusal PermissionDenied, a missing entry `missing` (the caller knows what it looked for:
+    // FileNotFound for a file or a program, PathNotFound where a folder is missing), a folder on
+    // the way that is none or loops PathNotFound, a name too long or a failed device
+    // PathFileAccessError, anything else `otherwise`.
+    static Number numberForErrno(int error, Number missing, Number otherwise);
+
+    // The error for a system call on `path` that failed with errno value `error`, numbered by
+    // numberForErrno; what it cannot place is PathFileAccessError with the system's text.
     static PlatformError fromErrno(int error, const QString& path, Number missing = FileNotFound);
 
 private:

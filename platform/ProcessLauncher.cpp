@@ -39,24 +39,6 @@ bool interrupted(const std::function<bool()>& stop) {
     return Interruption::signalNumber() != 0 || (stop && stop());
 }
 
-int errorNumberFor(int error) {
-    switch (error) {
-    case ENOENT:
-        return PlatformError::FileNotFound;
-    case EACCES:
-    case EPERM:
-        return PlatformError::PermissionDenied;
-    case ENOTDIR:
-    case ELOOP:
-        return PlatformError::PathNotFound;
-    case ENAMETOOLONG:
-    case EIO:
-        return PlatformError::PathFileAccessError;
-    default: // not a program (ENOEXEC), no resources to start one (ENOMEM, EAGAIN), ...
-        return PlatformError::InvalidCall;
-    }
-}
-
 // The descriptor is close-on-exec, so later programs do not inherit it.
 int openProcessDescriptor(pid_t pid) {
 #ifdef SYS_pidfd_open
@@ -160,7 +142,10 @@ int ProcessLauncher::start(const QString& program, const QStringList& arguments,
                                   : ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (result != 0) return errorNumberFor(result);
+    // A program that is not one (ENOEXEC) or no resources to start one (ENOMEM, EAGAIN): the call
+    // itself could not be made.
+    if (result != 0)
+        return PlatformError::numberForErrno(result, PlatformError::FileNotFound, PlatformError::InvalidCall);
 
     m_pid = pid;
     // Until the program is reaped its number cannot be reused, so the descriptor names it.

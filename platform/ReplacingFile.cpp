@@ -12,25 +12,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-ReplacingFile::ReplacingFile(const QString& path) : m_path(path) {
+ReplacingFile::ReplacingFile(const QString& path, Access access) : m_path(path) {
     // Created with the usual permissions, or with those of the file it replaces, as a newly
-    // written file would have.
+    // written file would have; a staged program is its owner's alone, whatever was there before.
     struct stat earlier {};
     const bool replaces =
         ::stat(QFile::encodeName(path).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+    if (access == Access::OwnerProgram) earlier.st_mode = S_IRWXU;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temp = hiddenNameBeside(path);
         m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST) break;
     }
     if (m_fd < 0) throw PlatformError::fromErrno(errno, path, PlatformError::PathNotFound);
-    if (replaces && ::fchmod(m_fd, earlier.st_mode & 07777) != 0) fail(errno);
+    const bool setMode = replaces || access == Access::OwnerProgram;
+    if (setMode && ::fchmod(m_fd, earlier.st_mode & 07777) != 0) fail(errno);
     m_buffer.reserve(kBufferBytes);
 }
 
 ReplacingFile::~ReplacingFile() {
     if (m_fd >= 0) ::close(m_fd);
     if (!m_committed) ::unlink(m_temp.constData());
+}
+
+void ReplacingFile::writeWhole(const QString& path, const QByteArray& bytes, Access access) {
+    ReplacingFile file(path, access);
+    file.write(reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size()));
+    file.commit();
 }
 
 QByteArray ReplacingFile::hiddenNameBeside(const QString& path) {

@@ -5,16 +5,22 @@
 
 #include <vector>
 
-// A new file that takes the place of `path` only once it is complete and on disk. It is written
-// under a hidden name of its own beside `path`; commit() flushes it to disk, renames it over
-// `path` and flushes the folder, so that neither a program that stops half-way nor a power cut
-// right after the commit leaves a partial file under `path`. Until committed the hidden file is
-// removed when this object ends, whatever went wrong. It has the permissions of the file it
-// replaces, or the usual ones (the umask applies) when there is none. Failures throw
-// PlatformError.
+// The program's one way to write a file that takes the place of `path` only once it is complete.
+// It is written under a hidden name of its own beside `path`; commit() renames it over `path`, so
+// that no reader ever sees a half-written file under `path` and a program still running from the
+// old file is no obstacle. Until committed the hidden file is removed when this object ends,
+// whatever went wrong. Failures throw PlatformError.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const QString& path);
+    enum class Access {
+        // The permissions of the file it replaces, or the usual ones (the umask applies) when
+        // there is none: as a newly written document would have.
+        AsReplaced,
+        // Readable, writable and runnable by its owner alone: a program staged for this run.
+        OwnerProgram,
+    };
+
+    explicit ReplacingFile(const QString& path, Access access = Access::AsReplaced);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -23,13 +29,16 @@ public:
     void write(const uchar* data, size_t length);
     void commit();
 
+    // Makes `bytes` the whole content of the file at `path`, created or replaced at once.
+    static void writeWhole(const QString& path, const QByteArray& bytes, Access access = Access::AsReplaced);
+
     // A fresh hidden name beside `path` for a file of one's own (it may be taken by then: create
     // it exclusively and ask again when it is).
     static QByteArray hiddenNameBeside(const QString& path);
     // What commit() does once a file is written whole under the name `temp`: renames it over
     // `path`, so that no reader ever sees it half-written. `temp` is removed when the file does not
-    // get there. The program's bitmaps are working files, read once by the converter and deleted,
-    // so they are not flushed to disk: the result the converter makes of them is.
+    // get there. Nothing is flushed to disk: the program's bitmaps and its staged converter are
+    // working files that serve the run writing them, and a power cut ends that run too.
     static void putInPlace(const QByteArray& temp, const QString& path);
 
 private:

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Checks that includes between the program's folders point down the layers only:
-#   app -> imagelist, options, join -> core -> platform
-# converter/ stands apart: it includes nothing of the program's folders and no Qt. tests/, bench/ and
-# assets/tools/ may include anything.
+#   app -> imagelist, options, join -> core -> platform -> bmp
+# bmp/ (the bitmap format) is plain C++ at the bottom: it includes no Qt and nothing of the other
+# folders. converter/ stands apart: it includes no Qt and of the program's folders only bmp/. tests/,
+# bench/ and assets/tools/ may include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A allowed=(
-    [app]="app imagelist options join core platform"
-    [imagelist]="imagelist core platform"
-    [options]="options core platform"
-    [join]="join core platform"
-    [core]="core platform"
-    [platform]="platform"
+    [app]="app imagelist options join core platform bmp"
+    [imagelist]="imagelist core platform bmp"
+    [options]="options core platform bmp"
+    [join]="join core platform bmp"
+    [core]="core platform bmp"
+    [platform]="platform bmp"
+    [bmp]="bmp"
 )
-folders="app imagelist options join core platform converter"
+folders="app imagelist options join core platform bmp converter"
 status=0
 while IFS= read -r file; do
     folder=${file%%/*}
@@ -23,13 +25,18 @@ while IFS= read -r file; do
         include=$(sed -E 's/^[^"<]*["<]([^">]+)[">].*$/\1/' <<<"${line#*:}")
         if [[ $folder == converter ]]; then
             target=${include%%/*}
-            if [[ $include == Q* || ( $include == */* && " $folders " == *" $target "* ) ]]; then
+            if [[ $include == Q* || ( $include == */* && $target != bmp && " $folders " == *" $target "* ) ]]; then
                 echo "$file:$number: converter/ is separate and Qt-free, but includes $include" >&2
                 status=1
             fi
             continue
         fi
         [[ $include == ../* ]] && { echo "$file:$number: include \"$include\" climbs with ../; name it from the repository root" >&2; status=1; continue; }
+        if [[ $folder == bmp && $include == Q* ]]; then
+            echo "$file:$number: bmp/ is Qt-free, but includes $include" >&2
+            status=1
+            continue
+        fi
         [[ $include == */* ]] || continue
         target=${include%%/*}
         [[ " $folders " == *" $target "* ]] || continue
@@ -38,7 +45,7 @@ while IFS= read -r file; do
             status=1
         fi
     done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(git ls-files -- 'app/*' 'imagelist/*' 'options/*' 'join/*' 'core/*' 'platform/*' 'converter/*.cpp' 'converter/*.h' \
+done < <(git ls-files -- 'app/*' 'imagelist/*' 'options/*' 'join/*' 'core/*' 'platform/*' 'bmp/*' 'converter/*.cpp' 'converter/*.h' \
     | grep -E '\.(cpp|h)$')
 [[ $status -eq 0 ]] && echo "layers: every include points down"
 exit $status

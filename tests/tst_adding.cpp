@@ -6,6 +6,7 @@
 #include "imagelist/FolderScan.h"
 #include "imagelist/FolderTools.h"
 #include "imagelist/ImageListView.h"
+#include "imagelist/JoinInputs.h"
 #include "platform/Environment.h"
 #include "platform/EventLoop.h"
 #include "platform/PlatformError.h"
@@ -182,6 +183,7 @@ private slots:
     void combineFolderAndName_data();
     void combineFolderAndName();
     void listFolderFilesTakesHiddenFilesButNoFolders();
+    void folderListingsTakeTheNameOrder();
     void linksNeverMakeTheScanLoop();
     void everyFolderCommandWalksAlike_data();
     void everyFolderCommandWalksAlike();
@@ -345,16 +347,16 @@ void TestAdding::collectSubfoldersGoesLevelByLevel() {
     const QString start = root + Sep;
 
     QStringList recursive{start};
-    FolderTools::CollectSubfolders(recursive, true);
+    FolderScan::CollectSubfolders(recursive, true);
     QCOMPARE(recursive, QStringList{start} + under(root, split("a/,b/,c/,a/deep/,b/inner/,a/deep/deeper/")));
 
     QStringList flat{start};
-    FolderTools::CollectSubfolders(flat, false);
+    FolderScan::CollectSubfolders(flat, false);
     QCOMPARE(flat, QStringList{start} + under(root, split("a/,b/,c/")));
 
     // Several starting folders: the subfolders of the earlier come first on every level.
     QStringList two{root + Sep + QStringLiteral("b") + Sep, root + Sep + QStringLiteral("a") + Sep};
-    FolderTools::CollectSubfolders(two, true);
+    FolderScan::CollectSubfolders(two, true);
     QCOMPARE(two, under(root, split("b/,a/,b/inner/,a/deep/,a/deep/deeper/")));
 }
 
@@ -394,12 +396,26 @@ void TestAdding::listFolderFilesTakesHiddenFilesButNoFolders() {
     const QString folder = sandbox.makeFolder(QStringLiteral("files"));
     for (const char* name : {"b.PNG", "a.png", ".h.png", "c.txt", "sub.png/x.png"})
         touch(folder + Sep + QString::fromLatin1(name));
-    QCOMPARE(FolderTools::ListFolderFiles(folder, QStringLiteral("*.png")), split(".h.png,a.png,b.PNG"));
-    QCOMPARE(FolderTools::ListFolderFiles(folder + Sep, QStringLiteral("*.*")),
+    QCOMPARE(FolderScan::ListFolderFiles(folder, QStringLiteral("*.png")), split(".h.png,a.png,b.PNG"));
+    QCOMPARE(FolderScan::ListFolderFiles(folder + Sep, QStringLiteral("*.*")),
              split(".h.png,a.png,b.PNG,c.txt"));
-    QVERIFY(FolderTools::ListFolderFiles(folder, QStringLiteral("*.gif")).isEmpty());
-    QVERIFY(FolderTools::ListFolderFiles(folder + Sep + QStringLiteral("missing"), QStringLiteral("*.*"))
+    QVERIFY(FolderScan::ListFolderFiles(folder, QStringLiteral("*.gif")).isEmpty());
+    QVERIFY(FolderScan::ListFolderFiles(folder + Sep + QStringLiteral("missing"), QStringLiteral("*.*"))
                 .isEmpty());
+}
+
+// A folder's files come in the one name order the window's "Sort by Name" and --sort name use:
+// numbers by value, letter case ignored, so a whole folder joins as its names count.
+void TestAdding::folderListingsTakeTheNameOrder() {
+    TestSandbox sandbox;
+    const QString folder = sandbox.makeFolder(QStringLiteral("numbered"));
+    for (const char* name : {"img10.png", "img02.png", "IMG2.png", "img1.png", "b.png"})
+        touch(folder + Sep + QString::fromLatin1(name));
+    const QStringList expected = split("b.png,img1.png,IMG2.png,img02.png,img10.png");
+    QCOMPARE(FolderScan::ListFolderFiles(folder, QStringLiteral("*.png")), expected);
+    QStringList sorted(expected.rbegin(), expected.rend());
+    JoinInputs::Arrange(sorted, JoinInputs::Sort::Name);
+    QCOMPARE(sorted, expected);
 }
 
 void TestAdding::linksNeverMakeTheScanLoop() {
@@ -414,7 +430,7 @@ void TestAdding::linksNeverMakeTheScanLoop() {
     QVERIFY(sandbox.dialogs.messages.isEmpty());
 
     QStringList folders{loop + Sep};
-    FolderTools::CollectSubfolders(folders, true);
+    FolderScan::CollectSubfolders(folders, true);
     QCOMPARE(folders, QStringList{loop + Sep} + under(loop, split("sub/,up/")));
 }
 

@@ -7,8 +7,8 @@
 #include "app/ProjectDocument.h"
 #include "imagelist/ImageListView.h"
 #include "imagelist/JoinInputs.h"
-#include "imagelist/NaturalOrder.h"
 #include "join/PictureBox.h"
+#include "platform/NaturalOrder.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -385,14 +385,14 @@ void TestCommandLine::sortOrders() {
     QStringList items = given;
     JoinInputs::Arrange(items, CommandLine::Sort::None);
     QCOMPARE(items, given);
-    JoinInputs::Arrange(items, CommandLine::Sort::Name);
-    QCOMPARE(items,
-             (QStringList{"r/img1.png", "r/z.png", "s/img1.png", "s/img10.png", "s/IMG2.png", "s/Img2.png"}));
-    // Natural: by file name as the window sorts its list, the folder only breaking a tie.
-    items = given;
-    JoinInputs::Arrange(items, CommandLine::Sort::Natural);
-    QCOMPARE(items,
-             (QStringList{"r/img1.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png", "r/z.png"}));
+    // Name and natural are one order: by file name as the window sorts its list, the folder only
+    // breaking a tie.
+    for (const CommandLine::Sort sort : {CommandLine::Sort::Name, CommandLine::Sort::Natural}) {
+        items = given;
+        JoinInputs::Arrange(items, sort);
+        QCOMPARE(items, (QStringList{"r/img1.png", "s/img1.png", "s/IMG2.png", "s/Img2.png", "s/img10.png",
+                                     "r/z.png"}));
+    }
 }
 
 void TestCommandLine::sortByModificationTime() {

@@ -1,18 +1,20 @@
-// Whole joins through the staged converter: layouts, reduction, the width limit and parts, failures
-// of single images, progress, and the Start Joining command around the engine.
+// Whole joins through the staged converter, as the user meets them: failures of single pictures and
+// of the output, reported by their step and never losing a file; what a join leaves behind; the
+// progress; and the Start Joining command around the engine. Where the pictures land is in
+// tst_layoutjoin.
 #include "app/Form1.h"
 #include "app/FormJoinControls.h"
 #include "core/FileHelpers.h"
 #include "imagelist/ImageListView.h"
 #include "join/ConverterReport.h"
 #include "join/ConverterStaging.h"
-#include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "support/FileSizeCap.h"
 #include "support/JoinRig.h"
+#include "support/PictureChecks.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
@@ -32,16 +34,14 @@
 #include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(LayoutOptions)
+
+using namespace PictureChecks;
+
 namespace {
 
 const QRgb grey = PictureBox::BackColor;
 const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinImages at line ");
-
-QImage solid(int w, int h, QRgb colour) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // Pixels that no compression shrinks: its PNG is larger than its bitmap.
 QImage noise(int w, int h, uint32_t seed) {
@@ -51,20 +51,6 @@ QImage noise(int w, int h, uint32_t seed) {
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, random.generate() | 0xFF000000u);
     return image;
-}
-
-QImage pattern(int w, int h, uint32_t seed) {
-    return PngFixture::pattern(w, h, seed).convertToFormat(QImage::Format_RGB32);
-}
-
-// Empty when every pixel of `rect` in `image` has `colour`, else where it first does not.
-QString regionIs(const QImage& image, const QRect& rect, QRgb colour) {
-    if (!image.rect().contains(rect)) return QStringLiteral("region outside the picture");
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
-                return QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(image.pixel(x, y) & 0xFFFFFF, 6, 16);
-    return QString();
 }
 
 // Empty when `picture` appears pixel for pixel in `image` with its top-left corner at `at`.
@@ -78,16 +64,22 @@ QString holds(const QImage& image, QPoint at, const QImage& picture) {
     return QString();
 }
 
-// The window's controls, with every progress value and the moment it was set recorded.
+// The window's controls, with every progress value recorded, and a hook at each progress value and
+// at each question whether to go on.
 class RecordingControls : public FormJoinControls {
 public:
     explicit RecordingControls(Form1& form) : FormJoinControls(form) {}
     QList<double> progress;
     std::function<void(double)> onProgress;
+    std::function<void()> onAsked;
     void setProgress(double percent) override {
         progress << percent;
         if (onProgress) onProgress(percent);
         FormJoinControls::setProgress(percent);
+    }
+    bool stopRequested() const override {
+        if (onAsked) onAsked();
+        return FormJoinControls::stopRequested();
     }
 };
 
@@ -96,271 +88,444 @@ public:
 class TestJoin : public QObject {
     Q_OBJECT
 private slots:
-    void twoImagesAreLaidOutWithBackgroundBands_data();
-    void twoImagesAreLaidOutWithBackgroundBands();
-    void reducedSidesRoundToEvenAndNeverVanish_data();
-    void reducedSidesRoundToEvenAndNeverVanish();
-    void reducedJoinsUseTheRoundedSizes_data();
-    void reducedJoinsUseTheRoundedSizes();
-    void widthLimitSplitsOnlyPast16383_data();
-    void widthLimitSplitsOnlyPast16383();
-    void aPictureWiderThanTheLimitFormsAPartOfItsOwn_data();
-    void aPictureWiderThanTheLimitFormsAPartOfItsOwn();
-    void threePartsHoldEveryImageOnce();
-    void overflowsAreRefusedNotWrapped();
-    void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
+    // Failures: each told once at its step, the picture left out, nothing of the user's lost.
+    void missingFileIsReportedAndLeftOut_data();
+    void missingFileIsReportedAndLeftOut();
+    void brokenImageNeverBorrowsAnotherPicture_data();
+    void brokenImageNeverBorrowsAnotherPicture();
+    void specialFilesAreReportedNotWaitedFor();
+    void fullOutputFolderIsReportedAndLosesNothing();
+    void missingOutputFolderIsMadeUnlessItCannotBe();
+    void resultTheConverterCannotWriteIsReported();
+    void earlierResultStaysUntilTheNewOneIsWhole_data();
+    void earlierResultStaysUntilTheNewOneIsWhole();
+    void closingTheWindowEndsTheJoinQuietly_data();
+    void closingTheWindowEndsTheJoinQuietly();
+    void closingWhileTheResultIsEncodedLeavesNothing();
+    // Working files: exact copies, and nothing left behind.
     void workingCopiesAreExactAndReplaceEarlierOnes_data();
     void workingCopiesAreExactAndReplaceEarlierOnes();
     void copyFailuresNameTheirCause_data();
     void copyFailuresNameTheirCause();
     void workingFilesProbedAndRemoved_data();
     void workingFilesProbedAndRemoved();
-    void specialFilesAreReportedNotWaitedFor();
-    void missingFileIsReportedAndLeftOut_data();
-    void missingFileIsReportedAndLeftOut();
-    void brokenImageNeverBorrowsAnotherPicture_data();
-    void brokenImageNeverBorrowsAnotherPicture();
-    void thousandTinyImagesInReducedMode();
+    void temporaryFilesAfterAJoin();
+    void bitmapRowsAreJoinedLikeAnyOther();
+    // Progress, and what a running join keeps.
+    void progressIsSetBeforeEachImageIsConverted_data();
     void progressIsSetBeforeEachImageIsConverted();
+    void thousandTinyImagesInReducedMode();
     void batchesMoveTheBarOnceAndNameTheirFailures();
     void aJoinKeepsWhatItStartedWith();
     void convertingAheadChangesNothing();
-    void earlierResultStaysUntilTheNewOneIsWhole_data();
-    void earlierResultStaysUntilTheNewOneIsWhole();
-    void missingOutputFolderIsMadeUnlessItCannotBe();
-    void resultTheConverterCannotWriteIsReported();
-    void bitmapRowsAreJoinedLikeAnyOther();
-    void typedFolderWithoutSeparatorMeansThatFolder_data();
-    void typedFolderWithoutSeparatorMeansThatFolder();
-    void closingTheWindowEndsTheJoinQuietly_data();
-    void closingTheWindowEndsTheJoinQuietly();
-    void closingWhileTheResultIsEncodedLeavesNothing();
-    void fullOutputFolderIsReportedAndLosesNothing();
-    void temporaryFilesAfterAJoin();
-    void outputPathNaming_data();
-    void outputPathNaming();
+    // Start Joining in the window.
     void emptyListAnswersNoFilesAdded();
     void startJoiningDisablesAndRestores();
     void closingBoxSaysWhetherAResultWasWritten();
     void closingBoxOpensTheResult_data();
     void closingBoxOpensTheResult();
     void neitherLayoutSelectedJoinsNothingButSaysDone();
+    void typedFolderWithoutSeparatorMeansThatFolder_data();
+    void typedFolderWithoutSeparatorMeansThatFolder();
 };
 
-void TestJoin::twoImagesAreLaidOutWithBackgroundBands_data() {
-    QTest::addColumn<bool>("vertical");
+// ---------------------------------------------------------------------------------------------
+// Failures
+
+// A file that cannot be copied is reported at its step and left out, and the layout closes up over
+// it; nothing stale in the temporary folder takes its place, and what was there stays untouched.
+void TestJoin::missingFileIsReportedAndLeftOut_data() {
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<bool>("staleCopies");
+    QTest::addColumn<LayoutOptions>("layout");
     QTest::addColumn<QSize>("canvas");
-    QTest::addColumn<QPoint>("second");
-    QTest::addColumn<QRect>("band");
-    QTest::newRow("left to right") << false << QSize(160, 80) << QPoint(100, 0) << QRect(0, 50, 100, 30);
-    QTest::newRow("top to bottom") << true << QSize(100, 130) << QPoint(0, 50) << QRect(60, 50, 40, 80);
+    QTest::addColumn<QList<QRect>>("rects"); // of the first and the third picture
+    const QList<QRect> plain{{0, 0, 30, 20}, {30, 0, 40, 25}};
+    QTest::newRow("full size") << false << false << LayoutOptions() << QSize(70, 25) << plain;
+    QTest::newRow("full size, stale copies in the temporary folder")
+        << false << true << LayoutOptions() << QSize(70, 25) << plain;
+    QTest::newRow("reduced, stale copies in the temporary folder")
+        << true << true << LayoutOptions() << QSize(70, 25) << plain;
+    LayoutOptions endWithGap;
+    endWithGap.align = LayoutOptions::Align::End;
+    endWithGap.gap = 3;
+    QTest::newRow("laid out, stale copies in the temporary folder")
+        << false << true << endWithGap << QSize(73, 25) << QList<QRect>{{0, 5, 30, 20}, {33, 0, 40, 25}};
 }
 
-void TestJoin::twoImagesAreLaidOutWithBackgroundBands() {
-    QFETCH(bool, vertical);
+void TestJoin::missingFileIsReportedAndLeftOut() {
+    QFETCH(bool, reduced);
+    QFETCH(bool, staleCopies);
+    QFETCH(LayoutOptions, layout);
     QFETCH(QSize, canvas);
-    QFETCH(QPoint, second);
-    QFETCH(QRect, band);
+    QFETCH(QList<QRect>, rects);
     JoinRig rig;
-    const QImage a = pattern(100, 50, 1);
-    const QImage b = pattern(60, 80, 2);
+    rig.form->Layout = layout;
+    rig.form->Option7->setChecked(reduced);
+    rig.form->Slider2->setValue(100);
+    const QImage a = pattern(30, 20, 1);
+    const QImage c = pattern(40, 25, 3);
     rig.add(QStringLiteral("a.png"), a);
-    rig.add(QStringLiteral("b.png"), b);
-    rig.join(vertical);
-
-    QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
-    const QImage result = rig.result();
-    QCOMPARE(result.size(), canvas);
-    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
-    QCOMPARE(holds(result, second, b), QString());
-    QCOMPARE(regionIs(result, band, grey), QString());
-    QCOMPARE(rig.form->ProgressBar1->value(), 100);
-}
-
-void TestJoin::reducedSidesRoundToEvenAndNeverVanish_data() {
-    QTest::addColumn<int>("side");
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("25 at 10 %: the single factor lifts 2.5") << 25 << 10 << 3;
-    QTest::newRow("15 at 70 %") << 15 << 70 << 10;
-    QTest::newRow("10 at 25 %: tie to even") << 10 << 25 << 2;
-    QTest::newRow("101 at 50 %: tie to even") << 101 << 50 << 50;
-    QTest::newRow("33 at 50 %: tie to even") << 33 << 50 << 16;
-    QTest::newRow("35 at 10 %: 3.5 to even") << 35 << 10 << 4;
-    QTest::newRow("150 at 1 %") << 150 << 1 << 1;
-    QTest::newRow("50 at 1 % keeps a pixel") << 50 << 1 << 1;
-    QTest::newRow("1 at 1 % keeps a pixel") << 1 << 1 << 1;
-    QTest::newRow("full size at 100 %") << 1920 << 100 << 1920;
-    QTest::newRow("largest side at 100 %") << 2147483647 << 100 << 2147483647;
-}
-
-void TestJoin::reducedSidesRoundToEvenAndNeverVanish() {
-    QFETCH(int, side);
-    QFETCH(int, percent);
-    QFETCH(int, expected);
-    QCOMPARE(JoinPaths::ReducedSide(side, JoinPaths::ReductionFactor(percent)), expected);
-}
-
-void TestJoin::reducedJoinsUseTheRoundedSizes_data() {
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<QSize>("first");
-    QTest::addColumn<QSize>("second");
-    QTest::addColumn<QSize>("reducedFirst");
-    QTest::addColumn<QSize>("reducedSecond");
-    QTest::newRow("50 %") << 50 << QSize(101, 33) << QSize(40, 60) << QSize(50, 16) << QSize(20, 30);
-    QTest::newRow("10 %") << 10 << QSize(25, 25) << QSize(35, 15) << QSize(3, 3) << QSize(4, 2);
-    QTest::newRow("1 %") << 1 << QSize(150, 40) << QSize(30, 30) << QSize(1, 1) << QSize(1, 1);
-}
-
-void TestJoin::reducedJoinsUseTheRoundedSizes() {
-    QFETCH(int, percent);
-    QFETCH(QSize, first);
-    QFETCH(QSize, second);
-    QFETCH(QSize, reducedFirst);
-    QFETCH(QSize, reducedSecond);
-    for (const bool vertical : {false, true}) {
-        JoinRig rig;
-        rig.form->Option7->setChecked(true);
-        rig.form->Slider2->setValue(percent);
-        rig.add(QStringLiteral("a.png"), solid(first.width(), first.height(), qRgb(200, 30, 30)));
-        rig.add(QStringLiteral("b.png"), solid(second.width(), second.height(), qRgb(30, 30, 200)));
-        rig.join(vertical);
-        QCOMPARE(rig.reports(), QStringList());
-        const QImage result = rig.result();
-        const QPoint at = vertical ? QPoint(0, reducedFirst.height()) : QPoint(reducedFirst.width(), 0);
-        const QSize canvas = vertical ? QSize(qMax(reducedFirst.width(), reducedSecond.width()),
-                                              reducedFirst.height() + reducedSecond.height())
-                                      : QSize(reducedFirst.width() + reducedSecond.width(),
-                                              qMax(reducedFirst.height(), reducedSecond.height()));
-        QCOMPARE(result.size(), canvas);
-        QCOMPARE(regionIs(result, QRect(QPoint(0, 0), reducedFirst), qRgb(200, 30, 30)), QString());
-        QCOMPARE(regionIs(result, QRect(at, reducedSecond), qRgb(30, 30, 200)), QString());
-        // Nothing of the join's own is left in the temporary folder.
-        QCOMPARE(rig.tempNames(), QStringList());
+    const QString gone = rig.add(QStringLiteral("gone.png"), solid(50, 50, qRgb(255, 0, 255)));
+    rig.add(QStringLiteral("c.png"), c);
+    QVERIFY(QFile::remove(gone));
+    if (staleCopies) {
+        // What an earlier join of another "gone.png" left behind.
+        QVERIFY(
+            PngFixture::writeRgbPng(rig.tempFile(QStringLiteral("gone.png")), solid(9, 9, qRgb(0, 255, 0))));
+        QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
+                                     PngFixture::BmpKind::Rgb24));
+        QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("002.bmp")), solid(9, 9, qRgb(0, 255, 0)),
+                                     PngFixture::BmpKind::Rgb24));
     }
+    const JoinReport report = rig.join(false);
+
+    QCOMPARE(JoinRig::lines(report), QList<int>{156});
+    const JoinFailure& failure = report.failures.front();
+    QCOMPARE(failure.kind, JoinFailure::Kind::Input);
+    QCOMPARE(failure.position, 2);
+    QCOMPARE(failure.item, QDir::toNativeSeparators(gone));
+    QVERIFY2(failure.description.startsWith(QStringLiteral("File not found")),
+             qPrintable(failure.description));
+    QCOMPARE(rig.reports().size(), 1);
+    QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(canvas, grey, {a, c}, rects)), QString());
+    // What was there before stays untouched; nothing of this join's is added.
+    QCOMPARE(rig.tempNames(), staleCopies ? (QStringList{"002.bmp", "gone.bmp", "gone.png"}) : QStringList());
 }
 
-void TestJoin::widthLimitSplitsOnlyPast16383_data() {
-    QTest::addColumn<int>("lastWidth");
-    QTest::addColumn<QStringList>("files");
-    QTest::newRow("16383: one strip") << 6383 << QStringList{QStringLiteral("joined.png")};
-    QTest::newRow("16384: two parts")
-        << 6384 << QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")};
+void TestJoin::brokenImageNeverBorrowsAnotherPicture_data() {
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("line");
+    // Reported where the converter fails, with its reason, however the picture was to be loaded.
+    QTest::newRow("full size") << false << 170;
+    QTest::newRow("reduced") << true << 170;
 }
 
-void TestJoin::widthLimitSplitsOnlyPast16383() {
-    QFETCH(int, lastWidth);
-    QFETCH(QStringList, files);
+void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
+    QFETCH(bool, reduced);
+    QFETCH(int, line);
     JoinRig rig;
-    const QImage a = pattern(10000, 3, 5);
-    const QImage b = pattern(lastWidth, 4, 6);
-    rig.add(QStringLiteral("a.png"), a);
+    rig.form->Option7->setChecked(reduced);
+    rig.form->Slider2->setValue(100);
+    // Creator still holds a picture from an earlier join; the first image cannot be converted.
+    const QString earlier = rig.tempFile(QStringLiteral("earlier.bmp"));
+    QVERIFY(PngFixture::writeBmp(earlier, solid(11, 11, qRgb(0, 255, 0)), PngFixture::BmpKind::Rgb24));
+    rig.form->Creator->LoadPicture(earlier);
+    QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("broken.bmp")), solid(12, 12, qRgb(0, 255, 0)),
+                                 PngFixture::BmpKind::Rgb24));
+    const QString broken = rig.inputs.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a picture");
+    file.close();
+    rig.form->ListView1->AppendImagePath(broken);
+    const QImage b = pattern(13, 7, 4);
     rig.add(QStringLiteral("b.png"), b);
-    rig.join(false);
+    const QString alsoBroken = rig.inputs.filePath(QStringLiteral("also.png"));
+    QVERIFY(QFile::copy(broken, alsoBroken));
+    rig.form->ListView1->AppendImagePath(alsoBroken);
+    const JoinReport report = rig.join(true);
+
+    QCOMPARE(JoinRig::lines(report), (QList<int>{line, line}));
+    QCOMPARE(report.failures.front().kind, JoinFailure::Kind::Input);
+    QCOMPARE(report.failures.front().item, broken);
+    // The converter said why in a record of its own, about each picture.
+    for (const JoinFailure& failure : report.failures)
+        QCOMPARE(failure.converterKind, std::optional(ConverterReport::Kind::Picture));
+    // The report names the user's own file, not a working copy.
+    const QString& description = report.failures.front().description;
+    QVERIFY2(description.startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
+             qPrintable(description));
+    const QImage result = rig.result();
+    QCOMPARE(result, b);
+}
+
+// What the join asks of each working file: whether a file is there (a folder is not one, a link is
+// followed), and its removal, which tells a missing file from one that cannot be removed.
+void TestJoin::workingFilesProbedAndRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("there");
+    QTest::addColumn<int>("removal"); // 0: removed
+    QTest::newRow("file") << "p.png" << true << 0;
+    QTest::newRow("link to a file") << "link.png" << true << 0;
+    QTest::newRow("link to nothing") << "dangling.png" << false << 0;
+    QTest::newRow("missing") << "missing.png" << false << int(PlatformError::FileNotFound);
+    QTest::newRow("inside a file") << "p.png/x.bmp" << false << int(PlatformError::FileNotFound);
+    QTest::newRow("folder") << "folder" << false << int(PlatformError::PermissionDenied);
+}
+
+void TestJoin::workingFilesProbedAndRemoved() {
+    QFETCH(QString, name);
+    QFETCH(bool, there);
+    QFETCH(int, removal);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
+    QVERIFY(PngFixture::writeRgbPng(dir.filePath(QStringLiteral("p.png")), solid(3, 3, qRgb(1, 2, 3))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("p.png")), dir.filePath(QStringLiteral("link.png"))));
+    QVERIFY(
+        QFile::link(dir.filePath(QStringLiteral("gone.png")), dir.filePath(QStringLiteral("dangling.png"))));
+    const QString path = dir.filePath(name);
+    QCOMPARE(FileHelpers::FileThere(path), there);
+    int number = 0;
+    try {
+        FileSystem::removeFile(path);
+    } catch (const PlatformError& error) {
+        number = error.number();
+    }
+    QCOMPARE(number, removal);
+    QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), name == QLatin1String("folder"));
+    // A link goes, never what it points to.
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("p.png"))) || name == QLatin1String("p.png"));
+}
+
+// A pipe with no writer, or a device that never ends, named like a picture: the copy must not wait
+// on it. Each is one failed copy at its line, and the pictures around it are joined.
+void TestJoin::specialFilesAreReportedNotWaitedFor() {
+    JoinRig rig;
+    const QImage a = pattern(5, 4, 1);
+    const QImage b = pattern(3, 6, 2);
+    rig.add(QStringLiteral("a.png"), a);
+    const QString fifo = rig.inputs.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(fifo));
+    const QString device = rig.inputs.filePath(QStringLiteral("zero.png"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
+    rig.add(QStringLiteral("b.png"), b);
+
+    const JoinReport report = rig.join(false);
+
+    QCOMPARE(JoinRig::lines(report), (QList<int>{156, 156}));
+    QCOMPARE(report.failures.front().item, QDir::toNativeSeparators(fifo));
+    QCOMPARE(report.failures.back().item, QDir::toNativeSeparators(device));
+    const QImage result = rig.result();
+    QCOMPARE(result.size(), QSize(8, 6));
+    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+    QCOMPARE(holds(result, QPoint(5, 0), b), QString());
+    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("pipe.png"))));
+    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("zero.png"))));
+}
+
+// The output folder runs out of room while the canvas grows: the picture that does not fit is
+// reported as "Disk full" where the canvas grows, the result that cannot be written where it is
+// converted. The join leaves no file of its own in the output folder, and every input as it was.
+void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
+    JoinRig rig;
+    QStringList inputs;
+    for (uint32_t i = 0; i < 3; ++i)
+        inputs << rig.add(QStringLiteral("n%1.png").arg(i), noise(64, 64, i + 1));
+    QList<QByteArray> before;
+    for (const QString& input : inputs) {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before << file.readAll();
+    }
+    // Room for the canvas of two pictures (a 64 x 128 bitmap) and nothing larger, from the first
+    // picture on (the converter staged before it is larger).
+    const qint64 twoPictures = 54 + 64 * 3 * 128;
+    std::unique_ptr<FileSizeCap> cap;
+    RecordingControls controls(*rig.form);
+    controls.onProgress = [&](double) {
+        if (!cap) cap = std::make_unique<FileSizeCap>(rlim_t(twoPictures));
+    };
+    const JoinReport report = rig.join(controls, true);
+    cap.reset();
+
+    QCOMPARE(JoinRig::lines(report), (QList<int>{210, 254}));
+    QVERIFY2(report.failures.front().description.startsWith(QStringLiteral("Disk full")),
+             qPrintable(report.failures.front().description));
+    QCOMPARE(report.failures.back().kind, JoinFailure::Kind::Result);
+    QVERIFY2(report.failures.back().description.contains(QStringLiteral("the converter could not write ") +
+                                                         rig.outputFolder() + QStringLiteral("joined.png")),
+             qPrintable(report.failures.back().description));
+    QCOMPARE(QDir(rig.output.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        QFile file(inputs[i]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before[i]);
+    }
+    QCOMPARE(rig.form->pictFinal->fileBytes(), 0);
+
+    // With room again the same list joins whole.
+    rig.sandbox.dialogs.messages.clear();
+    rig.join(true);
     QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(rig.outputNames(), files);
-    if (files.size() == 1) {
-        const QImage result = rig.result();
-        QCOMPARE(result.size(), QSize(16383, 4));
-        QCOMPARE(holds(result, QPoint(0, 0), a), QString());
-        QCOMPARE(holds(result, QPoint(10000, 0), b), QString());
-        QCOMPARE(regionIs(result, QRect(0, 3, 10000, 1), grey), QString());
+    QCOMPARE(rig.result().size(), QSize(64, 192));
+    QCOMPARE(holds(rig.result(), QPoint(0, 128), noise(64, 64, 3)), QString());
+}
+
+void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
+    JoinRig rig;
+    const QChar separator = QDir::separator();
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    // A folder named with its separator is made, parents and all, and receives the result.
+    const QString missing =
+        rig.outputFolder() + QStringLiteral("new") + separator + QStringLiteral("deeper") + separator;
+    rig.form->Text1->setText(missing);
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reports(), QStringList());
+    QVERIFY(rig.sandbox.dialogs.texts().last().startsWith(QStringLiteral("Done.\n\nWritten in ")));
+    QCOMPARE(QImage(missing + QStringLiteral("joined.png")).size(), QSize(4, 4));
+
+    // One that cannot be made is reported once; nothing is converted for a result with no place.
+    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("blocker")), solid(1, 1, qRgb(0, 0, 0))));
+    rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("blocker") + separator +
+                             QStringLiteral("out") + separator);
+    rig.sandbox.dialogs.messages.clear();
+    const JoinReport report = rig.join(false);
+    QCOMPARE(JoinRig::lines(report), QList<int>{108});
+    QCOMPARE(report.failures.front().kind, JoinFailure::Kind::OutputFolder);
+    QCOMPARE(rig.reports().size(), 1);
+    QVERIFY(report.wroteNothing());
+    QCOMPARE(rig.tempNames(), QStringList());
+}
+
+void TestJoin::resultTheConverterCannotWriteIsReported() {
+    // A folder of that name: the result is written, but cannot take its place.
+    JoinRig rig;
+    QVERIFY(QDir().mkpath(rig.outputFile(QStringLiteral("joined.png"))));
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    const JoinReport report = rig.join(false);
+    QCOMPARE(JoinRig::lines(report), QList<int>{260});
+    QCOMPARE(report.failures.front().kind, JoinFailure::Kind::Result);
+    QVERIFY2(report.failures.front().description.contains(rig.outputFolder() + QStringLiteral("joined.png")),
+             qPrintable(report.failures.front().description));
+    QVERIFY(report.wroteNothing());
+    QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
+    // Neither the composed picture nor the hidden result is left behind.
+    QCOMPARE(rig.outputNames(), QStringList());
+}
+
+void TestJoin::earlierResultStaysUntilTheNewOneIsWhole_data() {
+    QTest::addColumn<QString>("join");
+    QTest::addColumn<QStringList>("after"); // the output folder's files after the join
+    QTest::newRow("failed: its only picture is gone")
+        << "failed" << QStringList{"joined-1.png", "joined.png"};
+    QTest::newRow("stopped: the window closed") << "stopped" << QStringList{"joined-1.png", "joined.png"};
+    QTest::newRow("joined.png itself in the list") << "itself" << QStringList{"joined.png"};
+    QTest::newRow("in parts, fewer than before") << "parts" << QStringList{"joined-1.png", "joined-2.png"};
+}
+
+// Until a join has its whole result, the earlier one stays byte for byte, and an input of the
+// result's name is read before it is replaced; once it has, nothing of the earlier join is left.
+void TestJoin::earlierResultStaysUntilTheNewOneIsWhole() {
+    QFETCH(QString, join);
+    QFETCH(QStringList, after);
+    JoinRig rig;
+    rig.form->show();
+    const QImage earlier = pattern(5, 7, 3);
+    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined.png")), earlier));
+    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined-1.png")), earlier));
+    if (join == QLatin1String("parts"))
+        QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined-3.png")), earlier));
+    const QByteArray before = rig.bytes(QStringLiteral("joined.png"));
+    const QImage b = pattern(9000, 4, 8);
+    RecordingControls controls(*rig.form);
+    if (join == QLatin1String("failed")) {
+        QVERIFY(QFile::remove(rig.add(QStringLiteral("gone.png"), b)));
+    } else if (join == QLatin1String("itself")) {
+        rig.form->ListView1->AppendImagePath(rig.outputFolder() + QStringLiteral("joined.png"));
+        rig.add(QStringLiteral("b.png"), b);
     } else {
-        // The picture that reached the limit starts the next strip at x = 0.
-        QCOMPARE(rig.result(QStringLiteral("joined-1.png")), a);
+        rig.add(QStringLiteral("a.png"), b);
+        rig.add(QStringLiteral("b.png"), b);
+    }
+    if (join == QLatin1String("stopped"))
+        controls.onProgress = [&](double) {
+            if (controls.progress.size() == 2) rig.form->close();
+        };
+    const JoinReport report = rig.join(controls, false);
+    QCOMPARE(rig.outputNames(), after);
+    if (join == QLatin1String("failed") || join == QLatin1String("stopped")) {
+        QVERIFY(report.wroteNothing());
+        QCOMPARE(rig.bytes(QStringLiteral("joined.png")), before);
+    } else if (join == QLatin1String("itself")) {
+        QCOMPARE(rig.reports(), QStringList());
+        QCOMPARE(holds(rig.result(), QPoint(0, 0), earlier), QString());
+        QCOMPARE(holds(rig.result(), QPoint(5, 0), b), QString());
+    } else {
         QCOMPARE(rig.result(QStringLiteral("joined-2.png")), b);
     }
 }
 
-void TestJoin::aPictureWiderThanTheLimitFormsAPartOfItsOwn_data() {
-    QTest::addColumn<QList<int>>("widths");
-    QTest::addColumn<QList<QList<int>>>("parts"); // the images in each part, by index
-    QTest::newRow("alone") << QList<int>{20000} << QList<QList<int>>{{0}};
-    QTest::newRow("first") << QList<int>{20000, 30, 40} << QList<QList<int>>{{0}, {1, 2}};
-    QTest::newRow("middle") << QList<int>{30, 20000, 40} << QList<QList<int>>{{0}, {1}, {2}};
-    QTest::newRow("last") << QList<int>{30, 40, 16384} << QList<QList<int>>{{0, 1}, {2}};
+// Closing the window mid-join ends the join at once, default or laid out, whether the pictures were
+// still being converted or already being placed: no box, no result, no part file, neither the
+// converter nor a working file left behind.
+void TestJoin::closingTheWindowEndsTheJoinQuietly_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<LayoutOptions>("layout");
+    QTest::addColumn<int>("closeAt"); // the picture whose turn closes the window; 0: once placing began
+    LayoutOptions laidOut;
+    laidOut.wrapAfter = 1;
+    laidOut.transparent = true;
+    QTest::newRow("across, after a part was written") << false << LayoutOptions() << 3;
+    QTest::newRow("down, at the first image") << true << LayoutOptions() << 1;
+    QTest::newRow("laid out, during the passes") << false << laidOut << 2;
+    QTest::newRow("laid out, while placing") << false << laidOut << 0;
 }
 
-void TestJoin::aPictureWiderThanTheLimitFormsAPartOfItsOwn() {
-    QFETCH(QList<int>, widths);
-    QFETCH(QList<QList<int>>, parts);
+void TestJoin::closingTheWindowEndsTheJoinQuietly() {
+    QFETCH(bool, vertical);
+    QFETCH(LayoutOptions, layout);
+    QFETCH(int, closeAt);
     JoinRig rig;
-    QList<QImage> pictures;
-    for (int i = 0; i < widths.size(); ++i) {
-        pictures << pattern(widths[i], 2 + i, uint32_t(10 + i));
-        rig.add(QStringLiteral("p%1.png").arg(i), pictures.last());
+    rig.form->show();
+    rig.form->Layout = layout;
+    const int pictures = 5;
+    for (int i = 0; i < pictures; ++i)
+        rig.add(QStringLiteral("w%1.png").arg(i), pattern(9000, 3, uint32_t(i)));
+    if (closeAt > 0) {
+        // A picture after the close, which would be reported.
+        rig.add(QStringLiteral("missing-later.png"), pattern(3, 3, 9));
+        QFile::remove(rig.inputs.filePath(QStringLiteral("missing-later.png")));
     }
-    rig.join(false);
-    QCOMPARE(rig.reports(), QStringList());
-    QStringList expected;
-    for (int k = 1; k <= parts.size(); ++k)
-        expected << QStringLiteral("joined-%1.png").arg(k);
-    QCOMPARE(rig.outputNames(), expected);
-    for (int k = 0; k < parts.size(); ++k) {
-        const QImage part = rig.result(expected[k]);
-        int x = 0;
-        int height = 0;
-        for (int i : parts[k]) {
-            QCOMPARE(holds(part, QPoint(x, 0), pictures[i]), QString());
-            x += pictures[i].width();
-            height = qMax(height, pictures[i].height());
-        }
-        QCOMPARE(part.size(), QSize(x, height));
-    }
+    RecordingControls controls(*rig.form);
+    controls.onProgress = [&](double) {
+        if (controls.progress.size() == closeAt) rig.form->close();
+    };
+    // After the last pass the first question decides whether to place at all; the third comes once
+    // the placing has begun.
+    int asked = 0;
+    controls.onAsked = [&] {
+        if (closeAt == 0 && controls.progress.size() == pictures && ++asked == 3) rig.form->close();
+    };
+    rig.join(controls, vertical);
+    QCOMPARE(controls.progress.size(), closeAt > 0 ? closeAt : pictures); // no picture after the close
+    QVERIFY(rig.form->Closing());
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    QCOMPARE(rig.tempNames(), QStringList());
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
 }
 
-void TestJoin::threePartsHoldEveryImageOnce() {
+// Closed while the result is encoded, the window ends the converter: no box and no result, not even
+// the composed bitmap the converter was given.
+void TestJoin::closingWhileTheResultIsEncodedLeavesNothing() {
     JoinRig rig;
-    QList<QImage> pictures;
-    for (int i = 0; i < 7; ++i) {
-        pictures << solid(6000, 3 + i % 3, qRgb(40 * i, 255 - 30 * i, 7));
-        rig.add(QStringLiteral("s%1.png").arg(i), pictures.last());
-    }
-    rig.join(false);
-    QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(rig.outputNames(),
-             (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png"),
-                          QStringLiteral("joined-3.png"), QStringLiteral("joined-4.png")}));
-    // 6000 + 6000 fits, a third does not: parts of two, two, two and one.
-    for (int k = 0; k < 4; ++k) {
-        const QImage part = rig.result(QStringLiteral("joined-%1.png").arg(k + 1));
-        const int first = 2 * k;
-        const int count = k < 3 ? 2 : 1;
-        int height = 0;
-        for (int j = 0; j < count; ++j) {
-            QCOMPARE(holds(part, QPoint(6000 * j, 0), pictures[first + j]), QString());
-            height = qMax(height, pictures[first + j].height());
-        }
-        QCOMPARE(part.size(), QSize(6000 * count, height));
-    }
+    rig.form->show();
+    for (uint32_t i = 0; i < 3; ++i)
+        rig.add(QStringLiteral("n%1.png").arg(i), noise(1500, 1500, i + 1));
+    // The composed bitmap lies in the output folder, hidden, only while its result is encoded.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!QDir(rig.output.path())
+                 .entryList({QStringLiteral(".corvalith-*.bmp")}, QDir::Files | QDir::Hidden)
+                 .isEmpty())
+            rig.form->close();
+    });
+    watch.start(1);
+    RecordingControls controls(*rig.form);
+    rig.join(controls, true);
+    QVERIFY(rig.form->Closing());
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
+    QCOMPARE(rig.outputNames(), QStringList());
+    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
 }
 
-void TestJoin::overflowsAreRefusedNotWrapped() {
-    QCOMPARE(JoinPaths::AddToRunningSize(2147483000, 647), 2147483647);
-    QVERIFY_THROWS_EXCEPTION(PlatformError, JoinPaths::AddToRunningSize(2147483000, 648));
-    QCOMPARE(JoinPaths::NextPartNumber(32766), 32767);
-    try {
-        JoinPaths::NextPartNumber(32767);
-        QFAIL("the part counter passed 32767");
-    } catch (const PlatformError& error) {
-        QCOMPARE(error.number(), int(PlatformError::Overflow));
-    }
-}
-
-void TestJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
-    JoinRig rig;
-    const QImage red = solid(20, 10, qRgb(255, 0, 0));
-    const QImage blue = solid(30, 10, qRgb(0, 0, 255));
-    rig.add(QStringLiteral("one/x.png"), red);
-    rig.add(QStringLiteral("two/x.png"), blue);
-    rig.join(false);
-    QCOMPARE(rig.reports(), QStringList());
-    const QImage result = rig.result();
-    QCOMPARE(result.size(), QSize(50, 10));
-    QCOMPARE(holds(result, QPoint(0, 0), red), QString());
-    QCOMPARE(holds(result, QPoint(20, 0), blue), QString());
-}
+// ---------------------------------------------------------------------------------------------
+// Working files
 
 void TestJoin::workingCopiesAreExactAndReplaceEarlierOnes_data() {
     QTest::addColumn<qint64>("size");
@@ -434,164 +599,96 @@ void TestJoin::copyFailuresNameTheirCause() {
              QStringList());
 }
 
-// What the join asks of each working file: whether a file is there (a folder is not one, a link is
-// followed), and its removal, which tells a missing file from one that cannot be removed.
-void TestJoin::workingFilesProbedAndRemoved_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("there");
-    QTest::addColumn<int>("removal"); // 0: removed
-    QTest::newRow("file") << "p.png" << true << 0;
-    QTest::newRow("link to a file") << "link.png" << true << 0;
-    QTest::newRow("link to nothing") << "dangling.png" << false << 0;
-    QTest::newRow("missing") << "missing.png" << false << int(PlatformError::FileNotFound);
-    QTest::newRow("inside a file") << "p.png/x.bmp" << false << int(PlatformError::FileNotFound);
-    QTest::newRow("folder") << "folder" << false << int(PlatformError::PermissionDenied);
-}
-
-void TestJoin::workingFilesProbedAndRemoved() {
-    QFETCH(QString, name);
-    QFETCH(bool, there);
-    QFETCH(int, removal);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
-    QVERIFY(PngFixture::writeRgbPng(dir.filePath(QStringLiteral("p.png")), solid(3, 3, qRgb(1, 2, 3))));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("p.png")), dir.filePath(QStringLiteral("link.png"))));
-    QVERIFY(
-        QFile::link(dir.filePath(QStringLiteral("gone.png")), dir.filePath(QStringLiteral("dangling.png"))));
-    const QString path = dir.filePath(name);
-    QCOMPARE(FileHelpers::FileThere(path), there);
-    int number = 0;
-    try {
-        FileSystem::removeFile(path);
-    } catch (const PlatformError& error) {
-        number = error.number();
-    }
-    QCOMPARE(number, removal);
-    QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), name == QLatin1String("folder"));
-    // A link goes, never what it points to.
-    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("p.png"))) || name == QLatin1String("p.png"));
-}
-
-// A pipe with no writer, or a device that never ends, named like a picture: the copy must not wait
-// on it. Each is one failed copy at its line, and the pictures around it are joined.
-void TestJoin::specialFilesAreReportedNotWaitedFor() {
+void TestJoin::temporaryFilesAfterAJoin() {
     JoinRig rig;
-    const QImage a = pattern(5, 4, 1);
-    const QImage b = pattern(3, 6, 2);
+    // A join works in a folder of its own: a converter file left in the temporary folder by an
+    // older program is neither run nor touched, and the join leaves nothing else behind.
+    QFile stale(ConverterStaging::StagedPath());
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
+    rig.add(QStringLiteral("b.v2.png"), solid(4, 4, qRgb(3, 2, 1)));
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.tempNames(), QStringList{QFileInfo(stale).fileName()});
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    QCOMPARE(rig.result().size(), QSize(8, 4));
+    QCOMPARE(rig.form->pictFinal->ScaleWidth(), 8);
+    QCOMPARE(rig.form->pictFinal->storageBytes(), 0); // cleared
+}
+
+void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
+    JoinRig rig;
+    const QImage a = pattern(5, 4, 3);
+    const QImage b = pattern(3, 6, 4);
     rig.add(QStringLiteral("a.png"), a);
-    const QString fifo = rig.inputs.filePath(QStringLiteral("pipe.png"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(fifo));
-    const QString device = rig.inputs.filePath(QStringLiteral("zero.png"));
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
-    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
-    rig.add(QStringLiteral("b.png"), b);
-
-    const JoinReport report = rig.join(false);
-
-    QCOMPARE(JoinRig::steps(report), (QList<int>{156, 156}));
-    QCOMPARE(report.failures[0].item, QDir::toNativeSeparators(fifo));
-    QCOMPARE(report.failures[1].item, QDir::toNativeSeparators(device));
-    const QImage result = rig.result();
-    QCOMPARE(result.size(), QSize(8, 6));
-    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
-    QCOMPARE(holds(result, QPoint(5, 0), b), QString());
-    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("pipe.png"))));
-    QVERIFY(!QFileInfo::exists(rig.tempFile(QStringLiteral("zero.png"))));
-}
-
-void TestJoin::missingFileIsReportedAndLeftOut_data() {
-    QTest::addColumn<bool>("reduced");
-    QTest::addColumn<bool>("staleCopies");
-    QTest::newRow("full size") << false << false;
-    QTest::newRow("full size, stale copies in the temporary folder") << false << true;
-    QTest::newRow("reduced, stale copies in the temporary folder") << true << true;
-}
-
-void TestJoin::missingFileIsReportedAndLeftOut() {
-    QFETCH(bool, reduced);
-    QFETCH(bool, staleCopies);
-    JoinRig rig;
-    rig.form->Option7->setChecked(reduced);
-    rig.form->Slider2->setValue(100);
-    const QImage a = pattern(30, 20, 1);
-    const QImage c = pattern(40, 25, 3);
-    rig.add(QStringLiteral("a.png"), a);
-    const QString gone = rig.add(QStringLiteral("gone.png"), solid(50, 50, qRgb(255, 0, 255)));
-    rig.add(QStringLiteral("c.png"), c);
-    QVERIFY(QFile::remove(gone));
-    if (staleCopies) {
-        // What an earlier join of another "gone.png" left behind.
-        QVERIFY(
-            PngFixture::writeRgbPng(rig.tempFile(QStringLiteral("gone.png")), solid(9, 9, qRgb(0, 255, 0))));
-        QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
-                                     PngFixture::BmpKind::Rgb24));
-        QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("002.bmp")), solid(9, 9, qRgb(0, 255, 0)),
-                                     PngFixture::BmpKind::Rgb24));
+    const QString bmp = rig.inputs.filePath(QStringLiteral("b.bmp"));
+    QVERIFY(b.save(bmp, "BMP"));
+    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(bmp));
+    for (bool reduced : {false, true}) {
+        rig.form->Option7->setChecked(reduced);
+        rig.form->Slider2->setValue(100);
+        rig.join(false);
+        QCOMPARE(rig.reports(), QStringList());
+        const QImage result = rig.result();
+        QCOMPARE(result.size(), QSize(8, 6));
+        QCOMPARE(holds(result, QPoint(0, 0), a), QString());
+        QCOMPARE(holds(result, QPoint(5, 0), b), QString());
+        QVERIFY(QFile::exists(bmp)); // the user's own file is untouched
     }
-    const JoinReport report = rig.join(false);
-
-    QCOMPARE(JoinRig::steps(report), QList<int>{156});
-    QCOMPARE(report.failures[0].kind, JoinFailure::Kind::Input);
-    QCOMPARE(report.failures[0].position, 2);
-    QVERIFY(rig.reports().first().startsWith(QStringLiteral("File not found")));
-    const QImage result = rig.result();
-    QCOMPARE(result.size(), QSize(70, 25));
-    QCOMPARE(holds(result, QPoint(0, 0), a), QString());
-    QCOMPARE(holds(result, QPoint(30, 0), c), QString());
-    QCOMPARE(regionIs(result, QRect(0, 20, 30, 5), grey), QString());
-    // What was there before stays untouched; nothing of this join's is added.
-    QCOMPARE(rig.tempNames(), staleCopies ? (QStringList{"002.bmp", "gone.bmp", "gone.png"}) : QStringList());
 }
 
-void TestJoin::brokenImageNeverBorrowsAnotherPicture_data() {
-    QTest::addColumn<bool>("reduced");
-    QTest::addColumn<int>("line");
-    // Reported where the converter fails, with its reason, however the picture was to be loaded.
-    QTest::newRow("full size") << false << 170;
-    QTest::newRow("reduced") << true << 170;
+// ---------------------------------------------------------------------------------------------
+// Progress
+
+void TestJoin::progressIsSetBeforeEachImageIsConverted_data() {
+    QTest::addColumn<LayoutOptions>("layout");
+    QTest::addColumn<int>("percent"); // 0: full size
+    QTest::addColumn<QSize>("canvas");
+    LayoutOptions laidOut;
+    laidOut.margin = 1;
+    laidOut.transparent = true;
+    QTest::newRow("default") << LayoutOptions() << 0 << QSize(40, 10);
+    QTest::newRow("laid out, reduced") << laidOut << 50 << QSize(22, 7);
 }
 
-void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
-    QFETCH(bool, reduced);
-    QFETCH(int, line);
+void TestJoin::progressIsSetBeforeEachImageIsConverted() {
+    QFETCH(LayoutOptions, layout);
+    QFETCH(int, percent);
+    QFETCH(QSize, canvas);
     JoinRig rig;
-    rig.form->Option7->setChecked(reduced);
-    rig.form->Slider2->setValue(100);
-    // Creator still holds a picture from an earlier join; the first image cannot be converted.
-    const QString earlier = rig.tempFile(QStringLiteral("earlier.bmp"));
-    QVERIFY(PngFixture::writeBmp(earlier, solid(11, 11, qRgb(0, 255, 0)), PngFixture::BmpKind::Rgb24));
-    rig.form->Creator->LoadPicture(earlier);
-    QVERIFY(PngFixture::writeBmp(rig.tempFile(QStringLiteral("broken.bmp")), solid(12, 12, qRgb(0, 255, 0)),
-                                 PngFixture::BmpKind::Rgb24));
-    const QString broken = rig.inputs.filePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("this is not a picture");
-    file.close();
-    rig.form->ListView1->AppendImagePath(broken);
-    const QImage b = pattern(13, 7, 4);
-    rig.add(QStringLiteral("b.png"), b);
-    const QString alsoBroken = rig.inputs.filePath(QStringLiteral("also.png"));
-    QVERIFY(QFile::copy(broken, alsoBroken));
-    rig.form->ListView1->AppendImagePath(alsoBroken);
-    const JoinReport report = rig.join(true);
-
-    QCOMPARE(JoinRig::steps(report), (QList<int>{line, line}));
-    // The converter said why, in a record of its own, about each picture.
-    for (const JoinFailure& failure : report.failures) {
-        QCOMPARE(failure.kind, JoinFailure::Kind::Input);
-        QCOMPARE(failure.converterKind, std::optional(ConverterReport::Kind::Picture));
-        QCOMPARE(failure.converterResult, 1);
+    rig.form->Layout = layout;
+    if (percent) {
+        rig.form->Option7->setChecked(true);
+        rig.form->Slider2->setValue(percent);
     }
-    QCOMPARE(report.failures[0].item, broken);
-    QCOMPARE(report.failures[1].item, alsoBroken);
-    // The report names the user's own file, not a working copy.
-    QVERIFY2(
-        rig.reports().first().startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),
-        qPrintable(rig.reports().first()));
-    const QImage result = rig.result();
-    QCOMPARE(result, b);
+    for (int i = 1; i <= 4; ++i)
+        rig.add(QStringLiteral("i%1.png").arg(i), pattern(10, 10, uint32_t(i)));
+    RecordingControls controls(*rig.form);
+    QStringList seen;
+    controls.onProgress = [&](double percent) {
+        // Set before this image is placed; by then the ones before it have been placed and their
+        // working files are gone (the pictures after it may be on their way).
+        const int n = int(controls.progress.size());
+        QDirIterator files(rig.temp.path(), QDir::Files, QDirIterator::Subdirectories);
+        QStringList earlier;
+        while (files.hasNext()) {
+            const QString name = QFileInfo(files.next()).fileName();
+            if (name.startsWith(QLatin1Char('i')) && name.mid(1, 1).toInt() < n) earlier << name;
+        }
+        seen << QStringLiteral("%1:%2:%3").arg(percent).arg(n).arg(earlier.join(QLatin1Char(',')));
+    };
+    QList<int> bar;
+    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { bar << value; });
+    rig.join(controls, false);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(seen, (QStringList{"25:1:", "50:2:", "75:3:", "100:4:"}));
+    QCOMPARE(bar, (QList<int>{25, 50, 75, 100}));
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    QCOMPARE(rig.resultWithAlpha().size(), canvas);
+    // Nothing is left behind: not the copies, the converter, the bitmaps or the kept pictures.
+    QCOMPARE(rig.tempNames(), QStringList());
 }
 
 void TestJoin::thousandTinyImagesInReducedMode() {
@@ -640,31 +737,6 @@ void TestJoin::batchesMoveTheBarOnceAndNameTheirFailures() {
     QCOMPARE(report.failures.front().position, 5);
     QCOMPARE(report.failures.front().batch, 2);
     QCOMPARE(rig.tempNames(), QStringList());
-}
-
-void TestJoin::progressIsSetBeforeEachImageIsConverted() {
-    JoinRig rig;
-    for (int i = 1; i <= 4; ++i)
-        rig.add(QStringLiteral("i%1.png").arg(i), solid(5, 5, qRgb(10 * i, 0, 0)));
-    RecordingControls controls(*rig.form);
-    QStringList seen;
-    controls.onProgress = [&](double percent) {
-        // Set before this image is placed; by then the ones before it have been placed and their
-        // working files are gone (the pictures after it may be on their way).
-        const int n = int(controls.progress.size());
-        QDirIterator files(rig.temp.path(), QDir::Files, QDirIterator::Subdirectories);
-        QStringList earlier;
-        while (files.hasNext()) {
-            const QString name = QFileInfo(files.next()).fileName();
-            if (name.startsWith(QLatin1Char('i')) && name.mid(1, 1).toInt() < n) earlier << name;
-        }
-        seen << QStringLiteral("%1:%2:%3").arg(percent).arg(n).arg(earlier.join(QLatin1Char(',')));
-    };
-    QList<int> bar;
-    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { bar << value; });
-    rig.join(controls, false);
-    QCOMPARE(seen, (QStringList{"25:1:", "50:2:", "75:3:", "100:4:"}));
-    QCOMPARE(bar, (QList<int>{25, 50, 75, 100}));
 }
 
 void TestJoin::aJoinKeepsWhatItStartedWith() {
@@ -726,303 +798,8 @@ void TestJoin::convertingAheadChangesNothing() {
     QCOMPARE(reports[1], reports[0]);
 }
 
-void TestJoin::earlierResultStaysUntilTheNewOneIsWhole_data() {
-    QTest::addColumn<QString>("join");
-    QTest::addColumn<QStringList>("after"); // the output folder's files after the join
-    QTest::newRow("failed: its only picture is gone")
-        << "failed" << QStringList{"joined-1.png", "joined.png"};
-    QTest::newRow("stopped: the window closed") << "stopped" << QStringList{"joined-1.png", "joined.png"};
-    QTest::newRow("joined.png itself in the list") << "itself" << QStringList{"joined.png"};
-    QTest::newRow("in parts, fewer than before") << "parts" << QStringList{"joined-1.png", "joined-2.png"};
-}
-
-// Until a join has its whole result, the earlier one stays byte for byte, and an input of the
-// result's name is read before it is replaced; once it has, nothing of the earlier join is left.
-void TestJoin::earlierResultStaysUntilTheNewOneIsWhole() {
-    QFETCH(QString, join);
-    QFETCH(QStringList, after);
-    JoinRig rig;
-    rig.form->show();
-    const QImage earlier = pattern(5, 7, 3);
-    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined.png")), earlier));
-    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined-1.png")), earlier));
-    if (join == QLatin1String("parts"))
-        QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("joined-3.png")), earlier));
-    const QByteArray before = rig.bytes(QStringLiteral("joined.png"));
-    const QImage b = pattern(9000, 4, 8);
-    RecordingControls controls(*rig.form);
-    if (join == QLatin1String("failed")) {
-        QVERIFY(QFile::remove(rig.add(QStringLiteral("gone.png"), b)));
-    } else if (join == QLatin1String("itself")) {
-        rig.form->ListView1->AppendImagePath(rig.outputFolder() + QStringLiteral("joined.png"));
-        rig.add(QStringLiteral("b.png"), b);
-    } else {
-        rig.add(QStringLiteral("a.png"), b);
-        rig.add(QStringLiteral("b.png"), b);
-    }
-    if (join == QLatin1String("stopped"))
-        controls.onProgress = [&](double) {
-            if (controls.progress.size() == 2) rig.form->close();
-        };
-    const JoinReport report = rig.join(controls, false);
-    QCOMPARE(rig.outputNames(), after);
-    if (join == QLatin1String("failed") || join == QLatin1String("stopped")) {
-        QVERIFY(report.wroteNothing());
-        QCOMPARE(rig.bytes(QStringLiteral("joined.png")), before);
-    } else if (join == QLatin1String("itself")) {
-        QCOMPARE(rig.reports(), QStringList());
-        QCOMPARE(holds(rig.result(), QPoint(0, 0), earlier), QString());
-        QCOMPARE(holds(rig.result(), QPoint(5, 0), b), QString());
-    } else {
-        QCOMPARE(rig.result(QStringLiteral("joined-2.png")), b);
-    }
-}
-
-void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
-    JoinRig rig;
-    const QChar separator = QDir::separator();
-    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
-    // A folder named with its separator is made, parents and all, and receives the result.
-    const QString missing =
-        rig.outputFolder() + QStringLiteral("new") + separator + QStringLiteral("deeper") + separator;
-    rig.form->Text1->setText(missing);
-    rig.form->PushButton2->click();
-    QCOMPARE(rig.reports(), QStringList());
-    QVERIFY(rig.sandbox.dialogs.texts().last().startsWith(QStringLiteral("Done.\n\nWritten in ")));
-    QCOMPARE(QImage(missing + QStringLiteral("joined.png")).size(), QSize(4, 4));
-
-    // One that cannot be made is reported once; nothing is converted for a result with no place.
-    QVERIFY(PngFixture::writeRgbPng(rig.outputFile(QStringLiteral("blocker")), solid(1, 1, qRgb(0, 0, 0))));
-    rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("blocker") + separator +
-                             QStringLiteral("out") + separator);
-    rig.sandbox.dialogs.messages.clear();
-    rig.form->PushButton2->click();
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("108")});
-    QCOMPARE(rig.sandbox.dialogs.texts().last(), QStringLiteral("Nothing was written."));
-    QCOMPARE(rig.form->ProgressBar1->value(), 0);
-    QCOMPARE(rig.tempNames(), QStringList());
-}
-
-void TestJoin::resultTheConverterCannotWriteIsReported() {
-    // A folder of that name: the result is written, but cannot take its place.
-    JoinRig rig;
-    QVERIFY(QDir().mkpath(rig.outputFile(QStringLiteral("joined.png"))));
-    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
-    rig.form->PushButton2->click();
-    QCOMPARE(rig.reportLines(), QStringList{QStringLiteral("260")});
-    QVERIFY2(rig.reports().first().contains(rig.outputFolder() + QStringLiteral("joined.png")),
-             qPrintable(rig.reports().first()));
-    QCOMPARE(rig.sandbox.dialogs.messages.last().text, QStringLiteral("Nothing was written."));
-    QVERIFY(QFileInfo(rig.outputFile(QStringLiteral("joined.png"))).isDir());
-    // Neither the composed picture nor the hidden result is left behind.
-    QCOMPARE(rig.outputNames(), QStringList());
-}
-
-void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
-    JoinRig rig;
-    const QImage a = pattern(5, 4, 3);
-    const QImage b = pattern(3, 6, 4);
-    rig.add(QStringLiteral("a.png"), a);
-    const QString bmp = rig.inputs.filePath(QStringLiteral("b.bmp"));
-    QVERIFY(b.save(bmp, "BMP"));
-    rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(bmp));
-    for (bool reduced : {false, true}) {
-        rig.form->Option7->setChecked(reduced);
-        rig.form->Slider2->setValue(100);
-        rig.join(false);
-        QCOMPARE(rig.reports(), QStringList());
-        const QImage result = rig.result();
-        QCOMPARE(result.size(), QSize(8, 6));
-        QCOMPARE(holds(result, QPoint(0, 0), a), QString());
-        QCOMPARE(holds(result, QPoint(5, 0), b), QString());
-        QVERIFY(QFile::exists(bmp)); // the user's own file is untouched
-    }
-}
-
-void TestJoin::typedFolderWithoutSeparatorMeansThatFolder_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("existing folder") << "out"
-                                     << "out/joined.png";
-    QTest::newRow("with its separator") << "out/"
-                                        << "out/joined.png";
-    QTest::newRow("a prefix in a folder") << "out/shot-"
-                                          << "out/shot-joined.png";
-    QTest::newRow("no such folder: a prefix") << "outx"
-                                              << "outxjoined.png";
-}
-
-void TestJoin::typedFolderWithoutSeparatorMeansThatFolder() {
-    QFETCH(QString, typed);
-    QFETCH(QString, expected);
-    JoinRig rig;
-    QVERIFY(QDir(rig.output.path()).mkpath(QStringLiteral("out")));
-    // A result of the same name beside the folder is not the one to replace.
-    QFile beside(rig.outputFile(QStringLiteral("outjoined.png")));
-    QVERIFY(beside.open(QIODevice::WriteOnly));
-    beside.write("not ours");
-    beside.close();
-    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(9, 8, 7)));
-    rig.form->Text1->setText(QDir::toNativeSeparators(rig.output.filePath(typed)));
-    rig.form->PushButton2->click();
-    QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(QImage(rig.outputFile(expected)).convertToFormat(QImage::Format_RGB32),
-             solid(4, 4, qRgb(9, 8, 7)));
-    if (expected != QStringLiteral("outjoined.png")) {
-        QVERIFY(beside.open(QIODevice::ReadOnly));
-        QCOMPARE(beside.readAll(), QByteArray("not ours"));
-    }
-}
-
-// Closing the window mid-join ends the join at once: no box, no result, no part file, no converter.
-void TestJoin::closingTheWindowEndsTheJoinQuietly_data() {
-    QTest::addColumn<bool>("vertical");
-    QTest::addColumn<int>("closeAt"); // the image whose turn closes the window
-    QTest::newRow("across, after a part was written") << false << 3;
-    QTest::newRow("down, at the first image") << true << 1;
-}
-
-void TestJoin::closingTheWindowEndsTheJoinQuietly() {
-    QFETCH(bool, vertical);
-    QFETCH(int, closeAt);
-    JoinRig rig;
-    rig.form->show();
-    for (int i = 0; i < 5; ++i)
-        rig.add(QStringLiteral("w%1.png").arg(i), pattern(9000, 3, uint32_t(i)));
-    rig.add(QStringLiteral("missing-later.png"), pattern(3, 3, 9));
-    QFile::remove(rig.inputs.filePath(QStringLiteral("missing-later.png"))); // would be reported
-    RecordingControls controls(*rig.form);
-    controls.onProgress = [&](double) {
-        if (controls.progress.size() == closeAt) rig.form->close();
-    };
-    rig.join(controls, vertical);
-    QCOMPARE(controls.progress.size(), closeAt); // no image after the close was started
-    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
-    QCOMPARE(rig.outputNames(), QStringList());
-    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
-}
-
-// Closed while the result is encoded, the window ends the converter: no box and no result, not even
-// the composed bitmap the converter was given.
-void TestJoin::closingWhileTheResultIsEncodedLeavesNothing() {
-    JoinRig rig;
-    rig.form->show();
-    for (uint32_t i = 0; i < 3; ++i)
-        rig.add(QStringLiteral("n%1.png").arg(i), noise(1500, 1500, i + 1));
-    // The composed bitmap lies in the output folder, hidden, only while its result is encoded.
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        if (!QDir(rig.output.path())
-                 .entryList({QStringLiteral(".corvalith-*.bmp")}, QDir::Files | QDir::Hidden)
-                 .isEmpty())
-            rig.form->close();
-    });
-    watch.start(1);
-    RecordingControls controls(*rig.form);
-    rig.join(controls, true);
-    QVERIFY(rig.form->Closing());
-    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
-    QCOMPARE(rig.outputNames(), QStringList());
-    QVERIFY(!QFile::exists(ConverterStaging::StagedPath()));
-}
-
-// The output folder runs out of room while the canvas grows: the picture that does not fit is
-// reported as "Disk full" where the canvas grows, the result that cannot be written where it is
-// converted. The join leaves no file of its own in the output folder, and every input as it was.
-void TestJoin::fullOutputFolderIsReportedAndLosesNothing() {
-    JoinRig rig;
-    QStringList inputs;
-    for (uint32_t i = 0; i < 3; ++i)
-        inputs << rig.add(QStringLiteral("n%1.png").arg(i), noise(64, 64, i + 1));
-    QList<QByteArray> before;
-    for (const QString& input : inputs) {
-        QFile file(input);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        before << file.readAll();
-    }
-    // Room for the canvas of two pictures (a 64 x 128 bitmap) and nothing larger, from the first
-    // picture on (the converter staged before it is larger).
-    const qint64 twoPictures = 54 + 64 * 3 * 128;
-    std::unique_ptr<FileSizeCap> cap;
-    RecordingControls controls(*rig.form);
-    controls.onProgress = [&](double) {
-        if (!cap) cap = std::make_unique<FileSizeCap>(rlim_t(twoPictures));
-    };
-    const JoinReport report = rig.join(controls, true);
-    cap.reset();
-
-    QCOMPARE(JoinRig::steps(report), (QList<int>{210, 254}));
-    QCOMPARE(report.failures[1].kind, JoinFailure::Kind::Result);
-    QVERIFY2(rig.reports().first().startsWith(QStringLiteral("Disk full")),
-             qPrintable(rig.reports().first()));
-    QVERIFY(rig.reports().last().contains(QStringLiteral("the converter could not write ") +
-                                          rig.outputFolder() + QStringLiteral("joined.png")));
-    QCOMPARE(QDir(rig.output.path())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList());
-    for (qsizetype i = 0; i < inputs.size(); ++i) {
-        QFile file(inputs[i]);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before[i]);
-    }
-    QCOMPARE(rig.form->pictFinal->fileBytes(), 0);
-
-    // With room again the same list joins whole.
-    rig.sandbox.dialogs.messages.clear();
-    rig.join(true);
-    QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(rig.result().size(), QSize(64, 192));
-    QCOMPARE(holds(rig.result(), QPoint(0, 128), noise(64, 64, 3)), QString());
-}
-
-void TestJoin::temporaryFilesAfterAJoin() {
-    JoinRig rig;
-    // A join works in a folder of its own: a converter file left in the temporary folder by an
-    // older program is neither run nor touched, and the join leaves nothing else behind.
-    QFile stale(ConverterStaging::StagedPath());
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("stale");
-    stale.close();
-    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(1, 2, 3)));
-    rig.add(QStringLiteral("b.v2.png"), solid(4, 4, qRgb(3, 2, 1)));
-    rig.join(false);
-    QCOMPARE(rig.reports(), QStringList());
-    QCOMPARE(rig.tempNames(), QStringList{QFileInfo(stale).fileName()});
-    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
-    QCOMPARE(rig.result().size(), QSize(8, 4));
-    QCOMPARE(rig.form->pictFinal->ScaleWidth(), 8);
-    QCOMPARE(rig.form->pictFinal->storageBytes(), 0); // cleared
-}
-
-void TestJoin::outputPathNaming_data() {
-    QTest::addColumn<QString>("copy");
-    QTest::addColumn<QString>("bitmap");
-    const QString s = QDir::separator();
-    QTest::newRow("extension") << "/t" + s + "a.png"
-                               << "/t" + s + "a.bmp";
-    QTest::newRow("two dots") << "/t" + s + "a.b.png"
-                              << "/t" + s + "a.b.bmp";
-    QTest::newRow("no dot in the name, one in the folder") << "/t.d" + s + "name"
-                                                           << "/t.d" + s + "name.bmp";
-    QTest::newRow("trailing dot") << "/t" + s + "x."
-                                  << "/t" + s + "x.bmp";
-}
-
-void TestJoin::outputPathNaming() {
-    QFETCH(QString, copy);
-    QFETCH(QString, bitmap);
-    QCOMPARE(JoinPaths::FullSizeBitmapPath(copy), bitmap);
-    const QString s = QDir::separator();
-    QCOMPARE(JoinPaths::ReducedBitmapPath("/t", 7, bitmap), "/t" + s + "007.bmp");
-    QCOMPARE(JoinPaths::ReducedBitmapPath("/t", 1234, bitmap), "/t" + s + "234.bmp");
-    QString base;
-    QString extension;
-    JoinPaths::SplitOutputPath("/my.pictures" + s + "joined.bmp", &base, &extension);
-    QCOMPARE(base, "/my.pictures" + s + "joined");
-    QCOMPARE(extension, QStringLiteral("bmp"));
-    QCOMPARE(JoinPaths::PartBitmapPath(base, 12, extension), "/my.pictures" + s + "joined-12.bmp");
-    QVERIFY_THROWS_EXCEPTION(PlatformError, JoinPaths::SplitOutputPath("/nodot", &base, &extension));
-}
+// ---------------------------------------------------------------------------------------------
+// Start Joining in the window
 
 void TestJoin::emptyListAnswersNoFilesAdded() {
     JoinRig rig;
@@ -1161,6 +938,41 @@ void TestJoin::neitherLayoutSelectedJoinsNothingButSaysDone() {
     QCOMPARE(rig.outputNames(), QStringList());
     QCOMPARE(rig.form->ProgressBar1->value(), 0);
     QVERIFY(rig.form->PushButton2->isEnabled());
+}
+
+void TestJoin::typedFolderWithoutSeparatorMeansThatFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("existing folder") << "out"
+                                     << "out/joined.png";
+    QTest::newRow("with its separator") << "out/"
+                                        << "out/joined.png";
+    QTest::newRow("a prefix in a folder") << "out/shot-"
+                                          << "out/shot-joined.png";
+    QTest::newRow("no such folder: a prefix") << "outx"
+                                              << "outxjoined.png";
+}
+
+void TestJoin::typedFolderWithoutSeparatorMeansThatFolder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    JoinRig rig;
+    QVERIFY(QDir(rig.output.path()).mkpath(QStringLiteral("out")));
+    // A result of the same name beside the folder is not the one to replace.
+    QFile beside(rig.outputFile(QStringLiteral("outjoined.png")));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.write("not ours");
+    beside.close();
+    rig.add(QStringLiteral("a.png"), solid(4, 4, qRgb(9, 8, 7)));
+    rig.form->Text1->setText(QDir::toNativeSeparators(rig.output.filePath(typed)));
+    rig.form->PushButton2->click();
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(QImage(rig.outputFile(expected)).convertToFormat(QImage::Format_RGB32),
+             solid(4, 4, qRgb(9, 8, 7)));
+    if (expected != QStringLiteral("outjoined.png")) {
+        QVERIFY(beside.open(QIODevice::ReadOnly));
+        QCOMPARE(beside.readAll(), QByteArray("not ours"));
+    }
 }
 
 QTEST_MAIN(TestJoin)

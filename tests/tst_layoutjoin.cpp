@@ -1,29 +1,23 @@
-// Joins laid out beyond the default, through the real engine and the staged converter: the default
-// values give the default bytes, each option alone and mixed gives the picture worked out here by
-// hand, transparency survives from the inputs to the result, and the engine's rules (reports, the
-// failed-image rule, progress, part files, working files) hold as in a default join.
+// Where every picture of a join lands, through the real engine and the staged converter: the default
+// placement and each layout option alone and mixed, worked out here by hand; reduced sizes;
+// transparency from the inputs to the result; captions and frames; and the parts and pages that a
+// result too long for one file is cut into.
 #include "app/Form1.h"
-#include "app/FormJoinControls.h"
 #include "core/CellPainter.h"
-#include "imagelist/ImageListView.h"
+#include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
-#include "platform/Pictures.h"
+#include "platform/PlatformError.h"
 #include "support/JoinRig.h"
+#include "support/PictureChecks.h"
 #include "support/PngFixture.h"
 #include "support/TestSandbox.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(LayoutOptions)
 
@@ -40,18 +34,9 @@ Q_DECLARE_METATYPE(QList<Probe>)
 
 using Align = LayoutOptions::Align;
 using CommonSize = LayoutOptions::CommonSize;
+using namespace PictureChecks;
 
 namespace {
-
-QImage solid(int w, int h, QRgb colour) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QImage pattern(int w, int h, uint32_t seed) {
-    return PngFixture::pattern(w, h, seed).convertToFormat(QImage::Format_RGB32);
-}
 
 LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
     LayoutOptions options;
@@ -59,41 +44,11 @@ LayoutOptions with(const std::function<void(LayoutOptions&)>& change) {
     return options;
 }
 
-// Empty when `result` equals `expected` pixel for pixel (alpha included), else the first difference.
-QString samePixels(const QImage& result, const QImage& expected) {
-    if (result.size() != expected.size())
-        return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(result.width())
-            .arg(result.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (result.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("(%1,%2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(result.pixel(x, y), 8, 16, QLatin1Char('0'))
-                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
-    return QString();
-}
-
-// The picture a join must give: `background` everywhere, each picture at its rectangle, scaled
-// smoothly from its full size when the rectangle's size differs (as the engine loads it: 24-bit).
-QImage expectedPicture(QSize canvas, QRgb background, const QList<QImage>& pictures,
-                       const QList<QRect>& rects) {
-    QImage expected(canvas, QImage::Format_ARGB32);
-    expected.fill(background);
-    for (int i = 0; i < pictures.size(); ++i) {
-        QImage picture = pictures[i].convertToFormat(QImage::Format_RGB888);
-        if (picture.size() != rects[i].size())
-            picture = picture.scaled(rects[i].size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        picture = picture.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                expected.setPixel(rects[i].x() + x, rects[i].y() + y, picture.pixel(x, y));
-    }
-    return expected;
+QStringList partNames(int count) {
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << QStringLiteral("joined-%1.png").arg(k);
+    return names;
 }
 
 } // namespace
@@ -101,85 +56,45 @@ QImage expectedPicture(QSize canvas, QRgb background, const QList<QImage>& pictu
 class TestLayoutJoin : public QObject {
     Q_OBJECT
 private slots:
-    void defaultPlacementsGiveTheDefaultBytes_data();
-    void defaultPlacementsGiveTheDefaultBytes();
+    // Where the pictures land.
     void layouts_data();
     void layouts();
-    void transparentResultKeepsEveryPicturesAlpha_data();
-    void transparentResultKeepsEveryPicturesAlpha();
-    void colouredBackgroundFlattensTransparencyOnWhite();
-    void widthLimitSplitsLaidOutJoinsIntoParts();
-    void formatSideLimitCutsIntoPagesAndSaysSo_data();
-    void formatSideLimitCutsIntoPagesAndSaysSo();
-    void tooWideForTheFormatIsRefused_data();
-    void tooWideForTheFormatIsRefused();
-    void failedImageIsReportedAndLeftOutOfTheLayout();
+    void defaultPlacementsGiveTheDefaultBytes_data();
+    void defaultPlacementsGiveTheDefaultBytes();
+    void sameFileNameInTwoFoldersGivesEachItsOwnPicture_data();
     void sameFileNameInTwoFoldersGivesEachItsOwnPicture();
-    void progressAndWorkingFilesAsInTheDefaultJoin();
-    void theNextDefaultJoinIsUntouched();
-    void canvasKeepsTransparencyOnlyWhileAsked();
-    void closingTheWindowEndsALaidOutJoinQuietly_data();
-    void closingTheWindowEndsALaidOutJoinQuietly();
+    void reducedSidesRoundToEvenAndNeverVanish_data();
+    void reducedSidesRoundToEvenAndNeverVanish();
+    void reducedJoinsUseTheRoundedSizes_data();
+    void reducedJoinsUseTheRoundedSizes();
     void captionsAndFrames_data();
     void captionsAndFrames();
     void longCaptionsWrapBeforeTheyAreShortened_data();
     void longCaptionsWrapBeforeTheyAreShortened();
+    // Transparency.
+    void transparentResultKeepsEveryPicturesAlpha_data();
+    void transparentResultKeepsEveryPicturesAlpha();
+    void colouredBackgroundFlattensTransparencyOnWhite();
+    void theNextDefaultJoinIsUntouched();
+    // Parts and pages.
+    void widthLimitCutsTheResultIntoParts_data();
+    void widthLimitCutsTheResultIntoParts();
+    void overflowsAreRefusedNotWrapped();
+    void outputPathNaming_data();
+    void outputPathNaming();
+    void formatSideLimitCutsIntoPagesAndSaysSo_data();
+    void formatSideLimitCutsIntoPagesAndSaysSo();
+    void tooWideForTheFormatIsRefused_data();
+    void tooWideForTheFormatIsRefused();
     void transparentJpegIsFilledAndToldOnce();
 };
 
-// A layout that is not the default one but places every picture as the default join does (one row
-// or column holding them all, or a common side every picture already has) goes through the laid-out
-// engine; its files must be the default join's, byte for byte.
-void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes_data() {
-    QTest::addColumn<bool>("vertical");
-    QTest::addColumn<int>("percent"); // 0: full size
-    QTest::addColumn<QList<QSize>>("sizes");
-    QTest::addColumn<LayoutOptions>("layout");
-    const QList<QSize> three{{100, 50}, {60, 80}, {33, 21}};
-    const LayoutOptions oneLine = with([](LayoutOptions& o) { o.wrapAfter = 3; });
-    for (const bool vertical : {false, true})
-        for (const int percent : {0, 50, 10}) {
-            QTest::addRow("%s, %s", vertical ? "top to bottom" : "left to right",
-                          percent ? qPrintable(QStringLiteral("reduced %1 %").arg(percent)) : "full size")
-                << vertical << percent << three << oneLine;
-        }
-    QTest::newRow("left to right past the width limit")
-        << false << 0 << QList<QSize>{{9000, 4}, {7000, 4}, {300, 4}, {20000, 4}}
-        << with([](LayoutOptions& o) { o.commonSize = CommonSize::Largest; });
-}
+// ---------------------------------------------------------------------------------------------
+// Where the pictures land
 
-void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes() {
-    QFETCH(bool, vertical);
-    QFETCH(int, percent);
-    QFETCH(QList<QSize>, sizes);
-    QFETCH(LayoutOptions, layout);
-    QVERIFY(!layout.isDefault());
-    QList<QByteArray> files[2];
-    QStringList names[2];
-    for (int run = 0; run < 2; ++run) {
-        JoinRig rig;
-        if (run == 1) rig.form->Layout = layout;
-        if (percent) {
-            rig.form->Option7->setChecked(true);
-            rig.form->Slider2->setValue(percent);
-        }
-        for (int i = 0; i < sizes.size(); ++i)
-            rig.add(QStringLiteral("p%1.png").arg(i),
-                    pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 7)));
-        rig.join(vertical);
-        QCOMPARE(rig.reportLines(), QStringList());
-        names[run] = rig.outputNames();
-        for (const QString& name : names[run])
-            files[run] << rig.bytes(name);
-    }
-    QVERIFY(!names[0].isEmpty());
-    QCOMPARE(names[1], names[0]);
-    for (int i = 0; i < files[0].size(); ++i)
-        QVERIFY2(files[1][i] == files[0][i], qPrintable(names[0][i] + QStringLiteral(" differs")));
-}
-
-// Each option alone, then mixed, in both directions: the three pictures 100x50, 60x80, 30x20 at
-// rectangles worked out by hand. Scaled rows use single-colour pictures, whose smooth scaling is exact.
+// The default placement, each option alone, then mixed, in both directions: the three pictures 100x50, 60x80,
+// 30x20 at rectangles worked out by hand. Scaled rows use single-colour pictures, whose smooth scaling is
+// exact.
 void TestLayoutJoin::layouts_data() {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("scaled");
@@ -188,6 +103,12 @@ void TestLayoutJoin::layouts_data() {
     QTest::addColumn<QSize>("canvas");
     QTest::addColumn<QList<QRect>>("rects");
 
+    QTest::newRow("default, left to right")
+        << false << false << 0 << LayoutOptions() << QSize(190, 80)
+        << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}};
+    QTest::newRow("default, top to bottom")
+        << true << false << 0 << LayoutOptions() << QSize(100, 150)
+        << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}};
     const LayoutOptions center = with([](LayoutOptions& o) { o.align = Align::Center; });
     const LayoutOptions end = with([](LayoutOptions& o) { o.align = Align::End; });
     QTest::newRow("center, left to right")
@@ -292,410 +213,152 @@ void TestLayoutJoin::layouts() {
     for (int i = 0; i < 3; ++i)
         rig.add(QStringLiteral("p%1.png").arg(i), pictures[i]);
     rig.join(vertical);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
     QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(canvas, options.background, pictures, rects)),
              QString());
+    QCOMPARE(rig.form->ProgressBar1->value(), 100);
 }
 
-// Semi-transparent inputs on a transparent background: an RGBA result in which every picture keeps
-// its own alpha, and everything between and around them has alpha 0.
-void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha_data() {
+// A layout that is not the default one but places every picture as the default join does (one row
+// or column holding them all, or a common side every picture already has) goes through the laid-out
+// engine; its files must be the default join's, byte for byte.
+void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes_data() {
     QTest::addColumn<bool>("vertical");
-    QTest::addColumn<LayoutOptions>("options");
-    QTest::addColumn<QSize>("canvas");
-    QTest::addColumn<QList<QRect>>("rects");
-    const LayoutOptions transparent = with([](LayoutOptions& o) { o.transparent = true; });
-    QTest::newRow("left to right") << false << transparent << QSize(190, 80)
-                                   << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}};
-    QTest::newRow("top to bottom") << true << transparent << QSize(100, 150)
-                                   << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}};
-    QTest::newRow("centred with gap and margin, left to right") << false << with([](LayoutOptions& o) {
-        o.transparent = true;
-        o.align = Align::Center;
-        o.gap = 6;
-        o.margin = 2;
-    }) << QSize(206, 84) << QList<QRect>{{2, 17, 100, 50}, {108, 2, 60, 80}, {174, 32, 30, 20}};
-    QTest::newRow("columns of two, end, top to bottom") << true << with([](LayoutOptions& o) {
-        o.transparent = true;
-        o.wrapAfter = 2;
-        o.align = Align::End;
-    }) << QSize(130, 130) << QList<QRect>{{0, 0, 100, 50}, {40, 50, 60, 80}, {100, 0, 30, 20}};
-}
-
-void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
-    QFETCH(bool, vertical);
-    QFETCH(LayoutOptions, options);
-    QFETCH(QSize, canvas);
-    QFETCH(QList<QRect>, rects);
-    JoinRig rig;
-    rig.form->Layout = options;
-    QList<QImage> pictures;
-    const QList<QSize> sizes{{100, 50}, {60, 80}, {30, 20}};
-    for (int i = 0; i < 3; ++i) {
-        pictures << PngFixture::pattern(sizes[i].width(), sizes[i].height(), uint32_t(20 + i), true)
-                        .convertToFormat(QImage::Format_ARGB32);
-        rig.add(QStringLiteral("a%1.png").arg(i), pictures.last(), true);
-    }
-    // The inputs really are semi-transparent: some pixels neither opaque nor clear.
-    int partly = 0;
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x)
-            partly += qAlpha(pictures[0].pixel(x, y)) > 0 && qAlpha(pictures[0].pixel(x, y)) < 255;
-    QVERIFY(partly > 100);
-    rig.join(vertical);
-    QCOMPARE(rig.reportLines(), QStringList());
-    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
-    const QByteArray png = rig.bytes(QStringLiteral("joined.png"));
-    QCOMPARE(int(uchar(png[25])), 6); // IHDR colour type: RGBA
-    QImage expected(canvas, QImage::Format_ARGB32);
-    expected.fill(0x00000000u);
-    for (int i = 0; i < 3; ++i)
-        for (int y = 0; y < pictures[i].height(); ++y)
-            for (int x = 0; x < pictures[i].width(); ++x)
-                expected.setPixel(rects[i].x() + x, rects[i].y() + y, pictures[i].pixel(x, y));
-    // Colour where alpha is 0 carries nothing; compare the visible picture and alpha exactly.
-    const QImage result = rig.resultWithAlpha();
-    QCOMPARE(result.size(), canvas);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const QRgb got = result.pixel(x, y);
-            const QRgb want = expected.pixel(x, y);
-            const bool same = qAlpha(want) == 0 ? qAlpha(got) == 0 : got == want;
-            QVERIFY2(same, qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
-                                          .arg(x)
-                                          .arg(y)
-                                          .arg(got, 8, 16, QLatin1Char('0'))
-                                          .arg(want, 8, 16, QLatin1Char('0'))));
-        }
-}
-
-// On a coloured background a picture's own transparency is blended onto white first, as in the
-// default join; only the areas no picture covers take the colour.
-void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
-    JoinRig rig;
-    rig.form->Layout.background = 0xFF204060;
-    rig.form->Layout.margin = 3;
-    QImage picture(4, 2, QImage::Format_ARGB32);
-    picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
-    picture.setPixel(1, 0, qRgba(255, 0, 0, 0));
-    picture.setPixel(2, 0, qRgba(0, 0, 255, 128));
-    picture.setPixel(3, 0, qRgba(10, 20, 30, 51));
-    picture.setPixel(0, 1, qRgba(0, 0, 0, 1));
-    picture.setPixel(1, 1, qRgba(0, 255, 0, 254));
-    picture.setPixel(2, 1, qRgba(90, 90, 90, 90));
-    picture.setPixel(3, 1, qRgba(1, 2, 3, 200));
-    rig.add(QStringLiteral("alpha.png"), picture, true);
-    rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
-    const QImage result = rig.resultWithAlpha();
-    QCOMPARE(result.size(), QSize(10, 8));
-    auto onWhite = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 10; ++x) {
-            const bool inside = x >= 3 && x < 7 && y >= 3 && y < 5;
-            QRgb want = 0xFF204060;
-            if (inside) {
-                const QRgb c = picture.pixel(x - 3, y - 3);
-                want = qRgb(onWhite(qRed(c), qAlpha(c)), onWhite(qGreen(c), qAlpha(c)),
-                            onWhite(qBlue(c), qAlpha(c)));
-            }
-            QCOMPARE(result.pixel(x, y), want);
-        }
-}
-
-void TestLayoutJoin::widthLimitSplitsLaidOutJoinsIntoParts() {
-    {
-        // Left to right with a gap: 10000 + 10 + 6374 fits, the third picture does not.
-        JoinRig rig;
-        rig.form->Layout.gap = 10;
-        const QImage a = pattern(10000, 3, 1);
-        const QImage b = pattern(6373, 4, 2);
-        const QImage c = pattern(5, 2, 3);
-        rig.add(QStringLiteral("a.png"), a);
-        rig.add(QStringLiteral("b.png"), b);
-        rig.add(QStringLiteral("c.png"), c);
-        rig.join(false);
-        QCOMPARE(rig.reportLines(), QStringList());
-        QCOMPARE(rig.outputNames(),
-                 (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
-        const QRgb grey = PictureBox::BackColor;
-        QCOMPARE(samePixels(
-                     rig.resultWithAlpha(QStringLiteral("joined-1.png")),
-                     expectedPicture(QSize(16383, 4), grey, {a, b}, {{0, 0, 10000, 3}, {10010, 0, 6373, 4}})),
-                 QString());
-        QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-2.png")),
-                            expectedPicture(QSize(5, 2), grey, {c}, {{0, 0, 5, 2}})),
-                 QString());
-    }
-    {
-        // Columns rightward split between whole columns; a transparent background stays so in parts.
-        JoinRig rig;
-        rig.form->Layout.wrapAfter = 1;
-        rig.form->Layout.transparent = true;
-        const QImage a = pattern(10000, 3, 4);
-        const QImage b = pattern(6384, 2, 5);
-        rig.add(QStringLiteral("a.png"), a);
-        rig.add(QStringLiteral("b.png"), b);
-        rig.join(true);
-        QCOMPARE(rig.reportLines(), QStringList());
-        QCOMPARE(rig.outputNames(),
-                 (QStringList{QStringLiteral("joined-1.png"), QStringLiteral("joined-2.png")}));
-        QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-1.png")),
-                            a.convertToFormat(QImage::Format_ARGB32)),
-                 QString());
-        QCOMPARE(samePixels(rig.resultWithAlpha(QStringLiteral("joined-2.png")),
-                            b.convertToFormat(QImage::Format_ARGB32)),
-                 QString());
-    }
-}
-
-// As in the default join: a file that cannot be copied is reported at its line and left out, and
-// the layout closes up over it; nothing stale takes its place.
-void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo_data() {
-    QTest::addColumn<bool>("vertical");
-    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<int>("percent"); // 0: full size
+    QTest::addColumn<QList<QSize>>("sizes");
     QTest::addColumn<LayoutOptions>("layout");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<bool>("told");
-    QTest::addColumn<bool>("rows"); // cut into pages of rows, else of columns
-    const LayoutOptions gap = with([](LayoutOptions& o) { o.gap = 7; });
-    // 30 + 7 + 45 + 7 + 30 = 119 lines with the gaps: a format taking 60 cuts them into three pages.
-    QTest::newRow("down, laid out") << true << 0 << gap
-                                    << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << true
-                                    << true;
-    QTest::newRow("across, default layout")
-        << false << 0 << LayoutOptions() << QStringList{"joined-1.png", "joined-2.png"} << true << false;
-    // A shorter page length of the user's own cuts without a notice.
-    QTest::newRow("own page length") << true << 50 << LayoutOptions()
-                                     << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << false
-                                     << true;
-    // Left to right in rows of one: the result grows downward (45 x 105), and is cut by rows.
-    QTest::newRow("across, wrapped into rows")
-        << false << 0 << with([](LayoutOptions& o) { o.wrapAfter = 1; })
-        << QStringList{"joined-1.png", "joined-2.png"} << true << true;
+    const QList<QSize> three{{100, 50}, {60, 80}, {33, 21}};
+    const LayoutOptions oneLine = with([](LayoutOptions& o) { o.wrapAfter = 3; });
+    for (const bool vertical : {false, true})
+        for (const int percent : {0, 50, 10}) {
+            QTest::addRow("%s, %s", vertical ? "top to bottom" : "left to right",
+                          percent ? qPrintable(QStringLiteral("reduced %1 %").arg(percent)) : "full size")
+                << vertical << percent << three << oneLine;
+        }
+    QTest::newRow("left to right past the width limit")
+        << false << 0 << QList<QSize>{{9000, 4}, {7000, 4}, {300, 4}, {20000, 4}}
+        << with([](LayoutOptions& o) { o.commonSize = CommonSize::Largest; });
 }
 
-void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
+void TestLayoutJoin::defaultPlacementsGiveTheDefaultBytes() {
     QFETCH(bool, vertical);
-    QFETCH(int, pageLength);
+    QFETCH(int, percent);
+    QFETCH(QList<QSize>, sizes);
     QFETCH(LayoutOptions, layout);
-    QFETCH(QStringList, names);
-    QFETCH(bool, told);
-    QFETCH(bool, rows);
-    JoinRig rig;
-    rig.formatSideLimit = 60;
-    rig.form->Layout = layout;
-    rig.form->Output.pageLength = pageLength;
-    const QList<QImage> pictures{pattern(30, 30, 1), pattern(45, 45, 2), pattern(30, 30, 3)};
-    for (int i = 0; i < pictures.size(); ++i)
-        rig.add(QStringLiteral("%1.png").arg(i), pictures[i]);
-    rig.join(vertical);
-    QCOMPARE(rig.reportLines(), QStringList());
-    QCOMPARE(rig.outputNames(), names);
-    QCOMPARE(rig.sandbox.dialogs.messages.size(), told ? 1 : 0);
-    // Laid end to end, the pages are the unpaged result.
-    rig.form->Output.pageLength = 0;
-    rig.formatSideLimit = 0;
-    JoinRig whole;
-    whole.form->Layout = rig.form->Layout;
-    whole.form->Output = rig.form->Output;
-    for (int i = 0; i < pictures.size(); ++i)
-        whole.add(QStringLiteral("%1.png").arg(i), pictures[i]);
-    whole.join(vertical);
-    const QImage expected = whole.resultWithAlpha();
-    int at = 0;
-    for (const QString& name : names) {
-        const QImage page = rig.resultWithAlpha(name);
-        const int length = rows ? page.height() : page.width();
-        QVERIFY(length <= (pageLength > 0 ? pageLength : 60));
-        QCOMPARE(samePixels(page, rows ? expected.copy(0, at, expected.width(), length)
-                                       : expected.copy(at, 0, length, expected.height())),
-                 QString());
-        at += length;
+    QVERIFY(!layout.isDefault());
+    QList<QByteArray> files[2];
+    QStringList names[2];
+    for (int run = 0; run < 2; ++run) {
+        JoinRig rig;
+        if (run == 1) rig.form->Layout = layout;
+        if (percent) {
+            rig.form->Option7->setChecked(true);
+            rig.form->Slider2->setValue(percent);
+        }
+        for (int i = 0; i < sizes.size(); ++i)
+            rig.add(QStringLiteral("p%1.png").arg(i),
+                    pattern(sizes[i].width(), sizes[i].height(), uint32_t(i + 7)));
+        rig.join(vertical);
+        QCOMPARE(rig.reports(), QStringList());
+        names[run] = rig.outputNames();
+        for (const QString& name : names[run])
+            files[run] << rig.bytes(name);
     }
-    QCOMPARE(at, rows ? expected.height() : expected.width());
-    QCOMPARE(rig.tempNames(), QStringList());
+    QVERIFY(!names[0].isEmpty());
+    QCOMPARE(names[1], names[0]);
+    for (int i = 0; i < files[0].size(); ++i)
+        QVERIFY2(files[1][i] == files[0][i], qPrintable(names[0][i] + QStringLiteral(" differs")));
 }
 
-// A result wider than its format takes across its direction is not cut into a broken or cropped
-// file: nothing is converted, the failure says why, and nothing is left in the output folder.
-void TestLayoutJoin::tooWideForTheFormatIsRefused_data() {
-    QTest::addColumn<int>("count");
-    QTest::newRow("short enough") << 1;
-    QTest::newRow("long enough for pages") << 2;
-}
-
-void TestLayoutJoin::tooWideForTheFormatIsRefused() {
-    QFETCH(int, count);
-    JoinRig rig;
-    rig.formatSideLimit = 60;
-    for (int i = 0; i < count; ++i)
-        rig.add(QStringLiteral("%1.png").arg(i), pattern(70, 40, i));
-    const JoinReport report = rig.join(true);
-    QCOMPARE(report.failures.size(), size_t(1));
-    QVERIFY2(report.failures[0].description.contains(QStringLiteral("70 px across")),
-             qPrintable(report.failures[0].description));
-    QCOMPARE(rig.outputNames(), QStringList());
-}
-
-void TestLayoutJoin::failedImageIsReportedAndLeftOutOfTheLayout() {
-    JoinRig rig;
-    rig.form->Layout.align = Align::End;
-    rig.form->Layout.gap = 3;
-    const QImage a = pattern(30, 20, 1);
-    const QImage c = pattern(40, 25, 3);
-    rig.add(QStringLiteral("a.png"), a);
-    const QString gone = rig.add(QStringLiteral("gone.png"), solid(50, 50, qRgb(255, 0, 255)));
-    rig.add(QStringLiteral("c.png"), c);
-    QVERIFY(QFile::remove(gone));
-    QVERIFY(PngFixture::writeBmp(rig.temp.filePath(QStringLiteral("gone.bmp")), solid(9, 9, qRgb(0, 255, 0)),
-                                 PngFixture::BmpKind::Rgb24));
-    const JoinReport report = rig.join(false);
-    QCOMPARE(JoinRig::steps(report), QList<int>{156});
-    QCOMPARE(report.failures[0].position, 2);
-    QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(QSize(73, 25), PictureBox::BackColor, {a, c},
-                                                               {{0, 5, 30, 20}, {33, 0, 40, 25}})),
-             QString());
+// Two files of one name in two folders: each is joined with its own pixels.
+void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture_data() {
+    QTest::addColumn<LayoutOptions>("layout");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QRect>("second");
+    QTest::newRow("default") << LayoutOptions() << QSize(50, 10) << QRect(20, 0, 30, 10);
+    QTest::newRow("rows of one") << with([](LayoutOptions& o) { o.wrapAfter = 1; }) << QSize(30, 20)
+                                 << QRect(0, 10, 30, 10);
 }
 
 void TestLayoutJoin::sameFileNameInTwoFoldersGivesEachItsOwnPicture() {
+    QFETCH(LayoutOptions, layout);
+    QFETCH(QSize, canvas);
+    QFETCH(QRect, second);
     JoinRig rig;
-    rig.form->Layout.wrapAfter = 1;
+    rig.form->Layout = layout;
     const QImage red = solid(20, 10, qRgb(255, 0, 0));
     const QImage blue = solid(30, 10, qRgb(0, 0, 255));
     rig.add(QStringLiteral("one/x.png"), red);
     rig.add(QStringLiteral("two/x.png"), blue);
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
-    QCOMPARE(
-        samePixels(rig.resultWithAlpha(), expectedPicture(QSize(30, 20), PictureBox::BackColor, {red, blue},
-                                                          {{0, 0, 20, 10}, {0, 10, 30, 10}})),
-        QString());
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(samePixels(rig.resultWithAlpha(), expectedPicture(canvas, PictureBox::BackColor, {red, blue},
+                                                               {{0, 0, 20, 10}, second})),
+             QString());
 }
 
-void TestLayoutJoin::progressAndWorkingFilesAsInTheDefaultJoin() {
-    JoinRig rig;
-    rig.form->Layout.margin = 1;
-    rig.form->Layout.transparent = true;
-    rig.form->Option7->setChecked(true);
-    rig.form->Slider2->setValue(50);
-    QList<int> progress;
-    connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, [&](int value) { progress << value; });
-    for (int i = 0; i < 4; ++i)
-        rig.add(QStringLiteral("p%1.png").arg(i), pattern(10, 10, uint32_t(i + 1)));
-    rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
-    QCOMPARE(progress, (QList<int>{25, 50, 75, 100}));
-    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
-    QCOMPARE(rig.resultWithAlpha().size(), QSize(22, 7));
-    // Nothing is left behind: not the copies, the converter, the bitmaps or the kept pictures.
-    QCOMPARE(rig.tempNames(), QStringList());
+void TestLayoutJoin::reducedSidesRoundToEvenAndNeverVanish_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("25 at 10 %: the single factor lifts 2.5") << 25 << 10 << 3;
+    QTest::newRow("15 at 70 %") << 15 << 70 << 10;
+    QTest::newRow("10 at 25 %: tie to even") << 10 << 25 << 2;
+    QTest::newRow("101 at 50 %: tie to even") << 101 << 50 << 50;
+    QTest::newRow("33 at 50 %: tie to even") << 33 << 50 << 16;
+    QTest::newRow("35 at 10 %: 3.5 to even") << 35 << 10 << 4;
+    QTest::newRow("150 at 1 %") << 150 << 1 << 1;
+    QTest::newRow("50 at 1 % keeps a pixel") << 50 << 1 << 1;
+    QTest::newRow("1 at 1 % keeps a pixel") << 1 << 1 << 1;
+    QTest::newRow("full size at 100 %") << 1920 << 100 << 1920;
+    QTest::newRow("largest side at 100 %") << 2147483647 << 100 << 2147483647;
 }
 
-void TestLayoutJoin::theNextDefaultJoinIsUntouched() {
-    JoinRig rig;
-    const QImage a = pattern(12, 7, 1);
-    rig.add(QStringLiteral("a.png"), a);
-    rig.form->Layout.transparent = true;
-    rig.form->Layout.margin = 4;
-    rig.join(false);
-    QCOMPARE(rig.resultWithAlpha().size(), QSize(20, 15));
-    const QByteArray laidOut = rig.bytes(QStringLiteral("joined.png"));
-    rig.form->Layout = LayoutOptions();
-    rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
-    QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
-    QCOMPARE(samePixels(rig.resultWithAlpha(), a.convertToFormat(QImage::Format_ARGB32)), QString());
-    const int colourType = uchar(rig.bytes(QStringLiteral("joined.png"))[25]);
-    QVERIFY2(colourType == 2 || colourType == 3, "no alpha channel, as by default"); // RGB or palette
-    QVERIFY(!rig.form->pictFinal->keepsAlpha());
-    QCOMPARE(rig.form->pictFinal->background(), PictureBox::BackColor);
+void TestLayoutJoin::reducedSidesRoundToEvenAndNeverVanish() {
+    QFETCH(int, side);
+    QFETCH(int, percent);
+    QFETCH(int, expected);
+    QCOMPARE(JoinPaths::ReducedSide(side, JoinPaths::ReductionFactor(percent)), expected);
 }
 
-// The canvas itself: a background of its own, 4 bytes a pixel with alpha kept, a 32-bit bitmap
-// that reads back with the same alpha; and back to the default 24-bit grey.
-void TestLayoutJoin::canvasKeepsTransparencyOnlyWhileAsked() {
-    QTemporaryDir dir;
-    PictureBox canvas(QStringLiteral("pictFinal"), QRect(0, 0, 33, 33));
-    QVERIFY(!canvas.keepsAlpha());
-    canvas.setBackground(0x00000000u, true);
-    QVERIFY(!canvas.keepsAlpha()); // from the next clearing on
-    canvas.setAutoRedraw(true);
-    canvas.Cls();
-    QVERIFY(canvas.keepsAlpha());
-    canvas.resize(70, 140); // more than two bands of rows
-    const QImage picture = PngFixture::pattern(20, 100, 9, true).convertToFormat(QImage::Format_ARGB32);
-    canvas.PaintPicture(picture, 45, 30);
-    QImage expected(70, 140, QImage::Format_ARGB32);
-    expected.fill(0x00000000u);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 20; ++x)
-            if (x + 45 < 70) expected.setPixel(x + 45, y + 30, picture.pixel(x, y));
-    QCOMPARE(canvas.image().format(), QImage::Format_RGBA8888);
-    QCOMPARE(samePixels(canvas.image().convertToFormat(QImage::Format_ARGB32), expected), QString());
-    const QString bitmap = dir.filePath(QStringLiteral("canvas.bmp"));
-    canvas.SavePicture(bitmap);
-    QCOMPARE(QFileInfo(bitmap).size(), qint64(14 + 124 + 70 * 140 * 4));
-    const QImage back = Pictures::load(bitmap).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < 140; ++y)
-        for (int x = 0; x < 70; ++x) {
-            const QRgb want = expected.pixel(x, y);
-            QVERIFY(qAlpha(want) == 0 ? qAlpha(back.pixel(x, y)) == 0 : back.pixel(x, y) == want);
-        }
-
-    canvas.setBackground(PictureBox::BackColor, false);
-    canvas.Cls();
-    QVERIFY(!canvas.keepsAlpha());
-    QCOMPARE(canvas.image().format(), QImage::Format_RGB888);
-    QCOMPARE(canvas.image().pixel(3, 3), PictureBox::BackColor);
-    canvas.SavePicture(bitmap);
-    QCOMPARE(QFileInfo(bitmap).size(), qint64(54 + 212 * 140)); // 24-bit rows padded to 4 bytes
+void TestLayoutJoin::reducedJoinsUseTheRoundedSizes_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<QSize>("reducedFirst");
+    QTest::addColumn<QSize>("reducedSecond");
+    QTest::newRow("50 %") << 50 << QSize(101, 33) << QSize(40, 60) << QSize(50, 16) << QSize(20, 30);
+    QTest::newRow("10 %") << 10 << QSize(25, 25) << QSize(35, 15) << QSize(3, 3) << QSize(4, 2);
+    QTest::newRow("1 %") << 1 << QSize(150, 40) << QSize(30, 30) << QSize(1, 1) << QSize(1, 1);
 }
 
-// Closing the window ends a laid-out join as it ends a default one: no box, no result, and neither
-// the converter nor the kept pictures left behind, whether the pictures were still being converted
-// or already being placed.
-void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly_data() {
-    QTest::addColumn<int>("closeAt"); // progress reports before the close; 4: while placing
-    QTest::newRow("during the passes") << 2;
-    QTest::newRow("while placing") << 4;
-}
-
-void TestLayoutJoin::closingTheWindowEndsALaidOutJoinQuietly() {
-    QFETCH(int, closeAt);
-    JoinRig rig;
-    rig.form->show();
-    rig.form->Layout.wrapAfter = 1;
-    rig.form->Layout.transparent = true;
-    for (int i = 0; i < 4; ++i)
-        rig.add(QStringLiteral("p%1.png").arg(i), pattern(30, 10, uint32_t(i + 1)));
-    class Closing : public FormJoinControls {
-    public:
-        Closing(Form1& form, int at) : FormJoinControls(form), m_at(at) {}
-        int reports = 0;
-        void setProgress(double percent) override {
-            FormJoinControls::setProgress(percent);
-            if (++reports == m_at && m_at < 4) m_form.close();
-        }
-        bool stopRequested() const override {
-            // At 4 the last pass has run: the close comes once the placing has begun (the first
-            // question after the passes decides whether to place at all).
-            if (m_at == 4 && reports == 4 && ++m_asked == 3) m_form.close();
-            return FormJoinControls::stopRequested();
-        }
-
-    private:
-        Form1& m_form{*static_cast<Form1*>(reportOwner())};
-        mutable int m_asked = 0;
-        int m_at;
-    } controls(*rig.form, closeAt);
-    rig.join(controls, false);
-    QCOMPARE(controls.reports, closeAt);
-    QVERIFY(rig.form->Closing());
-    QCOMPARE(rig.sandbox.dialogs.messages.size(), 0);
-    QCOMPARE(rig.outputNames(), QStringList());
-    QCOMPARE(rig.tempNames(), QStringList());
+void TestLayoutJoin::reducedJoinsUseTheRoundedSizes() {
+    QFETCH(int, percent);
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(QSize, reducedFirst);
+    QFETCH(QSize, reducedSecond);
+    const QImage a = solid(first.width(), first.height(), qRgb(200, 30, 30));
+    const QImage b = solid(second.width(), second.height(), qRgb(30, 30, 200));
+    for (const bool vertical : {false, true}) {
+        JoinRig rig;
+        rig.form->Option7->setChecked(true);
+        rig.form->Slider2->setValue(percent);
+        rig.add(QStringLiteral("a.png"), a);
+        rig.add(QStringLiteral("b.png"), b);
+        rig.join(vertical);
+        QCOMPARE(rig.reports(), QStringList());
+        const QRect firstRect(QPoint(0, 0), reducedFirst);
+        const QRect secondRect(vertical ? QPoint(0, reducedFirst.height()) : QPoint(reducedFirst.width(), 0),
+                               reducedSecond);
+        QCOMPARE(samePixels(rig.resultWithAlpha(),
+                            expectedPicture(firstRect.united(secondRect).size(), PictureBox::BackColor,
+                                            {a, b}, {firstRect, secondRect})),
+                 QString());
+        // Nothing of the join's own is left in the temporary folder.
+        QCOMPARE(rig.tempNames(), QStringList());
+    }
 }
 
 // Two pictures, red 120 x 40 "alpha.png" and blue 80 x 60 "b.png", left to right, with captions and
@@ -763,7 +426,7 @@ void TestLayoutJoin::captionsAndFrames() {
     rig.add(QStringLiteral("alpha.png"), solid(120, 40, qRgb(200, 30, 30)));
     rig.add(QStringLiteral("b.png"), solid(80, 60, qRgb(30, 30, 200)));
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     const QImage result = rig.resultWithAlpha();
     QCOMPARE(result.size(), canvas);
     const QRgb background = options.transparent ? 0 : options.background;
@@ -834,6 +497,341 @@ void TestLayoutJoin::longCaptionsWrapBeforeTheyAreShortened() {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Transparency
+
+// Semi-transparent inputs on a transparent background: an RGBA result in which every picture keeps
+// its own alpha, and everything between and around them has alpha 0.
+void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QList<QRect>>("rects");
+    const LayoutOptions transparent = with([](LayoutOptions& o) { o.transparent = true; });
+    QTest::newRow("left to right") << false << transparent << QSize(190, 80)
+                                   << QList<QRect>{{0, 0, 100, 50}, {100, 0, 60, 80}, {160, 0, 30, 20}};
+    QTest::newRow("top to bottom") << true << transparent << QSize(100, 150)
+                                   << QList<QRect>{{0, 0, 100, 50}, {0, 50, 60, 80}, {0, 130, 30, 20}};
+    QTest::newRow("centred with gap and margin, left to right") << false << with([](LayoutOptions& o) {
+        o.transparent = true;
+        o.align = Align::Center;
+        o.gap = 6;
+        o.margin = 2;
+    }) << QSize(206, 84) << QList<QRect>{{2, 17, 100, 50}, {108, 2, 60, 80}, {174, 32, 30, 20}};
+    QTest::newRow("columns of two, end, top to bottom") << true << with([](LayoutOptions& o) {
+        o.transparent = true;
+        o.wrapAfter = 2;
+        o.align = Align::End;
+    }) << QSize(130, 130) << QList<QRect>{{0, 0, 100, 50}, {40, 50, 60, 80}, {100, 0, 30, 20}};
+}
+
+void TestLayoutJoin::transparentResultKeepsEveryPicturesAlpha() {
+    QFETCH(bool, vertical);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QSize, canvas);
+    QFETCH(QList<QRect>, rects);
+    JoinRig rig;
+    rig.form->Layout = options;
+    QList<QImage> pictures;
+    const QList<QSize> sizes{{100, 50}, {60, 80}, {30, 20}};
+    for (int i = 0; i < 3; ++i) {
+        pictures << PngFixture::pattern(sizes[i].width(), sizes[i].height(), uint32_t(20 + i), true)
+                        .convertToFormat(QImage::Format_ARGB32);
+        rig.add(QStringLiteral("a%1.png").arg(i), pictures.last(), true);
+    }
+    // The inputs really are semi-transparent: some pixels neither opaque nor clear.
+    int partly = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            partly += qAlpha(pictures[0].pixel(x, y)) > 0 && qAlpha(pictures[0].pixel(x, y)) < 255;
+    QVERIFY(partly > 100);
+    rig.join(vertical);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.outputNames(), QStringList{QStringLiteral("joined.png")});
+    const QByteArray png = rig.bytes(QStringLiteral("joined.png"));
+    QCOMPARE(int(uchar(png[25])), 6); // IHDR colour type: RGBA
+    QImage expected(canvas, QImage::Format_ARGB32);
+    expected.fill(0x00000000u);
+    for (int i = 0; i < 3; ++i)
+        for (int y = 0; y < pictures[i].height(); ++y)
+            for (int x = 0; x < pictures[i].width(); ++x)
+                expected.setPixel(rects[i].x() + x, rects[i].y() + y, pictures[i].pixel(x, y));
+    // Colour where alpha is 0 carries nothing; compare the visible picture and alpha exactly.
+    const QImage result = rig.resultWithAlpha();
+    QCOMPARE(result.size(), canvas);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb got = result.pixel(x, y);
+            const QRgb want = expected.pixel(x, y);
+            const bool same = qAlpha(want) == 0 ? qAlpha(got) == 0 : got == want;
+            QVERIFY2(same, qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(got, 8, 16, QLatin1Char('0'))
+                                          .arg(want, 8, 16, QLatin1Char('0'))));
+        }
+}
+
+// On a coloured background a picture's own transparency is blended onto white first, as in the
+// default join; only the areas no picture covers take the colour.
+void TestLayoutJoin::colouredBackgroundFlattensTransparencyOnWhite() {
+    JoinRig rig;
+    rig.form->Layout.background = 0xFF204060;
+    rig.form->Layout.margin = 3;
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    picture.setPixel(1, 0, qRgba(255, 0, 0, 0));
+    picture.setPixel(2, 0, qRgba(0, 0, 255, 128));
+    picture.setPixel(3, 0, qRgba(10, 20, 30, 51));
+    picture.setPixel(0, 1, qRgba(0, 0, 0, 1));
+    picture.setPixel(1, 1, qRgba(0, 255, 0, 254));
+    picture.setPixel(2, 1, qRgba(90, 90, 90, 90));
+    picture.setPixel(3, 1, qRgba(1, 2, 3, 200));
+    rig.add(QStringLiteral("alpha.png"), picture, true);
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    const QImage result = rig.resultWithAlpha();
+    QCOMPARE(result.size(), QSize(10, 8));
+    auto onWhite = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 3 && x < 7 && y >= 3 && y < 5;
+            QRgb want = 0xFF204060;
+            if (inside) {
+                const QRgb c = picture.pixel(x - 3, y - 3);
+                want = qRgb(onWhite(qRed(c), qAlpha(c)), onWhite(qGreen(c), qAlpha(c)),
+                            onWhite(qBlue(c), qAlpha(c)));
+            }
+            QCOMPARE(result.pixel(x, y), want);
+        }
+}
+
+void TestLayoutJoin::theNextDefaultJoinIsUntouched() {
+    JoinRig rig;
+    const QImage a = pattern(12, 7, 1);
+    rig.add(QStringLiteral("a.png"), a);
+    rig.form->Layout.transparent = true;
+    rig.form->Layout.margin = 4;
+    rig.join(false);
+    QCOMPARE(rig.resultWithAlpha().size(), QSize(20, 15));
+    const QByteArray laidOut = rig.bytes(QStringLiteral("joined.png"));
+    rig.form->Layout = LayoutOptions();
+    rig.join(false);
+    QCOMPARE(rig.reports(), QStringList());
+    QVERIFY(rig.bytes(QStringLiteral("joined.png")) != laidOut);
+    QCOMPARE(samePixels(rig.resultWithAlpha(), a.convertToFormat(QImage::Format_ARGB32)), QString());
+    const int colourType = uchar(rig.bytes(QStringLiteral("joined.png"))[25]);
+    QVERIFY2(colourType == 2 || colourType == 3, "no alpha channel, as by default"); // RGB or palette
+    QVERIFY(!rig.form->pictFinal->keepsAlpha());
+    QCOMPARE(rig.form->pictFinal->background(), PictureBox::BackColor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts and pages
+
+// A result wider than 16383 pixels is cut into parts, each holding whole pictures side by side
+// from x = 0: the picture that would pass the limit starts the next part, and a picture wider than
+// the limit forms a part of its own.
+void TestLayoutJoin::widthLimitCutsTheResultIntoParts_data() {
+    using Parts = QList<QList<int>>; // the pictures in each part, by index
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<LayoutOptions>("layout");
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Parts>("parts");
+    const LayoutOptions plain;
+    QTest::newRow("16383 wide: one result") << false << plain << QList<QSize>{{10000, 3}, {6383, 4}}
+                                            << QStringList{QStringLiteral("joined.png")} << Parts{{0, 1}};
+    QTest::newRow("16384 wide: two parts")
+        << false << plain << QList<QSize>{{10000, 3}, {6384, 4}} << partNames(2) << Parts{{0}, {1}};
+    QTest::newRow("wider than the limit, alone")
+        << false << plain << QList<QSize>{{20000, 2}} << partNames(1) << Parts{{0}};
+    QTest::newRow("wider than the limit, first")
+        << false << plain << QList<QSize>{{20000, 2}, {30, 3}, {40, 4}} << partNames(2) << Parts{{0}, {1, 2}};
+    QTest::newRow("wider than the limit, in the middle")
+        << false << plain << QList<QSize>{{30, 2}, {20000, 3}, {40, 4}} << partNames(3)
+        << Parts{{0}, {1}, {2}};
+    QTest::newRow("wider than the limit, last")
+        << false << plain << QList<QSize>{{30, 2}, {40, 3}, {16384, 4}} << partNames(2) << Parts{{0, 1}, {2}};
+    QList<QSize> seven;
+    for (int i = 0; i < 7; ++i)
+        seven << QSize(6000, 3 + i % 3);
+    QTest::newRow("seven of 6000: parts of two, two, two and one")
+        << false << plain << seven << partNames(4) << Parts{{0, 1}, {2, 3}, {4, 5}, {6}};
+    QTest::newRow("laid out with a gap: 10000 + 10 + 6373 fits")
+        << false << with([](LayoutOptions& o) { o.gap = 10; }) << QList<QSize>{{10000, 3}, {6373, 4}, {5, 2}}
+        << partNames(2) << Parts{{0, 1}, {2}};
+    // Columns rightward split between whole columns; a transparent background stays so in parts.
+    QTest::newRow("columns of one, transparent, top to bottom") << true << with([](LayoutOptions& o) {
+        o.wrapAfter = 1;
+        o.transparent = true;
+    }) << QList<QSize>{{10000, 3}, {6384, 2}} << partNames(2) << Parts{{0}, {1}};
+}
+
+void TestLayoutJoin::widthLimitCutsTheResultIntoParts() {
+    QFETCH(bool, vertical);
+    QFETCH(LayoutOptions, layout);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QList<int>>, parts);
+    JoinRig rig;
+    rig.form->Layout = layout;
+    QList<QImage> pictures;
+    for (int i = 0; i < sizes.size(); ++i) {
+        pictures << pattern(sizes[i].width(), sizes[i].height(), uint32_t(10 + i));
+        rig.add(QStringLiteral("p%1.png").arg(i), pictures.last());
+    }
+    rig.join(vertical);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.outputNames(), names);
+    for (int k = 0; k < parts.size(); ++k) {
+        QList<QImage> held;
+        QList<QRect> rects;
+        int x = 0;
+        int height = 0;
+        for (const int i : parts[k]) {
+            x += rects.isEmpty() ? 0 : layout.gap;
+            rects << QRect(QPoint(x, 0), pictures[i].size());
+            held << pictures[i];
+            x += pictures[i].width();
+            height = qMax(height, pictures[i].height());
+        }
+        const QRgb background = layout.transparent ? 0u : layout.background;
+        QCOMPARE(
+            samePixels(rig.resultWithAlpha(names[k]), expectedPicture({x, height}, background, held, rects)),
+            QString());
+    }
+}
+
+void TestLayoutJoin::overflowsAreRefusedNotWrapped() {
+    QCOMPARE(JoinPaths::AddToRunningSize(2147483000, 647), 2147483647);
+    QVERIFY_THROWS_EXCEPTION(PlatformError, JoinPaths::AddToRunningSize(2147483000, 648));
+    QCOMPARE(JoinPaths::NextPartNumber(32766), 32767);
+    try {
+        JoinPaths::NextPartNumber(32767);
+        QFAIL("the part counter passed 32767");
+    } catch (const PlatformError& error) {
+        QCOMPARE(error.number(), int(PlatformError::Overflow));
+    }
+}
+
+void TestLayoutJoin::outputPathNaming_data() {
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("bitmap");
+    const QString s = QDir::separator();
+    QTest::newRow("extension") << "/t" + s + "a.png"
+                               << "/t" + s + "a.bmp";
+    QTest::newRow("two dots") << "/t" + s + "a.b.png"
+                              << "/t" + s + "a.b.bmp";
+    QTest::newRow("no dot in the name, one in the folder") << "/t.d" + s + "name"
+                                                           << "/t.d" + s + "name.bmp";
+    QTest::newRow("trailing dot") << "/t" + s + "x."
+                                  << "/t" + s + "x.bmp";
+}
+
+void TestLayoutJoin::outputPathNaming() {
+    QFETCH(QString, copy);
+    QFETCH(QString, bitmap);
+    QCOMPARE(JoinPaths::FullSizeBitmapPath(copy), bitmap);
+    const QString s = QDir::separator();
+    QCOMPARE(JoinPaths::ReducedBitmapPath("/t", 7, bitmap), "/t" + s + "007.bmp");
+    QCOMPARE(JoinPaths::ReducedBitmapPath("/t", 1234, bitmap), "/t" + s + "234.bmp");
+    QString base;
+    QString extension;
+    JoinPaths::SplitOutputPath("/my.pictures" + s + "joined.bmp", &base, &extension);
+    QCOMPARE(base, "/my.pictures" + s + "joined");
+    QCOMPARE(extension, QStringLiteral("bmp"));
+    QCOMPARE(JoinPaths::PartBitmapPath(base, 12, extension), "/my.pictures" + s + "joined-12.bmp");
+    QVERIFY_THROWS_EXCEPTION(PlatformError, JoinPaths::SplitOutputPath("/nodot", &base, &extension));
+}
+
+void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<LayoutOptions>("layout");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("rows"); // cut into pages of rows, else of columns
+    const LayoutOptions gap = with([](LayoutOptions& o) { o.gap = 7; });
+    // 30 + 7 + 45 + 7 + 30 = 119 lines with the gaps: a format taking 60 cuts them into three pages.
+    QTest::newRow("down, laid out") << true << 0 << gap
+                                    << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << true
+                                    << true;
+    QTest::newRow("across, default layout")
+        << false << 0 << LayoutOptions() << QStringList{"joined-1.png", "joined-2.png"} << true << false;
+    // A shorter page length of the user's own cuts without a notice.
+    QTest::newRow("own page length") << true << 50 << LayoutOptions()
+                                     << QStringList{"joined-1.png", "joined-2.png", "joined-3.png"} << false
+                                     << true;
+    // Left to right in rows of one: the result grows downward (45 x 105), and is cut by rows.
+    QTest::newRow("across, wrapped into rows")
+        << false << 0 << with([](LayoutOptions& o) { o.wrapAfter = 1; })
+        << QStringList{"joined-1.png", "joined-2.png"} << true << true;
+}
+
+void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo() {
+    QFETCH(bool, vertical);
+    QFETCH(int, pageLength);
+    QFETCH(LayoutOptions, layout);
+    QFETCH(QStringList, names);
+    QFETCH(bool, told);
+    QFETCH(bool, rows);
+    JoinRig rig;
+    rig.formatSideLimit = 60;
+    rig.form->Layout = layout;
+    rig.form->Output.pageLength = pageLength;
+    const QList<QImage> pictures{pattern(30, 30, 1), pattern(45, 45, 2), pattern(30, 30, 3)};
+    for (int i = 0; i < pictures.size(); ++i)
+        rig.add(QStringLiteral("%1.png").arg(i), pictures[i]);
+    rig.join(vertical);
+    QCOMPARE(rig.reports(), QStringList());
+    QCOMPARE(rig.outputNames(), names);
+    QCOMPARE(rig.sandbox.dialogs.messages.size(), told ? 1 : 0);
+    // Laid end to end, the pages are the unpaged result.
+    rig.form->Output.pageLength = 0;
+    rig.formatSideLimit = 0;
+    JoinRig whole;
+    whole.form->Layout = rig.form->Layout;
+    whole.form->Output = rig.form->Output;
+    for (int i = 0; i < pictures.size(); ++i)
+        whole.add(QStringLiteral("%1.png").arg(i), pictures[i]);
+    whole.join(vertical);
+    const QImage expected = whole.resultWithAlpha();
+    int at = 0;
+    for (const QString& name : names) {
+        const QImage page = rig.resultWithAlpha(name);
+        const int length = rows ? page.height() : page.width();
+        QVERIFY(length <= (pageLength > 0 ? pageLength : 60));
+        QCOMPARE(samePixels(page, rows ? expected.copy(0, at, expected.width(), length)
+                                       : expected.copy(at, 0, length, expected.height())),
+                 QString());
+        at += length;
+    }
+    QCOMPARE(at, rows ? expected.height() : expected.width());
+    QCOMPARE(rig.tempNames(), QStringList());
+}
+
+// A result wider than its format takes across its direction is not cut into a broken or cropped
+// file: nothing is converted, the failure says why, and nothing is left in the output folder.
+void TestLayoutJoin::tooWideForTheFormatIsRefused_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("short enough") << 1;
+    QTest::newRow("long enough for pages") << 2;
+}
+
+void TestLayoutJoin::tooWideForTheFormatIsRefused() {
+    QFETCH(int, count);
+    JoinRig rig;
+    rig.formatSideLimit = 60;
+    for (int i = 0; i < count; ++i)
+        rig.add(QStringLiteral("%1.png").arg(i), pattern(70, 40, i));
+    const JoinReport report = rig.join(true);
+    QCOMPARE(report.failures.size(), size_t(1));
+    QVERIFY2(report.failures[0].description.contains(QStringLiteral("70 px across")),
+             qPrintable(report.failures[0].description));
+    QCOMPARE(rig.outputNames(), QStringList());
+}
+
 // A transparent result written as JPEG, in two parts: its margin filled with the background colour,
 // and one information box for the whole join.
 void TestLayoutJoin::transparentJpegIsFilledAndToldOnce() {
@@ -844,7 +842,7 @@ void TestLayoutJoin::transparentJpegIsFilledAndToldOnce() {
     rig.add(QStringLiteral("a.png"), solid(9000, 6, qRgb(200, 30, 30)));
     rig.add(QStringLiteral("b.png"), solid(9000, 6, qRgb(30, 30, 200)));
     rig.join(false);
-    QCOMPARE(rig.reportLines(), QStringList());
+    QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), (QStringList{"joined-1.jpg", "joined-2.jpg"}));
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 1);
     QCOMPARE(rig.sandbox.dialogs.messages[0].icon, Dialogs::Icon::Information);

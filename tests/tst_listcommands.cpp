@@ -9,8 +9,8 @@
 #include "imagelist/ImageListView.h"
 #include "imagelist/ListContextMenu.h"
 #include "imagelist/ListHistory.h"
-#include "imagelist/NaturalOrder.h"
 #include "imagelist/RowTooltips.h"
+#include "platform/NaturalOrder.h"
 #include "platform/PastedPictures.h"
 
 #include "SampleEncoders.h"

@@ -147,8 +147,8 @@
         <translation>--files-from braucht eine Datei oder - für die Standardeingabe</translation>
     </message>
     <message>
-        <source>the order of the pictures: none (as given, the default), name (by path, letter case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or mtime (oldest first)</source>
-        <translation>die Reihenfolge der Bilder: none (wie angegeben, Standard), name (nach Pfad, ohne Beachtung der Groß-/Kleinschreibung), natural (nach Dateiname, Zahlen nach Wert: img2 vor img10, dann nach Ordner) oder mtime (älteste zuerst)</translation>
+        <source>the order of the pictures: none (as given, the default), name or natural (by file name, numbers by value: img2 before img10, then by folder) or mtime (oldest first)</source>
+        <translation>die Reihenfolge der Bilder: none (wie angegeben, Standard), name oder natural (nach Dateiname, Zahlen nach Wert: img2 vor img10, dann nach Ordner) oder mtime (älteste zuerst)</translation>
     </message>
     <message>
         <source>--sort takes none, name, natural or mtime, not &apos;%1&apos;</source>

@@ -147,8 +147,8 @@
         <translation>--files-from necesita un archivo, o - para la entrada estándar</translation>
     </message>
     <message>
-        <source>the order of the pictures: none (as given, the default), name (by path, letter case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or mtime (oldest first)</source>
-        <translation>el orden de las imágenes: none (tal como se dan, por defecto), name (por ruta, sin distinguir mayúsculas), natural (por nombre de archivo, números por valor: img2 antes de img10, luego por carpeta) o mtime (la más antigua primero)</translation>
+        <source>the order of the pictures: none (as given, the default), name or natural (by file name, numbers by value: img2 before img10, then by folder) or mtime (oldest first)</source>
+        <translation>el orden de las imágenes: none (tal como se dan, por defecto), name o natural (por nombre de archivo, números por valor: img2 antes de img10, luego por carpeta) o mtime (la más antigua primero)</translation>
     </message>
     <message>
         <source>--sort takes none, name, natural or mtime, not &apos;%1&apos;</source>

@@ -147,8 +147,8 @@
         <translation>--files-from demande un fichier, ou - pour l&apos;entrée standard</translation>
     </message>
     <message>
-        <source>the order of the pictures: none (as given, the default), name (by path, letter case ignored), natural (by file name, numbers by value: img2 before img10, then by folder) or mtime (oldest first)</source>
-        <translation>l&apos;ordre des images : none (tel que donné, par défaut), name (par chemin, sans tenir compte de la casse), natural (par nom de fichier, nombres par valeur : img2 avant img10, puis par dossier) ou mtime (la plus ancienne d&apos;abord)</translation>
+        <source>the order of the pictures: none (as given, the default), name or natural (by file name, numbers by value: img2 before img10, then by folder) or mtime (oldest first)</source>
+        <translation>l&apos;ordre des images : none (tel que donné, par défaut), name ou natural (par nom de fichier, nombres par valeur : img2 avant img10, puis par dossier) ou mtime (la plus ancienne d&apos;abord)</translation>
     </message>
     <message>
         <source>--sort takes none, name, natural or mtime, not &apos;%1&apos;</source>

@@ -4,6 +4,9 @@
 #include "InputFile.h"
 #include "PixelMath.h"
 
+#include "bmp/BmpHeader.h"
+#include "bmp/BmpPixels.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -16,10 +19,10 @@ namespace {
 enum : uint32_t { kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiAlphaBitfields = 6 };
 
 uint16_t le16(const uint8_t* p) {
-    return uint16_t(p[0] | (p[1] << 8));
+    return BmpHeader::get16(p);
 }
 uint32_t le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return BmpHeader::get32(p);
 }
 
 // Keeps each band near 1 MiB: large enough for few syscalls, small enough for any height.
@@ -46,31 +49,21 @@ void BmpReader::parseHeader(const Limits& limits) {
     uint8_t h[14 + 124 + 16] = {};
     const size_t got = m_file.readAt(h, sizeof h, 0);
     if (got < 14 + 12 || h[0] != 'B' || h[1] != 'M') throw ConvertError("truncated BMP header");
-    const uint32_t offBits = le32(h + 10);
     const uint32_t infoSize = le32(h + 14);
     if (infoSize != 12 && (infoSize < 40 || infoSize > 124))
         throw ConvertError("unsupported BMP header size");
-    if (got < 14 + infoSize) throw ConvertError("truncated BMP header");
+    BmpHeader::Fields fields;
+    if (got < 14 + infoSize || !BmpHeader::read(h, got, &fields)) throw ConvertError("truncated BMP header");
     const uint8_t* info = h + 14;
-
-    int64_t width = 0;
-    int64_t height = 0;
-    uint32_t compression = kBiRgb;
-    uint32_t colorsUsed = 0;
-    size_t paletteEntrySize = 4;
-    if (infoSize == 12) { // OS/2 core header: 16-bit sizes, 3-byte palette entries
-        width = le16(info + 4);
-        height = le16(info + 6);
-        m_bpp = le16(info + 10);
-        paletteEntrySize = 3;
-    } else {
-        width = int32_t(le32(info + 4));
-        height = int32_t(le32(info + 8));
-        m_bpp = le16(info + 14);
-        compression = le32(info + 16);
-        colorsUsed = le32(info + 32);
-    }
-    if (le16(info + (infoSize == 12 ? 8 : 12)) != 1) throw ConvertError("BMP plane count is not 1");
+    const uint32_t offBits = fields.dataOffset;
+    int64_t width = fields.width;
+    int64_t height = fields.height;
+    m_bpp = fields.bitsPerPixel;
+    const uint32_t compression = fields.compression;
+    const uint32_t colorsUsed = fields.coloursUsed;
+    // OS/2 core headers have 3-byte palette entries.
+    const size_t paletteEntrySize = infoSize == BmpHeader::CoreHeaderSize ? 3 : 4;
+    if (fields.planes != 1) throw ConvertError("BMP plane count is not 1");
 
     if (compression == kBiRle8 || compression == kBiRle4 ||
         (compression != kBiRgb && compression != kBiBitfields && compression != kBiAlphaBitfields))
@@ -157,7 +150,7 @@ void BmpReader::convertRow(const uint8_t* src, uint8_t* rgb) const {
         return;
     }
     case 24:
-        swapRedBlue(src, rgb, w);
+        BmpPixels::swapRedBlue(src, rgb, w);
         return;
     case 32:
         if (!m_bitfields) { // BI_RGB: the fourth byte is unused by definition

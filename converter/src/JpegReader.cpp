@@ -3,6 +3,7 @@
 #include "ColourTransform.h"
 #include "ConvertError.h"
 #include "InputFile.h"
+#include "JpegErrorBridge.h"
 #include "Orientation.h"
 
 #include <algorithm>
@@ -20,15 +21,11 @@
 
 namespace nconvert {
 
-// libjpeg reports fatal errors through a callback that must not return; it long-jumps back to
-// the wrapper that made the call. The wrappers below hold no objects with destructors, so the
-// jump skips nothing, and the error text is turned into a C++ exception after the jump.
+// Fatal errors of libjpeg come back through the bridge (JpegErrorBridge).
 struct JpegState {
     jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
+    JpegErrorBridge bridge;
     jpeg_progress_mgr progress{};
-    std::jmp_buf jump{};
-    char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
     long warnings = 0;
 };
@@ -43,17 +40,6 @@ JpegState* stateOf(j_common_ptr info) {
     return static_cast<JpegState*>(info->client_data);
 }
 
-extern "C" void jpegErrorExit(j_common_ptr info) {
-    JpegState* s = stateOf(info);
-    (*info->err->format_message)(info, s->message);
-    // Our own prefix already says the file is corrupt.
-    static const char redundant[] = "Corrupt JPEG data: ";
-    if (std::strncmp(s->message, redundant, sizeof redundant - 1) == 0)
-        std::memmove(s->message, s->message + sizeof redundant - 1,
-                     std::strlen(s->message) - sizeof redundant + 2);
-    std::longjmp(s->jump, 1);
-}
-
 extern "C" void jpegEmitMessage(j_common_ptr info, int level) {
     if (level >= 0) return; // trace messages
     JpegState* s = stateOf(info);
@@ -63,19 +49,17 @@ extern "C" void jpegEmitMessage(j_common_ptr info, int level) {
     const int code = info->err->msg_code;
     if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC ||
         ++s->warnings > kMaxWarnings)
-        jpegErrorExit(info);
+        JpegErrorBridge::fail(info);
 }
 
 extern "C" void jpegProgress(j_common_ptr info) {
     auto* d = reinterpret_cast<j_decompress_ptr>(info);
-    if (d->is_decompressor && d->input_scan_number > kMaxScans) {
-        std::strcpy(stateOf(info)->message, "too many progressive scans");
-        std::longjmp(stateOf(info)->jump, 1);
-    }
+    if (d->is_decompressor && d->input_scan_number > kMaxScans)
+        stateOf(info)->bridge.failWith("too many progressive scans");
 }
 
 bool jpegOpen(JpegState* s, FILE* stream) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     jpeg_create_decompress(&s->info);
     s->created = true;
     jpeg_stdio_src(&s->info, stream);
@@ -83,18 +67,18 @@ bool jpegOpen(JpegState* s, FILE* stream) {
 }
 
 bool jpegReadHeader(JpegState* s) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     return jpeg_read_header(&s->info, TRUE) == JPEG_HEADER_OK;
 }
 
 // libjpeg-turbo joins the APP2 ICC segments in their sequence order and checks their numbering.
 bool jpegReadIcc(JpegState* s, JOCTET** data, unsigned int* size) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     return jpeg_read_icc_profile(&s->info, data, size) != 0;
 }
 
 bool jpegStart(JpegState* s) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     return jpeg_start_decompress(&s->info) != 0;
 }
 
@@ -103,7 +87,7 @@ bool jpegStart(JpegState* s) {
     for (uint32_t i = 0; i < count; ++i) {
         JSAMPROW row = rgb + size_t(i) * stride;
         if (jpeg_read_scanlines(&s->info, &row, 1) != 1) {
-            std::strcpy(s->message, "truncated JPEG");
+            std::strcpy(s->bridge.message, "truncated JPEG");
             return false;
         }
     }
@@ -111,12 +95,12 @@ bool jpegStart(JpegState* s) {
 }
 
 bool jpegReadLines(JpegState* s, uint8_t* rgb, uint32_t count, uint32_t stride) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     return readScanlines(s, rgb, count, stride);
 }
 
 bool jpegFinish(JpegState* s) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     jpeg_finish_decompress(&s->info);
     return true;
 }
@@ -125,9 +109,7 @@ bool jpegFinish(JpegState* s) {
 
 JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(new JpegState) {
     JpegState* s = m_state.get();
-    s->info.err = jpeg_std_error(&s->errors);
-    s->errors.error_exit = jpegErrorExit;
-    s->errors.emit_message = jpegEmitMessage;
+    s->bridge.attach(reinterpret_cast<j_common_ptr>(&s->info), jpegEmitMessage);
     s->info.client_data = s;
 
     m_stream = file.openStream();
@@ -142,7 +124,8 @@ JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(ne
 void JpegReader::start(const InputFile& file, const Limits& limits) {
     JpegState* s = m_state.get();
     auto fail = [&](const char* fallback) {
-        throw ConvertError(std::string("corrupt JPEG: ") + (s->message[0] ? s->message : fallback));
+        throw ConvertError(std::string("corrupt JPEG: ") +
+                           (s->bridge.message[0] ? s->bridge.message : fallback));
     };
     if (!jpegOpen(s, m_stream)) fail("cannot start decoder");
     s->progress.progress_monitor = jpegProgress;
@@ -237,18 +220,18 @@ void JpegReader::decodeRows(uint8_t* rgb, uint32_t count) {
     const size_t stride = size_t(m_decodedWidth) * 3;
     for (uint32_t i = 0; m_cmyk && i < count; ++i) {
         if (!jpegReadLines(s, m_inks.data(), 1, m_decodedWidth * 4))
-            throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+            throw ConvertError(std::string("corrupt JPEG: ") + s->bridge.message);
         inksToRgb(rgb + i * stride);
     }
     if (!m_cmyk) {
         if (!jpegReadLines(s, rgb, count, m_decodedWidth * 3))
-            throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+            throw ConvertError(std::string("corrupt JPEG: ") + s->bridge.message);
         for (uint32_t i = 0; m_colour && i < count; ++i)
             m_colour->apply(rgb + i * stride, m_decodedWidth);
     }
     m_decodedRow += count;
     if (m_decodedRow == m_decodedHeight && !jpegFinish(s))
-        throw ConvertError(std::string("corrupt JPEG: ") + s->message);
+        throw ConvertError(std::string("corrupt JPEG: ") + s->bridge.message);
 }
 
 // Through the embedded CMYK profile where there is one; otherwise each ink takes its share of

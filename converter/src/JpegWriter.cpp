@@ -1,6 +1,7 @@
 #include "JpegWriter.h"
 
 #include "ConvertError.h"
+#include "JpegErrorBridge.h"
 #include "JpegHuffmanOptimiser.h"
 #include "OutputFile.h"
 #include "RowSource.h"
@@ -26,15 +27,12 @@ extern "C" void jpeg_gen_optimal_table(j_compress_ptr cinfo, JHUFF_TBL* htbl, lo
 
 namespace nconvert {
 
-// libjpeg reports fatal errors through a callback that must not return: it long-jumps back to the
-// wrapper that made the call. The wrappers hold no objects with destructors, so the jump skips
-// nothing; a write error of the file is kept as an exception and thrown again after the jump.
+// Fatal errors of libjpeg come back through the bridge (JpegErrorBridge); a write error of the file
+// leaves by the same jump, kept as an exception and thrown again after it.
 struct JpegWriterState {
     jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
+    JpegErrorBridge bridge;
     jpeg_destination_mgr destination{};
-    std::jmp_buf jump{};
-    char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
     OutputFile* out = nullptr;
     std::vector<JOCTET> buffer;
@@ -50,12 +48,6 @@ JpegWriterState* stateOf(j_common_ptr info) {
     return static_cast<JpegWriterState*>(info->client_data);
 }
 
-extern "C" void jpegWriteErrorExit(j_common_ptr info) {
-    JpegWriterState* s = stateOf(info);
-    (*info->err->format_message)(info, s->message);
-    std::longjmp(s->jump, 1);
-}
-
 extern "C" void jpegEmitNothing(j_common_ptr, int) {}
 
 // Hands `length` bytes of the buffer to the file; on failure keeps the reason and leaves by the jump.
@@ -68,7 +60,7 @@ void flushBuffer(j_compress_ptr info, size_t length) {
         s->writeError = std::current_exception();
         failed = true;
     }
-    if (failed) std::longjmp(s->jump, 1);
+    if (failed) std::longjmp(s->bridge.jump, 1);
     s->destination.next_output_byte = s->buffer.data();
     s->destination.free_in_buffer = s->buffer.size();
 }
@@ -90,7 +82,7 @@ extern "C" void jpegTermDestination(j_compress_ptr info) {
 }
 
 bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality, std::string_view icc) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     jpeg_create_compress(&s->info);
     s->created = true;
     s->info.dest = &s->destination;
@@ -123,13 +115,13 @@ bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality,
 }
 
 bool jpegWriteLines(JpegWriterState* s, uint8_t* rgb, uint32_t count, size_t stride) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     writeScanlines(s, rgb, count, stride);
     return true;
 }
 
 bool jpegFinish(JpegWriterState* s) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     jpeg_finish_compress(&s->info);
     return true;
 }
@@ -145,7 +137,7 @@ bool jpegFinish(JpegWriterState* s) {
 
 bool jpegGenTables(JpegWriterState* s, JpegHuffmanOptimiser::Counts& counts,
                    std::array<JHUFF_TBL, NUM_HUFF_TBLS>& dc, std::array<JHUFF_TBL, NUM_HUFF_TBLS>& ac) {
-    if (setjmp(s->jump)) return false;
+    if (setjmp(s->bridge.jump)) return false;
     genTables(s, counts, dc, ac);
     return true;
 }
@@ -176,7 +168,7 @@ struct Spool {
 // Throws what failed: the file's own error, or libjpeg's message.
 [[noreturn]] void fail(JpegWriterState* s) {
     if (s->writeError) std::rethrow_exception(s->writeError);
-    throw ConvertError(std::string("JPEG encoder: ") + s->message);
+    throw ConvertError(std::string("JPEG encoder: ") + s->bridge.message);
 }
 
 struct StateOwner {
@@ -196,9 +188,7 @@ void JpegWriter::write(RowSource& source, OutputFile& out, int quality, std::str
                            " px is larger than JPEG's " + std::to_string(kMaxSide) + " px a side");
     StateOwner owner;
     JpegWriterState* s = &owner.state;
-    s->info.err = jpeg_std_error(&s->errors);
-    s->errors.error_exit = jpegWriteErrorExit;
-    s->errors.emit_message = jpegEmitNothing;
+    s->bridge.attach(reinterpret_cast<j_common_ptr>(&s->info), jpegEmitNothing);
     s->info.client_data = s;
     Spool spool(out.tempPath());
     OutputFile spoolOut(spool.fd);

@@ -13,7 +13,6 @@
 
 namespace {
 const QString errorCaption = QStringLiteral("Application Error");
-const QString engine = QStringLiteral("in Mosarel11/7/2013.modJoinImages.JoinImages at line ");
 } // namespace
 
 JoinRig::JoinRig() {
@@ -84,19 +83,9 @@ QStringList JoinRig::reports() const {
     return result;
 }
 
-QStringList JoinRig::reportLines() const {
-    QStringList lines;
-    for (const RecordingDialogs::Message& m : sandbox.dialogs.messages) {
-        if (m.caption != errorCaption) continue;
-        const qsizetype at = m.text.indexOf(engine);
-        lines << (at < 0 ? m.text : m.text.mid(at + engine.size()).section(QLatin1Char('\r'), 0, 0));
-    }
-    return lines;
-}
-
-QList<int> JoinRig::steps(const JoinReport& report) {
-    QList<int> lines;
+QList<int> JoinRig::lines(const JoinReport& report) {
+    QList<int> result;
     for (const JoinFailure& failure : report.failures)
-        lines << failure.line;
-    return lines;
+        result << failure.line;
+    return result;
 }

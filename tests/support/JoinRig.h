@@ -50,8 +50,6 @@ public:
 
     // The error reports shown, each cut to its first line and location line.
     QStringList reports() const;
-    // The engine's line number of each error report (the whole text for another report).
-    QStringList reportLines() const;
-    // The failing step of each failure the engine reported, in order.
-    static QList<int> steps(const JoinReport& report);
+    // The engine's step (JoinFailure::line) of each failure of `report`, in the order met.
+    static QList<int> lines(const JoinReport& report);
 };

@@ -1,4 +1,6 @@
-#include "imagelist/NaturalOrder.h"
+#include "NaturalOrder.h"
+
+#include <algorithm>
 
 namespace {
 int sign(qsizetype value) {
@@ -25,7 +27,16 @@ int compareNumbers(QStringView a, QStringView b) {
         if (a[i].digitValue() != b[i].digitValue()) return sign(a[i].digitValue() - b[i].digitValue());
     return 0;
 }
+QStringView fileName(QStringView path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
 } // namespace
+
+int NaturalOrder::comparePaths(QStringView a, QStringView b) {
+    if (const int order = compare(fileName(a), fileName(b))) return order;
+    return compare(a, b);
+}
 
 int NaturalOrder::compare(QStringView a, QStringView b) {
     qsizetype i = 0;
