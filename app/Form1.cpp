@@ -13,6 +13,7 @@
 #include "PointerRules.h"
 #include "ProjectDocument.h"
 #include "SkinFramework.h"
+#include "SliderAccessible.h"
 #include "Splash.h"
 #include "core/NumberedSteps.h"
 #include "imagelist/AddImages.h"
@@ -23,6 +24,7 @@
 #include "imagelist/ListEditing.h"
 #include "imagelist/ListHistory.h"
 #include "join/ConverterReader.h"
+#include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "options/LayoutDialog.h"
@@ -191,6 +193,7 @@ void Form1::buildOptionFrames() {
     Option6 = makeOption(Frame1, "Option6", tr("Full-sized"), 240, 300, 1335, 255);
     Option7 = makeOption(Frame1, "Option7", tr("Reduced-size:"), 240, 650, 1935, 255);
     Option6->setChecked(true);
+    SliderAccessible::install(); // assistive technology reads the slider as a per cent
     Slider2 = new PercentSlider(Qt::Horizontal, Frame1);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->setGeometry(tw(240), tw(960), tw(7335), tw(495));
@@ -255,7 +258,9 @@ void Form1::connectHandlers() {
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
     connect(PushButton10, &QPushButton::clicked, this, &Form1::PushButton10_Click);
-    new PointerRules(*this); // owned by the window
+    new PointerRules(
+        commandButtons(), {this, Frame1, Frame2}, [this] { CommandButton_MouseMove(); },
+        [this] { Background_MouseMove(); }); // owned by the window
     // An option button reports a click when it becomes selected, by the user or in code; being
     // cleared by its partner is not a click of its own.
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
@@ -319,7 +324,7 @@ void Form1::Form_Load() {
     NumberedSteps steps(this, QStringLiteral("Form1.Form_Load"), NumberedSteps::Mode::Quiet);
     // Previews read what Qt's readers do not know as the join does, with its converter.
     ConverterReader::install();
-    steps(1, [&] { Main::ApplySkin(*this); });
+    steps(1, [&] { Main::ApplySkin(*this, *SkinFramework1); });
     steps(2, [&] { Main::CenterForm(this); });
     steps(3, [&] {
         const QString cursorPath = Main::ProgramFile(QStringLiteral("/HAND-M.CUR"));
@@ -589,7 +594,7 @@ void Form1::PushButton10_Click() {
     std::optional<float> reduction;
     steps(102, [&] {
         vertical = Option2->isChecked();
-        if (Option7->isChecked()) reduction = modJoinImages::ReductionFactor(Slider2->value());
+        if (Option7->isChecked()) reduction = JoinPaths::ReductionFactor(Slider2->value());
     });
     steps(104, [&] {
         auto* dialog = new LayoutDialog(this, paths, vertical, reduction, Layout, Output, Stitching);

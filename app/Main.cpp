@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include "Form1.h"
 #include "SkinFramework.h"
 #include "core/FileHelpers.h"
 #include "platform/Environment.h"
@@ -53,7 +52,7 @@ QString Main::ProgramFile(const QString& relative) {
     return Environment::programFolder() + QDir::toNativeSeparators(relative);
 }
 
-void Main::ApplySkin(Form1& form) {
+void Main::ApplySkin(QWidget& form, SkinFramework& skin) {
     const QString path = ProgramFile(QStringLiteral("/x/o.cjs"));
     if (FileSystem::listPath(path, FileSystem::Normal).isEmpty()) return;
 
@@ -70,7 +69,6 @@ void Main::ApplySkin(Form1& form) {
             paint(child);
     }
 
-    SkinFramework& skin = *form.SkinFramework1;
     skin.call(SkinFramework::LoadSkin, {path, QString()});
     skin.setMember(SkinFramework::Options,
                    skin.member(SkinFramework::Options).toInt() | SkinFramework::ColourOwnControls);

@@ -4,7 +4,7 @@
 #include <QString>
 
 class QWidget;
-class Form1;
+class SkinFramework;
 
 // Small utilities of the program.
 class Main {
@@ -19,8 +19,9 @@ public:
     // In about one start in a hundred, opens the maker's home page.
     static void OpenHomePageByChance();
 
-    // Dresses the main window with the skin file of the program folder, when there is one.
-    static void ApplySkin(Form1& form);
+    // Dresses the main window with the skin file of the program folder through its `skin`, when
+    // there is one.
+    static void ApplySkin(QWidget& form, SkinFramework& skin);
 
     // True in a development (debug) build.
     static bool InDevelopmentMode();

@@ -1,12 +1,9 @@
 #include "app/PercentSlider.h"
 
-#include "app/SliderAccessible.h"
-
 #include <QStyle>
 #include <QToolTip>
 
 PercentSlider::PercentSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {
-    SliderAccessible::install();
     connect(this, &QSlider::valueChanged, this, &PercentSlider::showValue);
     connect(this, &QSlider::sliderPressed, this, &PercentSlider::showValue);
     showValue();

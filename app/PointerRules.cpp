@@ -1,17 +1,16 @@
 #include "PointerRules.h"
 
-#include "Form1.h"
-
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QMouseEvent>
 
-PointerRules::PointerRules(Form1& form) : QObject(&form), m_form(form) {
-    for (QAbstractButton* button : form.commandButtons())
+PointerRules::PointerRules(const QList<QAbstractButton*>& buttons, const QList<QWidget*>& backgrounds,
+                           std::function<void()> overButton, std::function<void()> overBackground)
+    : QObject(backgrounds.value(0)), m_buttons(buttons), m_overButton(std::move(overButton)),
+      m_overBackground(std::move(overBackground)) {
+    for (QAbstractButton* button : buttons)
         watch(button);
-    watch(&form);
-    watch(form.Frame1);
-    watch(form.Frame2);
+    for (QWidget* background : backgrounds)
+        watch(background);
 }
 
 void PointerRules::watch(QWidget* widget) {
@@ -24,13 +23,13 @@ bool PointerRules::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove) return false;
     auto* widget = static_cast<QWidget*>(watched);
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button && m_form.commandButtons().contains(button)) {
-        m_form.CommandButton_MouseMove();
+    if (button && m_buttons.contains(button)) {
+        m_overButton();
         return false;
     }
     // A move that a child passed on to its container is the child's, not the container's.
     const auto* move = static_cast<QMouseEvent*>(event);
     if (widget->childAt(move->position().toPoint())) return false;
-    m_form.Background_MouseMove();
+    m_overBackground();
     return false;
 }

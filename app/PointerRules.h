@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
-class Form1;
+#include <functional>
+
+class QAbstractButton;
 class QWidget;
 
-// Watches the pointer moving over the main window and hands each move to the rule of what lies
-// directly under it: a command button, the window's background or one of the two option frames.
-// Moves over other controls (the third frame, the controls inside the frames) have no rule.
+// Watches the pointer moving over a window and hands each move to the rule of what lies directly
+// under it: one of the command buttons, or one of the backgrounds (the window itself, its option
+// frames). Moves over other controls (a frame it is not given, the controls inside the frames) have
+// no rule. It knows nothing of the window beyond what it is given, and belongs to the first
+// background.
 class PointerRules : public QObject {
     Q_OBJECT
 public:
-    explicit PointerRules(Form1& form);
+    PointerRules(const QList<QAbstractButton*>& buttons, const QList<QWidget*>& backgrounds,
+                 std::function<void()> overButton, std::function<void()> overBackground);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -19,5 +25,7 @@ protected:
 private:
     void watch(QWidget* widget);
 
-    Form1& m_form;
+    QList<QAbstractButton*> m_buttons;
+    std::function<void()> m_overButton;
+    std::function<void()> m_overBackground;
 };

@@ -10,9 +10,9 @@
 #include "ConverterFloor.h"
 
 #include "join/ConverterStaging.h"
+#include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/ShellExe.h"
-#include "join/modJoinImages.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     for (const QString& input : inputs) {
         const QString copy =
             Environment::tempFolder() + QLatin1Char('/') + input.section(QLatin1Char('/'), -1);
-        const QString bitmap = modJoinImages::FullSizeBitmapPath(copy);
+        const QString bitmap = JoinPaths::FullSizeBitmapPath(copy);
         stages.time("copy", [&] { FileSystem::copyFile(input, copy); });
         stages.time("stale bitmap test", [&] { (void)FileSystem::attributes(copy); });
         stages.time("start a program doing nothing", [&] { ShellExe::RunProgramAndWait(nothing, 0); });

@@ -148,21 +148,62 @@ bool parseArguments(int argc, char** argv, Converter::Request* request, const ch
     return true;
 }
 
+// A field of a record: "%", tab, carriage return and line feed written as %25, %09, %0D and %0A, so
+// that any file name fits on the one line.
+std::string recordField(const char* text) {
+    std::string field;
+    for (const char* c = text; *c; ++c) {
+        switch (*c) {
+        case '%':
+            field += "%25";
+            break;
+        case '\t':
+            field += "%09";
+            break;
+        case '\r':
+            field += "%0D";
+            break;
+        case '\n':
+            field += "%0A";
+            break;
+        default:
+            field += *c;
+        }
+    }
+    return field;
+}
+
+// Tells what befell `file`: one line in words ("nconvert: FILE: REASON"), or, for the program that
+// asked for records (NCONVERT_REPORT=1), one record it reads by its fields:
+// "nconvert-report<TAB>KIND<TAB>FILE<TAB>REASON". KIND is "picture" (the picture cannot be converted
+// or written), "memory", "failure" (anything else) or "note" (converted, with a remark).
+void tell(const char* kind, const char* file, const char* reason) {
+    const char* records = std::getenv("NCONVERT_REPORT");
+    if (records && std::strcmp(records, "1") == 0) {
+        std::fprintf(stderr, "nconvert-report\t%s\t%s\t%s\n", kind, recordField(file).c_str(),
+                     recordField(reason).c_str());
+    } else if (std::strcmp(kind, "note") == 0) {
+        std::fprintf(stderr, "nconvert: %s: note: %s\n", file, reason);
+    } else {
+        std::fprintf(stderr, "nconvert: %s: %s\n", file, reason);
+    }
+}
+
 // Converts `file`; the exit code, or nothing when this build cannot load a library the picture
 // needs (SharedLibrary::Needed).
 std::optional<int> convertFile(const char* file, const Converter::Request& request) {
     try {
         const std::string note = Converter::convert(file, request, nconvert::Limits{});
-        if (!note.empty()) std::fprintf(stderr, "nconvert: %s: note: %s\n", file, note.c_str());
+        if (!note.empty()) tell("note", file, note.c_str());
         return 0;
     } catch (const nconvert::SharedLibrary::Needed&) {
         return std::nullopt;
     } catch (const nconvert::ConvertError& e) {
-        std::fprintf(stderr, "nconvert: %s: %s\n", file, e.what());
+        tell("picture", file, e.what());
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "nconvert: %s: out of memory\n", file);
+        tell("memory", file, "out of memory");
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "nconvert: %s: %s\n", file, e.what());
+        tell("failure", file, e.what());
     }
     return 1;
 }

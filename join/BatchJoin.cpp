@@ -1,11 +1,8 @@
 #include "BatchJoin.h"
 
 #include "BatchControls.h"
+#include "JoinPaths.h"
 #include "JoinRun.h"
-#include "ResultStaging.h"
-#include "modJoinImages.h"
-#include "platform/FileSystem.h"
-#include "platform/PlatformError.h"
 
 #include <algorithm>
 
@@ -19,16 +16,13 @@ bool nowhereToWrite(const JoinReport& report) {
 
 JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
     JoinReport whole;
-    // The first batch may make the output folder; a join ended early takes it away again.
-    const QString prefix = modJoinImages::OutputPrefix(request.output);
-    const QString outermost = modJoinImages::OutermostMissingFolder(prefix);
     const int size = request.outputOptions.batchSize;
     const int total = int(request.items.size());
     // Each batch is named after the result: joined-001.png, or shot-001.jpg for "shot.jpg".
     // The name always has its format's extension.
     QString base;
     QString extension;
-    modJoinImages::SplitOutputPath(request.resultFile(), &base, &extension);
+    JoinPaths::SplitOutputPath(request.resultFile(), &base, &extension);
     for (int offset = 0, batch = 1; offset < total && !form.stopRequested(); offset += size, ++batch) {
         JoinRequest part = request;
         part.items = request.items.mid(offset, size);
@@ -41,11 +35,7 @@ JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
             whole.failures.push_back(controls.inWhole(failure));
         if (nowhereToWrite(report)) break;
     }
-    if (form.stopRequested()) {
-        // A join ended early leaves no result: the batches written before go as well.
-        ResultStaging::discard(whole.written);
-        whole.written.clear();
-        modJoinImages::RemoveMadeFolders(prefix, outermost);
-    }
+    // A join ended early leaves no result: the batches written before go as well, with the folder the
+    // first batch made (modJoinImages::JoinImages).
     return whole;
 }

@@ -12,9 +12,9 @@
 ConverterQueue::Job::~Job() = default;
 
 ConverterQueue::ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,
-                               std::function<QString(const Job&)> commandLine, std::function<bool()> stop)
+                               std::function<QStringList(const Job&)> command, std::function<bool()> stop)
     : m_count(count), m_workers(std::max(1, workers)), m_prepare(std::move(prepare)),
-      m_commandLine(std::move(commandLine)), m_stop(std::move(stop)) {}
+      m_command(std::move(command)), m_stop(std::move(stop)) {}
 
 ConverterQueue::~ConverterQueue() {
     {
@@ -65,7 +65,7 @@ void ConverterQueue::launch(Job& job) {
         if (!job.failure && job.convert) {
             job.started = QDeadlineTimer::current();
             job.process =
-                ShellExe::Start(m_commandLine(job), ShellExe::HiddenWindowStyle, true, &job.startFailure);
+                ShellExe::Start(m_command(job), ShellExe::HiddenWindowStyle, true, &job.startFailure);
         }
     } catch (...) {
         job.launchFailure = std::current_exception();

@@ -43,10 +43,10 @@ public:
 
     // `prepare(job)` does a picture's work up to its converter (job.n set, copyPath the place of its
     // copy): the copy and the way cleared for its bitmap; a failure goes into the job.
-    // `commandLine(job)` is the converter's command line for it; both may run on the queue's thread.
+    // `command(job)` is the converter and its arguments for it; both may run on the queue's thread.
     // Once `stop` answers true, a converter being waited for is ended.
     ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,
-                   std::function<QString(const Job&)> commandLine, std::function<bool()> stop);
+                   std::function<QStringList(const Job&)> command, std::function<bool()> stop);
     ~ConverterQueue(); // converters still running are ended
 
     // The number of converter runs a join keeps going at once: CORVALITH_WORKERS when set to a
@@ -73,7 +73,7 @@ private:
     int m_count;
     int m_workers;
     std::function<void(Job&)> m_prepare;
-    std::function<QString(const Job&)> m_commandLine;
+    std::function<QStringList(const Job&)> m_command;
     std::function<bool()> m_stop;
     std::deque<std::unique_ptr<Job>> m_jobs; // started, in list order
     int m_nextToStart = 1;

@@ -1,5 +1,6 @@
 #include "ConverterReader.h"
 
+#include "ConverterReport.h"
 #include "ConverterStaging.h"
 #include "platform/Environment.h"
 #include "platform/PlatformError.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -64,14 +66,14 @@ QString stagedConverter(QString* reason) {
     return converter;
 }
 
-// The converter's reason from its one line "nconvert: FILE: reason".
+// The converter's reason from its record about `path`; from its first line that is no warning when it
+// left none.
 QString converterReason(const QByteArray& errors, const QString& path) {
-    const QStringList lines = QString::fromLocal8Bit(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        if (line.contains(QStringLiteral(": warning: "))) continue;
-        const QString prefix = QStringLiteral("nconvert: ") + path + QStringLiteral(": ");
-        return line.startsWith(prefix) ? line.mid(prefix.size()).trimmed() : line.trimmed();
-    }
+    const QString text = QString::fromLocal8Bit(errors);
+    if (const std::optional<ConverterReport::Record> record = ConverterReport::failure(text, path))
+        return record->reason.trimmed();
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.contains(QStringLiteral(": warning: "))) return line.trimmed();
     return QString();
 }
 
@@ -107,6 +109,10 @@ PictureProbe::Fallback ConverterReader::read(const QString& path, int maxSide) {
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ConverterReport::variable()),
+                       QString::fromLatin1(ConverterReport::value()));
+    process.setProcessEnvironment(environment);
     process.start(converter, {QStringLiteral("-alpha"), QStringLiteral("-o"), output, QStringLiteral("-out"),
                               QStringLiteral("png"), input});
     if (!process.waitForStarted(TimeLimitMilliseconds)) {

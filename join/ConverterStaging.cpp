@@ -1,5 +1,7 @@
 #include "ConverterStaging.h"
 
+#include "ConverterReport.h"
+
 #include "core/FileHelpers.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
@@ -29,6 +31,8 @@ void ConverterStaging::Stage(const QByteArray& bytes) {
     // Each converter ends with this program: killed, it leaves none running on into its output folder.
     const QByteArray parent = QByteArray::number(QCoreApplication::applicationPid());
     if (qgetenv("NCONVERT_PARENT") != parent) qputenv("NCONVERT_PARENT", parent);
+    // What befalls a picture comes back as a record the join reads by its fields.
+    ConverterReport::requestRecords();
     QByteArray twin;
     try {
         twin = Resources::LoadResData(TwinResourceId, QString::fromLatin1(ResourceType));

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ConverterReport.h"
+
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 // One failure of a join, as the engine met it: what it concerns, which picture when it concerns
 // one, and the reason. The window shows it as an error report, the command line as one line.
@@ -23,6 +28,10 @@ struct JoinFailure {
     QString description;
     // The converter's own words, when it said why a picture could not be converted.
     QString detail;
+    // When the converter failed: the kind of its record, none when it ended without one (it ran out
+    // of time, or ended with its exit status alone), and its result (0 when it did not run or fail).
+    std::optional<ConverterReport::Kind> converterKind;
+    qint32 converterResult = 0;
     int line = 0;  // the failing step of the engine's error report
     int batch = 0; // the batch (from 1) of a batched join that met it; 0 when the join is not batched
 

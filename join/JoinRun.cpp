@@ -1,7 +1,9 @@
 #include "JoinRun.h"
 
+#include "ConverterReport.h"
 #include "ConverterStaging.h"
 #include "JoinControls.h"
+#include "JoinPaths.h"
 #include "LayoutComposition.h"
 #include "PictureBox.h"
 #include "ResultPages.h"
@@ -9,7 +11,6 @@
 #include "ShellExe.h"
 #include "core/FileHelpers.h"
 #include "core/PageCuts.h"
-#include "modJoinImages.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
@@ -43,12 +44,9 @@ void removeIfThere(const QString& path) {
     if (FileHelpers::FileThere(path)) FileSystem::removeFile(path);
 }
 
-// The converter's own reason for failing on `source`, from what it wrote to standard error.
-QString converterReason(const QString& errors, const QString& source, qint32 result) {
-    const QString prefix = QStringLiteral("nconvert: ") + source + QStringLiteral(": ");
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
-        if (line->startsWith(prefix)) return line->mid(prefix.size()).trimmed();
+// The converter's own reason for failing on `source`, from its record; how it ended, without one.
+QString converterReason(const std::optional<ConverterReport::Record>& record, qint32 result) {
+    if (record) return record->reason.trimmed();
     if (result == ShellExe::TimedOutResult)
         return QCoreApplication::translate("JoinRun", "the converter took longer than %1 minutes")
             .arg(ShellExe::waitBoundMilliseconds() / 60000.0);
@@ -94,6 +92,8 @@ void JoinRun::record(int line, const QString& description) {
     failure.line = line;
     failure.description = description;
     failure.detail = std::exchange(m_converterSays, QString());
+    failure.converterKind = std::exchange(m_converterKind, std::nullopt);
+    failure.converterResult = std::exchange(m_converterResult, 0);
     m_report.failures.push_back(failure);
     const bool told = std::any_of(m_toldBefore.begin(), m_toldBefore.end(), [&](const JoinFailure& before) {
         return before.line == failure.line && before.position == failure.position &&
@@ -135,12 +135,12 @@ JoinReport JoinRun::attempt() {
     if (!stopped()) writeResult();
     // A join ended early leaves no result, not even the parts it wrote before the end came; nor does
     // one that could not write all of its result: a result in pieces is no result.
-    if (stopped() || m_resultIncomplete)
-        discardResult();
-    else
-        noticeFlattened();
+    const bool whole = !stopped() && !m_resultIncomplete;
+    if (whole) noticeFlattened();
     cleanUp();
-    if (m_report.written.isEmpty()) removeMadeFolder();
+    // An output folder this join made goes again with what it wrote, or when it wrote nothing.
+    if (!whole || m_report.written.isEmpty())
+        JoinPaths::TakeBack(&m_report.written, JoinPaths::OutputPrefix(m_request.output), m_madeFolder);
     // The working folder goes with everything in it, however the join ended.
     m_workFolder.reset();
     return m_report;
@@ -153,31 +153,29 @@ void JoinRun::openWorkFolder() {
     m_steps(100, [&] { m_workFolder = std::make_unique<RunFolder>(); });
 }
 
-QString JoinRun::converterCommand(const QString& source, const char* format) const {
-    return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) +
-           m_colour->converterOptions(modJoinImages::FullSizeBitmapPath(source)) +
-           (m_keepAlpha ? QStringLiteral(" -alpha -out ") : QStringLiteral(" -out ")) +
-           QLatin1String(format) + QLatin1Char(' ') + ShellExe::QuoteArgument(source);
+QStringList JoinRun::converterCommand(const QString& source, const char* format) const {
+    QStringList command{ConverterStaging::StagedPath()};
+    command << m_colour->converterOptions(JoinPaths::FullSizeBitmapPath(source));
+    if (m_keepAlpha) command << QStringLiteral("-alpha");
+    return command << QStringLiteral("-out") << QLatin1String(format) << source;
 }
 
-QString JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
+QStringList JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
     const OutputFormat format = m_request.outputOptions.format;
-    QString options;
+    QStringList command{ConverterStaging::StagedPath()};
     if (m_flattens)
-        options += QStringLiteral(" -flatten ") +
-                   LayoutOptions::backgroundText(false, m_colour->painted(m_request.layout.background));
+        command << QStringLiteral("-flatten")
+                << LayoutOptions::backgroundText(false, m_colour->painted(m_request.layout.background));
     else if (m_keepAlpha)
-        options += QStringLiteral(" -alpha");
+        command << QStringLiteral("-alpha");
     // The join keeps as many cores busy as it has workers, the result's encoding included.
-    options += QStringLiteral(" -threads ") + QString::number(std::min(m_workers, 256));
+    command << QStringLiteral("-threads") << QString::number(std::min(m_workers, 256));
     if (format.takesQuality() && m_request.outputOptions.quality > 0)
-        options += QStringLiteral(" -quality ") + QString::number(m_request.outputOptions.quality);
-    options += m_colour->resultOptions();
+        command << QStringLiteral("-quality") << QString::number(m_request.outputOptions.quality);
+    command << m_colour->resultOptions();
     // The converter names its result with the format's own extension; any other is given.
-    if (m_resultExtension != format.extension())
-        options += QStringLiteral(" -o ") + ShellExe::QuoteArgument(result);
-    return ShellExe::QuoteArgument(ConverterStaging::StagedPath()) + options + QStringLiteral(" -out ") +
-           format.text() + QLatin1Char(' ') + ShellExe::QuoteArgument(bitmap);
+    if (m_resultExtension != format.extension()) command << QStringLiteral("-o") << result;
+    return command << QStringLiteral("-out") << format.text() << bitmap;
 }
 
 void JoinRun::checkConverted(qint32 result, const QString& errors, const QString& source,
@@ -185,18 +183,19 @@ void JoinRun::checkConverted(qint32 result, const QString& errors, const QString
     if (result == 0) return;
     // A converter ended because the join was: nothing is reported any more.
     if (stopped()) throw PlatformError(PlatformError::InvalidPicture, shownAs);
-    m_converterSays = converterReason(errors, source, result);
+    const std::optional<ConverterReport::Record> record = ConverterReport::failure(errors, source);
+    m_converterSays = converterReason(record, result);
+    m_converterKind = record ? std::optional(record->kind) : std::nullopt;
+    m_converterResult = result;
     throw PlatformError(PlatformError::InvalidPicture, shownAs + QStringLiteral(": ") + m_converterSays);
 }
 
 void JoinRun::noticeFirstOnly(const QString& errors, const QString& source, const QString& shownAs) {
     // Once for each file: an animation or a document of pages gives the join its first picture.
-    const QString prefix = QStringLiteral("nconvert: ") + source + QStringLiteral(": note: ");
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        if (line.startsWith(prefix) && !m_toldFirstOnly.contains(shownAs)) {
+    for (const ConverterReport::Record& record : ConverterReport::about(errors, source))
+        if (record.kind == ConverterReport::Kind::Note && !m_toldFirstOnly.contains(shownAs)) {
             m_toldFirstOnly.insert(shownAs);
-            m_form.notice(shownAs + QLatin1Char(' ') + line.mid(prefix.size()).trimmed() + QLatin1Char('.'));
+            m_form.notice(shownAs + QLatin1Char(' ') + record.reason.trimmed() + QLatin1Char('.'));
         }
 }
 
@@ -206,7 +205,7 @@ void JoinRun::prepareConversion(ConverterQueue::Job& job) {
     const QString slot = ConverterQueue::slotFolder(Environment::tempFolder(), job.n, m_workers);
     QDir().mkpath(slot); // where it cannot be made, the copy says why
     job.copyPath = slot + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
-    job.bitmapPath = modJoinImages::FullSizeBitmapPath(job.copyPath);
+    job.bitmapPath = JoinPaths::FullSizeBitmapPath(job.copyPath);
     job.convert = m_converterStaged;
     auto attempt = [&job](int line, const std::function<void()>& body) {
         if (job.failure) return;
@@ -246,15 +245,15 @@ void JoinRun::nameResult() {
     // Every file of the result, the canvas's bitmap included, is written under a hidden name and put in
     // place only once the join is over (modJoinImages::JoinImages): an earlier result of the same name
     // stays until then, and an input of that name is read before it is replaced.
-    m_intermediateBitmapPath = ResultStaging::hidden(modJoinImages::OutputPrefix(m_request.output) +
+    m_intermediateBitmapPath = ResultStaging::hidden(JoinPaths::OutputPrefix(m_request.output) +
                                                      name.left(dot + 1) + QStringLiteral("bmp"));
 }
 
 void JoinRun::makeOutputFolder() {
     about(JoinFailure::Kind::OutputFolder);
-    const QString prefix = modJoinImages::OutputPrefix(m_request.output);
+    const QString prefix = JoinPaths::OutputPrefix(m_request.output);
     // The outermost folder that is missing is the one to take away again should nothing be written.
-    const QString outermost = modJoinImages::OutermostMissingFolder(prefix);
+    const QString outermost = JoinPaths::OutermostMissingFolder(prefix);
     if (!outermost.isEmpty()) {
         if (!m_steps(108, [&] { FileSystem::createFolders(prefix); })) {
             m_noPlaceForResult = true;
@@ -287,13 +286,9 @@ void JoinRun::checkOutputFolder(const QString& folder) {
     });
 }
 
-void JoinRun::removeMadeFolder() {
-    modJoinImages::RemoveMadeFolders(modJoinImages::OutputPrefix(m_request.output), m_madeFolder);
-}
-
 void JoinRun::prepareCanvas() {
     about(JoinFailure::Kind::Result);
-    m_steps(120, [&] { modJoinImages::SplitOutputPath(m_intermediateBitmapPath, &m_base, &m_extension); });
+    m_steps(120, [&] { JoinPaths::SplitOutputPath(m_intermediateBitmapPath, &m_base, &m_extension); });
     m_steps(124, [&] { m_canvas.setAutoRedraw(true); });
     // The canvas grows on disk beside its saves, so that a join's memory does not grow with it.
     m_canvas.keepBeside(m_intermediateBitmapPath);
@@ -351,7 +346,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     if (step.ok() && m_colour->trying() && !learnColour(*fullBitmap)) return QImage();
 
     aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be read as a picture"));
-    const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
+    const float factor = JoinPaths::ReductionFactor(m_request.reducePercent);
     const bool reduced = m_request.reducePercent > 0;
     QImage picture;
     if (m_composition) {
@@ -374,7 +369,7 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
 }
 
 QImage JoinRun::loadReduced(int n, const QString& fullBitmap, bool* ok) {
-    const float factor = modJoinImages::ReductionFactor(m_request.reducePercent);
+    const float factor = JoinPaths::ReductionFactor(m_request.reducePercent);
     PictureBox& newpic = m_form.newpic();
     PictureBox& creator = m_form.Creator();
     PassSteps step(m_steps);
@@ -385,10 +380,10 @@ QImage JoinRun::loadReduced(int n, const QString& fullBitmap, bool* ok) {
     int h = 0;
     QImage picture;
     step(180,
-         [&] { reducedBitmap = modJoinImages::ReducedBitmapPath(Environment::tempFolder(), n, fullBitmap); });
+         [&] { reducedBitmap = JoinPaths::ReducedBitmapPath(Environment::tempFolder(), n, fullBitmap); });
     step(182, [&] { creator.LoadPicture(fullBitmap); });
-    step(184, [&] { w = modJoinImages::ReducedSide(creator.ScaleWidth(), factor); });
-    step(186, [&] { h = modJoinImages::ReducedSide(creator.ScaleHeight(), factor); });
+    step(184, [&] { w = JoinPaths::ReducedSide(creator.ScaleWidth(), factor); });
+    step(186, [&] { h = JoinPaths::ReducedSide(creator.ScaleHeight(), factor); });
     step(188, [&] { newpic.resize(w, newpic.ScaleHeight()); });
     step(190, [&] { newpic.resize(newpic.ScaleWidth(), h); });
     step(192, [&] { newpic.PaintPicture(creator.Picture(), 0, 0, w, h); });
@@ -402,7 +397,7 @@ QImage JoinRun::loadReduced(int n, const QString& fullBitmap, bool* ok) {
 void JoinRun::placeDown(const QImage& picture) {
     PassSteps step(m_steps);
     int height = 0;
-    step(206, [&] { height = modJoinImages::AddToRunningSize(m_runningHeight, picture.height()); });
+    step(206, [&] { height = JoinPaths::AddToRunningSize(m_runningHeight, picture.height()); });
     const int width = std::max(m_runningWidth, picture.width());
     step(210, [&] { m_canvas.resize(width, height); });
     if (!step.ok()) return;
@@ -415,20 +410,19 @@ void JoinRun::placeDown(const QImage& picture) {
 
 void JoinRun::placeAcross(const QImage& picture) {
     PassSteps step(m_steps);
-    if (m_steps.test(214,
-                     [&] { return qint64(m_runningWidth) + picture.width() > modJoinImages::WidthLimit; })) {
+    if (m_steps.test(214, [&] { return qint64(m_runningWidth) + picture.width() > JoinPaths::WidthLimit; })) {
         m_inParts = true;
         // The strip so far becomes part k; this picture starts the next strip at x = 0.
         if (m_stripHoldsPictures) {
             const JoinFailure subject = m_subject;
             about(JoinFailure::Kind::Result);
-            step(216, [&] { m_partCounter = modJoinImages::NextPartNumber(m_partCounter); });
+            step(216, [&] { m_partCounter = JoinPaths::NextPartNumber(m_partCounter); });
             if (step.ok()) startNextStrip();
             m_subject = subject;
         }
     }
     int width = 0;
-    step(234, [&] { width = modJoinImages::AddToRunningSize(m_runningWidth, picture.width()); });
+    step(234, [&] { width = JoinPaths::AddToRunningSize(m_runningWidth, picture.width()); });
     const int height = std::max(m_runningHeight, picture.height());
     step(238, [&] { m_canvas.resize(width, height); });
     if (!step.ok()) return;
@@ -440,7 +434,7 @@ void JoinRun::placeAcross(const QImage& picture) {
 }
 
 void JoinRun::startNextStrip() {
-    writeOutput(218, modJoinImages::PartBitmapPath(m_base, m_partCounter, m_extension));
+    writeOutput(218, JoinPaths::PartBitmapPath(m_base, m_partCounter, m_extension));
     m_steps(226, [&] { m_canvas.setAutoRedraw(false); });
     m_steps(228, [&] { m_canvas.Cls(); });
     m_steps(230, [&] { m_canvas.resize(33, 33); });
@@ -476,11 +470,6 @@ bool JoinRun::stopped() {
     return true;
 }
 
-void JoinRun::discardResult() {
-    ResultStaging::discard(m_report.written);
-    m_report.written.clear();
-}
-
 void JoinRun::writeOutput(int line, const QString& bitmap) {
     if (stopped()) return;
     about(JoinFailure::Kind::Result);
@@ -492,8 +481,8 @@ void JoinRun::writeOutput(int line, const QString& bitmap) {
     // With pages about, every numbered file takes the next page number: a part that needs no cutting
     // is a page of its own.
     if (m_pageLength > 0 && bitmap != m_intermediateBitmapPath) {
-        if (!m_steps(line, [&] { m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber); })) return;
-        name = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+        if (!m_steps(line, [&] { m_pageNumber = JoinPaths::NextPartNumber(m_pageNumber); })) return;
+        name = JoinPaths::PartBitmapPath(m_base, m_pageNumber, m_extension);
     }
     if (saveCanvas(line, name)) convertToResult(line, name);
 }
@@ -508,7 +497,7 @@ bool JoinRun::saveCanvas(int line, const QString& bitmap) {
 }
 
 void JoinRun::convertToResult(int line, const QString& bitmap) {
-    const QString result = modJoinImages::FullSizeBitmapPath(bitmap).chopped(3) + m_resultExtension;
+    const QString result = JoinPaths::FullSizeBitmapPath(bitmap).chopped(3) + m_resultExtension;
     const bool converted = m_steps(line + 4, [&] {
         if (!m_converterStaged) throw PlatformError(PlatformError::FileNotFound, QStringLiteral("converter"));
         try {
@@ -575,8 +564,8 @@ void JoinRun::writePages(int line, const QString& bitmap) {
     for (int index = 0; index < pages->count() && !stopped() && !m_resultIncomplete; ++index) {
         QString page;
         const bool written = m_steps(282, [&] {
-            m_pageNumber = modJoinImages::NextPartNumber(m_pageNumber);
-            page = modJoinImages::PartBitmapPath(m_base, m_pageNumber, m_extension);
+            m_pageNumber = JoinPaths::NextPartNumber(m_pageNumber);
+            page = JoinPaths::PartBitmapPath(m_base, m_pageNumber, m_extension);
             pages->write(index, page);
         });
         if (written && FileHelpers::FileThere(page)) {
@@ -606,7 +595,7 @@ void JoinRun::refuseTooWide() {
 }
 
 void JoinRun::checkPages(const ResultPages& pages) const {
-    if (pages.count() > modJoinImages::MaxPartCounter - m_pageNumber)
+    if (pages.count() > JoinPaths::MaxPartCounter - m_pageNumber)
         throw PlatformError(PlatformError::Overflow,
                             QCoreApplication::translate("JoinRun", "%1 pages are more than can be numbered")
                                 .arg(pages.count()));
@@ -633,8 +622,8 @@ void JoinRun::writeResult() {
     }
     int last = 0;
     about(JoinFailure::Kind::Result);
-    if (m_steps(258, [&] { last = modJoinImages::NextPartNumber(m_partCounter); }))
-        writeOutput(258, modJoinImages::PartBitmapPath(m_base, last, m_extension));
+    if (m_steps(258, [&] { last = JoinPaths::NextPartNumber(m_partCounter); }))
+        writeOutput(258, JoinPaths::PartBitmapPath(m_base, last, m_extension));
 }
 
 void JoinRun::cleanUp() {

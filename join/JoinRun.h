@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConverterQueue.h"
+#include "ConverterReport.h"
 #include "JoinReport.h"
 #include "JoinRequest.h"
 #include "KeptColour.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class JoinControls;
 class LayoutComposition;
@@ -73,17 +75,12 @@ private:
     bool learnColour(const QString& bitmap);
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
-    // A stopped join, or one whose result is not whole, leaves no result: the hidden files it wrote
-    // are removed, and the earlier result stays as it was.
-    void discardResult();
-    // An output folder this join made and wrote nothing into goes again.
-    void removeMadeFolder();
 
-    // The converter's command line to turn `source` into a file of `format` next to it. `alpha` keeps
+    // The converter and its arguments to turn `source` into a file of `format` next to it. `alpha` keeps
     // transparency through the conversion, for joins on a transparent background only.
-    QString converterCommand(const QString& source, const char* format) const;
-    // The converter's command line to turn the canvas `bitmap` into the result file `result`.
-    QString resultCommand(const QString& bitmap, const QString& result) const;
+    QStringList converterCommand(const QString& source, const char* format) const;
+    // The converter and its arguments to turn the canvas `bitmap` into the result file `result`.
+    QStringList resultCommand(const QString& bitmap, const QString& result) const;
     // Throws PlatformError with the converter's own reason, naming `shownAs`, when the converter's
     // `result` for `source` says it failed.
     void checkConverted(qint32 result, const QString& errors, const QString& source, const QString& shownAs);
@@ -100,6 +97,9 @@ private:
     JoinReport m_report;
     JoinFailure m_subject;
     QString m_converterSays; // the converter's reason for the failure being reported
+    // The kind of the converter's record and its result, for the failure being reported.
+    std::optional<ConverterReport::Kind> m_converterKind;
+    qint32 m_converterResult = 0;
 
     std::unique_ptr<RunFolder> m_workFolder;
     std::unique_ptr<ConverterQueue> m_queue;

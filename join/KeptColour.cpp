@@ -1,7 +1,6 @@
 #include "KeptColour.h"
 
 #include "ColourProbe.h"
-#include "ShellExe.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/ReplacingFile.h"
@@ -59,9 +58,9 @@ KeptColour::KeptColour(OutputOptions::ColourSpace option, const QStringList& ite
     m_trying = option == OutputOptions::ColourSpace::Keep && ColourProbe::mayShareOneSpace(items);
 }
 
-QString KeptColour::converterOptions(const QString& bitmap) const {
-    if (!m_trying) return QString();
-    return QStringLiteral(" -keep-colour ") + ShellExe::QuoteArgument(profilePath(bitmap));
+QStringList KeptColour::converterOptions(const QString& bitmap) const {
+    if (!m_trying) return {};
+    return {QStringLiteral("-keep-colour"), profilePath(bitmap)};
 }
 
 KeptColour::Outcome KeptColour::learn(const QString& bitmap) {
@@ -92,8 +91,9 @@ KeptColour::Outcome KeptColour::learn(const QString& bitmap) {
     return Outcome::Chosen;
 }
 
-QString KeptColour::resultOptions() const {
-    return kept() ? QStringLiteral(" -icc ") + ShellExe::QuoteArgument(m_profilePath) : QString();
+QStringList KeptColour::resultOptions() const {
+    if (!kept()) return {};
+    return {QStringLiteral("-icc"), m_profilePath};
 }
 
 QRgb KeptColour::painted(QRgb srgb) const {

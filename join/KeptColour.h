@@ -26,14 +26,14 @@ public:
 
     // Whether the converters are asked to keep their pictures' space.
     bool trying() const { return m_trying; }
-    // The converter's options for the picture converted into `bitmap`: " -keep-colour PATH" while
+    // The converter's options for the picture converted into `bitmap`: -keep-colour PATH while
     // trying, else nothing.
-    QString converterOptions(const QString& bitmap) const;
+    QStringList converterOptions(const QString& bitmap) const;
     // What the converter of the picture converted into `bitmap` handed over, compared with the
     // join's space (and the file it wrote taken away).
     Outcome learn(const QString& bitmap);
-    // The converter's options for a result file: " -icc PATH" while a space other than sRGB is kept.
-    QString resultOptions() const;
+    // The converter's options for a result file: -icc PATH while a space other than sRGB is kept.
+    QStringList resultOptions() const;
     // Whether the result is in a space other than sRGB.
     bool kept() const { return !m_profile.isEmpty(); }
     // An sRGB colour as the result's space holds it (alpha unchanged).

@@ -1,12 +1,12 @@
 #include "LayoutComposition.h"
 
+#include "JoinPaths.h"
 #include "PictureBox.h"
 #include "core/CellPainter.h"
 #include "core/LayoutPlan.h"
 #include "core/NumberedSteps.h"
 #include "core/PageCuts.h"
 #include "core/StitchLayout.h"
-#include "modJoinImages.h"
 #include "platform/FileSystem.h"
 #include "platform/Pictures.h"
 #include "platform/PlatformError.h"
@@ -92,7 +92,7 @@ void LayoutComposition::compose(NumberedSteps& steps, PictureBox& canvas,
         }
         m_writing = {plan, file};
         if (plan.numbered)
-            writeOutput(218, modJoinImages::PartBitmapPath(base, file + 1, extension));
+            writeOutput(218, JoinPaths::PartBitmapPath(base, file + 1, extension));
         else
             writeOutput(250, intermediateBitmapPath);
     }

@@ -18,15 +18,19 @@ qint32 startFailure(int errorNumber) {
 
 std::unique_ptr<ProcessLauncher> ShellExe::Start(const QString& commandLine, int windowStyle,
                                                  bool captureErrors, qint32* failure) {
+    return Start(ProcessLauncher::splitCommandLine(commandLine), windowStyle, captureErrors, failure);
+}
+
+std::unique_ptr<ProcessLauncher> ShellExe::Start(const QStringList& command, int windowStyle,
+                                                 bool captureErrors, qint32* failure) {
     if (windowStyle < 0 || windowStyle > 6) windowStyle = DefaultWindowStyle;
-    const QStringList parts = ProcessLauncher::splitCommandLine(commandLine);
-    if (parts.isEmpty()) {
+    if (command.isEmpty()) {
         *failure = startFailure(PlatformError::InvalidCall);
         return nullptr;
     }
     auto process = std::make_unique<ProcessLauncher>();
     if (captureErrors) process->captureErrors();
-    if (const int error = process->start(parts.first(), parts.mid(1), windowStyle); error != 0) {
+    if (const int error = process->start(command.first(), command.mid(1), windowStyle); error != 0) {
         *failure = startFailure(error);
         return nullptr;
     }
@@ -45,10 +49,14 @@ qint32 ShellExe::WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& star
 
 qint32 ShellExe::RunProgramAndWait(const QString& commandLine, int windowStyle, QString* errors,
                                    const std::function<bool()>& stop) {
+    return RunProgramAndWait(ProcessLauncher::splitCommandLine(commandLine), windowStyle, errors, stop);
+}
+
+qint32 ShellExe::RunProgramAndWait(const QStringList& command, int windowStyle, QString* errors,
+                                   const std::function<bool()>& stop) {
     const QDeadlineTimer started = QDeadlineTimer::current();
     qint32 failure = 0;
-    const std::unique_ptr<ProcessLauncher> process =
-        Start(commandLine, windowStyle, errors != nullptr, &failure);
+    const std::unique_ptr<ProcessLauncher> process = Start(command, windowStyle, errors != nullptr, &failure);
     if (!process) return failure;
     return WaitForEnd(*process, started, errors, stop);
 }

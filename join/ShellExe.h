@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -40,10 +41,17 @@ public:
     static qint32 RunProgramAndWait(const QString& commandLine, int windowStyle = DefaultWindowStyle,
                                     QString* errors = nullptr, const std::function<bool()>& stop = {});
 
+    // The same with the program and its arguments as they are, none of them quoted: `command` is the
+    // program followed by its arguments. The join runs its converter this way.
+    static qint32 RunProgramAndWait(const QStringList& command, int windowStyle = DefaultWindowStyle,
+                                    QString* errors = nullptr, const std::function<bool()>& stop = {});
+
     // The two halves of RunProgramAndWait, for programs that run side by side: Start answers the
     // running program, or nothing with the failure's result in `failure`; WaitForEnd waits for it
     // within the bound counted from `started` and answers its result as RunProgramAndWait does.
     static std::unique_ptr<ProcessLauncher> Start(const QString& commandLine, int windowStyle,
+                                                  bool captureErrors, qint32* failure);
+    static std::unique_ptr<ProcessLauncher> Start(const QStringList& command, int windowStyle,
                                                   bool captureErrors, qint32* failure);
     static qint32 WaitForEnd(ProcessLauncher& process, const QDeadlineTimer& started, QString* errors,
                              const std::function<bool()>& stop = {});

@@ -6,6 +6,7 @@
 #include "app/FormJoinControls.h"
 #include "core/FileHelpers.h"
 #include "imagelist/ImageListView.h"
+#include "join/ConverterReport.h"
 #include "join/ConverterStaging.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
@@ -228,6 +229,9 @@ void TestJoin::brokenImageNeverBorrowsAnotherPicture() {
     QCOMPARE(JoinRig::lines(report), (QList<int>{line, line}));
     QCOMPARE(report.failures.front().kind, JoinFailure::Kind::Input);
     QCOMPARE(report.failures.front().item, broken);
+    // The converter said why in a record of its own, about each picture.
+    for (const JoinFailure& failure : report.failures)
+        QCOMPARE(failure.converterKind, std::optional(ConverterReport::Kind::Picture));
     // The report names the user's own file, not a working copy.
     const QString& description = report.failures.front().description;
     QVERIFY2(description.startsWith(QStringLiteral("Invalid picture (") + broken + QStringLiteral(": ")),

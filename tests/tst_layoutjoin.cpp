@@ -4,6 +4,7 @@
 // result too long for one file is cut into.
 #include "app/Form1.h"
 #include "core/CellPainter.h"
+#include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
 #include "platform/PlatformError.h"
@@ -318,7 +319,7 @@ void TestLayoutJoin::reducedSidesRoundToEvenAndNeverVanish() {
     QFETCH(int, side);
     QFETCH(int, percent);
     QFETCH(int, expected);
-    QCOMPARE(modJoinImages::ReducedSide(side, modJoinImages::ReductionFactor(percent)), expected);
+    QCOMPARE(JoinPaths::ReducedSide(side, JoinPaths::ReductionFactor(percent)), expected);
 }
 
 void TestLayoutJoin::reducedJoinsUseTheRoundedSizes_data() {
@@ -703,11 +704,11 @@ void TestLayoutJoin::widthLimitCutsTheResultIntoParts() {
 }
 
 void TestLayoutJoin::overflowsAreRefusedNotWrapped() {
-    QCOMPARE(modJoinImages::AddToRunningSize(2147483000, 647), 2147483647);
-    QVERIFY_THROWS_EXCEPTION(PlatformError, modJoinImages::AddToRunningSize(2147483000, 648));
-    QCOMPARE(modJoinImages::NextPartNumber(32766), 32767);
+    QCOMPARE(JoinPaths::AddToRunningSize(2147483000, 647), 2147483647);
+    QVERIFY_THROWS_EXCEPTION(PlatformError, JoinPaths::AddToRunningSize(2147483000, 648));
+    QCOMPARE(JoinPaths::NextPartNumber(32766), 32767);
     try {
-        modJoinImages::NextPartNumber(32767);
+        JoinPaths::NextPartNumber(32767);
         QFAIL("the part counter passed 32767");
     } catch (const PlatformError& error) {
         QCOMPARE(error.number(), int(PlatformError::Overflow));
@@ -731,17 +732,17 @@ void TestLayoutJoin::outputPathNaming_data() {
 void TestLayoutJoin::outputPathNaming() {
     QFETCH(QString, copy);
     QFETCH(QString, bitmap);
-    QCOMPARE(modJoinImages::FullSizeBitmapPath(copy), bitmap);
+    QCOMPARE(JoinPaths::FullSizeBitmapPath(copy), bitmap);
     const QString s = QDir::separator();
-    QCOMPARE(modJoinImages::ReducedBitmapPath("/t", 7, bitmap), "/t" + s + "007.bmp");
-    QCOMPARE(modJoinImages::ReducedBitmapPath("/t", 1234, bitmap), "/t" + s + "234.bmp");
+    QCOMPARE(JoinPaths::ReducedBitmapPath("/t", 7, bitmap), "/t" + s + "007.bmp");
+    QCOMPARE(JoinPaths::ReducedBitmapPath("/t", 1234, bitmap), "/t" + s + "234.bmp");
     QString base;
     QString extension;
-    modJoinImages::SplitOutputPath("/my.pictures" + s + "joined.bmp", &base, &extension);
+    JoinPaths::SplitOutputPath("/my.pictures" + s + "joined.bmp", &base, &extension);
     QCOMPARE(base, "/my.pictures" + s + "joined");
     QCOMPARE(extension, QStringLiteral("bmp"));
-    QCOMPARE(modJoinImages::PartBitmapPath(base, 12, extension), "/my.pictures" + s + "joined-12.bmp");
-    QVERIFY_THROWS_EXCEPTION(PlatformError, modJoinImages::SplitOutputPath("/nodot", &base, &extension));
+    QCOMPARE(JoinPaths::PartBitmapPath(base, 12, extension), "/my.pictures" + s + "joined-12.bmp");
+    QVERIFY_THROWS_EXCEPTION(PlatformError, JoinPaths::SplitOutputPath("/nodot", &base, &extension));
 }
 
 void TestLayoutJoin::formatSideLimitCutsIntoPagesAndSaysSo_data() {

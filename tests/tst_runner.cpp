@@ -1,5 +1,6 @@
 // The program runner and the staging of the converter it runs.
 #include "app/Main.h"
+#include "join/ConverterReport.h"
 #include "join/ConverterStaging.h"
 #include "join/ShellExe.h"
 #include "platform/Environment.h"
@@ -138,6 +139,8 @@ private slots:
     void stagingReplacesAnExistingFile_data();
     void stagingReplacesAnExistingFile();
     void stagedConverterRuns();
+    void converterFailureComesAsOneRecord_data();
+    void converterFailureComesAsOneRecord();
     void removalDeletesTheStagedFile();
 
 private:
@@ -662,6 +665,48 @@ void TestRunner::stagedConverterRuns() {
     QVERIFY(!bitmap.isNull());
     QCOMPARE(bitmap.size(), picture.size());
     QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void TestRunner::converterFailureComesAsOneRecord_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::newRow("no picture") << QStringLiteral("plain.png") << QByteArray("not a picture");
+    QTest::newRow("missing") << QStringLiteral("gone.png") << QByteArray();
+    QTest::newRow("tab and percent in the name")
+        << QStringLiteral("a\tb %25 100%.png") << QByteArray("GIF89a");
+    QTest::newRow("line break in the name") << QStringLiteral("two\nlines\r.png") << QByteArray("\x89PNG");
+}
+
+// Started by the join, the converter tells its failure as one record, read by its fields whatever
+// the file is called: its kind, the file it was given and the reason it gives in words when run by hand.
+void TestRunner::converterFailureComesAsOneRecord() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString file = path(name);
+    if (!bytes.isEmpty()) QVERIFY(writeFile(file, bytes));
+    ConverterStaging::Stage(ConverterStaging::LoadResource());
+    QString errors;
+    const QStringList command{ConverterStaging::StagedPath(), QStringLiteral("-out"), QStringLiteral("bmp"),
+                              file};
+    QCOMPARE(ShellExe::RunProgramAndWait(command, 0, &errors), 1);
+    QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+    const std::optional<ConverterReport::Record> record = ConverterReport::failure(errors, file);
+    QVERIFY2(record, qPrintable(errors));
+    QCOMPARE(record->kind, ConverterReport::Kind::Picture);
+    QCOMPARE(record->file, file);
+    QVERIFY(ConverterReport::failure(errors, file + QStringLiteral("x")) == std::nullopt);
+
+    // Run by hand, it says the same in words.
+    QProcess byHand;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromLatin1(ConverterReport::variable()));
+    byHand.setProcessEnvironment(environment);
+    byHand.start(ConverterStaging::StagedPath(), command.mid(1));
+    QVERIFY(byHand.waitForFinished());
+    QCOMPARE(byHand.exitCode(), 1);
+    const QString words = QString::fromLocal8Bit(byHand.readAllStandardError());
+    QCOMPARE(words,
+             QStringLiteral("nconvert: ") + file + QStringLiteral(": ") + record->reason + QLatin1Char('\n'));
 }
 
 void TestRunner::removalDeletesTheStagedFile() {
