@@ -667,7 +667,7 @@ void TestJoin::progressIsSetBeforeEachImageIsConverted() {
         rig.add(QStringLiteral("i%1.png").arg(i), pattern(10, 10, uint32_t(i)));
     RecordingControls controls(*rig.form);
     QStringList seen;
-    controls.onProgress = [&](double percent) {
+    controls.onProgress = [&](double done) {
         // Set before this image is placed; by then the ones before it have been placed and their
         // working files are gone (the pictures after it may be on their way).
         const int n = int(controls.progress.size());
@@ -677,7 +677,7 @@ void TestJoin::progressIsSetBeforeEachImageIsConverted() {
             const QString name = QFileInfo(files.next()).fileName();
             if (name.startsWith(QLatin1Char('i')) && name.mid(1, 1).toInt() < n) earlier << name;
         }
-        seen << QStringLiteral("%1:%2:%3").arg(percent).arg(n).arg(earlier.join(QLatin1Char(',')));
+        seen << QStringLiteral("%1:%2:%3").arg(done).arg(n).arg(earlier.join(QLatin1Char(',')));
     };
     QList<int> bar;
     connect(rig.form->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { bar << value; });
