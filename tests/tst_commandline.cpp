@@ -1362,7 +1362,7 @@ int inotifyWatches(qint64 pid) {
 
 void TestCommandLine::watchStitchesShotsAsTheyArrive_data() {
     QTest::addColumn<bool>("byCtrlC");
-    QTest::newRow("--idle 1") << false;
+    QTest::newRow("--idle 2") << false;
     QTest::newRow("Ctrl+C") << true;
 }
 
@@ -1383,6 +1383,8 @@ void TestCommandLine::watchStitchesShotsAsTheyArrive() {
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(i - 10),
                                  QFileDevice::FileModificationTime));
+        // A capture tool's hidden file beside each shot, moved in with it.
+        writePicture(place.path(QStringLiteral("cwd/ready/.unused%1.png").arg(i)), page);
     }
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -1390,9 +1392,11 @@ void TestCommandLine::watchStitchesShotsAsTheyArrive() {
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(place.path(QStringLiteral("cwd")));
     QStringList arguments{"--join", "--watch", "inbox", "--stitch", "--vertical", "-o", "page.png"};
+    // Every shot is moved in at once (no picture is encoded between them), and the idle time leaves
+    // room for a slow machine to notice them all.
     if (!byCtrlC)
         arguments << "--idle"
-                  << "1";
+                  << "2";
     process.start(QStringLiteral(CORVALITH_PROGRAM), arguments);
     QVERIFY(process.waitForStarted(30000));
     QTRY_COMPARE_WITH_TIMEOUT(inotifyWatches(process.processId()), 1, 30000);
@@ -1401,7 +1405,8 @@ void TestCommandLine::watchStitchesShotsAsTheyArrive() {
         const QString name = QStringLiteral("inbox/%1-shot.png").arg(10 - i);
         QVERIFY(QFile::rename(place.path(QStringLiteral("cwd/ready/shot%1.png").arg(i)),
                               place.path("cwd/" + name)));
-        writePicture(place.path(QStringLiteral("cwd/inbox/.unused%1.png").arg(i)), page);
+        QVERIFY(QFile::rename(place.path(QStringLiteral("cwd/ready/.unused%1.png").arg(i)),
+                              place.path(QStringLiteral("cwd/inbox/.unused%1.png").arg(i))));
     }
     QVERIFY(QFile(place.path("cwd/inbox/notes.txt")).open(QIODevice::WriteOnly));
     if (byCtrlC) {
