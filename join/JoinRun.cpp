@@ -509,7 +509,10 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
         } catch (const PlatformError&) {
             // Ended early (Ctrl+C, the window closed) or failed, the converter took away what it was
             // writing; the composed picture goes too, and no earlier file of the result's name is touched.
+            // A converter that had just put its result in place when the signal came leaves it under
+            // its hidden name: that goes as well.
             removeIfThere(bitmap);
+            removeIfThere(result);
             if (stopped()) throw;
             m_resultIncomplete = true;
             throw PlatformError(
