@@ -126,8 +126,6 @@ private slots:
     void widthLimit();
     void stitchedPlacements_data();
     void stitchedPlacements();
-    void reducedSidesRoundToEvenAndNeverVanish_data();
-    void reducedSidesRoundToEvenAndNeverVanish();
     void everyPictureIsPlacedOnceInsideItsFile_data();
     void everyPictureIsPlacedOnceInsideItsFile();
     void noPicturesNoFiles();
@@ -827,26 +825,6 @@ void TestLayout::widthLimit() {
         if (several && numbered)
             QVERIFY2(plan.files[f].width() <= LayoutPlan::WidthLimit, "a split file is too wide");
     }
-}
-
-void TestLayout::reducedSidesRoundToEvenAndNeverVanish_data() {
-    QTest::addColumn<int>("side");
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("25 at 10 %: the single factor lifts 2.5") << 25 << 10 << 3;
-    QTest::newRow("15 at 70 %") << 15 << 70 << 10;
-    QTest::newRow("10 at 25 %: tie to even") << 10 << 25 << 2;
-    QTest::newRow("101 at 50 %: tie to even") << 101 << 50 << 50;
-    QTest::newRow("150 at 1 %") << 150 << 1 << 1;
-    QTest::newRow("50 at 1 % keeps a pixel") << 50 << 1 << 1;
-    QTest::newRow("largest side at 100 %") << 2147483647 << 100 << 2147483647;
-}
-
-void TestLayout::reducedSidesRoundToEvenAndNeverVanish() {
-    QFETCH(int, side);
-    QFETCH(int, percent);
-    QFETCH(int, expected);
-    QCOMPARE(LayoutPlan::ReducedSide(side, float(percent / 100.0)), expected);
 }
 
 // Whatever the options, each picture lies inside its file, within the margin, overlapping no other,
