@@ -45,11 +45,16 @@ click 100 68
 sleep 0.3
 xdotool key --clearmodifiers ctrl+s # Save List…
 saver=$(wait_for_window "Save List")
+# Without a window manager the keys go where the X server's focus is, which the program moves to a
+# new dialog only after it has mapped it: a slow (sanitized) program would lose the first letters.
+xdotool windowfocus --sync "$saver"
 xdotool type --delay 5 "$work/page"
 xdotool key --clearmodifiers Return
 wait_gone "$saver"
 for _ in $(seq 100); do [[ -f "$work/page.corvalith" ]] && break; sleep 0.1; done
-[[ -f "$work/page.corvalith" ]] || fail "Save List wrote no page.corvalith"
+[[ -f "$work/page.corvalith" ]] ||
+    fail "Save List wrote no page.corvalith; windows: $(for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        xdotool getwindowname "$id"; done | tr '\n' '|'); new files: $(cd "$work" && find . -maxdepth 2 -newer config/Tarvelkin.ini | tr '\n' ' ')"
 rows=$(grep -c '"inbox/shot-[1-5].png"' "$work/page.corvalith" || true)
 [[ "$rows" == 5 ]] || fail "the saved list holds $rows of the five shots: $(cat "$work/page.corvalith")"
 
