@@ -1,13 +1,12 @@
 #include "ImageListView.h"
 
-#include "imagelist/ListHistory.h"
 #include "platform/PlatformError.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ImageListView::ImageListView(QWidget* parent) : QTreeWidget(parent), m_history(new ListHistory(*this)) {
+ImageListView::ImageListView(QWidget* parent) : QTreeWidget(parent), m_history(new ListHistory(*this, this)) {
     setColumnCount(1);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -75,6 +74,14 @@ void ImageListView::setRows(const QStringList& rows) {
     for (const QString& row : rows)
         items << newRow(row);
     addTopLevelItems(items);
+}
+
+void ImageListView::restoreRows(const QStringList& rows, int current) {
+    setRows(rows);
+    if (current >= 1 && current <= count()) {
+        selectRow(current);
+        scrollToRow(current);
+    }
 }
 
 int ImageListView::currentPosition() const {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "imagelist/ListHistory.h"
+
 #include <QTreeWidget>
 
-class ListHistory;
 class QTreeWidgetItem;
 
 // The image list: a one-column report list whose rows each hold the full path of one input file.
 // Row order is join order; positions count from 1. A path too long for the column loses its middle,
 // so that the file name stays in sight. Operations on positions that do not exist throw
 // PlatformError, so that the numbered-step handlers report or skip them.
-class ImageListView : public QTreeWidget {
+class ImageListView : public QTreeWidget, private ListHistory::Rows {
     Q_OBJECT
 public:
     explicit ImageListView(QWidget* parent = nullptr);
@@ -30,14 +31,14 @@ public:
     ListHistory& history() { return *m_history; }
 
     // The selected row's position, 0 when no row is selected.
-    int currentPosition() const;
+    int currentPosition() const override;
     void selectRow(int position);
     void scrollToRow(int position);
     QTreeWidgetItem* rowItem(int position) const;      // throws when the position does not exist
     int positionOf(const QTreeWidgetItem* item) const; // 0 when not in the list
     int rowAt(const QPoint& viewportPosition) const;   // 0 when no row is there
 
-    QStringList texts() const;
+    QStringList texts() const override;
 
 signals:
     void ItemClick(QTreeWidgetItem* item);
@@ -61,6 +62,7 @@ protected:
 
 private:
     static QTreeWidgetItem* newRow(const QString& path);
+    void restoreRows(const QStringList& rows, int current) override;
 
     ListHistory* m_history;
 };

@@ -1,7 +1,5 @@
 #include "imagelist/ListHistory.h"
 
-#include "imagelist/ImageListView.h"
-
 #include <QCoreApplication>
 #include <QUndoCommand>
 
@@ -32,7 +30,7 @@ private:
 };
 } // namespace
 
-ListHistory::ListHistory(ImageListView& list) : QObject(&list), m_list(list) {
+ListHistory::ListHistory(Rows& list, QObject* parent) : QObject(parent), m_list(list) {
     m_stack.setUndoLimit(Limit);
 }
 
@@ -72,10 +70,6 @@ void ListHistory::redo() {
 }
 
 void ListHistory::apply(const State& state) {
-    m_list.setRows(state.rows);
-    if (state.current >= 1 && state.current <= m_list.count()) {
-        m_list.selectRow(state.current);
-        m_list.scrollToRow(state.current);
-    }
+    m_list.restoreRows(state.rows, state.current);
     m_known = state;
 }

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class ImageListView;
-
 // Undo and Redo of the image list's edits. Each edit is one step that holds the rows before and
 // after it (the texts are shared, not copied) and the row that was chosen. Rows that arrive without
 // a step of their own (a scan still running, the files the program was started with) become an
@@ -21,7 +19,20 @@ public:
     // The step name of every way of adding rows.
     static const QString AddStep;
 
-    explicit ListHistory(ImageListView& list);
+    // The list a history keeps, which the image list is: its rows, and the chosen row's position
+    // (from 1, 0 for none). The history needs nothing else of it.
+    class Rows {
+    public:
+        virtual QStringList texts() const = 0;
+        virtual int currentPosition() const = 0;
+        // Replaces every row by `rows`, then chooses the row at `current`, in sight, when there is one.
+        virtual void restoreRows(const QStringList& rows, int current) = 0;
+
+    protected:
+        ~Rows() = default;
+    };
+
+    ListHistory(Rows& list, QObject* parent);
 
     // Runs `edit` as one step called `name`.
     void edit(const QString& name, const std::function<void()>& edit);
@@ -49,7 +60,7 @@ private:
     State now() const;
     void apply(const State& state);
 
-    ImageListView& m_list;
+    Rows& m_list;
     QUndoStack m_stack;
     State m_known; // the list as the last step left it
 };
