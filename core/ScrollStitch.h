@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeamConfidence.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -10,14 +12,8 @@
 // top-to-bottom join, columns for a left-to-right one. Pure: pictures in, numbers out.
 class ScrollStitch {
 public:
-    enum class Confidence { None, Low, Sure };
-    // Why a seam found with Confidence::Low is in doubt.
-    enum class Doubt {
-        None,
-        Equal,         // several shifts fit equally well (`fitting`)
-        LittleContent, // too few rows with content support it
-        Differs        // more of its rows differ than noise or a small changing spot explains
-    };
+    using Confidence = SeamConfidence;
+    using Doubt = SeamDoubt; // why a seam found with Confidence::Low is in doubt
 
     // What two neighbours in list order share.
     struct Pair {

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Confidence = ScrollStitch::Confidence;
-using Doubt = ScrollStitch::Doubt;
+using Confidence = SeamConfidence;
+using Doubt = SeamDoubt;
 
 // The fewest rows of an overlap, and of rows with content in it, that can show a match: so few only
 // when every row of it agrees.

@@ -3,7 +3,7 @@
 #include "GreyPlane.h"
 #include "RowHashes.h"
 #include "RowSignatures.h"
-#include "ScrollStitch.h"
+#include "SeamConfidence.h"
 
 #include <QList>
 
@@ -23,8 +23,8 @@ public:
     };
     struct Found {
         int overlap = 0;
-        ScrollStitch::Confidence confidence = ScrollStitch::Confidence::None;
-        ScrollStitch::Doubt doubt = ScrollStitch::Doubt::None;
+        SeamConfidence confidence = SeamConfidence::None;
+        SeamDoubt doubt = SeamDoubt::None;
         QList<int> fitting;
         int differing = 0;
     };
