@@ -39,10 +39,6 @@ public:
     // An sRGB colour as the result's space holds it (alpha unchanged).
     QRgb painted(QRgb srgb) const;
 
-    // Whether two ICC profiles describe one RGB space: the same bytes, or the same colorants and tone
-    // curves of a matrix profile, whatever their names, dates and other tags.
-    static bool sameSpace(const QByteArray& a, const QByteArray& b);
-
 private:
     bool m_trying = false;
     bool m_chosen = false;
