@@ -5,19 +5,28 @@
 #   - an include that climbs with ../ is found next to the including file, whatever the layers;
 #   - a header is compiled only where it is included, and one that only tests or benchmarks include
 #     is compiled with every folder in view;
-#   - converter/ stands apart: it includes no Qt and no folder of the program that needs Qt, also in
-#     headers that the program's tests include.
+#   - converter/ and bmp/ stand apart: they include no Qt and no folder of the program that needs
+#     Qt, also in headers that the program's tests include;
+#   - within one folder, no two files (X.h and X.cpp count as one) include each other in a circle,
+#     directly or through others (scripts/include-circles.awk): the lower one owns an interface the
+#     upper one implements, or the piece both need moves down.
 # The layers and what each may include come from the corvalith_add_layer lines of CMakeLists.txt.
+# Usage: scripts/check-layers.sh [TREE] checks the git tree TREE (default: this repository).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+scripts=$(cd "$(dirname "$0")" && pwd)
+cd "${1:-$scripts/..}"
 
 layers=$(sed -n -E 's/^[[:space:]]*corvalith_add_layer\(([^)]*)\).*/\1/p' CMakeLists.txt)
 [[ -n $layers ]] || { echo "check-layers: no corvalith_add_layer lines in CMakeLists.txt" >&2; exit 1; }
-folders=$(awk '{ print $1 }' <<<"$layers" | tr '\n' ' ')
-# shellcheck disable=SC2086 # one pathspec per folder
-git grep -n -E '^[[:space:]]*#[[:space:]]*include' -- \
-    $(for folder in $folders; do printf '%s/*.h %s/*.cpp ' "$folder" "$folder"; done) \
-    'converter/*.h' 'converter/*.cpp' |
+folders="$(awk '{ print $1 }' <<<"$layers" | tr '\n' ' ') bmp converter tests bench"
+# shellcheck disable=SC2086,SC2046 # one pathspec per folder
+set -- $(for folder in $folders; do printf '%s/*.h %s/*.cpp ' "$folder" "$folder"; done)
+# git grep's own regular expressions are slow: it picks the lines, grep reads each as an include.
+includes=$(git grep -n -F include -- "$@" | grep -E '^[^:]+:[0-9]+:[[:space:]]*#[[:space:]]*include' || true)
+
+status=0
+{ git ls-files -- "$@"; echo --; echo "$includes"; } | awk -f "$scripts/include-circles.awk" || status=1
+echo "$includes" |
     awk -v layers="$layers" '
     BEGIN {
         count = split(layers, lines, "\n")
@@ -51,13 +60,14 @@ git grep -n -E '^[[:space:]]*#[[:space:]]*include' -- \
         rest = substr($0, length(file) + 2); number = rest; sub(/:.*/, "", number)
         include = rest; sub(/^[^"<]*["<]/, "", include); sub(/[">].*$/, "", include)
         folder = file; sub(/\/.*/, "", folder)
+        if (!(folder in layer) && folder != "converter" && folder != "bmp") next
         target = include; sub(/\/.*/, "", target)
         where = file ":" number ": "
         if (include ~ /^\.\.\//) {
             fail(where "include \"" include "\" climbs with ../; name it from the folder of its layer")
-        } else if (folder == "converter") {
+        } else if (folder == "converter" || folder == "bmp") {
             if (include ~ /^Q/ || (include ~ /\// && (target in layer) && (target in qt)))
-                fail(where "converter/ is separate and Qt-free, but includes " include)
+                fail(where folder "/ is separate and Qt-free, but includes " include)
         } else if (file ~ /\.h$/ && include ~ /\// && (target in layer) && !see[folder, target]) {
             fail(where folder "/ may not include " include ": corvalith_" folder " does not link corvalith_" target)
         }
@@ -65,4 +75,6 @@ git grep -n -E '^[[:space:]]*#[[:space:]]*include' -- \
     END {
         if (status == 0) print "layers: every include the build cannot check points down"
         exit status
-    }'
+    }' || status=1
+[[ $status -ne 0 ]] || echo "layers: no two files of one folder include each other in a circle"
+exit "$status"
