@@ -2,6 +2,7 @@
 
 #include "ConvertError.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -25,16 +26,40 @@ extern "C" void removeTempAndDie(int sig) {
     ::raise(sig);
 }
 
+// The signals that end a run with its unfinished file taken away.
+constexpr std::array<int, 3> kCleanupSignals = {SIGINT, SIGTERM, SIGHUP};
+
 void installSignalCleanup() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int sig : kCleanupSignals) {
         struct sigaction sa {};
         sa.sa_handler = removeTempAndDie;
         sigemptyset(&sa.sa_mask);
         ::sigaction(sig, &sa, nullptr);
     }
+}
+
+// Creates the file `path` names with `create` (which may fill in its name), and tells the signal
+// handler its name before any of those signals can come: one arriving right after the file appears
+// would leave it behind. Returns the descriptor, or -1 with errno set.
+template <typename Create> int createRemovedOnSignal(const std::string& path, Create create) {
+    installSignalCleanup();
+    sigset_t cleanupSignals, previous;
+    sigemptyset(&cleanupSignals);
+    for (int sig : kCleanupSignals)
+        sigaddset(&cleanupSignals, sig);
+    ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
+    const int fd = create();
+    const int error = errno;
+    if (fd >= 0) {
+        std::memcpy(g_pendingTemp, path.c_str(), path.size() + 1);
+        g_hasPendingTemp = 1;
+    }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return fd;
 }
 
 // For the tests of an interrupted run: with NCONVERT_HOLD_AFTER_FIRST_WRITE set, the converter
@@ -82,20 +107,7 @@ OutputFile::OutputFile(const std::string& finalPath, Durability durability)
     std::string pattern = dir + "." + base + ".nconvert-XXXXXX";
     if (pattern.size() > PATH_MAX) throw ConvertError("output path too long");
 
-    installSignalCleanup();
-    // Hold the signals until the handler knows the name, or one arriving right after the file
-    // appears would leave it behind.
-    sigset_t cleanupSignals, previous;
-    sigemptyset(&cleanupSignals);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&cleanupSignals, sig);
-    ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
-    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (m_fd >= 0) {
-        std::memcpy(g_pendingTemp, pattern.c_str(), pattern.size() + 1);
-        g_hasPendingTemp = 1;
-    }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    m_fd = createRemovedOnSignal(pattern, [&pattern] { return ::mkostemp(pattern.data(), O_CLOEXEC); });
     if (m_fd < 0) throw ConvertError(errnoText("cannot create output file"));
     m_tempPath = pattern;
 
@@ -114,22 +126,11 @@ bool OutputFile::openInPlace() {
     // written under its own it saves a rename, a mode change and two umask calls on every picture
     // of a join. Only a new file is written so: one already there stays whole until its replacement is.
     if (m_finalPath.size() > PATH_MAX) return false;
-    installSignalCleanup();
-    sigset_t cleanupSignals, previous;
-    sigemptyset(&cleanupSignals);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&cleanupSignals, sig);
-    ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
-    m_fd = ::open(m_finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    const int error = errno;
-    if (m_fd >= 0) {
-        std::memcpy(g_pendingTemp, m_finalPath.c_str(), m_finalPath.size() + 1);
-        g_hasPendingTemp = 1;
-    }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    m_fd = createRemovedOnSignal(m_finalPath, [this] {
+        return ::open(m_finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    });
     if (m_fd < 0) {
-        errno = error;
-        if (error == EEXIST || error == ELOOP) return false;
+        if (errno == EEXIST || errno == ELOOP) return false;
         throw ConvertError(errnoText("cannot create output file"));
     }
     m_tempPath = m_finalPath;
