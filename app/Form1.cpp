@@ -16,6 +16,7 @@
 #include "SliderAccessible.h"
 #include "Splash.h"
 #include "core/NumberedSteps.h"
+#include "core/OptionTexts.h"
 #include "imagelist/AddImages.h"
 #include "imagelist/DragReorder.h"
 #include "imagelist/FolderScan.h"
@@ -379,14 +380,18 @@ void Form1::RestoreOptions() {
 
 void Form1::writeLayoutGroup() {
     NumberedSteps steps(this, QStringLiteral("Form1.Option1_Click"), NumberedSteps::Mode::Quiet);
-    steps(1, [&] { OptionStore::write(SettingsKeys::Option1, OptionStore::fromBool(Option1->isChecked())); });
-    steps(2, [&] { OptionStore::write(SettingsKeys::Option2, OptionStore::fromBool(Option2->isChecked())); });
+    steps(1,
+          [&] { OptionStore::write(SettingsKeys::Option1, OptionTexts::switchText(Option1->isChecked())); });
+    steps(2,
+          [&] { OptionStore::write(SettingsKeys::Option2, OptionTexts::switchText(Option2->isChecked())); });
 }
 
 void Form1::writeSizeGroup() {
     NumberedSteps steps(this, QStringLiteral("Form1.Option6_Click"), NumberedSteps::Mode::Quiet);
-    steps(1, [&] { OptionStore::write(SettingsKeys::Option6, OptionStore::fromBool(Option6->isChecked())); });
-    steps(2, [&] { OptionStore::write(SettingsKeys::Option7, OptionStore::fromBool(Option7->isChecked())); });
+    steps(1,
+          [&] { OptionStore::write(SettingsKeys::Option6, OptionTexts::switchText(Option6->isChecked())); });
+    steps(2,
+          [&] { OptionStore::write(SettingsKeys::Option7, OptionTexts::switchText(Option7->isChecked())); });
 }
 
 void Form1::Option1_Click() {

@@ -1,6 +1,7 @@
 #include "OptionStore.h"
 
 #include "SettingsKeys.h"
+#include "core/OptionTexts.h"
 #include "platform/Environment.h"
 #include "platform/SettingsStore.h"
 
@@ -25,16 +26,10 @@ QString OptionStore::defaultOutputFolder() {
     return Environment::firstFolderOrHome({Environment::desktopFolder()}) + QDir::separator();
 }
 
-QString OptionStore::fromBool(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 std::optional<bool> OptionStore::toBool(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (const std::optional<bool> on = OptionTexts::parseSwitch(text)) return on;
     bool ok = false;
-    const double number = trimmed.toDouble(&ok);
+    const double number = text.trimmed().toDouble(&ok);
     if (!ok) return std::nullopt;
     return number != 0.0;
 }

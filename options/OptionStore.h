@@ -23,13 +23,12 @@ public:
     // The key's text in the store, or an empty text when it is absent, which no option accepts.
     static QString readOption(QLatin1StringView key) { return read(key, QString()); }
 
-    static QString fromBool(bool value); // "True" / "False"
-
     // The default of the output folder ("Text1"): the user's desktop folder followed by a separator,
     // or the home folder where the desktop folder does not exist.
     static QString defaultOutputFolder();
 
-    // "True"/"False" in any letter case, or a decimal number (0 is false); nothing otherwise.
+    // "True"/"False" in any letter case (OptionTexts::parseSwitch), or a decimal number (0 is false);
+    // nothing otherwise.
     static std::optional<bool> toBool(const QString& text);
     // A whole decimal number; nothing for any other text.
     static std::optional<int> toWholeNumber(const QString& text);

@@ -3,7 +3,6 @@
 #include "app/Form1.h"
 #include "imagelist/ImageListView.h"
 #include "options/LayoutDialog.h"
-#include "options/OptionStore.h"
 #include "support/TestSandbox.h"
 
 #include <QAccessible>
@@ -301,7 +300,7 @@ void TestAccessibility::optionsSelectWithArrowKeys() {
     QVERIFY(form.Option2->isChecked());
     QVERIFY(!form.Option1->isChecked());
     QCOMPARE(QApplication::focusWidget(), form.Option2);
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Option2")), OptionStore::fromBool(true));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Option2")), QStringLiteral("True"));
     QTest::keyClick(form.Option2, Qt::Key_Up);
     QVERIFY(form.Option1->isChecked());
 
@@ -312,7 +311,7 @@ void TestAccessibility::optionsSelectWithArrowKeys() {
     QCOMPARE(stop, form.Option6);
     QTest::keyClick(form.Option6, Qt::Key_Down);
     QVERIFY(form.Option7->isChecked());
-    QCOMPARE(TestSandbox::setting(QStringLiteral("Option7")), OptionStore::fromBool(true));
+    QCOMPARE(TestSandbox::setting(QStringLiteral("Option7")), QStringLiteral("True"));
 
     // With neither of a pair selected (a stored state can say so) Tab still reaches the pair.
     Form1::setOptionValue(form.Option7, false);
