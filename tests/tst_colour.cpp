@@ -5,6 +5,8 @@
 // CMS transform, not from the converter's 8- and 16-bit path.
 #include "SampleEncoders.h"
 #include "support/ConverterRun.h"
+#include "support/FileBytes.h"
+#include "support/LcmsProfiles.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -28,16 +30,6 @@ namespace {
 
 RunResult convertToPng(const QString& path) {
     return runProgram(QStringLiteral(NCONVERT_PATH), {"-out", "png", path});
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 double srgbEncode(double linear) {
@@ -104,27 +96,6 @@ bool writePng(const QString& path, int w, int h, int colourType, int depth,
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
-}
-
-QByteArray saveProfile(cmsHPROFILE profile) {
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(int(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-// Display P3: DCI-P3 primaries, D65 white, the sRGB tone curve.
-cmsHPROFILE displayP3() {
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number params[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, params);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    return p;
 }
 
 // An 8-bit RGB picture of 256 x 4 pixels in which every channel takes every value, and strong

@@ -2,6 +2,7 @@
 // else gives sRGB as it always did. Expected colours come from Little CMS, never from the program.
 #include "imagelist/ImageListView.h"
 #include "support/JoinRig.h"
+#include "support/LcmsProfiles.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -16,25 +17,12 @@
 
 namespace {
 
-QByteArray saveProfile(cmsHPROFILE profile) {
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(int(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-// Display P3 (DCI-P3 primaries, D65, the sRGB curve) or Adobe RGB (1998) (gamma 563/256).
+// Display P3, or Adobe RGB (1998) (its primaries, D65, gamma 563/256).
 QByteArray wideProfile(const QString& name) {
-    const bool p3 = name == QLatin1String("p3");
+    if (name == QLatin1String("p3")) return saveProfile(displayP3());
     const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries =
-        p3 ? cmsCIExyYTRIPLE{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}}
-           : cmsCIExyYTRIPLE{{0.640, 0.330, 1.0}, {0.210, 0.710, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number srgbCurve[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    cmsToneCurve* curve =
-        p3 ? cmsBuildParametricToneCurve(nullptr, 4, srgbCurve) : cmsBuildGamma(nullptr, 563.0 / 256.0);
+    const cmsCIExyYTRIPLE primaries{{0.640, 0.330, 1.0}, {0.210, 0.710, 1.0}, {0.150, 0.060, 1.0}};
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
     cmsFreeToneCurve(curve);

@@ -4,6 +4,7 @@
 #include "PngWriter.h"
 #include "SampleEncoders.h"
 #include "support/ConverterRun.h"
+#include "support/FileBytes.h"
 #include "support/PngFixture.h"
 
 #include <QDir>
@@ -96,16 +97,6 @@ QString describe(const QImage& a, const QImage& b, int tolerance = 0) {
                     .arg(q & 0xffffff, 6, 16, QLatin1Char('0'));
         }
     return {};
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 uint32_t be32(const QByteArray& b, int at) {

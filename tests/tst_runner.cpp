@@ -7,6 +7,7 @@
 #include "platform/PlatformError.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Resources.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,17 +35,6 @@ constexpr qint32 InvalidCallResult = -2147221499;      // 5 + 0x80040000
 
 QString quoted(const QString& argument) {
     return ShellExe::QuoteArgument(argument);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 int modeOf(const QString& path) {
@@ -221,7 +211,7 @@ void TestRunner::startFailureReturnsAtOnce_data() {
 void TestRunner::startFailureReturnsAtOnce() {
     QFETCH(QString, commandLine);
     QFETCH(int, result);
-    QVERIFY(writeFile(path(QStringLiteral("plain")), "#!/bin/sh\nexit 0\n"));
+    QVERIFY(writeBytes(path(QStringLiteral("plain")), "#!/bin/sh\nexit 0\n"));
     QVERIFY(QFile::setPermissions(path(QStringLiteral("plain")),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (commandLine.startsWith(QLatin1Char('@'))) commandLine = quoted(path(commandLine.mid(1)));
@@ -498,7 +488,7 @@ void TestRunner::unsafePrivateFolderIsRefused() {
     if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere, name));
     } else if (kind == QLatin1String("file")) {
-        QVERIFY(writeFile(name, "x"));
+        QVERIFY(writeBytes(name, "x"));
     } else {
         if (::geteuid() != 0) QSKIP("giving a folder to another user needs root");
         QVERIFY(QDir().mkpath(name));
@@ -528,7 +518,7 @@ void TestRunner::unwritableTempThrows() {
     QFETCH(QString, temp);
     QFETCH(int, number);
     if (temp == QLatin1String("@readonly") && ::geteuid() == 0) QSKIP("root writes into read-only folders");
-    QVERIFY(writeFile(path(QStringLiteral("plain")), "x"));
+    QVERIFY(writeBytes(path(QStringLiteral("plain")), "x"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("readonly"))));
     QCOMPARE(::chmod(QFile::encodeName(path(QStringLiteral("readonly"))).constData(), 0500), 0);
     if (temp.startsWith(QLatin1Char('@'))) temp = path(temp.mid(1));
@@ -630,7 +620,7 @@ void TestRunner::stagingReplacesAnExistingFile() {
         running.start(staged, {QStringLiteral("60")});
         QVERIFY(running.waitForStarted());
     } else {
-        QVERIFY(writeFile(staged, "an old converter"));
+        QVERIFY(writeBytes(staged, "an old converter"));
         if (kind == QLatin1String("readonly")) QVERIFY(QFile::setPermissions(staged, QFileDevice::ReadOwner));
     }
 
@@ -683,7 +673,7 @@ void TestRunner::converterFailureComesAsOneRecord() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     const QString file = path(name);
-    if (!bytes.isEmpty()) QVERIFY(writeFile(file, bytes));
+    if (!bytes.isEmpty()) QVERIFY(writeBytes(file, bytes));
     ConverterStaging::Stage(ConverterStaging::LoadResource());
     QString errors;
     const QStringList command{ConverterStaging::StagedPath(), QStringLiteral("-out"), QStringLiteral("bmp"),
