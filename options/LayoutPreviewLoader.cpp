@@ -11,6 +11,23 @@ namespace {
 // the preview to fill in visibly, seldom enough not to flood the event loop.
 constexpr qint64 kBatchMilliseconds = 60;
 constexpr int kBatchPictures = 500;
+
+// Reads pictures 0 .. count - 1 with `read` and hands what it read on through `send` in batches
+// (the first picture's position, the batch), until `stop`. `clock` times the batch being filled.
+template <typename T, typename Read, typename Send>
+void inBatches(int count, const std::atomic<bool>& stop, QElapsedTimer& clock, Read read, Send send) {
+    QList<T> batch;
+    int first = 0;
+    for (int i = 0; i < count && !stop; ++i) {
+        batch << read(i);
+        if (batch.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds || i + 1 == count) {
+            send(first, batch);
+            first = i + 1;
+            batch.clear();
+            clock.restart();
+        }
+    }
+}
 } // namespace
 
 LayoutPreviewLoader::LayoutPreviewLoader(std::shared_ptr<PreviewCache> cache, QObject* parent)
@@ -91,36 +108,24 @@ void LayoutPreviewLoader::run(const QStringList& paths, int thumbnailSide) {
     clock.start();
     QStringList keys;
     keys.reserve(paths.size());
-    QList<QSize> sizes;
-    int first = 0;
-    for (int i = 0; i < paths.size() && !m_stop; ++i) {
-        keys << PreviewCache::key(paths[i]);
-        std::optional<QSize> known = m_cache->size(keys[i]);
-        if (!known) m_cache->setSize(keys[i], *(known = PictureProbe::size(paths[i])));
-        sizes << *known;
-        if (sizes.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds ||
-            i + 1 == paths.size()) {
-            emit sizesRead(first, sizes);
-            first = i + 1;
-            sizes.clear();
-            clock.restart();
-        }
-    }
-    QList<QImage> thumbnails;
-    first = 0;
-    for (int i = 0; i < keys.size() && !m_stop; ++i) {
-        std::optional<QImage> known = m_cache->thumbnail(keys[i], thumbnailSide);
-        if (!known)
-            m_cache->setThumbnail(keys[i], thumbnailSide,
-                                  *(known = PictureProbe::thumbnail(paths[i], thumbnailSide)));
-        thumbnails << *known; // shared, not copied
-        if (thumbnails.size() >= kBatchPictures || clock.elapsed() >= kBatchMilliseconds ||
-            i + 1 == paths.size()) {
-            emit thumbnailsRead(first, thumbnails);
-            first = i + 1;
-            thumbnails.clear();
-            clock.restart();
-        }
-    }
+    inBatches<QSize>(
+        int(paths.size()), m_stop, clock,
+        [&](int i) {
+            keys << PreviewCache::key(paths[i]);
+            std::optional<QSize> known = m_cache->size(keys[i]);
+            if (!known) m_cache->setSize(keys[i], *(known = PictureProbe::size(paths[i])));
+            return *known;
+        },
+        [this](int first, const QList<QSize>& sizes) { emit sizesRead(first, sizes); });
+    inBatches<QImage>(
+        int(keys.size()), m_stop, clock,
+        [&](int i) {
+            std::optional<QImage> known = m_cache->thumbnail(keys[i], thumbnailSide);
+            if (!known)
+                m_cache->setThumbnail(keys[i], thumbnailSide,
+                                      *(known = PictureProbe::thumbnail(paths[i], thumbnailSide)));
+            return *known; // shared, not copied
+        },
+        [this](int first, const QList<QImage>& thumbnails) { emit thumbnailsRead(first, thumbnails); });
     if (!m_stop) emit finished();
 }

@@ -12,6 +12,12 @@ QString fileOf(const QString& anyKey) {
     return anyKey.section(kSeparator, 0, 0);
 }
 
+// What `map` holds under `key`, or nothing.
+template <typename Map> std::optional<typename Map::mapped_type> valueOf(const Map& map, const QString& key) {
+    const auto found = map.constFind(key);
+    return found == map.cend() ? std::nullopt : std::optional<typename Map::mapped_type>(*found);
+}
+
 template <typename Map> void dropOthers(Map& map, const QSet<QString>& kept) {
     for (auto it = map.begin(); it != map.end();)
         it = kept.contains(fileOf(it.key())) ? std::next(it) : map.erase(it);
@@ -45,8 +51,7 @@ void PreviewCache::keepOnly(const QStringList& paths) {
 
 std::optional<QSize> PreviewCache::size(const QString& key) const {
     const QMutexLocker hold(&m_lock);
-    const auto found = m_sizes.constFind(key);
-    return found == m_sizes.cend() ? std::nullopt : std::optional<QSize>(*found);
+    return valueOf(m_sizes, key);
 }
 
 void PreviewCache::setSize(const QString& key, QSize size) {
@@ -56,8 +61,7 @@ void PreviewCache::setSize(const QString& key, QSize size) {
 
 std::optional<QImage> PreviewCache::thumbnail(const QString& key, int side) const {
     const QMutexLocker hold(&m_lock);
-    const auto found = m_thumbnails.constFind(key + kSeparator + QString::number(side));
-    return found == m_thumbnails.cend() ? std::nullopt : std::optional<QImage>(*found);
+    return valueOf(m_thumbnails, key + kSeparator + QString::number(side));
 }
 
 void PreviewCache::setThumbnail(const QString& key, int side, const QImage& thumbnail) {
@@ -68,8 +72,7 @@ void PreviewCache::setThumbnail(const QString& key, int side, const QImage& thum
 std::optional<ScrollStitch::Pair> PreviewCache::pair(const QString& previous, const QString& next,
                                                      bool vertical) const {
     const QMutexLocker hold(&m_lock);
-    const auto found = m_pairs.constFind(pairKey(previous, next, vertical));
-    return found == m_pairs.cend() ? std::nullopt : std::optional<ScrollStitch::Pair>(*found);
+    return valueOf(m_pairs, pairKey(previous, next, vertical));
 }
 
 void PreviewCache::setPair(const QString& previous, const QString& next, bool vertical,
@@ -80,8 +83,7 @@ void PreviewCache::setPair(const QString& previous, const QString& next, bool ve
 
 std::optional<bool> PreviewCache::readable(const QString& key) const {
     const QMutexLocker hold(&m_lock);
-    const auto found = m_readable.constFind(key);
-    return found == m_readable.cend() ? std::nullopt : std::optional<bool>(*found);
+    return valueOf(m_readable, key);
 }
 
 void PreviewCache::setReadable(const QString& key, bool readable) {
