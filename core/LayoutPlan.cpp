@@ -52,78 +52,81 @@ QList<Line> linesOf(const QList<QSize>& target, bool vertical, const LayoutOptio
     return lines;
 }
 
-// One left-to-right strip: parts of whole pictures, each within the limit when it can be.
-void placeStrip(LayoutPlan& plan, const QList<QSize>& target, const Line& strip,
-                const LayoutOptions& options) {
+// Lays `count` pieces rightward from the margin (the pictures of a strip, or columns), cut into parts
+// of whole pieces, each within the width limit when it can be. `place(k, x)` puts piece k at x;
+// `finish(first, end, file, tallest)` is told each part once it is whole: its pieces, the file it
+// becomes, and the height of its tallest piece.
+template <typename Width, typename Height, typename Place, typename Finish>
+void placeInParts(LayoutPlan& plan, int count, const LayoutOptions& options, Width widthOf, Height heightOf,
+                  Place place, Finish finish) {
     const qint64 gap = options.gap;
     const qint64 margin = options.margin;
     int partFirst = 0;
-    qint64 x = margin; // where the next picture's left edge goes in the current part
+    qint64 x = margin; // where the next piece's left edge goes in the current part
     qint64 tallest = 0;
     auto closePart = [&](int end) {
-        const int file = int(plan.files.size());
-        for (int i = partFirst; i < end; ++i) {
-            LayoutPlan::Placement& p = plan.placements[i];
-            p.file = file;
-            p.rect.moveTop(checked(margin + aligned(options.align, target[i].height(), tallest)));
-        }
+        finish(partFirst, end, int(plan.files.size()), tallest);
         plan.files << QSize(checked(x - (end > partFirst ? gap : 0) + margin), checked(2 * margin + tallest));
     };
-    for (int i = strip.first; i < strip.first + strip.count; ++i) {
-        const qint64 w = target[i].width();
+    for (int k = 0; k < count; ++k) {
+        const qint64 w = widthOf(k);
         if (x + w + margin > LayoutPlan::WidthLimit) {
             plan.numbered = true;
-            if (i > partFirst) {
-                closePart(i);
-                partFirst = i;
+            if (k > partFirst) {
+                closePart(k);
+                partFirst = k;
                 x = margin;
                 tallest = 0;
             }
         }
-        plan.placements[i].rect = QRect(checked(x), 0, target[i].width(), target[i].height());
+        place(k, x);
         x += w + gap;
-        tallest = std::max<qint64>(tallest, target[i].height());
+        tallest = std::max(tallest, heightOf(k));
     }
-    closePart(int(target.size()));
+    closePart(count);
 }
 
-// Columns placed rightward: parts of whole columns.
+// One left-to-right strip: parts of whole pictures, each picture aligned within its part's height.
+void placeStrip(LayoutPlan& plan, const QList<QSize>& target, const Line& strip,
+                const LayoutOptions& options) {
+    const auto picture = [&](int k) { return strip.first + k; };
+    placeInParts(
+        plan, strip.count, options, [&](int k) -> qint64 { return target[picture(k)].width(); },
+        [&](int k) -> qint64 { return target[picture(k)].height(); },
+        [&](int k, qint64 x) {
+            const int i = picture(k);
+            plan.placements[i].rect = QRect(checked(x), 0, target[i].width(), target[i].height());
+        },
+        [&](int first, int end, int file, qint64 tallest) {
+            for (int i = picture(first); i < picture(end); ++i) {
+                LayoutPlan::Placement& p = plan.placements[i];
+                p.file = file;
+                p.rect.moveTop(checked(options.margin + aligned(options.align, target[i].height(), tallest)));
+            }
+        });
+}
+
+// Columns placed rightward: parts of whole columns, each picture aligned within its column's width.
 void placeColumns(LayoutPlan& plan, const QList<QSize>& target, const QList<Line>& lines,
                   const LayoutOptions& options) {
-    const qint64 gap = options.gap;
-    const qint64 margin = options.margin;
-    int partFirstLine = 0;
-    qint64 x = margin;
-    qint64 tallest = 0; // the longest column of the part
-    auto closePart = [&](int endLine) {
-        const int file = int(plan.files.size());
-        for (int l = partFirstLine; l < endLine; ++l)
-            for (int i = lines[l].first; i < lines[l].first + lines[l].count; ++i)
-                plan.placements[i].file = file;
-        plan.files << QSize(checked(x - (endLine > partFirstLine ? gap : 0) + margin),
-                            checked(2 * margin + tallest));
-    };
-    for (int l = 0; l < lines.size(); ++l) {
-        const Line& column = lines[l];
-        if (x + column.thickness + margin > LayoutPlan::WidthLimit) {
-            plan.numbered = true;
-            if (l > partFirstLine) {
-                closePart(l);
-                partFirstLine = l;
-                x = margin;
-                tallest = 0;
+    placeInParts(
+        plan, int(lines.size()), options, [&](int l) { return lines[l].thickness; },
+        [&](int l) { return lines[l].length; },
+        [&](int l, qint64 x) {
+            const Line& column = lines[l];
+            qint64 y = options.margin;
+            for (int i = column.first; i < column.first + column.count; ++i) {
+                const qint64 left = x + aligned(options.align, target[i].width(), column.thickness);
+                plan.placements[i].rect =
+                    QRect(checked(left), checked(y), target[i].width(), target[i].height());
+                y += target[i].height() + options.gap;
             }
-        }
-        qint64 y = margin;
-        for (int i = column.first; i < column.first + column.count; ++i) {
-            const qint64 left = x + aligned(options.align, target[i].width(), column.thickness);
-            plan.placements[i].rect = QRect(checked(left), checked(y), target[i].width(), target[i].height());
-            y += target[i].height() + gap;
-        }
-        x += column.thickness + gap;
-        tallest = std::max(tallest, column.length);
-    }
-    closePart(int(lines.size()));
+        },
+        [&](int first, int end, int file, qint64) {
+            for (int l = first; l < end; ++l)
+                for (int i = lines[l].first; i < lines[l].first + lines[l].count; ++i)
+                    plan.placements[i].file = file;
+        });
 }
 
 // Growing downward: a top-to-bottom strip (one column) or rows stacked downward. One file.
