@@ -15,9 +15,7 @@ x_program_begin
 x_program_samples "$program" "$tool" "$samples"
 x_program_start "$work/program/corvalith"
 
-click 400 265 # Load Sample/Example Files
-box=$(wait_for_window Corvalith)
-answer "$box" Escape # No: do not open the samples folder
+load_samples
 
 join_and_check() { # layout
     if [[ "$1" == top-to-bottom ]]; then

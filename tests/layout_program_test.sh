@@ -12,9 +12,7 @@ x_program_begin
 x_program_samples "$program" "$tool"
 x_program_start "$work/program/corvalith"
 
-click 400 265 # Load Sample/Example Files
-box=$(wait_for_window Corvalith)
-answer "$box" Escape # No: do not open the samples folder
+load_samples
 
 click 436 320 # Layout…, right of the direction options
 dialog=$(wait_for_window Layout)

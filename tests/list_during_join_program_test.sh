@@ -12,9 +12,7 @@ x_program_begin
 x_program_samples "$program" "$tool" "$work/pictures"
 x_program_start "$work/program/corvalith"
 
-click 400 265 # Load Sample/Example Files
-box=$(wait_for_window Corvalith)
-answer "$box" Escape # No: do not open the samples folder
+load_samples
 
 click 64 335 # Up and down (vertical)
 click 268 548 # Start Joining

@@ -10,6 +10,7 @@
 #                               starts PROGRAM in $work with a private home and temp ($work/temp),
 #                               and waits for its main window ($main)
 # windows TITLE, wait_for_window TITLE, wait_gone WINDOW, answer WINDOW KEY, click X Y, fail TEXT
+# load_samples                  clicks Load Sample/Example Files and declines to open their folder
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xserver.sh"
 
 x_program_begin() {
@@ -84,4 +85,9 @@ answer() { # window key
 
 click() { # x y, in the main window's pixels
     xdotool mousemove --window "$main" "$1" "$2" click 1
+}
+
+load_samples() {
+    click 400 265 # Load Sample/Example Files
+    answer "$(wait_for_window Corvalith)" Escape # No: do not open the samples folder
 }
