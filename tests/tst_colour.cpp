@@ -143,6 +143,23 @@ std::vector<int> outputSamples(const QString& png) {
     return s;
 }
 
+// 8-bit R G B samples as an AVIF whose nclx description names `primaries`.
+QByteArray avifOf(int w, int h, const std::vector<uint16_t>& samples, int primaries) {
+    const auto bytes =
+        nconvert::samples::SampleEncoders::heif(w, h, {samples.begin(), samples.end()}, true, 90, primaries);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// Likewise as a lossless WebP that carries the ICC profile `icc`.
+QByteArray webpOf(int w, int h, const std::vector<uint16_t>& samples, const QByteArray& icc) {
+    nconvert::samples::Bytes rgba;
+    for (size_t i = 0; i < samples.size(); i += 3)
+        rgba.insert(rgba.end(), {uint8_t(samples[i]), uint8_t(samples[i + 1]), uint8_t(samples[i + 2]), 255});
+    const auto bytes =
+        nconvert::samples::SampleEncoders::webp(w, h, rgba, true, 90, {}, {icc.begin(), icc.end()});
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
 // The 8-bit RGB samples libheif decodes, without any colour conversion; empty unless the file
 // describes its colours by an nclx box with these primaries alone, without an ICC profile.
 std::vector<uint16_t> decodedNclxOnly(const QByteArray& file, int primaries) {
@@ -326,22 +343,13 @@ void TestColour::displayP3Pictures() {
     const QString name = QStringLiteral("p3-%1").arg(QTest::currentDataTag());
     const QString path = m_dir.filePath(name + "." + format);
     if (format == "avif") {
-        nconvert::samples::Bytes rgb(samples.begin(), samples.end());
-        const auto bytes = nconvert::samples::SampleEncoders::heif(w, h, rgb, true, 90, 12);
-        const QByteArray avif(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        const QByteArray avif = avifOf(w, h, samples, 12);
         QVERIFY(writeBytes(path, avif));
         // Lossy: the expected values start from the samples the file holds.
         samples = decodedNclxOnly(avif, 12);
         QCOMPARE(samples.size(), size_t(w * h * 3));
     } else if (format == "webp") {
-        nconvert::samples::Bytes rgba;
-        for (size_t i = 0; i < samples.size(); i += 3)
-            rgba.insert(rgba.end(),
-                        {uint8_t(samples[i]), uint8_t(samples[i + 1]), uint8_t(samples[i + 2]), 255});
-        const auto bytes =
-            nconvert::samples::SampleEncoders::webp(w, h, rgba, true, 90, {}, {p3.begin(), p3.end()});
-        QVERIFY(writeBytes(path,
-                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+        QVERIFY(writeBytes(path, webpOf(w, h, samples, p3)));
     } else {
         std::vector<Chunk> chunks{format == "png-cicp" ? Chunk{"cICP", QByteArray("\x0c\x0d\x00\x01", 4)}
                                                        : iccpChunk(p3)};
@@ -401,8 +409,7 @@ void TestColour::srgbTaggedKeepBytes() {
 void TestColour::nclxSrgbKeepsSamples() {
     int w = 0, h = 0;
     const std::vector<uint16_t> ramp = rgbRamp(&w, &h);
-    const auto bytes = nconvert::samples::SampleEncoders::heif(w, h, {ramp.begin(), ramp.end()}, true, 90, 1);
-    const QByteArray avif(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    const QByteArray avif = avifOf(w, h, ramp, 1);
     const QString path = m_dir.filePath(QStringLiteral("nclx-srgb.avif"));
     QVERIFY(writeBytes(path, avif));
     const std::vector<uint16_t> decoded = decodedNclxOnly(avif, 1);
@@ -600,19 +607,9 @@ void TestColour::keptColour() {
     const QString name = QStringLiteral("kept-in-%1").arg(QTest::currentDataTag()).replace(' ', '-');
     const QString path = m_dir.filePath(name + "." + format);
     if (format == "avif") {
-        const auto bytes =
-            nconvert::samples::SampleEncoders::heif(w, h, {samples.begin(), samples.end()}, true, 90, 12);
-        QVERIFY(writeBytes(path,
-                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+        QVERIFY(writeBytes(path, avifOf(w, h, samples, 12)));
     } else if (format == "webp") {
-        nconvert::samples::Bytes rgba;
-        for (size_t i = 0; i < samples.size(); i += 3)
-            rgba.insert(rgba.end(),
-                        {uint8_t(samples[i]), uint8_t(samples[i + 1]), uint8_t(samples[i + 2]), 255});
-        const auto bytes =
-            nconvert::samples::SampleEncoders::webp(w, h, rgba, true, 90, {}, {p3.begin(), p3.end()});
-        QVERIFY(writeBytes(path,
-                           QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+        QVERIFY(writeBytes(path, webpOf(w, h, samples, p3)));
     } else {
         std::vector<Chunk> chunks;
         if (tag == "p3") chunks.push_back(iccpChunk(p3));
