@@ -374,16 +374,22 @@ void drawMark(QPainter& p, const QRectF& box, int px) {
         }
     }
 
-    // Left tile: a teal landscape.
-    {
+    // A tile's rounded outline clips what is drawn in it, on a sky from `top` down to `bottom`;
+    // p.restore() ends the tile.
+    auto beginTile = [&](const QRectF& tile, const QColor& top, const QColor& bottom) {
         QPainterPath clip;
-        clip.addRoundedRect(left, r, r);
+        clip.addRoundedRect(tile, r, r);
         p.save();
         p.setClipPath(clip);
-        QLinearGradient sky(left.topLeft(), left.bottomLeft());
-        sky.setColorAt(0, kTealLight);
-        sky.setColorAt(1, kTeal);
-        p.fillRect(left, sky);
+        QLinearGradient sky(tile.topLeft(), tile.bottomLeft());
+        sky.setColorAt(0, top);
+        sky.setColorAt(1, bottom);
+        p.fillRect(tile, sky);
+    };
+
+    // Left tile: a teal landscape.
+    {
+        beginTile(left, kTealLight, kTeal);
         QPainterPath hills;
         hills.moveTo(left.left(), left.bottom());
         hills.lineTo(left.left(), 150);
@@ -404,14 +410,7 @@ void drawMark(QPainter& p, const QRectF& box, int px) {
     }
     // Right tile: an amber sunset.
     {
-        QPainterPath clip;
-        clip.addRoundedRect(right, r, r);
-        p.save();
-        p.setClipPath(clip);
-        QLinearGradient sky(right.topLeft(), right.bottomLeft());
-        sky.setColorAt(0, kAmberLight);
-        sky.setColorAt(1, kAmber);
-        p.fillRect(right, sky);
+        beginTile(right, kAmberLight, kAmber);
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(kPaper, tiny ? 255 : 240));
         p.drawEllipse(QPointF(176, 128), tiny ? 20 : 18, tiny ? 20 : 18);
