@@ -3,6 +3,8 @@
 // Untagged pictures should cost what they did before; tagged ones pay for opening Little CMS,
 // building the transform and converting the rows. Not a test: timings vary with the machine.
 // Usage: colour_bench [WORK_DIR] [ROUNDS]
+#include "support/DisplayP3.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,14 +27,8 @@ extern char** environ;
 
 namespace {
 
-std::vector<uint8_t> displayP3() {
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number params[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, params);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
+std::vector<uint8_t> displayP3Bytes() {
+    cmsHPROFILE p = displayP3();
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(p, nullptr, &size);
     std::vector<uint8_t> bytes(size);
@@ -128,7 +124,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : "/tmp";
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 200;
-    const std::vector<uint8_t> icc = displayP3();
+    const std::vector<uint8_t> icc = displayP3Bytes();
     struct Size {
         const char* name;
         uint32_t w, h;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DisplayP3.h"
+
 #include <QByteArray>
 
 #include <lcms2.h>
@@ -15,16 +17,4 @@ inline QByteArray saveProfile(cmsHPROFILE profile) {
     cmsSaveProfileToMem(profile, bytes.data(), &size);
     cmsCloseProfile(profile);
     return bytes;
-}
-
-// Display P3: DCI-P3 primaries, D65 white, the sRGB tone curve.
-inline cmsHPROFILE displayP3() {
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-    const cmsFloat64Number params[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, params);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    return p;
 }
