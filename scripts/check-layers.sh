@@ -18,11 +18,11 @@ cd "${1:-$scripts/..}"
 
 layers=$(sed -n -E 's/^[[:space:]]*corvalith_add_layer\(([^)]*)\).*/\1/p' CMakeLists.txt)
 [[ -n $layers ]] || { echo "check-layers: no corvalith_add_layer lines in CMakeLists.txt" >&2; exit 1; }
-folders="$(awk '{ print $1 }' <<<"$layers" | tr '\n' ' ') bmp converter tests bench"
-# shellcheck disable=SC2086,SC2046 # one pathspec per folder
-set -- $(for folder in $folders; do printf '%s/*.h %s/*.cpp ' "$folder" "$folder"; done)
-# git grep's own regular expressions are slow: it picks the lines, grep reads each as an include.
-includes=$(git grep -n -F include -- "$@" | grep -E '^[^:]+:[0-9]+:[[:space:]]*#[[:space:]]*include' || true)
+set --
+while read -r folder _; do set -- "$@" "$folder/*.h" "$folder/*.cpp"; done <<<"$layers"
+for folder in bmp converter tests bench; do set -- "$@" "$folder/*.h" "$folder/*.cpp"; done
+# git grep's own regular expressions are slow: it picks the lines, the checks keep the includes.
+includes=$(git grep -n -F include -- "$@" || true)
 
 status=0
 { git ls-files -- "$@"; echo --; echo "$includes"; } | awk -f "$scripts/include-circles.awk" || status=1
@@ -55,6 +55,7 @@ echo "$includes" |
         status = 0
     }
     function fail(text) { print text > "/dev/stderr"; status = 1 }
+    !/^[^:]+:[0-9]+:[[:space:]]*#[[:space:]]*include/ { next }
     {
         file = $0; sub(/:.*/, "", file)
         rest = substr($0, length(file) + 2); number = rest; sub(/:.*/, "", number)

@@ -91,8 +91,9 @@ files {
 {
     file = $0; sub(/:.*/, "", file)
     rest = substr($0, length(file) + 2); number = rest; sub(/:.*/, "", number)
-    if (rest !~ /#[[:space:]]*include[[:space:]]*"/) next
-    name = rest; sub(/^[^"]*"/, "", name); sub(/".*$/, "", name)
+    text = rest; sub(/^[^:]*:/, "", text)
+    if (text !~ /^[[:space:]]*#[[:space:]]*include[[:space:]]*"/) next
+    name = text; sub(/^[^"]*"/, "", name); sub(/".*$/, "", name)
     target = resolve(file, name)
     if (target == "" || top(target) != top(file)) next
     from_unit = unit(file); to_unit = unit(target)

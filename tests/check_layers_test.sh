@@ -8,7 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# tree NAME EXPECTED_STATUS EXPECTED_TEXT FILE:INCLUDE[,INCLUDE...] ...
+# tree NAME EXPECTED_STATUS EXPECTED_TEXT FILE:INCLUDE[,INCLUDE...] ... (an INCLUDE that begins with
+# // is written as it is)
 tree() {
     local name=$1 expected=$2 text=$3 dir=$work/$1 spec file include status=0
     shift 3
@@ -21,7 +22,11 @@ tree() {
         : >"$dir/$file"
         IFS=, read -r -a includes <<<"${spec#*:}"
         for include in "${includes[@]}"; do
-            [[ -n $include ]] && echo "#include \"$include\"" >>"$dir/$file"
+            case $include in
+            "") ;;
+            //*) echo "$include" >>"$dir/$file" ;; # a line as it is
+            *) echo "#include \"$include\"" >>"$dir/$file" ;;
+            esac
         done
     done
     git -C "$dir" init -q && git -C "$dir" add -A
@@ -43,6 +48,8 @@ tree second_circle_named 1 "include circle in platform/: P -> Q -> P" \
     core/A.h:B.h core/B.h:A.h platform/P.h:Q.h platform/Q.h:P.h
 tree larger_circle_lists_the_rest 1 "also in this circle: C" \
     core/A.h:B.h,C.h core/B.h:A.h core/C.h:A.h
+tree only_real_includes 0 "no two files of one folder include each other in a circle" \
+    core/A.h:B.h "core/B.h:// #include \"A.h\" would close a circle"
 tree between_folders 0 "no two files of one folder include each other in a circle" \
     core/A.h:platform/P.h platform/P.cpp:core/A.h platform/P.h:
 tree converter_include_path 1 "include circle in converter/: fuzz/F -> src/G -> fuzz/F" \
