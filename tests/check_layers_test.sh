@@ -4,6 +4,8 @@
 # and named step by step; includes between folders and between a unit's own two files are no circle.
 set -euo pipefail
 check=$(cd "$(dirname "$0")/.." && pwd)/scripts/check-layers.sh
+# Each tree is a repository of its own, whatever repository the suite runs in.
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
