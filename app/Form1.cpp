@@ -27,6 +27,7 @@
 #include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
+#include "options/JoinOptionSettings.h"
 #include "options/LayoutDialog.h"
 #include "options/LayoutSettings.h"
 #include "options/OptionStore.h"
