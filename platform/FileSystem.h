@@ -49,6 +49,10 @@ public:
     // Removes an empty folder.
     static void removeFolder(const QString& path);
     static void copyFile(const QString& source, const QString& destination); // replaces destination
+    // Throws unless `path` is an ordinary file (a link followed) this program may read, as copyFile
+    // does for its source: FileNotFound when nothing is there, PermissionDenied for a folder, pipe,
+    // socket or device, or a file it may not read. Never opens it, so never waits on a pipe.
+    static void checkReadableFile(const QString& path);
     static void removeFile(const QString& path);
     // The whole file at `path`; a file longer than `limit` bytes is refused (InvalidCall), so that a
     // small document named by mistake after a large file costs no memory.

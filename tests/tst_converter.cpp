@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -267,6 +268,8 @@ private slots:
     void outputNaming();
     void badCommandLines_data();
     void badCommandLines();
+    void specialFilesFailAtOnce_data();
+    void specialFilesFailAtOnce();
     void existingOutputIsReplaced();
     void aloneInAFolder_data();
     void aloneInAFolder();
@@ -1227,6 +1230,33 @@ void TestConverter::badCommandLines() {
     QVERIFY(run.exitCode > 0);
     QCOMPARE(run.stdErr.count('\n'), 1);
     QVERIFY(run.stdErr.startsWith("nconvert") || run.stdErr.startsWith("usage"));
+}
+
+// The program hands the converter the user's own files: a pipe with no writer, an endless device
+// or a folder named like a picture fails at once, with nothing written for it.
+void TestConverter::specialFilesFailAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe with no writer") << "pipe";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestConverter::specialFilesFailAtOnce() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("picture.png")));
+    const RunResult run = runConverter({"-o", dir.filePath(QStringLiteral("out.bmp")), "-out", "bmp", path});
+    QVERIFY2(run.exitCode > 0, run.stdErr.constData());
+    QCOMPARE(run.stdErr, "nconvert: " + QFile::encodeName(path) + ": not a regular file\n");
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("picture.png")});
 }
 
 // An existing output is replaced in one step, and no temporary file survives.
