@@ -210,8 +210,9 @@ void JoinRun::prepareConversion(ConverterQueue::Job& job) {
     if (job.n <= m_workers + 1) QDir().mkpath(slot);
     // An absolute path never starts with "-", so the converter never takes the file for an option.
     job.sourcePath = QDir::isAbsolutePath(itemPath) ? itemPath : QDir::current().absoluteFilePath(itemPath);
-    job.bitmapPath =
-        JoinPaths::FullSizeBitmapPath(slot + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1));
+    // One bitmap file per slot, spent after each picture and written again by the next one's
+    // converter: no file is made and removed for every picture.
+    job.bitmapPath = slot + separator + QStringLiteral("picture.bmp");
     // A bitmap in the working folder itself listed as a picture: its bitmap gets a name of its own,
     // so that neither overwrites nor removes the other.
     if (job.bitmapPath == job.sourcePath) job.bitmapPath += QStringLiteral(".bmp");
@@ -229,8 +230,9 @@ void JoinRun::prepareConversion(ConverterQueue::Job& job) {
     // what a copy refused (nothing there, a folder, a pipe or device the converter would wait on) is
     // refused here, at the same step.
     attempt(156, [&] { FileSystem::checkReadableFile(job.sourcePath); });
-    // A bitmap left by an earlier picture must not pass for this one's conversion.
-    attempt(168, [&] { removeIfThere(job.bitmapPath); });
+    // A bitmap left by an earlier picture must not pass for this one's conversion: spent, it is no
+    // picture, and the converter writes this one's into it.
+    attempt(168, [&] { FileSystem::spendFile(job.bitmapPath); });
 }
 
 void JoinRun::stageConverter() {
@@ -315,8 +317,9 @@ void JoinRun::joinPicture(int n) {
     picture = QImage();
 
     about(JoinFailure::Kind::WorkingFile);
+    // Spent rather than removed: the slot's next picture is written into the same file.
     if (m_steps.test(242, [&] { return !fullBitmap.isEmpty() && FileHelpers::FileThere(fullBitmap); }))
-        m_steps(244, [&] { removeIfThere(fullBitmap); });
+        m_steps(244, [&] { FileSystem::spendFile(fullBitmap); });
 }
 
 QImage JoinRun::loadPicture(int n, QString* fullBitmap) {

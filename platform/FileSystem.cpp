@@ -171,6 +171,16 @@ void FileSystem::checkReadableFile(const QString& path) {
 #endif
 }
 
+void FileSystem::spendFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    if (::truncate(QFile::encodeName(path).constData(), 1) != 0 && errno != ENOENT)
+        throw PlatformError::fromErrno(errno, path);
+#else
+    QFile file(path);
+    if (file.exists() && !file.resize(1)) throw PlatformError(PlatformError::PermissionDenied, path);
+#endif
+}
+
 void FileSystem::copyFile(const QString& source, const QString& destination) {
     QFile in(source);
     if (!in.exists()) throw PlatformError(PlatformError::FileNotFound, source);

@@ -1277,6 +1277,26 @@ void TestConverter::existingOutputIsReplaced() {
     QVERIFY(convert("bmp", input).exitCode > 0);
     QCOMPARE(readAll(dir.filePath("shot.bmp")), before);
     QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+
+    // A spent one (a single byte), as the program leaves a slot's bitmap for its next picture, is
+    // written in place, the same file, no new one made; a picture that cannot be read leaves it so.
+    const QByteArray bitmap = QFile::encodeName(dir.filePath("shot.bmp"));
+    auto inode = [&bitmap] {
+        struct stat st {};
+        return ::stat(bitmap.constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    QVERIFY(PngFixture::writeRgbPng(input, image));
+    QCOMPARE(::truncate(bitmap.constData(), 1), 0);
+    const ino_t spent = inode();
+    QCOMPARE(convert("bmp", input).exitCode, 0);
+    QCOMPARE(inode(), spent);
+    QVERIFY(describe(QImage(dir.filePath("shot.bmp"), "bmp"), image).isEmpty());
+    QCOMPARE(QFileInfo(dir.filePath("shot.bmp")).size(), qint64(54 + 60 * 10));
+    QVERIFY(writeBytes(input, "junk"));
+    QCOMPARE(::truncate(bitmap.constData(), 1), 0);
+    QVERIFY(convert("bmp", input).exitCode > 0);
+    QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+    QCOMPARE(QFileInfo(dir.filePath("shot.bmp")).size(), qint64(1));
 }
 
 // The converter copied into a folder of its own, as a join stages it, with or without its twin.
@@ -1403,26 +1423,30 @@ void TestConverter::tallCanvasStreamsWithSmallMemory() {
 }
 
 // A signal in the middle of a conversion: no output under the final name, temp file removed. A new
-// working bitmap is written under its own name, and a signal removes that. The converter holds
+// or spent working bitmap is written under its own name, and a signal removes that. The converter holds
 // after its first write until its standard input ends, so the signal always comes mid-way; without
 // one, ending its input lets it finish.
 void TestConverter::interruptedRunLeavesNothing_data() {
     QTest::addColumn<QString>("output");
-    QTest::addColumn<int>("sent"); // 0: none, the input is closed instead
-    QTest::newRow("PNG, SIGTERM") << "png" << int(SIGTERM);
-    QTest::newRow("BMP, SIGINT") << "bmp" << int(SIGINT);
-    QTest::newRow("PNG, SIGHUP") << "png" << int(SIGHUP);
-    QTest::newRow("BMP, no signal") << "bmp" << 0;
+    QTest::addColumn<int>("sent");   // 0: none, the input is closed instead
+    QTest::addColumn<bool>("spent"); // a spent bitmap is there already, as a join's slot holds it
+    QTest::newRow("PNG, SIGTERM") << "png" << int(SIGTERM) << false;
+    QTest::newRow("BMP, SIGINT") << "bmp" << int(SIGINT) << false;
+    QTest::newRow("BMP into a spent bitmap, SIGTERM") << "bmp" << int(SIGTERM) << true;
+    QTest::newRow("PNG, SIGHUP") << "png" << int(SIGHUP) << false;
+    QTest::newRow("BMP, no signal") << "bmp" << 0 << false;
 }
 
 void TestConverter::interruptedRunLeavesNothing() {
     QFETCH(QString, output);
     QFETCH(int, sent);
+    QFETCH(bool, spent);
     QTemporaryDir dir;
     const QString input = output == "png" ? "canvas.bmp" : "canvas.png";
     QVERIFY(output == "png"
                 ? writeTallBmp(dir.filePath(input), 64, 64)
                 : PngFixture::writeRgbPng(dir.filePath(input), PngFixture::solid(64, 64, Qt::red)));
+    if (spent) QVERIFY(writeBytes(dir.filePath("canvas.bmp"), QByteArray(1, '\0')));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("NCONVERT_HOLD_AFTER_FIRST_WRITE"), QStringLiteral("1"));

@@ -109,10 +109,30 @@ OutputFile::OutputFile(const std::string& finalPath, Durability durability)
     }
 }
 
+namespace {
+
+// A spent ordinary file of its own at `path` (empty, or the single byte the program leaves in a
+// slot's working bitmap once it has read it), opened for writing; -1 when there is none (nothing
+// there, a link, a pipe or device, a file with content or with other names). Writing the next picture
+// into it spares making a file for every picture: the file system looked for a free inode each time,
+// which on ext4 without a journal skips every recently removed one. Every format's first write
+// starts at offset 0 and is longer than a byte, so nothing of the old byte remains.
+int openSpentFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= 1 && st.st_nlink == 1) return fd;
+    ::close(fd);
+    return -1;
+}
+
+} // namespace
+
 bool OutputFile::openInPlace() {
     // A working file is read only after the converter ended well, so it needs no temporary name:
     // written under its own it saves a rename, a mode change and two umask calls on every picture
-    // of a join. Only a new file is written so: one already there stays whole until its replacement is.
+    // of a join. Only a new or a spent file is written so: one with content stays whole until its
+    // replacement is.
     if (m_finalPath.size() > PATH_MAX) return false;
     installSignalCleanup();
     sigset_t cleanupSignals, previous;
@@ -120,7 +140,9 @@ bool OutputFile::openInPlace() {
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         sigaddset(&cleanupSignals, sig);
     ::sigprocmask(SIG_BLOCK, &cleanupSignals, &previous);
-    m_fd = ::open(m_finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    m_fd = openSpentFile(m_finalPath);
+    if (m_fd < 0)
+        m_fd = ::open(m_finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     const int error = errno;
     if (m_fd >= 0) {
         std::memcpy(g_pendingTemp, m_finalPath.c_str(), m_finalPath.size() + 1);
