@@ -1,10 +1,8 @@
 #include "app/CommandLine.h"
 
-#include "app/ConsoleJoin.h"
 #include "app/Form1.h"
 #include "app/FormProjects.h"
 #include "app/ProjectDocument.h"
-#include "app/Translations.h"
 #include "core/OptionTexts.h"
 #include "imagelist/FolderScan.h"
 #include "imagelist/ImageListView.h"
@@ -14,12 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <map>
-#include <memory>
 #include <utility>
 
 #ifndef CORVALITH_VERSION
@@ -557,64 +552,6 @@ bool CommandLine::wantsClipboard(int argc, char** argv) {
     return false;
 }
 
-namespace {
-// Whether the arguments may ask for captions, which are drawn in the application font: that needs a
-// GUI application, one on the offscreen platform so that a join still needs no display.
-bool drawsText(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (QByteArrayView(argv[i]).startsWith("--caption")) return true;
-    return false;
-}
-
-// A console run touches no window system, unless it puts its result on the clipboard; a display
-// that cannot be reached then leaves the run without a clipboard (offscreen) rather than ending it.
-// Captions need fonts, so a GUI application, but no display: the offscreen platform.
-std::unique_ptr<QCoreApplication> consoleApplication(int& argc, char** argv) {
-    const bool clipboard = CommandLine::wantsClipboard(argc, argv);
-    if (clipboard && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM",
-                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
-        // The line that says no clipboard could be reached is ours.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.plugin=false\nqt.qpa.xcb=false"));
-    }
-    if (clipboard) return std::make_unique<QGuiApplication>(argc, argv);
-    if (!drawsText(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The console tells its own errors; Qt's remarks on the hidden platform (no runtime folder,
-    // say) would only blur them.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg) Console::printError(message);
-    });
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-} // namespace
-
-int CommandLine::runConsole(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> app = consoleApplication(argc, argv);
-    Translations::install(*app);
-    QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CORVALITH_VERSION));
-    QString error;
-    const std::optional<Request> request = parse(QCoreApplication::arguments(), &error);
-    if (!request) {
-        reportUsageError(error);
-        return UsageError;
-    }
-    switch (request->action) {
-    case Action::Help:
-        return Console::printOut(helpText()) ? AllJoined : NothingWritten;
-    case Action::Version:
-        return Console::printOut(versionText()) ? AllJoined : NothingWritten;
-    case Action::Join:
-        return ConsoleJoin::Run(*request);
-    case Action::Window:
-        break;
-    }
-    reportUsageError(CommandLine::tr("nothing to do"));
-    return UsageError;
-}
-
 std::optional<QStringList> CommandLine::windowPaths(const QStringList& arguments) {
     QString error;
     const std::optional<Request> request = parse(arguments, &error);
@@ -697,8 +634,12 @@ QString CommandLine::helpText() {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString CommandLine::version() {
+    return QStringLiteral(CORVALITH_VERSION);
+}
+
 QString CommandLine::versionText() {
-    return QStringLiteral("corvalith ") + QStringLiteral(CORVALITH_VERSION);
+    return QStringLiteral("corvalith ") + version();
 }
 
 void CommandLine::reportUsageError(const QString& error) {

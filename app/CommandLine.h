@@ -77,8 +77,6 @@ public:
     // Whether a console run asks for the clipboard (--copy) where there is a display to hold it
     // (DISPLAY or WAYLAND_DISPLAY set): only such a run connects to the window system.
     static bool wantsClipboard(int argc, char** argv);
-    // The whole run without a window; answers the exit status.
-    static int runConsole(int argc, char** argv);
 
     // For a window run: the files and folders the command line names, or nothing after a usage error
     // (reported on standard error; the program then ends with UsageError).
@@ -88,6 +86,7 @@ public:
     static void OpenItems(Form1& form, const QStringList& paths);
 
     static QString helpText();
+    static QString version(); // the program's version number
     static QString versionText();
     static void reportUsageError(const QString& error);
 };

@@ -2,6 +2,7 @@
 
 #include "app/ConsoleJoinControls.h"
 #include "app/ResultClipboard.h"
+#include "app/Translations.h"
 #include "imagelist/AddImages.h"
 #include "imagelist/JoinInputs.h"
 #include "join/modJoinImages.h"
@@ -17,6 +18,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <set>
 
 namespace {
@@ -279,4 +282,65 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
     }
     const bool copied = !request.copy || copyToClipboard(report.written);
     return report.failures.empty() && copied ? CommandLine::AllJoined : CommandLine::SomeInputsFailed;
+}
+
+namespace {
+// Whether the arguments may ask for captions, which are drawn in the application font: that needs a
+// GUI application, one on the offscreen platform so that a join still needs no display.
+bool drawsText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]).startsWith("--caption")) return true;
+    return false;
+}
+
+// A console run touches no window system, unless it puts its result on the clipboard; a display
+// that cannot be reached then leaves the run without a clipboard (offscreen) rather than ending it.
+// Captions need fonts, so a GUI application, but no display: the offscreen platform.
+std::unique_ptr<QCoreApplication> consoleApplication(int& argc, char** argv) {
+    const bool clipboard = CommandLine::wantsClipboard(argc, argv);
+    if (clipboard && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
+        // The line that says no clipboard could be reached is ours.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.plugin=false\nqt.qpa.xcb=false"));
+    }
+    if (clipboard) return std::make_unique<QGuiApplication>(argc, argv);
+    if (!drawsText(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The console tells its own errors; Qt's remarks on the hidden platform (no runtime folder,
+    // say) would only blur them.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) Console::printError(message);
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+} // namespace
+
+int ConsoleJoin::runConsole(int argc, char** argv) {
+    const std::unique_ptr<QCoreApplication> app = consoleApplication(argc, argv);
+    Translations::install(*app);
+    QCoreApplication::setApplicationName(QStringLiteral("Corvalith"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvelkin"));
+    QCoreApplication::setApplicationVersion(CommandLine::version());
+    QString error;
+    const std::optional<CommandLine::Request> request =
+        CommandLine::parse(QCoreApplication::arguments(), &error);
+    if (!request) {
+        CommandLine::reportUsageError(error);
+        return CommandLine::UsageError;
+    }
+    switch (request->action) {
+    case CommandLine::Action::Help:
+        return Console::printOut(CommandLine::helpText()) ? CommandLine::AllJoined
+                                                          : CommandLine::NothingWritten;
+    case CommandLine::Action::Version:
+        return Console::printOut(CommandLine::versionText()) ? CommandLine::AllJoined
+                                                             : CommandLine::NothingWritten;
+    case CommandLine::Action::Join:
+        return Run(*request);
+    case CommandLine::Action::Window:
+        break;
+    }
+    CommandLine::reportUsageError(CommandLine::tr("nothing to do"));
+    return CommandLine::UsageError;
 }

@@ -11,4 +11,7 @@ public:
     // Runs the join that `request` asks for; answers the exit status (CommandLine::Status, or 128 +
     // the signal's number when Ctrl+C or SIGTERM ended it).
     static int Run(const CommandLine::Request& request);
+    // The whole run without a window (--join, -h, -v), from the program's arguments: parses them with
+    // CommandLine and answers the exit status.
+    static int runConsole(int argc, char** argv);
 };

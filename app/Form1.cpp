@@ -27,6 +27,7 @@
 #include "join/JoinPaths.h"
 #include "join/PictureBox.h"
 #include "join/modJoinImages.h"
+#include "options/JoinOptionSettings.h"
 #include "options/LayoutDialog.h"
 #include "options/LayoutSettings.h"
 #include "options/OptionStore.h"
@@ -116,8 +117,8 @@ Form1::Form1(QWidget* parent)
     m_drag = std::make_unique<DragReorder>(*ListView1);
     connectHandlers();
     listCommands = new FormListCommands(*this); // owned by the window
-    projects = new FormProjects(*this);
-    folderWatch = new FormFolderWatch(*this);
+    projects = new FormProjects(*this, *listCommands);
+    folderWatch = new FormFolderWatch(*this, *listCommands);
     setAcceptDrops(true);
     Form_Load();
 }
@@ -290,6 +291,10 @@ void Form1::connectHandlers() {
 QList<QAbstractButton*> Form1::commandButtons() const {
     return {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
             PushButton6, PushButton7, PushButton8, PushButton9, PushButton10};
+}
+
+LayoutDialog* Form1::shownLayoutDialog() const {
+    return layoutDialog;
 }
 
 void Form1::setMousePointer(Pointer pointer) {
@@ -483,6 +488,20 @@ JoinRequest Form1::joinRequest() const {
     return request;
 }
 
+void Form1::setJoinRequest(const JoinRequest& request) {
+    ListView1->history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Open List")),
+                              [&] { ListView1->setRows(request.items); });
+    setOptionValue(request.vertical ? Option2 : Option1, true);
+    if (request.reducePercent > 0) {
+        Slider2->setValue(request.reducePercent);
+        setOptionValue(Option7, true);
+    } else {
+        setOptionValue(Option6, true);
+    }
+    Text1->setText(request.output);
+    Layout_Change(request.layout, request.outputOptions, request.stitching);
+}
+
 void Form1::PushButton2_Click() {
     NumberedSteps steps(this, QStringLiteral("Form1.PushButton2_Click"));
     if (!steps.test(100, [&] { return ListView1->count() >= 1; })) {
@@ -617,10 +636,7 @@ void Form1::Layout_Change(const LayoutOptions& layout, const OutputOptions& outp
     Stitching = stitching;
     NumberedSteps steps(this, QStringLiteral("Form1.Layout_Change"), NumberedSteps::Mode::Quiet);
     // One write of the store, so that the stored options always describe one moment.
-    steps(1, [&] {
-        OptionStore::write(LayoutSettings::texts(Layout) + OutputSettings::texts(Output) +
-                           StitchSettings::texts(Stitching));
-    });
+    steps(1, [&] { OptionStore::write(JoinOptionSettings::texts(Layout, Output, Stitching)); });
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/FolderWatchHost.h"
+#include "app/JoinControlsHost.h"
+#include "app/ListCommandsHost.h"
+#include "app/ProjectsHost.h"
 #include "core/LayoutOptions.h"
-#include "imagelist/ImageListHost.h"
 #include "join/JoinRequest.h"
 
 #include <QCursor>
@@ -31,8 +34,13 @@ class QTreeWidgetItem;
 class SkinFramework;
 class Splash;
 
-// The main window. Controls keep their names; handlers are named control_event.
-class Form1 : public QWidget, public ImageListHost {
+// The main window. Controls keep their names; handlers are named control_event. Its helpers reach it
+// through the narrow interfaces they own (the *Host classes), never through Form1 itself.
+class Form1 : public QWidget,
+              public ListCommandsHost,
+              public JoinControlsHost,
+              public ProjectsHost,
+              public FolderWatchHost {
     Q_OBJECT
 public:
     enum class Pointer { Default, Busy, Custom };
@@ -77,7 +85,7 @@ public:
     SkinFramework* SkinFramework1 = nullptr;
     Splash* SplashWindow = nullptr;
 
-    DragReorder& drag() { return *m_drag; }
+    DragReorder& drag() override { return *m_drag; }
     // The list's context menu, row tooltips, paste and shortcuts.
     FormListCommands* listCommands = nullptr;
     // Saved lists (Save List…, Open List…, Open Recent) and Watch Folder… in the list's menu.
@@ -87,23 +95,30 @@ public:
     QPointer<LayoutDialog> layoutDialog;
 
     // The command buttons, in number order: PushButton1 to PushButton9 and Layout….
-    QList<QAbstractButton*> commandButtons() const;
+    QList<QAbstractButton*> commandButtons() const override;
 
     // The window's mouse pointer. The busy pointer marks a running long command.
     Pointer MousePointer() const { return m_pointer; }
     // True once the window was closed: a running command ends without another word.
-    bool Closing() const { return m_closing; }
+    bool Closing() const override { return m_closing; }
     void setMousePointer(Pointer pointer);
 
     // What the adding commands use of the window.
     ImageListView& imageList() override { return *ListView1; }
     QWidget* hostWindow() override { return this; }
     void setBusyPointer(bool busy) override { setMousePointer(busy ? Pointer::Busy : Pointer::Default); }
+    // What the helpers use of the window besides.
+    QStringList lastResult() const override { return LastResult; }
+    QProgressBar& progressBar() override { return *ProgressBar1; }
+    PictureBox& canvas() override { return *pictFinal; }
+    PictureBox& reducedCopy() override { return *newpic; }
+    PictureBox& fullSizePicture() override { return *Creator; }
+    LayoutDialog* shownLayoutDialog() const override;
     // The custom pointer picture (the hand), when start-up found one.
     std::optional<QCursor> MouseIcon;
 
     // Tells the user something in a box with the program's name and an OK button.
-    void tell(const QString& text);
+    void tell(const QString& text) override;
 
     // Sets an option button in code; clearing one never selects its partner.
     static void setOptionValue(QRadioButton* option, bool selected);
@@ -117,7 +132,10 @@ public slots:
     void PushButton2_Click();
     // The join Start Joining asks for: the list, the direction, the size, every option and the output
     // folder as the window holds them now.
-    JoinRequest joinRequest() const;
+    JoinRequest joinRequest() const override;
+    // A saved list opened: the window takes its list (one step of Undo, "Open List"), direction,
+    // size, output folder and options.
+    void setJoinRequest(const JoinRequest& request) override;
     void PushButton3_Click();
     void PushButton4_Click();
     void PushButton5_Click();

@@ -1,6 +1,6 @@
 #include "app/FormFolderWatch.h"
 
-#include "app/Form1.h"
+#include "app/FolderWatchHost.h"
 #include "app/FormListCommands.h"
 #include "imagelist/AddImages.h"
 #include "imagelist/ImageListView.h"
@@ -15,13 +15,15 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QWidget>
 
 #include <algorithm>
 
-FormFolderWatch::FormFolderWatch(Form1& form) : QObject(&form), m_form(form) {
+FormFolderWatch::FormFolderWatch(FolderWatchHost& window, FormListCommands& listCommands)
+    : QObject(window.hostWindow()), m_window(window), m_listCommands(listCommands) {
     watch = new FolderWatch(AddImages::PicturePatterns, this);
     connect(watch, &FolderWatch::fileArrived, this, &FormFolderWatch::watch_fileArrived);
-    QMenu* menu = form.listCommands->menu->menu();
+    QMenu* menu = listCommands.menu->menu();
     menu->addSeparator();
     watchFolder = menu->addAction(tr("&Watch Folder…"), this, &FormFolderWatch::WatchFolder_Click);
     watchFolder->setObjectName(QStringLiteral("watchFolder"));
@@ -40,7 +42,7 @@ QString FormFolderWatch::watchingTitle(const QString& folder) {
 void FormFolderWatch::WatchFolder_Click() {
     if (watch->watching()) return StopWatching();
     const QString folder =
-        Services::dialogs().browseForFolder(&m_form, tr("Please select the folder to watch:"));
+        Services::dialogs().browseForFolder(m_window.hostWindow(), tr("Please select the folder to watch:"));
     if (!folder.isEmpty()) StartWatching(folder);
 }
 
@@ -48,7 +50,7 @@ bool FormFolderWatch::StartWatching(const QString& folder) {
     try {
         watch->start(folder);
     } catch (const PlatformError& error) {
-        m_form.tell(tr("%1 cannot be watched: %2").arg(folder, error.description()));
+        m_window.tell(tr("%1 cannot be watched: %2").arg(folder, error.description()));
         return false;
     }
     showState();
@@ -63,7 +65,7 @@ void FormFolderWatch::StopWatching() {
 void FormFolderWatch::showState() {
     const bool on = watch->watching();
     watchFolder->setText(on ? tr("Stop &Watching") : tr("&Watch Folder…"));
-    m_form.setWindowTitle(on ? watchingTitle(watch->folder()) : QStringLiteral("Corvalith"));
+    m_window.hostWindow()->setWindowTitle(on ? watchingTitle(watch->folder()) : QStringLiteral("Corvalith"));
 }
 
 void FormFolderWatch::watch_fileArrived(const QString& path) {
@@ -72,23 +74,24 @@ void FormFolderWatch::watch_fileArrived(const QString& path) {
 }
 
 void FormFolderWatch::addWaiting() {
-    if (m_waiting.isEmpty() || m_form.Closing()) return m_retry.stop();
+    if (m_waiting.isEmpty() || m_window.Closing()) return m_retry.stop();
     // The join keeps the list it started with; the new shots follow once it has ended.
-    if (m_form.listCommands->joinRunning()) return m_retry.start();
+    if (m_listCommands.joinRunning()) return m_retry.start();
     m_retry.stop();
     // A join that writes into the watched folder does not join its own result the next time.
-    m_waiting.removeIf([this](const QString& path) {
-        return std::any_of(m_form.LastResult.begin(), m_form.LastResult.end(), [&](const QString& result) {
+    const QStringList written = m_window.lastResult();
+    m_waiting.removeIf([&written](const QString& path) {
+        return std::any_of(written.begin(), written.end(), [&](const QString& result) {
             return QDir::cleanPath(result) == QDir::cleanPath(path);
         });
     });
     if (m_waiting.isEmpty()) return;
-    ImageListView& list = *m_form.ListView1;
+    ImageListView& list = m_window.imageList();
     list.history().settle();
     for (const QString& path : std::as_const(m_waiting))
         list.AppendImagePath(path);
     m_waiting.clear();
     list.history().record(ListHistory::AddStep);
     list.scrollToRow(list.count());
-    if (m_form.layoutDialog) m_form.layoutDialog->setPaths(list.texts());
+    if (LayoutDialog* dialog = m_window.shownLayoutDialog()) dialog->setPaths(list.texts());
 }

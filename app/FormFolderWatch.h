@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QTimer>
 
-class Form1;
 class FolderWatch;
+class FolderWatchHost;
+class FormListCommands;
 class QAction;
 
 // "Watch Folder…" in the list's context menu: every new picture saved into the chosen folder (any
@@ -15,7 +16,8 @@ class QAction;
 class FormFolderWatch : public QObject {
     Q_OBJECT
 public:
-    explicit FormFolderWatch(Form1& form);
+    // Its entry goes into the menu of `listCommands`, which also tells whether a join runs.
+    FormFolderWatch(FolderWatchHost& window, FormListCommands& listCommands);
 
     QAction* watchFolder = nullptr;
     FolderWatch* watch = nullptr;
@@ -34,7 +36,8 @@ private:
     void addWaiting();
     void showState();
 
-    Form1& m_form;
+    FolderWatchHost& m_window;
+    FormListCommands& m_listCommands;
     // Shots that arrived while a join ran: the list waits for the join, and they follow it.
     QStringList m_waiting;
     QTimer m_retry;

@@ -1,6 +1,4 @@
-#include "FormJoinControls.h"
-
-#include "Form1.h"
+#include "app/FormJoinControls.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -9,13 +7,13 @@
 #include <cmath>
 
 bool FormJoinControls::stopRequested() const {
-    return m_form.Closing();
+    return m_window.Closing();
 }
 
 void FormJoinControls::setProgress(double percent) {
     // The bar holds whole per cents; a share is rounded half to even.
     const double clamped = std::clamp(percent, 0.0, 100.0);
-    m_form.ProgressBar1->setValue(static_cast<int>(std::nearbyint(clamped)));
+    m_window.progressBar().setValue(static_cast<int>(std::nearbyint(clamped)));
 }
 
 void FormJoinControls::processEvents() {
@@ -23,17 +21,17 @@ void FormJoinControls::processEvents() {
 }
 
 PictureBox& FormJoinControls::pictFinal() {
-    return *m_form.pictFinal;
+    return m_window.canvas();
 }
 
 PictureBox& FormJoinControls::newpic() {
-    return *m_form.newpic;
+    return m_window.reducedCopy();
 }
 
 PictureBox& FormJoinControls::Creator() {
-    return *m_form.Creator;
+    return m_window.fullSizePicture();
 }
 
 QWidget* FormJoinControls::reportOwner() {
-    return &m_form;
+    return m_window.hostWindow();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "app/JoinControlsHost.h"
 #include "join/JoinControls.h"
-
-class Form1;
 
 // The main window as the join engine drives it: its progress bar, its event loop, its closing, its
 // drawing surfaces and its error reports.
 class FormJoinControls : public JoinControls {
 public:
-    explicit FormJoinControls(Form1& form) : m_form(form) {}
+    explicit FormJoinControls(JoinControlsHost& window) : m_window(window) {}
 
     void setProgress(double percent) override;
     void processEvents() override;
@@ -19,5 +18,5 @@ public:
     QWidget* reportOwner() override;
 
 private:
-    Form1& m_form;
+    JoinControlsHost& m_window;
 };

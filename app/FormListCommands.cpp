@@ -1,6 +1,6 @@
 #include "app/FormListCommands.h"
 
-#include "app/Form1.h"
+#include "app/ListCommandsHost.h"
 #include "app/ResultClipboard.h"
 #include "imagelist/ClipboardPaste.h"
 #include "imagelist/DragReorder.h"
@@ -8,40 +8,44 @@
 #include "imagelist/ListContextMenu.h"
 #include "imagelist/RowTooltips.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QShortcut>
 #include <QToolTip>
 
-FormListCommands::FormListCommands(Form1& form) : QObject(&form), m_form(form) {
-    menu = new ListContextMenu(*form.ListView1, &form, [this] { return joinRunning(); });
-    connect(menu, &ListContextMenu::aboutToOpen, &form, [&form] { form.drag().mouseUp(); });
-    tooltips = new RowTooltips(*form.ListView1);
+FormListCommands::FormListCommands(ListCommandsHost& window)
+    : QObject(window.hostWindow()), m_window(window) {
+    ImageListView& list = window.imageList();
+    menu = new ListContextMenu(list, window.hostWindow(), [this] { return joinRunning(); });
+    connect(menu, &ListContextMenu::aboutToOpen, this, [&window] { window.drag().mouseUp(); });
+    tooltips = new RowTooltips(list);
 
     // A shortcut clicks its button, so a disabled button (Start Joining during a join) ignores it.
     const struct {
-        QPushButton* button;
+        int number; // PushButton1, ...
         QKeySequence keys;
     } buttonKeys[] = {
-        {form.PushButton1, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {form.PushButton3, QKeySequence(Qt::CTRL | Qt::Key_Up)},
-        {form.PushButton5, QKeySequence(Qt::CTRL | Qt::Key_Down)},
-        {form.PushButton2, QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {3, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {5, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {2, QKeySequence(Qt::CTRL | Qt::Key_Return)},
     };
     for (const auto& entry : buttonKeys) {
-        QPushButton* button = entry.button;
-        connect(shortcut(entry.keys), &QShortcut::activated, button, [button] { button->click(); });
-        button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(button->text(), entry.keys.toString(QKeySequence::NativeText)));
+        QAbstractButton* pushButton = button(entry.number);
+        connect(shortcut(entry.keys), &QShortcut::activated, pushButton,
+                [pushButton] { pushButton->click(); });
+        pushButton->setToolTip(
+            QStringLiteral("%1 (%2)").arg(pushButton->text(), entry.keys.toString(QKeySequence::NativeText)));
     }
     // The keypad's Enter as well as Return.
-    connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter)), &QShortcut::activated, form.PushButton2,
-            [&form] { form.PushButton2->click(); });
+    QAbstractButton* start = button(2);
+    connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter)), &QShortcut::activated, start,
+            [start] { start->click(); });
     connect(shortcut(QKeySequence::Paste), &QShortcut::activated, this, &FormListCommands::Form_Paste);
     connect(shortcut(menu->undo->shortcut()), &QShortcut::activated, this, &FormListCommands::Form_Undo);
     connect(shortcut(menu->redo->shortcut()), &QShortcut::activated, this, &FormListCommands::Form_Redo);
-    menu->offerCopyResult([this] { return !joinRunning() && !m_form.LastResult.isEmpty(); },
+    menu->offerCopyResult([this] { return !joinRunning() && !m_window.lastResult().isEmpty(); },
                           [this] { Form_CopyResult(); });
     connect(shortcut(menu->copyResult->shortcut()), &QShortcut::activated, this,
             &FormListCommands::Form_CopyResult);
@@ -51,25 +55,29 @@ const QString FormListCommands::WaitForJoin =
     tr("The list stays as it is while the join runs. Please try again when it is done.");
 
 QShortcut* FormListCommands::shortcut(const QKeySequence& keys) {
-    auto* result = new QShortcut(keys, &m_form);
+    auto* result = new QShortcut(keys, m_window.hostWindow());
     result->setContext(Qt::WindowShortcut);
     result->setAutoRepeat(true);
     return result;
 }
 
+QAbstractButton* FormListCommands::button(int number) const {
+    return m_window.commandButtons().at(number - 1);
+}
+
 bool FormListCommands::joinRunning() const {
-    return !m_form.PushButton2->isEnabled();
+    return !button(2)->isEnabled();
 }
 
 bool FormListCommands::refusedWhileJoining() {
     if (!joinRunning()) return false;
-    m_form.tell(WaitForJoin);
+    m_window.tell(WaitForJoin);
     return true;
 }
 
 void FormListCommands::Form_Paste() {
     if (refusedWhileJoining()) return;
-    ClipboardPaste::Paste(m_form, QGuiApplication::clipboard()->mimeData(), joinRunning());
+    ClipboardPaste::Paste(m_window, QGuiApplication::clipboard()->mimeData(), joinRunning());
 }
 
 void FormListCommands::Form_Undo() {
@@ -82,13 +90,13 @@ void FormListCommands::Form_Redo() {
 
 void FormListCommands::Form_CopyResult() {
     // A running join may be rewriting the result.
-    if (joinRunning()) return m_form.tell(tr("The result can be copied once the join is done."));
+    if (joinRunning()) return m_window.tell(tr("The result can be copied once the join is done."));
     QString text;
-    if (ResultClipboard::copy(m_form.LastResult, &text) != ResultClipboard::Outcome::Copied)
-        return m_form.tell(text);
+    if (ResultClipboard::copy(m_window.lastResult(), &text) != ResultClipboard::Outcome::Copied)
+        return m_window.tell(text);
     // The window has no status line: what was copied shows over the list, as a tooltip does, and
     // stays on the entry's tooltip.
-    ImageListView* list = m_form.ListView1;
+    ImageListView* list = &m_window.imageList();
     QToolTip::showText(list->mapToGlobal(list->rect().center()), text, list);
     menu->copyResult->setToolTip(text);
 }

@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-class Form1;
+class ListCommandsHost;
 class ListContextMenu;
+class QAbstractButton;
 class QShortcut;
 class RowTooltips;
 
@@ -14,7 +15,7 @@ class RowTooltips;
 class FormListCommands : public QObject {
     Q_OBJECT
 public:
-    explicit FormListCommands(Form1& form);
+    explicit FormListCommands(ListCommandsHost& window);
 
     ListContextMenu* menu = nullptr;
     RowTooltips* tooltips = nullptr;
@@ -36,5 +37,7 @@ public:
 
 private:
     QShortcut* shortcut(const QKeySequence& keys);
-    Form1& m_form;
+    // PushButton1 to PushButton9 by number.
+    QAbstractButton* button(int number) const;
+    ListCommandsHost& m_window;
 };

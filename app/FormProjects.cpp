@@ -1,11 +1,9 @@
 #include "app/FormProjects.h"
 
-#include "app/Form1.h"
 #include "app/FormListCommands.h"
 #include "app/ProjectDocument.h"
-#include "imagelist/ImageListView.h"
+#include "app/ProjectsHost.h"
 #include "imagelist/ListContextMenu.h"
-#include "imagelist/ListHistory.h"
 #include "options/OptionStore.h"
 #include "options/SettingsKeys.h"
 #include "platform/Dialogs.h"
@@ -17,24 +15,22 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QShortcut>
-#include <QSlider>
 
 namespace {
 constexpr unsigned FileMustExist = 0x1000 | 0x800; // with its path
 
-QShortcut* windowShortcut(Form1& form, const QKeySequence& keys) {
-    auto* shortcut = new QShortcut(keys, &form);
+QShortcut* windowShortcut(QWidget* window, const QKeySequence& keys) {
+    auto* shortcut = new QShortcut(keys, window);
     shortcut->setContext(Qt::WindowShortcut);
     return shortcut;
 }
 } // namespace
 
-FormProjects::FormProjects(Form1& form) : QObject(&form), m_form(form) {
-    QMenu* menu = form.listCommands->menu->menu();
+FormProjects::FormProjects(ProjectsHost& window, FormListCommands& listCommands)
+    : QObject(window.hostWindow()), m_window(window), m_listCommands(listCommands) {
+    QMenu* menu = listCommands.menu->menu();
     menu->addSeparator();
     saveList = menu->addAction(tr("&Save List…"), this, &FormProjects::Form_SaveList);
     openList = menu->addAction(tr("Open &List…"), this, &FormProjects::Form_OpenList);
@@ -45,10 +41,11 @@ FormProjects::FormProjects(Form1& form) : QObject(&form), m_form(form) {
     // Shown only: the window's shortcuts act, also where the menu is closed.
     for (QAction* action : {saveList, openList}) {
         action->setShortcutContext(Qt::WidgetShortcut);
-        connect(windowShortcut(form, action->shortcut()), &QShortcut::activated, action, &QAction::trigger);
+        connect(windowShortcut(window.hostWindow(), action->shortcut()), &QShortcut::activated, action,
+                &QAction::trigger);
     }
     connect(menu, &QMenu::aboutToShow, this, [this] {
-        const bool edit = !m_form.listCommands->joinRunning();
+        const bool edit = !m_listCommands.joinRunning();
         openList->setEnabled(edit);
         fillRecentMenu();
         recentMenu->setEnabled(edit && !recentMenu->isEmpty());
@@ -98,19 +95,19 @@ void FormProjects::Form_SaveList() {
     request.title = tr("Save List");
     request.filter = ProjectDocument::dialogFilter();
     request.folder = dialogFolder();
-    QString path = Services::dialogs().saveFile(&m_form, request);
+    QString path = Services::dialogs().saveFile(m_window.hostWindow(), request);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += ProjectDocument::Extension;
     SaveDocument(path);
 }
 
 bool FormProjects::SaveDocument(const QString& path) {
-    const JoinRequest request = m_form.joinRequest();
+    const JoinRequest request = m_window.joinRequest();
     try {
         ProjectDocument::save(request, path);
     } catch (const PlatformError& error) {
-        m_form.tell(tr("The list could not be saved as %1: %2")
-                        .arg(QDir::toNativeSeparators(path), error.description()));
+        m_window.tell(tr("The list could not be saved as %1: %2")
+                          .arg(QDir::toNativeSeparators(path), error.description()));
         return false;
     }
     rememberRecent(path);
@@ -118,37 +115,26 @@ bool FormProjects::SaveDocument(const QString& path) {
 }
 
 void FormProjects::Form_OpenList() {
-    if (m_form.listCommands->refusedWhileJoining()) return;
+    if (m_listCommands.refusedWhileJoining()) return;
     Dialogs::OpenFileRequest request;
     request.title = tr("Open List");
     request.filter = ProjectDocument::dialogFilter();
     request.flags = FileMustExist;
     request.folder = dialogFolder();
-    const QString path = Services::dialogs().openFiles(&m_form, request);
+    const QString path = Services::dialogs().openFiles(m_window.hostWindow(), request);
     if (!path.isEmpty()) OpenDocument(path);
 }
 
 bool FormProjects::OpenDocument(const QString& path) {
-    if (m_form.listCommands->refusedWhileJoining()) return false;
+    if (m_listCommands.refusedWhileJoining()) return false;
     QString error;
     const std::optional<ProjectDocument::Opened> opened = ProjectDocument::open(path, &error);
     if (!opened) {
-        m_form.tell(error);
+        m_window.tell(error);
         return false;
     }
-    const JoinRequest& request = opened->request;
-    m_form.ListView1->history().edit(QStringLiteral(QT_TRANSLATE_NOOP("ListHistory", "Open List")),
-                                     [&] { m_form.ListView1->setRows(request.items); });
-    Form1::setOptionValue(request.vertical ? m_form.Option2 : m_form.Option1, true);
-    if (request.reducePercent > 0) {
-        m_form.Slider2->setValue(request.reducePercent);
-        Form1::setOptionValue(m_form.Option7, true);
-    } else {
-        Form1::setOptionValue(m_form.Option6, true);
-    }
-    m_form.Text1->setText(request.output);
-    m_form.Layout_Change(request.layout, request.outputOptions, request.stitching);
+    m_window.setJoinRequest(opened->request);
     rememberRecent(path);
-    if (const QString warning = opened->warning(path); !warning.isEmpty()) m_form.tell(warning);
+    if (const QString warning = opened->warning(path); !warning.isEmpty()) m_window.tell(warning);
     return true;
 }

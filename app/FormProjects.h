@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-class Form1;
+class FormListCommands;
+class ProjectsHost;
 class QAction;
 class QMenu;
 
@@ -17,7 +18,8 @@ public:
     // How many documents "Open Recent" offers.
     static constexpr int RecentCount = 8;
 
-    explicit FormProjects(Form1& form);
+    // Its entries go into the menu of `listCommands`, which also tells whether a join runs.
+    FormProjects(ProjectsHost& window, FormListCommands& listCommands);
 
     QAction* saveList = nullptr;
     QAction* openList = nullptr;
@@ -38,5 +40,6 @@ private:
     void rememberRecent(const QString& path);
     void fillRecentMenu();
     QString dialogFolder() const;
-    Form1& m_form;
+    ProjectsHost& m_window;
+    FormListCommands& m_listCommands;
 };

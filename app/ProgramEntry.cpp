@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ConsoleJoin.h"
 #include "Form1.h"
 #include "Translations.h"
 #include "platform/RunFolder.h"
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
     // inherited from a program that started this one is not ours.
     qputenv("NCONVERT_PARENT", QByteArray::number(QCoreApplication::applicationPid()));
     // A join, help or version needs no display: it is answered before any window system is touched.
-    if (CommandLine::isConsoleRun(argc, argv)) return CommandLine::runConsole(argc, argv);
+    if (CommandLine::isConsoleRun(argc, argv)) return ConsoleJoin::runConsole(argc, argv);
     QApplication app(argc, argv);
     Translations::install(app);
     QApplication::setApplicationName(QStringLiteral("Corvalith"));

@@ -1,5 +1,6 @@
 #include "app/ProjectDocument.h"
 
+#include "options/JoinOptionSettings.h"
 #include "options/LayoutSettings.h"
 #include "options/OutputSettings.h"
 #include "options/StitchSettings.h"
@@ -86,8 +87,7 @@ QMap<QPair<QString, QString>, int> readOverlaps(const QJsonValue& stored, const 
 
 // Every option's key and text, as the document's layout object holds them.
 OptionStore::Texts optionTexts(const JoinRequest& request) {
-    return LayoutSettings::texts(request.layout) + OutputSettings::texts(request.outputOptions) +
-           StitchSettings::texts(request.stitching);
+    return JoinOptionSettings::texts(request.layout, request.outputOptions, request.stitching);
 }
 
 // Reads the options the document's layout object holds; the keys and values not understood are noted.

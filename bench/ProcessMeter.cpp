@@ -6,7 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryFile>
 
-ProcessMeter::Result ProcessMeter::run(const QStringList& command, const QStringList& environment) {
+ProcessMeter::Result ProcessMeter::run(const QStringList& command, const QStringList& environment,
+                                       const QString& folder) {
     Result result;
     QTemporaryFile numbers;
     if (command.isEmpty() || !numbers.open()) return result;
@@ -18,6 +19,7 @@ ProcessMeter::Result ProcessMeter::run(const QStringList& command, const QString
     QProcess process;
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_meter"),
                   QStringList{numbers.fileName()} + command);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return result;

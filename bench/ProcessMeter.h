@@ -25,6 +25,8 @@ public:
         bool ok() const { return started && exitCode == 0; }
     };
 
-    // `environment` holds NAME=VALUE pairs added to (or replacing in) this process's environment.
-    static Result run(const QStringList& command, const QStringList& environment = {});
+    // `environment` holds NAME=VALUE pairs added to (or replacing in) this process's environment;
+    // `folder`, when given, is the command's working folder.
+    static Result run(const QStringList& command, const QStringList& environment = {},
+                      const QString& folder = {});
 };

@@ -36,6 +36,9 @@
 
 namespace {
 
+// The longest single argument to hand another program, under Linux's 128 KB limit.
+constexpr qsizetype MaxArgument = 120 * 1024;
+
 // ---- one headless join (the measured Corvalith process) ----
 
 int joinCommand(int argc, char** argv) {
@@ -147,6 +150,7 @@ private:
     Row floorRow(const Workload& w) const;
     void addTiles(const QString& inputs);
     QStringList command(const Workload& w, const QString& tool, const QString& output) const;
+    QString shortNames(const Workload& w) const;
     QString outputPath(const Workload& w, const QString& tool) const;
     void compare(const Workload& w);
     const Row* find(const QString& workload, const QString& tool) const;
@@ -291,8 +295,29 @@ QStringList Suite::command(const Workload& w, const QString& tool, const QString
     if (tool == QLatin1String("ImageMagick"))
         return QStringList{m_convert} + w.files +
                QStringList{w.vertical ? QStringLiteral("-append") : QStringLiteral("+append"), output};
-    return {m_vips, QStringLiteral("arrayjoin"), w.files.join(QLatin1Char(' ')),
+    // libvips takes its pictures as one argument, which Linux caps at 128 KB: 10,000 full paths do
+    // not fit, so a long list is given as short names in a folder of links (see shortNames).
+    QString names = w.files.join(QLatin1Char(' '));
+    if (names.size() > MaxArgument) {
+        QStringList shortList;
+        for (qsizetype i = 0; i < w.files.size(); ++i)
+            shortList << QStringLiteral("%1.png").arg(i);
+        names = shortList.join(QLatin1Char(' '));
+    }
+    return {m_vips, QStringLiteral("arrayjoin"), names,
             output, QStringLiteral("--across"),  QString::number(w.vertical ? 1 : w.files.size())};
+}
+
+// The folder of links named 0.png, 1.png, ... to a long list's pictures, made once, in which libvips
+// runs; empty where the full paths fit in one argument.
+QString Suite::shortNames(const Workload& w) const {
+    if (w.files.join(QLatin1Char(' ')).size() <= MaxArgument) return QString();
+    const QString folder = m_work + QStringLiteral("/short-names-") + w.id;
+    if (QDir(folder).exists()) return folder;
+    QDir().mkpath(folder);
+    for (qsizetype i = 0; i < w.files.size(); ++i)
+        QFile::link(w.files.at(i), folder + QStringLiteral("/%1.png").arg(i));
+    return folder;
 }
 
 Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
@@ -317,7 +342,8 @@ Row Suite::runTool(const Workload& w, const QString& tool, int repetition) {
     // encoded on one thread.
     QStringList environment{QStringLiteral("TEMP=") + temp};
     if (tool == QLatin1String("Corvalith-1")) environment << QStringLiteral("CORVALITH_WORKERS=1");
-    const ProcessMeter::Result r = ProcessMeter::run(command(w, tool, output), environment);
+    const ProcessMeter::Result r = ProcessMeter::run(
+        command(w, tool, output), environment, tool == QLatin1String("libvips") ? shortNames(w) : QString());
     row.wall = r.wallSeconds;
     row.cpu = r.cpuSeconds;
     row.peak = r.peakBytes();

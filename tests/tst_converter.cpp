@@ -1691,7 +1691,8 @@ void TestConverter::jpegAndWebpOutputs() {
 }
 
 // JPEG results carry Huffman tables of their own: the very bytes libjpeg writes from the same
-// pixels with optimize_coding, which holds the whole picture where the converter streams it.
+// pixels with optimize_coding, which holds the whole picture where the converter streams it; up to
+// quality 90 by the fast DCT, above it by the accurate one.
 void TestConverter::jpegHuffmanTables_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("quality");
@@ -1699,6 +1700,7 @@ void TestConverter::jpegHuffmanTables_data() {
     QTest::newRow("smooth, default quality, odd size") << QSize(301, 97) << 0 << 0;
     QTest::newRow("smooth, quality 40, half colour resolution") << QSize(203, 61) << 40 << 0;
     QTest::newRow("noisy, quality 100, one row") << QSize(77, 1) << 100 << 255;
+    QTest::newRow("noisy, quality 91, the accurate DCT from here") << QSize(120, 40) << 91 << 40;
     // Over a megabyte written: the reading and writing buffers fill many times.
     QTest::newRow("noisy, quality 95, large") << QSize(1200, 700) << 95 << 96;
 }
@@ -1729,9 +1731,9 @@ void TestConverter::jpegHuffmanTables() {
     const QByteArray written = readAll(dir.filePath(QStringLiteral("canvas.jpg")));
     const int q = quality ? quality : 90;
     const QByteArray optimised =
-        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, true));
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, true, q <= 90));
     const QByteArray standard =
-        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, false));
+        toBytes(SampleEncoders::rgbJpeg(size.width(), size.height(), rgb, q, q >= 90, false, q <= 90));
     QVERIFY2(optimised.size() < standard.size(), qPrintable(QString::number(standard.size())));
     QCOMPARE(written.size(), optimised.size());
     QVERIFY(written == optimised);

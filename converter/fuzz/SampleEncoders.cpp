@@ -283,13 +283,15 @@ Bytes SampleEncoders::cmykJpeg(int w, int h, const Bytes& inks, bool adobe, bool
         icc);
 }
 
-Bytes SampleEncoders::rgbJpeg(int w, int h, const Bytes& rgb, int quality, bool fullColour, bool optimise) {
+Bytes SampleEncoders::rgbJpeg(int w, int h, const Bytes& rgb, int quality, bool fullColour, bool optimise,
+                              bool fastDct) {
     return compressJpeg(w, h, 3, JCS_RGB, rgb, [&](jpeg_compress_struct& c) {
         jpeg_set_quality(&c, quality, TRUE);
         if (fullColour)
             for (int i = 0; i < c.num_components; ++i)
                 c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
         c.optimize_coding = optimise ? TRUE : FALSE;
+        c.dct_method = fastDct ? JDCT_IFAST : JDCT_ISLOW;
     });
 }
 

@@ -56,9 +56,10 @@ public:
                           const Bytes& icc = {});
 
     // A YCbCr JPEG from 8-bit RGB samples through libjpeg with its defaults, at full colour
-    // resolution or half across and down, with Huffman tables of its own (`optimise`) or the standard ones.
-    static Bytes rgbJpeg(int width, int height, const Bytes& rgb, int quality, bool fullColour,
-                         bool optimise);
+    // resolution or half across and down, with Huffman tables of its own (`optimise`) or the standard
+    // ones, by the fast integer DCT (`fastDct`) or the accurate one.
+    static Bytes rgbJpeg(int width, int height, const Bytes& rgb, int quality, bool fullColour, bool optimise,
+                         bool fastDct);
 };
 
 } // namespace nconvert::samples

@@ -97,6 +97,11 @@ bool jpegStart(JpegWriterState* s, uint32_t width, uint32_t height, int quality,
     if (quality >= 90)
         for (int c = 0; c < s->info.num_components; ++c)
             s->info.comp_info[c].h_samp_factor = s->info.comp_info[c].v_samp_factor = 1;
+    // Up to quality 90 the fast integer DCT: its loss is far below the quantisation's there (a few
+    // hundredths of a dB), and its coefficients code smaller. Above 90 the accurate one, where the
+    // difference would show. These are ImageMagick's choices, so the same pixels at the same quality
+    // give the same file as its convert.
+    s->info.dct_method = quality <= 90 ? JDCT_IFAST : JDCT_ISLOW;
     // Written with the standard tables first; JpegHuffmanOptimiser fits them to the picture after.
     s->info.optimize_coding = FALSE;
     jpeg_start_compress(&s->info, TRUE);
