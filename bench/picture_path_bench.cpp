@@ -86,15 +86,16 @@ int main(int argc, char** argv) {
     int width = 0;
     int height = 0;
     for (const QString& input : inputs) {
-        const QString copy =
-            Environment::tempFolder() + QLatin1Char('/') + input.section(QLatin1Char('/'), -1);
-        const QString bitmap = JoinPaths::FullSizeBitmapPath(copy);
-        stages.time("copy", [&] { FileSystem::copyFile(input, copy); });
-        stages.time("stale bitmap test", [&] { (void)FileSystem::attributes(copy); });
+        // As the join does it: the picture read where it is, its bitmap in the working folder.
+        const QString bitmap = JoinPaths::FullSizeBitmapPath(Environment::tempFolder() + QLatin1Char('/') +
+                                                             input.section(QLatin1Char('/'), -1));
+        stages.time("source check", [&] { FileSystem::checkReadableFile(input); });
+        stages.time("stale bitmap test", [&] { (void)FileSystem::nonFolderPresent(bitmap); });
         stages.time("start a program doing nothing", [&] { ShellExe::RunProgramAndWait(nothing, 0); });
         stages.time("converter run", [&] {
-            ShellExe::RunProgramAndWait(
-                converter + QStringLiteral(" -out bmp ") + ShellExe::QuoteArgument(copy), 0);
+            ShellExe::RunProgramAndWait(converter + QStringLiteral(" -o ") + ShellExe::QuoteArgument(bitmap) +
+                                            QStringLiteral(" -out bmp ") + ShellExe::QuoteArgument(input),
+                                        0);
         });
         QImage picture;
         stages.time("load bitmap", [&] { picture = Pictures::load(bitmap); });
@@ -111,8 +112,9 @@ int main(int argc, char** argv) {
     std::printf("%d %s pictures, per picture:\n", count, screenshots ? "screenshot" : "icon");
     stages.print();
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    std::printf("  the converter started %d times with nothing to convert, %d at once: %.3f s\n", count,
-                cores, ConverterFloor::measure(converter, count, cores).wallSeconds);
+    const ConverterFloor::Result floor = ConverterFloor::measure(converter, count, cores);
+    std::printf("  the converter started %d times with nothing to convert, %d at once: %.3f s (CPU %.3f s)\n",
+                count, cores, floor.wallSeconds, floor.cpuSeconds);
     ConverterStaging::RemoveStaged();
     return 0;
 }

@@ -19,16 +19,17 @@ class ProcessLauncher;
 // folder of its slot, so that every core is at work while the join still places its pictures
 // strictly in list order. A picture's failures are kept with it and
 // told when its turn comes, so the report reads as if the pictures were converted one by one.
-// With more than one worker, a thread of the queue's own copies the pictures and starts their
+// With more than one worker, a thread of the queue's own prepares the pictures and starts their
 // converters, in list order: a start waits until the new program runs, and the thread that places
 // the pictures need not wait with it.
 class ConverterQueue {
 public:
-    // One picture on its way: its working copy, the bitmap the converter makes of it, and whatever
-    // failed before its converter could run (its copy, a stale bitmap in the way, the start).
+    // One picture on its way: the user's file the converter reads where it is, the bitmap the
+    // converter makes of it in the picture's slot, and whatever failed before its converter could run
+    // (the file missing or no ordinary file, a stale bitmap in the way, the start).
     struct Job {
         int n = 0;
-        QString copyPath;
+        QString sourcePath;
         QString bitmapPath;
         std::exception_ptr failure; // what failed before the converter could run, and at which step
         int failureLine = 0;
@@ -41,8 +42,8 @@ public:
         ~Job();
     };
 
-    // `prepare(job)` does a picture's work up to its converter (job.n set, copyPath the place of its
-    // copy): the copy and the way cleared for its bitmap; a failure goes into the job.
+    // `prepare(job)` does a picture's work up to its converter (job.n set): its source and bitmap
+    // named, the source checked and the way cleared for its bitmap; a failure goes into the job.
     // `command(job)` is the converter and its arguments for it; both may run on the queue's thread.
     // Once `stop` answers true, a converter being waited for is ended.
     ConverterQueue(int count, int workers, std::function<void(Job&)> prepare,

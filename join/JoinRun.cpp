@@ -126,7 +126,7 @@ JoinReport JoinRun::attempt() {
                                             Environment::tempFolder());
     m_queue = std::make_unique<ConverterQueue>(
         int(m_request.items.size()), m_workers, [this](ConverterQueue::Job& job) { prepareConversion(job); },
-        [this](const ConverterQueue::Job& job) { return converterCommand(job.copyPath, "bmp"); },
+        [this](const ConverterQueue::Job& job) { return converterCommand(job.sourcePath, job.bitmapPath); },
         [this] { return m_form.stopRequested(); });
     // Without a place for the result there is nothing to join for.
     const int count = m_noPlaceForResult ? 0 : int(m_request.items.size());
@@ -153,11 +153,14 @@ void JoinRun::openWorkFolder() {
     m_steps(100, [&] { m_workFolder = std::make_unique<RunFolder>(); });
 }
 
-QStringList JoinRun::converterCommand(const QString& source, const char* format) const {
+QStringList JoinRun::converterCommand(const QString& source, const QString& bitmap) const {
     QStringList command{ConverterStaging::StagedPath()};
-    command << m_colour->converterOptions(JoinPaths::FullSizeBitmapPath(source));
+    command << m_colour->converterOptions(bitmap);
     if (m_keepAlpha) command << QStringLiteral("-alpha");
-    return command << QStringLiteral("-out") << QLatin1String(format) << source;
+    // The picture is read where it is; its bitmap goes into the join's working folder, never beside
+    // the user's file.
+    return command << QStringLiteral("-o") << bitmap << QStringLiteral("-out") << QStringLiteral("bmp")
+                   << source;
 }
 
 QStringList JoinRun::resultCommand(const QString& bitmap, const QString& result) const {
@@ -203,9 +206,16 @@ void JoinRun::prepareConversion(ConverterQueue::Job& job) {
     const QChar separator = FileSystem::separator();
     const QString itemPath = m_request.items[job.n - 1];
     const QString slot = ConverterQueue::slotFolder(Environment::tempFolder(), job.n, m_workers);
-    QDir().mkpath(slot); // where it cannot be made, the copy says why
-    job.copyPath = slot + separator + itemPath.mid(itemPath.lastIndexOf(separator) + 1);
-    job.bitmapPath = JoinPaths::FullSizeBitmapPath(job.copyPath);
+    // Each slot is made once, for its first picture; where it cannot be made, the converter says why.
+    if (job.n <= m_workers + 1) QDir().mkpath(slot);
+    // An absolute path never starts with "-", so the converter never takes the file for an option.
+    job.sourcePath = QDir::isAbsolutePath(itemPath) ? itemPath : QDir::current().absoluteFilePath(itemPath);
+    // One bitmap file per slot, spent after each picture and written again by the next one's
+    // converter: no file is made and removed for every picture.
+    job.bitmapPath = slot + separator + QStringLiteral("picture.bmp");
+    // A bitmap in the working folder itself listed as a picture: its bitmap gets a name of its own,
+    // so that neither overwrites nor removes the other.
+    if (job.bitmapPath == job.sourcePath) job.bitmapPath += QStringLiteral(".bmp");
     job.convert = m_converterStaged;
     auto attempt = [&job](int line, const std::function<void()>& body) {
         if (job.failure) return;
@@ -216,19 +226,13 @@ void JoinRun::prepareConversion(ConverterQueue::Job& job) {
             job.failureLine = line;
         }
     };
-    attempt(156, [&] {
-        try {
-            FileSystem::copyFile(itemPath, job.copyPath);
-        } catch (...) {
-            removeIfThere(job.copyPath);
-            throw;
-        }
-    });
-    // A bitmap left by an earlier picture must not pass for this one's conversion. A bitmap item's
-    // copy has the bitmap's own name: it is the picture to convert, not a stale one.
-    attempt(168, [&] {
-        if (job.bitmapPath != job.copyPath) removeIfThere(job.bitmapPath);
-    });
+    // The converter reads the user's file where it is and only reads it, so no working copy is made:
+    // what a copy refused (nothing there, a folder, a pipe or device the converter would wait on) is
+    // refused here, at the same step.
+    attempt(156, [&] { FileSystem::checkReadableFile(job.sourcePath); });
+    // A bitmap left by an earlier picture must not pass for this one's conversion: spent, it is no
+    // picture, and the converter writes this one's into it.
+    attempt(168, [&] { FileSystem::spendFile(job.bitmapPath); });
 }
 
 void JoinRun::stageConverter() {
@@ -313,8 +317,9 @@ void JoinRun::joinPicture(int n) {
     picture = QImage();
 
     about(JoinFailure::Kind::WorkingFile);
+    // Spent rather than removed: the slot's next picture is written into the same file.
     if (m_steps.test(242, [&] { return !fullBitmap.isEmpty() && FileHelpers::FileThere(fullBitmap); }))
-        m_steps(244, [&] { removeIfThere(fullBitmap); });
+        m_steps(244, [&] { FileSystem::spendFile(fullBitmap); });
 }
 
 QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
@@ -322,14 +327,14 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     const QString itemPath = m_request.items[n - 1];
     aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be read"));
     ConverterQueue::Job* job = nullptr;
-    QString copyPath;
-    // Its copy and its conversion may have been made ahead: what failed there is told now, at its step.
+    QString sourcePath;
+    // Its checks and its conversion may have been made ahead: what failed there is told now, at its step.
     auto replay = [&](int line) {
         if (job && job->failureLine == line) std::rethrow_exception(job->failure);
     };
     step(154, [&] {
         job = &m_queue->take(n);
-        copyPath = job->copyPath;
+        sourcePath = job->sourcePath;
     });
     step(156, [&] { replay(156); });
     aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be converted"));
@@ -338,11 +343,9 @@ QImage JoinRun::loadPicture(int n, QString* fullBitmap) {
     step(170, [&] {
         QString errors;
         const qint32 result = m_queue->finish(*job, &errors);
-        checkConverted(result, errors, copyPath, itemPath);
-        noticeFirstOnly(errors, copyPath, itemPath);
+        checkConverted(result, errors, sourcePath, itemPath);
+        noticeFirstOnly(errors, sourcePath, itemPath);
     });
-    // The copy has served its purpose: working files stay as few as the pictures in hand.
-    if (!copyPath.isEmpty() && copyPath != *fullBitmap) m_steps(170, [&] { removeIfThere(copyPath); });
     if (step.ok() && m_colour->trying() && !learnColour(*fullBitmap)) return QImage();
 
     aboutPicture(n, QCoreApplication::translate("JoinRun", "cannot be read as a picture"));

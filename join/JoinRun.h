@@ -76,9 +76,9 @@ private:
     // True once the user closed the window or interrupted the run; from then on nothing is reported.
     bool stopped();
 
-    // The converter and its arguments to turn `source` into a file of `format` next to it. `alpha` keeps
-    // transparency through the conversion, for joins on a transparent background only.
-    QStringList converterCommand(const QString& source, const char* format) const;
+    // The converter and its arguments to turn `source` into the working `bitmap`; transparency is kept
+    // through the conversion for joins on a transparent background only.
+    QStringList converterCommand(const QString& source, const QString& bitmap) const;
     // The converter and its arguments to turn the canvas `bitmap` into the result file `result`.
     QStringList resultCommand(const QString& bitmap, const QString& result) const;
     // Throws PlatformError with the converter's own reason, naming `shownAs`, when the converter's

@@ -156,6 +156,31 @@ QDateTime FileSystem::modificationTime(const QString& path) {
     return info.lastModified();
 }
 
+void FileSystem::checkReadableFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
+        throw PlatformError(PlatformError::FileNotFound, path);
+    if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
+        throw PlatformError(PlatformError::PermissionDenied, path);
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) throw PlatformError(PlatformError::FileNotFound, path);
+    if (!info.isFile() || !info.isReadable()) throw PlatformError(PlatformError::PermissionDenied, path);
+#endif
+}
+
+void FileSystem::spendFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    if (::truncate(QFile::encodeName(path).constData(), 1) != 0 && errno != ENOENT)
+        throw PlatformError::fromErrno(errno, path);
+#else
+    QFile file(path);
+    if (file.exists() && !file.resize(1)) throw PlatformError(PlatformError::PermissionDenied, path);
+#endif
+}
+
 void FileSystem::copyFile(const QString& source, const QString& destination) {
     QFile in(source);
     if (!in.exists()) throw PlatformError(PlatformError::FileNotFound, source);

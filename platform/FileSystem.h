@@ -49,7 +49,17 @@ public:
     // Removes an empty folder.
     static void removeFolder(const QString& path);
     static void copyFile(const QString& source, const QString& destination); // replaces destination
+    // Throws unless `path` is an ordinary file (a link followed) this program may read, as copyFile
+    // does for its source: FileNotFound when nothing is there, PermissionDenied for a folder, pipe,
+    // socket or device, or a file it may not read. Never opens it, so never waits on a pipe.
+    static void checkReadableFile(const QString& path);
     static void removeFile(const QString& path);
+    // Cuts the file at `path` (a link followed) to a single byte, which no picture format takes for a
+    // picture, and keeps it, so that the converter writes the next picture into the same file instead
+    // of a new one; nothing there is no failure. Not to nothing: ext4 writes a file cut to nothing and
+    // written again out to disk as soon as it is closed (its guard for files replaced by truncation),
+    // which cost every picture of a join a disk write.
+    static void spendFile(const QString& path);
     // The whole file at `path`; a file longer than `limit` bytes is refused (InvalidCall), so that a
     // small document named by mistake after a large file costs no memory.
     static QByteArray readBytes(const QString& path, qint64 limit);

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -258,6 +259,8 @@ private slots:
     void outputNaming();
     void badCommandLines_data();
     void badCommandLines();
+    void specialFilesFailAtOnce_data();
+    void specialFilesFailAtOnce();
     void existingOutputIsReplaced();
     void aloneInAFolder_data();
     void aloneInAFolder();
@@ -1220,6 +1223,33 @@ void TestConverter::badCommandLines() {
     QVERIFY(run.stdErr.startsWith("nconvert") || run.stdErr.startsWith("usage"));
 }
 
+// The program hands the converter the user's own files: a pipe with no writer, an endless device
+// or a folder named like a picture fails at once, with nothing written for it.
+void TestConverter::specialFilesFailAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe with no writer") << "pipe";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestConverter::specialFilesFailAtOnce() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("picture.png")));
+    const RunResult run = runConverter({"-o", dir.filePath(QStringLiteral("out.bmp")), "-out", "bmp", path});
+    QVERIFY2(run.exitCode > 0, run.stdErr.constData());
+    QCOMPARE(run.stdErr, "nconvert: " + QFile::encodeName(path) + ": not a regular file\n");
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("picture.png")});
+}
+
 // An existing output is replaced in one step, and no temporary file survives.
 void TestConverter::existingOutputIsReplaced() {
     QTemporaryDir dir;
@@ -1238,6 +1268,26 @@ void TestConverter::existingOutputIsReplaced() {
     QVERIFY(convert("bmp", input).exitCode > 0);
     QCOMPARE(readAll(dir.filePath("shot.bmp")), before);
     QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+
+    // A spent one (a single byte), as the program leaves a slot's bitmap for its next picture, is
+    // written in place, the same file, no new one made; a picture that cannot be read leaves it so.
+    const QByteArray bitmap = QFile::encodeName(dir.filePath("shot.bmp"));
+    auto inode = [&bitmap] {
+        struct stat st {};
+        return ::stat(bitmap.constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    QVERIFY(PngFixture::writeRgbPng(input, image));
+    QCOMPARE(::truncate(bitmap.constData(), 1), 0);
+    const ino_t spent = inode();
+    QCOMPARE(convert("bmp", input).exitCode, 0);
+    QCOMPARE(inode(), spent);
+    QVERIFY(describe(QImage(dir.filePath("shot.bmp"), "bmp"), image).isEmpty());
+    QCOMPARE(QFileInfo(dir.filePath("shot.bmp")).size(), qint64(54 + 60 * 10));
+    QVERIFY(writeBytes(input, "junk"));
+    QCOMPARE(::truncate(bitmap.constData(), 1), 0);
+    QVERIFY(convert("bmp", input).exitCode > 0);
+    QCOMPARE(entries(dir.path()), (QStringList{"shot.bmp", "shot.png"}));
+    QCOMPARE(QFileInfo(dir.filePath("shot.bmp")).size(), qint64(1));
 }
 
 // The converter copied into a folder of its own, as a join stages it, with or without its twin.
@@ -1364,26 +1414,30 @@ void TestConverter::tallCanvasStreamsWithSmallMemory() {
 }
 
 // A signal in the middle of a conversion: no output under the final name, temp file removed. A new
-// working bitmap is written under its own name, and a signal removes that. The converter holds
+// or spent working bitmap is written under its own name, and a signal removes that. The converter holds
 // after its first write until its standard input ends, so the signal always comes mid-way; without
 // one, ending its input lets it finish.
 void TestConverter::interruptedRunLeavesNothing_data() {
     QTest::addColumn<QString>("output");
-    QTest::addColumn<int>("sent"); // 0: none, the input is closed instead
-    QTest::newRow("PNG, SIGTERM") << "png" << int(SIGTERM);
-    QTest::newRow("BMP, SIGINT") << "bmp" << int(SIGINT);
-    QTest::newRow("PNG, SIGHUP") << "png" << int(SIGHUP);
-    QTest::newRow("BMP, no signal") << "bmp" << 0;
+    QTest::addColumn<int>("sent");   // 0: none, the input is closed instead
+    QTest::addColumn<bool>("spent"); // a spent bitmap is there already, as a join's slot holds it
+    QTest::newRow("PNG, SIGTERM") << "png" << int(SIGTERM) << false;
+    QTest::newRow("BMP, SIGINT") << "bmp" << int(SIGINT) << false;
+    QTest::newRow("BMP into a spent bitmap, SIGTERM") << "bmp" << int(SIGTERM) << true;
+    QTest::newRow("PNG, SIGHUP") << "png" << int(SIGHUP) << false;
+    QTest::newRow("BMP, no signal") << "bmp" << 0 << false;
 }
 
 void TestConverter::interruptedRunLeavesNothing() {
     QFETCH(QString, output);
     QFETCH(int, sent);
+    QFETCH(bool, spent);
     QTemporaryDir dir;
     const QString input = output == "png" ? "canvas.bmp" : "canvas.png";
     QVERIFY(output == "png"
                 ? writeTallBmp(dir.filePath(input), 64, 64)
                 : PngFixture::writeRgbPng(dir.filePath(input), PngFixture::solid(64, 64, Qt::red)));
+    if (spent) QVERIFY(writeBytes(dir.filePath("canvas.bmp"), QByteArray(1, '\0')));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("NCONVERT_HOLD_AFTER_FIRST_WRITE"), QStringLiteral("1"));

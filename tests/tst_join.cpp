@@ -618,6 +618,8 @@ void TestJoin::temporaryFilesAfterAJoin() {
     QCOMPARE(rig.form->pictFinal->storageBytes(), 0); // cleared
 }
 
+// The converter reads each picture where it is: a bitmap item is joined like any other, and the
+// user's files, read-only ones too, stay exactly as they were, with nothing written beside them.
 void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
     JoinRig rig;
     const QImage a = pattern(5, 4, 3);
@@ -626,6 +628,15 @@ void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
     const QString bmp = rig.inputs.filePath(QStringLiteral("b.bmp"));
     QVERIFY(b.save(bmp, "BMP"));
     rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(bmp));
+    const QDir inputs(rig.inputs.path());
+    QMap<QString, QPair<QByteArray, QDateTime>> before;
+    for (const QString& name : inputs.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QVERIFY(
+            QFile::setPermissions(inputs.filePath(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QFile file(inputs.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before.insert(name, {file.readAll(), QFileInfo(file).lastModified()});
+    }
     for (bool reduced : {false, true}) {
         rig.form->Option7->setChecked(reduced);
         rig.form->Slider2->setValue(100);
@@ -635,7 +646,15 @@ void TestJoin::bitmapRowsAreJoinedLikeAnyOther() {
         QCOMPARE(result.size(), QSize(8, 6));
         QCOMPARE(holds(result, QPoint(0, 0), a), QString());
         QCOMPARE(holds(result, QPoint(5, 0), b), QString());
-        QVERIFY(QFile::exists(bmp)); // the user's own file is untouched
+        QCOMPARE(
+            inputs.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList(before.keys()));
+        for (const QString& name : before.keys()) {
+            QFile file(inputs.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before[name].first);
+            QCOMPARE(QFileInfo(file).lastModified(), before[name].second);
+        }
     }
 }
 

@@ -11,7 +11,10 @@
 namespace nconvert {
 
 InputFile::InputFile(const std::string& path) : m_name(path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The program hands over the user's own files: a pipe, socket or device named like a picture must
+    // not hold the converter in its open, so the open never waits and the type is checked on what
+    // was opened (on an ordinary file O_NONBLOCK changes nothing).
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (m_fd < 0) throw ConvertError(std::string("cannot open: ") + std::strerror(errno));
     struct stat st {};
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -41,7 +41,7 @@ void installSignalCleanup() {
     }
 }
 
-// Creates the file `path` names with `create` (which may fill in its name), and tells the signal
+// Opens or creates the file `path` names with `create` (which may fill in its name), and tells the signal
 // handler its name before any of those signals can come: one arriving right after the file appears
 // would leave it behind. Returns the descriptor, or -1 with errno set.
 template <typename Create> int createRemovedOnSignal(const std::string& path, Create create) {
@@ -121,12 +121,34 @@ OutputFile::OutputFile(const std::string& finalPath, Durability durability)
     }
 }
 
+namespace {
+
+// A spent ordinary file of its own at `path` (empty, or the single byte the program leaves in a
+// slot's working bitmap once it has read it), opened for writing; -1 when there is none (nothing
+// there, a link, a pipe or device, a file with content or with other names). Writing the next picture
+// into it spares making a file for every picture: the file system looked for a free inode each time,
+// which on ext4 without a journal skips every recently removed one. Every format's first write
+// starts at offset 0 and is longer than a byte, so nothing of the old byte remains.
+int openSpentFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= 1 && st.st_nlink == 1) return fd;
+    ::close(fd);
+    return -1;
+}
+
+} // namespace
+
 bool OutputFile::openInPlace() {
     // A working file is read only after the converter ended well, so it needs no temporary name:
     // written under its own it saves a rename, a mode change and two umask calls on every picture
-    // of a join. Only a new file is written so: one already there stays whole until its replacement is.
+    // of a join. Only a new or a spent file is written so: one with content stays whole until its
+    // replacement is.
     if (m_finalPath.size() > PATH_MAX) return false;
     m_fd = createRemovedOnSignal(m_finalPath, [this] {
+        const int spent = openSpentFile(m_finalPath);
+        if (spent >= 0) return spent;
         return ::open(m_finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     });
     if (m_fd < 0) {

@@ -7,12 +7,12 @@
 namespace nconvert {
 
 // Writes to a temporary file next to the final path and renames it into place on commit(),
-// so readers never see a half-written file under the final name. A new working file is written
-// under its final name at once, as only the program reads it, once the converter has ended well. A durable
-// file is flushed to disk before the rename and its folder after it, so a power cut right after commit()
-// leaves the whole file, not an empty one; a failed flush is a write error. A working file, read once by the
-// program and deleted, is not: a power cut ends its join anyway. Until commit() the temp file
-// is removed by the destructor and by SIGINT/SIGTERM/SIGHUP.
+// so readers never see a half-written file under the final name. A new (or spent) working file is
+// written under its final name at once, as only the program reads it, once the converter has ended well. A
+// durable file is flushed to disk before the rename and its folder after it, so a power cut right after
+// commit() leaves the whole file, not an empty one; a failed flush is a write error. A working file, read
+// once by the program and then spent or deleted, is not: a power cut ends its join anyway. Until commit()
+// the temp file is removed by the destructor and by SIGINT/SIGTERM/SIGHUP.
 class OutputFile {
 public:
     enum class Durability { Working, Durable };
@@ -31,7 +31,7 @@ public:
 
 private:
     void discard();
-    bool openInPlace(); // a new working file opened under its final name; false: it exists already
+    bool openInPlace(); // a new or spent working file opened under its name; false: one with content is there
 
     int m_fd = -1;
     bool m_ownsFd = false;
