@@ -13,16 +13,16 @@ failures=0
 # tree NAME EXPECTED_STATUS EXPECTED_TEXT FILE:INCLUDE[,INCLUDE...] ... (an INCLUDE that begins with
 # // is written as it is)
 tree() {
-    local name=$1 expected=$2 text=$3 dir=$work/$1 spec file include status=0
+    local name=$1 expected=$2 text=$3 dir=$work/$1 entry file include status=0
     shift 3
     mkdir -p "$dir"
     printf 'corvalith_add_layer(platform LINKS Qt6::Core)\ncorvalith_add_layer(core LINKS corvalith_platform)\n' \
         >"$dir/CMakeLists.txt"
-    for spec in "$@"; do
-        file=${spec%%:*}
+    for entry in "$@"; do
+        file=${entry%%:*}
         mkdir -p "$dir/$(dirname "$file")"
         : >"$dir/$file"
-        IFS=, read -r -a includes <<<"${spec#*:}"
+        IFS=, read -r -a includes <<<"${entry#*:}"
         for include in "${includes[@]}"; do
             case $include in
             "") ;;
