@@ -1,6 +1,5 @@
 #include "FileSystem.h"
 
-#include "FileDescriptor.h"
 #include "NaturalOrder.h"
 #include "PlatformError.h"
 
@@ -178,74 +177,6 @@ void FileSystem::spendFile(const QString& path) {
 #else
     QFile file(path);
     if (file.exists() && !file.resize(1)) throw PlatformError(PlatformError::PermissionDenied, path);
-#endif
-}
-
-void FileSystem::copyFile(const QString& source, const QString& destination) {
-    QFile in(source);
-    if (!in.exists()) throw PlatformError(PlatformError::FileNotFound, source);
-    if (QFileInfo(source).absoluteFilePath() == QFileInfo(destination).absoluteFilePath()) return;
-    if (!QFileInfo(QFileInfo(destination).absolutePath()).isDir())
-        throw PlatformError(PlatformError::PathNotFound, destination);
-    if (QFile::exists(destination) && !QFile::remove(destination))
-        throw PlatformError(PlatformError::PermissionDenied, destination);
-#ifdef Q_OS_UNIX
-    // The join's working copies need no flush to disk, which QFile::copy waits for on every file
-    // (a disk round trip per image); the kernel moves the bytes without passing them through here.
-    // Only ordinary files are copied. A pipe, socket or device named like a picture must never be
-    // opened for a blocking read: a pipe with no writer would hold the window forever. So the type
-    // is checked before the open, and again on what was opened (it may have been swapped between).
-    const QByteArray fromName = QFile::encodeName(source);
-    struct stat st {};
-    if (::stat(fromName.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw PlatformError(PlatformError::PermissionDenied, source);
-    const int from = ::open(fromName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (from < 0) throw PlatformError(PlatformError::PermissionDenied, source);
-    if (::fstat(from, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(from);
-        throw PlatformError(PlatformError::PermissionDenied, source);
-    }
-    const QByteArray target = QFile::encodeName(destination);
-    const int to =
-        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
-    if (to < 0) {
-        ::close(from);
-        throw PlatformError(PlatformError::PathFileAccessError, destination);
-    }
-    // The source's permissions, whatever the umask, as QFile::copy gives them.
-    bool ok = ::fchmod(to, st.st_mode & 0777) == 0;
-    bool kernelCopy = true;
-    std::vector<char> buffer;
-    for (off_t left = st.st_size; ok && left > 0;) {
-        ssize_t moved = -1;
-        if (kernelCopy) {
-            moved = ::copy_file_range(from, nullptr, to, nullptr, size_t(left), 0);
-            if (moved < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                kernelCopy = false;
-                continue;
-            }
-        } else {
-            buffer.resize(1 << 20);
-            moved = ::read(from, buffer.data(), std::min<size_t>(buffer.size(), size_t(left)));
-            if (moved > 0 && !FileDescriptor::writeAll(to, buffer.data(), size_t(moved))) moved = -1;
-        }
-        if (moved < 0 && errno == EINTR) continue;
-        if (moved <= 0)
-            ok = false; // an error, or the file shrank under us
-        else
-            left -= moved;
-    }
-    ::close(from);
-    if (::close(to) != 0) ok = false;
-    if (!ok) {
-        ::unlink(target.constData());
-        throw PlatformError(PlatformError::PathFileAccessError, destination);
-    }
-#else
-    if (!in.copy(destination)) {
-        if (!in.open(QIODevice::ReadOnly)) throw PlatformError(PlatformError::PermissionDenied, source);
-        throw PlatformError(PlatformError::PathFileAccessError, destination);
-    }
 #endif
 }
 

@@ -48,10 +48,9 @@ public:
     static QString createUniqueFolder(const QString& parent, const QString& prefix);
     // Removes an empty folder.
     static void removeFolder(const QString& path);
-    static void copyFile(const QString& source, const QString& destination); // replaces destination
-    // Throws unless `path` is an ordinary file (a link followed) this program may read, as copyFile
-    // does for its source: FileNotFound when nothing is there, PermissionDenied for a folder, pipe,
-    // socket or device, or a file it may not read. Never opens it, so never waits on a pipe.
+    // Throws unless `path` is an ordinary file (a link followed) this program may read: FileNotFound when
+    // nothing is there, PermissionDenied for a folder, pipe, socket or device, or a file it may not read.
+    // Never opens it, so never waits on a pipe.
     static void checkReadableFile(const QString& path);
     static void removeFile(const QString& path);
     // Cuts the file at `path` (a link followed) to a single byte, which no picture format takes for a

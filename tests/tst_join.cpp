@@ -102,11 +102,7 @@ private slots:
     void closingTheWindowEndsTheJoinQuietly_data();
     void closingTheWindowEndsTheJoinQuietly();
     void closingWhileTheResultIsEncodedLeavesNothing();
-    // Working files: exact copies, and nothing left behind.
-    void workingCopiesAreExactAndReplaceEarlierOnes_data();
-    void workingCopiesAreExactAndReplaceEarlierOnes();
-    void copyFailuresNameTheirCause_data();
-    void copyFailuresNameTheirCause();
+    // Working files: nothing left behind.
     void workingFilesProbedAndRemoved_data();
     void workingFilesProbedAndRemoved();
     void temporaryFilesAfterAJoin();
@@ -278,8 +274,8 @@ void TestJoin::workingFilesProbedAndRemoved() {
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("p.png"))) || name == QLatin1String("p.png"));
 }
 
-// A pipe with no writer, or a device that never ends, named like a picture: the copy must not wait
-// on it. Each is one failed copy at its line, and the pictures around it are joined.
+// A pipe with no writer, or a device that never ends, named like a picture: the join must not wait
+// on it. Each is one failure at its line, and the pictures around it are joined.
 void TestJoin::specialFilesAreReportedNotWaitedFor() {
     JoinRig rig;
     const QImage a = pattern(5, 4, 1);
@@ -526,78 +522,6 @@ void TestJoin::closingWhileTheResultIsEncodedLeavesNothing() {
 
 // ---------------------------------------------------------------------------------------------
 // Working files
-
-void TestJoin::workingCopiesAreExactAndReplaceEarlierOnes_data() {
-    QTest::addColumn<qint64>("size");
-    QTest::addColumn<bool>("earlierCopy");
-    QTest::newRow("empty file") << qint64(0) << false;
-    QTest::newRow("one byte over an earlier, bigger copy") << qint64(1) << true;
-    QTest::newRow("several MB") << qint64(3 * 1024 * 1024 + 17) << false;
-    QTest::newRow("several MB over an earlier copy") << qint64(3 * 1024 * 1024 + 17) << true;
-}
-
-// The join's copy into the temporary folder: the same bytes and permissions as the source, an
-// earlier file of that name replaced, nothing else left in the folder.
-void TestJoin::workingCopiesAreExactAndReplaceEarlierOnes() {
-    QFETCH(qint64, size);
-    QFETCH(bool, earlierCopy);
-    QTemporaryDir from;
-    QTemporaryDir to;
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qint64 i = 0; i < size; ++i)
-        bytes[i] = char((i * 131 + i / 7) & 0xFF);
-    const QString source = from.filePath(QStringLiteral("p.png"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), size);
-    file.close();
-    QVERIFY(QFile::setPermissions(source,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-    const QString copy = to.filePath(QStringLiteral("p.png"));
-    if (earlierCopy) {
-        QFile earlier(copy);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write(QByteArray(int(size) + 4096, 'x'));
-    }
-
-    FileSystem::copyFile(source, copy);
-    QFile result(copy);
-    QVERIFY(result.open(QIODevice::ReadOnly));
-    QCOMPARE(result.readAll(), bytes);
-    QCOMPARE(QFileInfo(copy).permissions() & 0x0FFF, QFileInfo(source).permissions() & 0x0FFF);
-    QCOMPARE(QDir(to.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{QStringLiteral("p.png")});
-}
-
-void TestJoin::copyFailuresNameTheirCause_data() {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("destination");
-    QTest::addColumn<int>("number");
-    QTest::newRow("missing source") << "missing.png"
-                                    << "out/copy.png" << int(PlatformError::FileNotFound);
-    QTest::newRow("missing destination folder") << "p.png"
-                                                << "out/none/copy.png" << int(PlatformError::PathNotFound);
-    QTest::newRow("source is a folder") << "folder"
-                                        << "out/copy.png" << int(PlatformError::PermissionDenied);
-}
-
-void TestJoin::copyFailuresNameTheirCause() {
-    QFETCH(QString, source);
-    QFETCH(QString, destination);
-    QFETCH(int, number);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out")));
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
-    QVERIFY(PngFixture::writeRgbPng(dir.filePath(QStringLiteral("p.png")), solid(3, 3, qRgb(1, 2, 3))));
-    try {
-        FileSystem::copyFile(dir.filePath(source), dir.filePath(destination));
-        QFAIL("the copy did not fail");
-    } catch (const PlatformError& error) {
-        QCOMPARE(error.number(), number);
-    }
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList());
-}
 
 void TestJoin::temporaryFilesAfterAJoin() {
     JoinRig rig;
