@@ -129,7 +129,7 @@ bool ColourProbe::mayShareOneSpace(const QStringList& paths) {
         if (description.kind == Kind::Unknown) continue; // the converter tells
         if (first.isEmpty())
             first = description.key;
-        else if (description.key != first && !IccProfiles::sameSpace(description.key, first))
+        else if (!IccProfiles::sameSpace(description.key, first))
             return false;
     }
     return true;

@@ -33,10 +33,13 @@ int ConverterQueue::defaultWorkers() {
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-QString ConverterQueue::slotFolder(const QString& workFolder, int n, int workers) {
+int ConverterQueue::slotCount(int workers) {
     // The picture being placed keeps its bitmap in its slot while `workers` more are converted.
-    const int slotCount = workers > 1 ? workers + 1 : 1;
-    return workFolder + QDir::separator() + QString::number((n - 1) % slotCount);
+    return workers > 1 ? workers + 1 : 1;
+}
+
+QString ConverterQueue::slotFolder(const QString& workFolder, int n, int workers) {
+    return workFolder + QDir::separator() + QString::number((n - 1) % slotCount(workers));
 }
 
 void ConverterQueue::startNext() {

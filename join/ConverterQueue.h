@@ -63,6 +63,8 @@ public:
 
     // The folder of picture n's slot inside `workFolder`.
     static QString slotFolder(const QString& workFolder, int n, int workers);
+    // How many slots the pictures take turns in: picture n is the first in its slot when n is at most this.
+    static int slotCount(int workers);
 
 private:
     void startNext();

@@ -207,7 +207,7 @@ void JoinRun::prepareConversion(ConverterQueue::Job& job) {
     const QString itemPath = m_request.items[job.n - 1];
     const QString slot = ConverterQueue::slotFolder(Environment::tempFolder(), job.n, m_workers);
     // Each slot is made once, for its first picture; where it cannot be made, the converter says why.
-    if (job.n <= m_workers + 1) QDir().mkpath(slot);
+    if (job.n <= ConverterQueue::slotCount(m_workers)) QDir().mkpath(slot);
     // An absolute path never starts with "-", so the converter never takes the file for an option.
     job.sourcePath = QDir::isAbsolutePath(itemPath) ? itemPath : QDir::current().absoluteFilePath(itemPath);
     // One bitmap file per slot, spent after each picture and written again by the next one's

@@ -41,9 +41,7 @@ KeptColour::Outcome KeptColour::learn(const QString& bitmap) {
         handedOver = false; // the converter said nothing of the picture's space: no space can be kept
     }
     if (!handedOver) return Outcome::Mismatch;
-    if (m_chosen)
-        return profile == m_profile || IccProfiles::sameSpace(profile, m_profile) ? Outcome::Same
-                                                                                  : Outcome::Mismatch;
+    if (m_chosen) return IccProfiles::sameSpace(profile, m_profile) ? Outcome::Same : Outcome::Mismatch;
     m_chosen = true;
     if (profile.isEmpty()) return Outcome::Chosen; // sRGB: the join is as it always was
     // The colours the join paints must be converted into the space: one that cannot be is not kept.
