@@ -368,10 +368,10 @@ void Form1::RestoreOptions() {
     steps(3, [&] { restoreOption(Option6, SettingsKeys::Option6, "1"); });
     steps(4, [&] { restoreOption(Option7, SettingsKeys::Option7, "0"); });
     steps(5, [&] {
-        const std::optional<int> position = OptionStore::toWholeNumber(
-            OptionStore::read(SettingsKeys::Slider2, QString::number(Slider2->value())));
-        if (position && *position >= Slider2->minimum() && *position <= Slider2->maximum())
-            Slider2->setValue(*position);
+        const std::optional<int> position = OptionTexts::parseWholeNumber(
+            OptionStore::read(SettingsKeys::Slider2, QString::number(Slider2->value())), Slider2->minimum(),
+            Slider2->maximum());
+        if (position) Slider2->setValue(*position);
     });
     steps(6, [&] {
         Text1->setText(OptionStore::read(SettingsKeys::Text1, OptionStore::defaultOutputFolder()));

@@ -33,10 +33,3 @@ std::optional<bool> OptionStore::toBool(const QString& text) {
     if (!ok) return std::nullopt;
     return number != 0.0;
 }
-
-std::optional<int> OptionStore::toWholeNumber(const QString& text) {
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok, 10);
-    if (!ok) return std::nullopt;
-    return number;
-}

@@ -30,6 +30,4 @@ public:
     // "True"/"False" in any letter case (OptionTexts::parseSwitch), or a decimal number (0 is false);
     // nothing otherwise.
     static std::optional<bool> toBool(const QString& text);
-    // A whole decimal number; nothing for any other text.
-    static std::optional<int> toWholeNumber(const QString& text);
 };

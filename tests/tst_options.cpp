@@ -130,6 +130,9 @@ void TestOptions::restoreSlider_data() {
     QTest::newRow("101 is out of range") << "101" << 40;
     QTest::newRow("not a whole number") << "7.5" << 40;
     QTest::newRow("not a number") << "wide" << 40;
+    // The same rule as every other whole number the program reads: digits, nothing else.
+    QTest::newRow("with a plus sign") << "+75" << 40;
+    QTest::newRow("blanks around it") << " 75 " << 75;
 }
 
 void TestOptions::restoreSlider() {
