@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 limit=${1:-80}
-long=$(git ls-files -- app imagelist options join core platform bmp converter | grep -E '\.(cpp|h)$' |
+long=$(git ls-files -- app imagelist options join core platform bmp exif converter | grep -E '\.(cpp|h)$' |
     ctags -L - -x --_xformat='%n %e %F %N' --languages=C++ --langmap=C++:+.h --kinds-C++=f --fields=+ne |
     awk -v limit="$limit" '$2 != "" && $2 - $1 + 1 > limit { printf "%s:%d: %s is %d lines long\n", $3, $1, $4, $2 - $1 + 1 }')
 if [[ -n "$long" ]]; then

@@ -5,7 +5,7 @@
 #   - an include that climbs with ../ is found next to the including file, whatever the layers;
 #   - a header is compiled only where it is included, and one that only tests or benchmarks include
 #     is compiled with every folder in view;
-#   - converter/ and bmp/ stand apart: they include no Qt and no folder of the program that needs
+#   - converter/, bmp/ and exif/ stand apart: they include no Qt and no folder of the program that needs
 #     Qt, also in headers that the program's tests include;
 #   - within one folder, no two files (X.h and X.cpp count as one) include each other in a circle,
 #     directly or through others (scripts/include-circles.awk): the lower one owns an interface the
@@ -20,7 +20,7 @@ layers=$(sed -n -E 's/^[[:space:]]*corvalith_add_layer\(([^)]*)\).*/\1/p' CMakeL
 [[ -n $layers ]] || { echo "check-layers: no corvalith_add_layer lines in CMakeLists.txt" >&2; exit 1; }
 set --
 while read -r folder _; do set -- "$@" "$folder/*.h" "$folder/*.cpp"; done <<<"$layers"
-for folder in bmp converter tests bench; do set -- "$@" "$folder/*.h" "$folder/*.cpp"; done
+for folder in bmp exif converter tests bench; do set -- "$@" "$folder/*.h" "$folder/*.cpp"; done
 # git grep's own regular expressions are slow: it picks the lines, the checks keep the includes.
 includes=$(git grep -n -F include -- "$@" || true)
 
@@ -61,12 +61,12 @@ echo "$includes" |
         rest = substr($0, length(file) + 2); number = rest; sub(/:.*/, "", number)
         include = rest; sub(/^[^"<]*["<]/, "", include); sub(/[">].*$/, "", include)
         folder = file; sub(/\/.*/, "", folder)
-        if (!(folder in layer) && folder != "converter" && folder != "bmp") next
+        if (!(folder in layer) && folder != "converter" && folder != "bmp" && folder != "exif") next
         target = include; sub(/\/.*/, "", target)
         where = file ":" number ": "
         if (include ~ /^\.\.\//) {
             fail(where "include \"" include "\" climbs with ../; name it from the folder of its layer")
-        } else if (folder == "converter" || folder == "bmp") {
+        } else if (folder == "converter" || folder == "bmp" || folder == "exif") {
             if (include ~ /^Q/ || (include ~ /\// && (target in layer) && (target in qt)))
                 fail(where folder "/ is separate and Qt-free, but includes " include)
         } else if (file ~ /\.h$/ && include ~ /\// && (target in layer) && !see[folder, target]) {
