@@ -21,7 +21,8 @@ public:
         QByteArray key;
     };
 
-    // PNG (cICP, iCCP, sRGB, gAMA with cHRM), JPEG (APP2 ICC_PROFILE), WebP (ICCP), GIF and BMP.
+    // PNG (cICP, iCCP, sRGB, gAMA with cHRM), JPEG (APP2 ICC_PROFILE, else Adobe RGB named by Exif),
+    // WebP (ICCP), GIF and BMP.
     static Description describe(const QString& path);
     // False as soon as one picture is surely sRGB or two descriptions differ: the join is sRGB.
     static bool mayShareOneSpace(const QStringList& paths);

@@ -262,6 +262,8 @@ private slots:
     void damagedProfiles();
     void jpegProfileInTwoSegments_data();
     void jpegProfileInTwoSegments();
+    void jpegExifColourSpace_data();
+    void jpegExifColourSpace();
     void embeddedProfile_data();
     void embeddedProfile();
     void embeddedProfileRefused();
@@ -503,6 +505,59 @@ void TestColour::jpegProfileInTwoSegments() {
     QVERIFY(expected != decoded);
     const QString diff = firstDifference(
         outputSamples(m_dir.filePath(QStringLiteral("jpeg-p3-%1.png").arg(reversed))), expected, 1);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestColour::jpegExifColourSpace_data() {
+    QTest::addColumn<int>("colourSpace");  // Exif's ColorSpace tag
+    QTest::addColumn<QByteArray>("index"); // the interoperability index; empty: none
+    QTest::addColumn<bool>("littleEndian");
+    QTest::addColumn<bool>("withProfile"); // a Display P3 profile as well
+    QTest::addColumn<QString>("meaning");  // what the colours are taken as: srgb, adobe or p3
+    QTest::newRow("uncalibrated, R03") << 0xFFFF << QByteArray("R03") << true << false << "adobe";
+    QTest::newRow("uncalibrated, R03, Motorola order")
+        << 0xFFFF << QByteArray("R03") << false << false << "adobe";
+    QTest::newRow("ColorSpace 2") << 2 << QByteArray() << true << false << "adobe";
+    QTest::newRow("uncalibrated, R98") << 0xFFFF << QByteArray("R98") << true << false << "srgb";
+    QTest::newRow("uncalibrated, no index") << 0xFFFF << QByteArray() << true << false << "srgb";
+    QTest::newRow("sRGB, R03") << 1 << QByteArray("R03") << true << false << "srgb";
+    QTest::newRow("R03 with a profile: the profile holds")
+        << 0xFFFF << QByteArray("R03") << true << true << "p3";
+}
+
+// A camera's Adobe RGB picture without a profile: the Exif block names the space, and the colours,
+// decoded without it, are taken through Adobe RGB in double precision.
+void TestColour::jpegExifColourSpace() {
+    QFETCH(int, colourSpace);
+    QFETCH(QByteArray, index);
+    QFETCH(bool, littleEndian);
+    QFETCH(bool, withProfile);
+    QFETCH(QString, meaning);
+    QImage image(64, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb(x * 4, 255 - y * 16, (x * y) & 255));
+    const QString plain = m_dir.filePath(QStringLiteral("exif-plain.jpg"));
+    const QString tagged = m_dir.filePath(QStringLiteral("exif-%1.jpg").arg(QTest::currentDataTag()));
+    QVERIFY(image.save(plain, "JPEG", 95));
+    const QByteArray p3 = saveProfile(displayP3());
+    QByteArray bytes = readAll(plain);
+    if (withProfile) bytes = withIccSegments(bytes, p3, p3.size() / 2, false);
+    bytes.insert(2, exifColourSegment(colourSpace, index, littleEndian));
+    QVERIFY(writeBytes(tagged, bytes));
+    for (const QString& path : {plain, tagged}) {
+        const RunResult r = convertToPng(path);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.stdErr, QByteArray());
+    }
+    const std::vector<int> decoded = outputSamples(m_dir.filePath(QStringLiteral("exif-plain.png")));
+    QVERIFY(!decoded.empty());
+    std::vector<int> expected = decoded;
+    if (meaning != QLatin1String("srgb"))
+        expected = throughProfile(meaning == QLatin1String("p3") ? p3 : saveProfile(adobeRgb()), decoded);
+    const QString png = QStringLiteral("exif-%1.png").arg(QTest::currentDataTag());
+    const QString diff =
+        firstDifference(outputSamples(m_dir.filePath(png)), expected, meaning == "srgb" ? 0 : 1);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 

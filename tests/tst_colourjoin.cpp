@@ -17,16 +17,9 @@
 
 namespace {
 
-// Display P3, or Adobe RGB (1998) (its primaries, D65, gamma 563/256).
+// Display P3, or Adobe RGB (1998).
 QByteArray wideProfile(const QString& name) {
-    if (name == QLatin1String("p3")) return saveProfile(displayP3());
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.640, 0.330, 1.0}, {0.210, 0.710, 1.0}, {0.150, 0.060, 1.0}};
-    cmsToneCurve* curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    return saveProfile(profile);
+    return saveProfile(name == QLatin1String("p3") ? displayP3() : adobeRgb());
 }
 
 // `rgb` (R G B bytes) through Little CMS from `from` to `to` (empty: sRGB), as the converter does.
@@ -67,10 +60,12 @@ QImage picture(int index) {
 }
 
 // The profile a picture's `tag` names: "p3", "adobe", "srgb" (Little CMS's sRGB); none for others. Each
-// picture's is made on its own, with its own date: one space, other bytes.
+// picture's is made on its own, with its own date: one space, other bytes. "exif-adobe" is Adobe RGB
+// named by a camera's Exif block alone: the profile is what the colours mean, the file does not hold it.
 QByteArray profileFor(const QString& tag, int index) {
     QByteArray profile;
     if (tag == QLatin1String("p3") || tag == QLatin1String("adobe")) profile = wideProfile(tag);
+    if (tag == QLatin1String("exif-adobe")) profile = wideProfile(QStringLiteral("adobe"));
     if (tag == QLatin1String("srgb")) profile = saveProfile(cmsCreate_sRGBProfile());
     if (!profile.isEmpty()) profile[25] = char(profile[25] + index); // the year's low byte
     return profile;
@@ -86,7 +81,9 @@ void writeTagged(const QString& path, const QImage& image, const QString& tag, c
     QImage untagged = image;
     untagged.setColorSpace(QColorSpace());
     QVERIFY(untagged.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? 100 : -1));
-    if (jpeg && !profile.isEmpty()) {
+    if (jpeg && tag.startsWith(QLatin1String("exif-"))) {
+        file.insert(2, exifColourSegment(tag == QLatin1String("exif-adobe") ? 0xFFFF : 1, "R03"));
+    } else if (jpeg && !profile.isEmpty()) {
         QByteArray segment = QByteArray("\xFF\xE2\0\0ICC_PROFILE\0\x01\x01", 18) + profile;
         qToBigEndian(quint16(segment.size() - 2), segment.data() + 2);
         file.insert(2, segment);
@@ -153,6 +150,11 @@ void TestColourJoin::wideGamut_data() {
                                                 << "jpg" << none << "adobe";
     QTest::newRow("Display P3 on a coloured background") << QStringList{"p3", "p3"} << "keep"
                                                          << "png" << teal << "p3";
+    // A camera's Adobe RGB pictures carry no profile; their Exif block names the space.
+    QTest::newRow("two Adobe RGB camera JPEGs, Exif") << QStringList{"exif-adobe", "exif-adobe"} << "keep"
+                                                      << "jpg" << none << "adobe";
+    QTest::newRow("Adobe RGB camera JPEGs, always sRGB") << QStringList{"exif-adobe", "exif-adobe"} << "srgb"
+                                                         << "jpg" << teal << "";
     QTest::newRow("Display P3 and untagged") << QStringList{"p3", "none"} << "keep"
                                              << "png" << none << "";
     QTest::newRow("Display P3 and Adobe RGB") << QStringList{"p3", "adobe"} << "keep"
@@ -202,8 +204,16 @@ void TestColourJoin::wideGamut() {
     QCOMPARE(tagged, !kept.isEmpty());
     const QImage joined = QImage(rig.outputFile(result)).convertToFormat(QImage::Format_RGB888);
     QCOMPARE(joined.size(), QSize(32 + gap, 16));
-    if (!kept.isEmpty())
-        QCOMPARE(QImageReader(rig.outputFile(result)).read().colorSpace().iccProfile(), keptProfile);
+    const QByteArray embedded = QImageReader(rig.outputFile(result)).read().colorSpace().iccProfile();
+    if (!kept.isEmpty() && !tags.first().startsWith(QLatin1String("exif-"))) QCOMPARE(embedded, keptProfile);
+    if (!kept.isEmpty()) {
+        // The profile the result embeds means what the first picture's colours mean.
+        const QByteArray grid =
+            samples(picture(0), picture(0).rect()) + samples(picture(1), picture(1).rect());
+        const QString wrong =
+            difference(throughLcms(grid, embedded, {}), throughLcms(grid, keptProfile, {}), 1);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("embedded profile: ") + wrong));
+    }
 
     const int tolerance = format == QLatin1String("jpg") ? 8 : 1;
     for (int i = 0; i < pictures.size(); ++i) {
@@ -233,6 +243,7 @@ void TestColourJoin::srgbJoinsUnchanged_data() {
     QTest::newRow("sRGB chunks") << QStringList{"srgb-chunk", "srgb-chunk"} << "png";
     QTest::newRow("sRGB profiles") << QStringList{"srgb", "srgb"} << "png";
     QTest::newRow("sRGB profiles, JPEG") << QStringList{"srgb", "srgb"} << "jpg";
+    QTest::newRow("sRGB named by Exif, JPEG") << QStringList{"exif-srgb", "exif-srgb"} << "jpg";
 }
 
 void TestColourJoin::srgbJoinsUnchanged() {

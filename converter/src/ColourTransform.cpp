@@ -302,6 +302,12 @@ std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, co
     return std::unique_ptr<ColourTransform>(new ColourTransform(t));
 }
 
+std::unique_ptr<ColourTransform> ColourTransform::fromAdobeRgb(Layout layout, const std::string& fileName) {
+    // Its primaries under D65, and a pure power curve of 563/256 (about 2.2).
+    static constexpr Chromaticities kAdobeRgb{0.3127, 0.3290, 0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
+    return fromGamma(256.0 / 563.0, &kAdobeRgb, layout, fileName);
+}
+
 std::unique_ptr<ColourTransform> ColourTransform::fromNclx(int primaries, int transfer, Layout layout,
                                                            const std::string& fileName) {
     const Chromaticities* c = nclxPrimaries(primaries);

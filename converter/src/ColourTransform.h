@@ -33,6 +33,8 @@ public:
     // as HEIF and AVIF carry it in place of an ICC profile, taken as the equivalent RGB profile.
     static std::unique_ptr<ColourTransform> fromNclx(int primaries, int transfer, Layout layout,
                                                      const std::string& fileName);
+    // Adobe RGB (1998), as a camera's Exif block names it for a picture without a profile.
+    static std::unique_ptr<ColourTransform> fromAdobeRgb(Layout layout, const std::string& fileName);
     // An ICC profile; a grey profile is accepted only for a grey picture (its samples repeated in R, G, B),
     // a CMYK profile only for the CMYK layouts, which need one.
     static std::unique_ptr<ColourTransform> fromIcc(const uint8_t* profile, size_t size, Layout layout,

@@ -5,6 +5,7 @@
 #include "InputFile.h"
 #include "JpegErrorBridge.h"
 #include "Orientation.h"
+#include "exif/ExifTags.h"
 
 #include <algorithm>
 #include <climits>
@@ -105,6 +106,14 @@ bool jpegFinish(JpegState* s) {
     return true;
 }
 
+// The tags of the first Exif segment; none when there is none.
+ExifTags exifTags(const jpeg_decompress_struct& info) {
+    for (auto* m = info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0)
+            return ExifTags::fromSegment(m->data, m->data_length);
+    return ExifTags(nullptr, 0);
+}
+
 } // namespace
 
 JpegReader::JpegReader(const InputFile& file, const Limits& limits) : m_state(new JpegState) {
@@ -162,6 +171,11 @@ void JpegReader::start(const InputFile& file, const Limits& limits) {
             }
     }
     std::free(icc);
+    const ExifTags exif = exifTags(s->info);
+    // Without a profile, a camera's Exif block may name the colour space (a grey picture has none).
+    if (!m_colour && !m_cmyk && s->info.jpeg_color_space != JCS_GRAYSCALE && !iccSize &&
+        exif.colourSpace() == ExifTags::ColourSpace::AdobeRgb)
+        m_colour = ColourTransform::fromAdobeRgb(ColourTransform::Layout::Rgb8, file.name());
 
     s->info.out_color_space = m_cmyk ? JCS_CMYK : JCS_RGB;
     if (!jpegStart(s)) fail("cannot decode");
@@ -169,11 +183,7 @@ void JpegReader::start(const InputFile& file, const Limits& limits) {
     if (m_cmyk) m_inks.resize(size_t(s->info.output_width) * 4);
     m_decodedWidth = s->info.output_width;
     m_decodedHeight = s->info.output_height;
-    for (auto* m = s->info.marker_list; m; m = m->next)
-        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0) {
-            m_orientation = Orientation::fromExifSegment(m->data, m->data_length);
-            break;
-        }
+    m_orientation = exif.orientation();
     const bool swapsSides = Orientation::swapsSides(m_orientation);
     m_width = swapsSides ? m_decodedHeight : m_decodedWidth;
     m_height = swapsSides ? m_decodedWidth : m_decodedHeight;
