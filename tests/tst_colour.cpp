@@ -262,8 +262,8 @@ private slots:
     void damagedProfiles();
     void jpegProfileInTwoSegments_data();
     void jpegProfileInTwoSegments();
-    void jpegExifColourSpace_data();
-    void jpegExifColourSpace();
+    void exifColourSpace_data();
+    void exifColourSpace();
     void embeddedProfile_data();
     void embeddedProfile();
     void embeddedProfileRefused();
@@ -508,26 +508,34 @@ void TestColour::jpegProfileInTwoSegments() {
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
-void TestColour::jpegExifColourSpace_data() {
+void TestColour::exifColourSpace_data() {
+    QTest::addColumn<QString>("format");
     QTest::addColumn<int>("colourSpace");  // Exif's ColorSpace tag
     QTest::addColumn<QByteArray>("index"); // the interoperability index; empty: none
     QTest::addColumn<bool>("littleEndian");
     QTest::addColumn<bool>("withProfile"); // a Display P3 profile as well
     QTest::addColumn<QString>("meaning");  // what the colours are taken as: srgb, adobe or p3
-    QTest::newRow("uncalibrated, R03") << 0xFFFF << QByteArray("R03") << true << false << "adobe";
-    QTest::newRow("uncalibrated, R03, Motorola order")
-        << 0xFFFF << QByteArray("R03") << false << false << "adobe";
-    QTest::newRow("ColorSpace 2") << 2 << QByteArray() << true << false << "adobe";
-    QTest::newRow("uncalibrated, R98") << 0xFFFF << QByteArray("R98") << true << false << "srgb";
-    QTest::newRow("uncalibrated, no index") << 0xFFFF << QByteArray() << true << false << "srgb";
-    QTest::newRow("sRGB, R03") << 1 << QByteArray("R03") << true << false << "srgb";
-    QTest::newRow("R03 with a profile: the profile holds")
-        << 0xFFFF << QByteArray("R03") << true << true << "p3";
+    const QByteArray r03("R03");
+    QTest::newRow("JPEG, uncalibrated, R03") << "jpg" << 0xFFFF << r03 << true << false << "adobe";
+    QTest::newRow("JPEG, uncalibrated, R03, Motorola order")
+        << "jpg" << 0xFFFF << r03 << false << false << "adobe";
+    QTest::newRow("JPEG, ColorSpace 2") << "jpg" << 2 << QByteArray() << true << false << "adobe";
+    QTest::newRow("JPEG, uncalibrated, R98")
+        << "jpg" << 0xFFFF << QByteArray("R98") << true << false << "srgb";
+    QTest::newRow("JPEG, uncalibrated, no index")
+        << "jpg" << 0xFFFF << QByteArray() << true << false << "srgb";
+    QTest::newRow("JPEG, sRGB, R03") << "jpg" << 1 << r03 << true << false << "srgb";
+    QTest::newRow("JPEG, R03 with a profile: the profile holds")
+        << "jpg" << 0xFFFF << r03 << true << true << "p3";
+    QTest::newRow("WebP, uncalibrated, R03") << "webp" << 0xFFFF << r03 << true << false << "adobe";
+    QTest::newRow("WebP, R03 with a profile: the profile holds")
+        << "webp" << 0xFFFF << r03 << true << true << "p3";
 }
 
 // A camera's Adobe RGB picture without a profile: the Exif block names the space, and the colours,
 // decoded without it, are taken through Adobe RGB in double precision.
-void TestColour::jpegExifColourSpace() {
+void TestColour::exifColourSpace() {
+    QFETCH(QString, format);
     QFETCH(int, colourSpace);
     QFETCH(QByteArray, index);
     QFETCH(bool, littleEndian);
@@ -537,14 +545,28 @@ void TestColour::jpegExifColourSpace() {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 64; ++x)
             image.setPixel(x, y, qRgb(x * 4, 255 - y * 16, (x * y) & 255));
-    const QString plain = m_dir.filePath(QStringLiteral("exif-plain.jpg"));
-    const QString tagged = m_dir.filePath(QStringLiteral("exif-%1.jpg").arg(QTest::currentDataTag()));
-    QVERIFY(image.save(plain, "JPEG", 95));
     const QByteArray p3 = saveProfile(displayP3());
-    QByteArray bytes = readAll(plain);
-    if (withProfile) bytes = withIccSegments(bytes, p3, p3.size() / 2, false);
-    bytes.insert(2, exifColourSegment(colourSpace, index, littleEndian));
-    QVERIFY(writeBytes(tagged, bytes));
+    const QByteArray segment = exifColourSegment(colourSpace, index, littleEndian);
+    const QString plain = m_dir.filePath(QStringLiteral("exif-plain.") + format);
+    const QString tagged = m_dir.filePath(QStringLiteral("exif-%1.%2").arg(QTest::currentDataTag(), format));
+    if (format == QLatin1String("jpg")) {
+        QVERIFY(image.save(plain, "JPEG", 95));
+        QByteArray bytes = readAll(plain);
+        if (withProfile) bytes = withIccSegments(bytes, p3, p3.size() / 2, false);
+        QVERIFY(writeBytes(tagged, bytes.insert(2, segment)));
+    } else {
+        // A WebP EXIF chunk holds the TIFF structure alone, without the APP1 segment's head.
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+        const nconvert::samples::Bytes pixels(rgba.constBits(), rgba.constBits() + rgba.sizeInBytes());
+        const QByteArray tiff = segment.mid(10);
+        auto webp = [&](const QByteArray& exif, const QByteArray& icc) {
+            const auto bytes = nconvert::samples::SampleEncoders::webp(
+                64, 16, pixels, true, 90, {exif.begin(), exif.end()}, {icc.begin(), icc.end()});
+            return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        };
+        QVERIFY(writeBytes(plain, webp({}, {})));
+        QVERIFY(writeBytes(tagged, webp(tiff, withProfile ? p3 : QByteArray())));
+    }
     for (const QString& path : {plain, tagged}) {
         const RunResult r = convertToPng(path);
         QCOMPARE(r.exitCode, 0);

@@ -1,16 +1,6 @@
 #include "Orientation.h"
 
-#include "exif/ExifTags.h"
-
 namespace nconvert {
-
-int Orientation::fromTiffHeader(const uint8_t* tiff, size_t length) {
-    return ExifTags(tiff, length).orientation();
-}
-
-int Orientation::fromExifSegment(const uint8_t* data, size_t size) {
-    return ExifTags::fromSegment(data, size).orientation();
-}
 
 void Orientation::storedPixel(int orientation, uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t& sx,
                               uint32_t& sy) {

@@ -6,15 +6,10 @@
 namespace nconvert {
 
 // The eight picture orientations of the EXIF and TIFF Orientation tag (1 = upright): how a stored
-// picture is turned and mirrored to be shown as viewers show it.
+// picture is turned and mirrored to be shown as viewers show it. The tag itself is read by
+// exif/ExifTags.
 class Orientation {
 public:
-    // The Orientation tag (0x0112) of a TIFF structure's first image directory, as EXIF holds it; 1
-    // (upright) when there is none or the data is damaged. Every offset is checked against `size`.
-    static int fromTiffHeader(const uint8_t* tiff, size_t size);
-    // The same from an APP1 segment or chunk that starts with "Exif\0\0".
-    static int fromExifSegment(const uint8_t* data, size_t size);
-
     // Whether the shown picture has its sides swapped against the stored one.
     static bool swapsSides(int orientation) { return orientation >= 5; }
 

@@ -2,7 +2,7 @@
 
 #include "ConvertError.h"
 #include "InputFile.h"
-#include "Orientation.h"
+#include "exif/ExifTags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,17 +29,16 @@ std::vector<uint8_t> readWhole(const InputFile& file, const Limits& limits) {
     return bytes;
 }
 
-// EXIF chunks hold a TIFF structure; some writers put JPEG's "Exif\0\0" in front of it.
-int exifOrientation(const WebPDemuxer* demux) {
+// The EXIF chunk's tags (a TIFF structure; some writers put JPEG's "Exif\0\0" in front of it), which
+// point into the file's bytes.
+ExifTags exifTags(const WebPDemuxer* demux) {
     WebPChunkIterator chunk;
-    if (!WebPDemuxGetChunk(demux, "EXIF", 1, &chunk)) return 1;
+    if (!WebPDemuxGetChunk(demux, "EXIF", 1, &chunk)) return ExifTags(nullptr, 0);
     const uint8_t* data = chunk.chunk.bytes;
     const size_t size = chunk.chunk.size;
-    const int orientation = size >= 6 && std::memcmp(data, "Exif\0\0", 6) == 0
-                                ? Orientation::fromExifSegment(data, size)
-                                : Orientation::fromTiffHeader(data, size);
     WebPDemuxReleaseChunkIterator(&chunk);
-    return orientation;
+    return size >= 6 && std::memcmp(data, "Exif\0\0", 6) == 0 ? ExifTags::fromSegment(data, size)
+                                                              : ExifTags(data, size);
 }
 
 } // namespace
@@ -70,6 +69,7 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
                            std::to_string(height) + " pixels around a picture of " +
                            std::to_string(frame.width) + " x " + std::to_string(frame.height));
     }
+    const ExifTags exif = (flags & EXIF_FLAG) ? exifTags(demux.get()) : ExifTags(nullptr, 0);
     std::unique_ptr<ColourTransform> colour;
     try {
         allocate(width, height, alpha ? Layout::Rgba8 : Layout::Rgb8, limits, "WebP");
@@ -80,6 +80,8 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
             const WebPData tag = icc.chunk;
             WebPDemuxReleaseChunkIterator(&icc);
             colour = ColourTransform::fromIcc(tag.bytes, tag.size, layout(), false, file.name());
+        } else if (exif.colourSpace() == ExifTags::ColourSpace::AdobeRgb) {
+            colour = ColourTransform::fromAdobeRgb(layout(), file.name());
         }
         if (!coversCanvas)
             for (uint32_t y = 0; y < height; ++y)
@@ -92,7 +94,7 @@ WebpReader::WebpReader(const InputFile& file, const Limits& limits) {
     }
     WebPDemuxReleaseIterator(&frame);
     if (WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT) > 1) m_laterPictures = "frame";
-    finish(std::move(colour), (flags & EXIF_FLAG) ? exifOrientation(demux.get()) : 1);
+    finish(std::move(colour), exif.orientation());
 }
 
 // Decodes straight into the canvas rows, at the frame's place.
