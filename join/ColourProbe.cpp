@@ -104,14 +104,20 @@ Description describeJpeg(QFile& file) {
 }
 
 Description describeWebp(QFile& file) {
+    bool exif = false;
     for (qint64 at = 12;;) {
         const QByteArray head = readAt(file, at, 8);
         if (head.isEmpty()) return {};
         const quint32 length = qFromLittleEndian<quint32>(head.constData() + 4);
         if (head.startsWith("ICCP")) return tagged(readAt(file, at + 8, length));
-        // The colour profile comes before the picture's data.
+        if (head.startsWith("VP8X")) {
+            const QByteArray flags = readAt(file, at + 8, 1);
+            exif = !flags.isEmpty() && (quint8(flags[0]) & 0x08) != 0;
+        }
+        // The colour profile comes before the picture's data; an EXIF chunk, which may name Adobe
+        // RGB, after it: with one, the converter tells.
         if (head.startsWith("VP8 ") || head.startsWith("VP8L") || head.startsWith("ANMF"))
-            return {Kind::Untagged, {}};
+            return exif ? Description{} : Description{Kind::Untagged, {}};
         at += 8 + qint64(length) + (length & 1);
     }
 }

@@ -22,7 +22,7 @@ public:
     };
 
     // PNG (cICP, iCCP, sRGB, gAMA with cHRM), JPEG (APP2 ICC_PROFILE, else Adobe RGB named by Exif),
-    // WebP (ICCP), GIF and BMP.
+    // WebP (ICCP; unknown with an EXIF chunk and none), GIF and BMP.
     static Description describe(const QString& path);
     // False as soon as one picture is surely sRGB or two descriptions differ: the join is sRGB.
     static bool mayShareOneSpace(const QStringList& paths);

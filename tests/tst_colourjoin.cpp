@@ -1,5 +1,6 @@
 // Joins of colour-tagged pictures: a wide gamut every picture shares is kept and embedded, anything
 // else gives sRGB as it always did. Expected colours come from Little CMS, never from the program.
+#include "SampleEncoders.h"
 #include "imagelist/ImageListView.h"
 #include "support/JoinRig.h"
 #include "support/LcmsProfiles.h"
@@ -77,17 +78,29 @@ void writeTagged(const QString& path, const QImage& image, const QString& tag, c
     QByteArray file;
     QBuffer buffer(&file);
     buffer.open(QIODevice::WriteOnly);
+    const bool byExif = tag.startsWith(QLatin1String("exif-"));
+    const QByteArray exifSegment =
+        byExif ? exifColourSegment(tag == QLatin1String("exif-adobe") ? 0xFFFF : 1, "R03") : QByteArray();
+    if (path.endsWith(QLatin1String(".webp"))) { // lossless, its EXIF chunk the TIFF structure alone
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+        const QByteArray exif = exifSegment.mid(10);
+        const QByteArray icc = byExif ? QByteArray() : profile;
+        const auto bytes = nconvert::samples::SampleEncoders::webp(
+            rgba.width(), rgba.height(), {rgba.constBits(), rgba.constBits() + rgba.sizeInBytes()}, true, 90,
+            {exif.begin(), exif.end()}, {icc.begin(), icc.end()});
+        file = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    }
     const bool jpeg = path.endsWith(QLatin1String(".jpg"));
     QImage untagged = image;
     untagged.setColorSpace(QColorSpace());
-    QVERIFY(untagged.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? 100 : -1));
-    if (jpeg && tag.startsWith(QLatin1String("exif-"))) {
-        file.insert(2, exifColourSegment(tag == QLatin1String("exif-adobe") ? 0xFFFF : 1, "R03"));
+    if (file.isEmpty()) QVERIFY(untagged.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? 100 : -1));
+    if (jpeg && byExif) {
+        file.insert(2, exifSegment);
     } else if (jpeg && !profile.isEmpty()) {
         QByteArray segment = QByteArray("\xFF\xE2\0\0ICC_PROFILE\0\x01\x01", 18) + profile;
         qToBigEndian(quint16(segment.size() - 2), segment.data() + 2);
         file.insert(2, segment);
-    } else if (!jpeg && tag != QLatin1String("none")) {
+    } else if (path.endsWith(QLatin1String(".png")) && tag != QLatin1String("none")) {
         QByteArray data;
         if (tag == QLatin1String("srgb-chunk"))
             data = chunk("sRGB", QByteArray(1, '\0'));
@@ -153,6 +166,8 @@ void TestColourJoin::wideGamut_data() {
     // A camera's Adobe RGB pictures carry no profile; their Exif block names the space.
     QTest::newRow("two Adobe RGB camera JPEGs, Exif") << QStringList{"exif-adobe", "exif-adobe"} << "keep"
                                                       << "jpg" << none << "adobe";
+    QTest::newRow("two Adobe RGB WebPs, EXIF") << QStringList{"exif-adobe", "exif-adobe"} << "keep"
+                                               << "webp" << teal << "adobe";
     QTest::newRow("Adobe RGB camera JPEGs, always sRGB") << QStringList{"exif-adobe", "exif-adobe"} << "srgb"
                                                          << "jpg" << teal << "";
     QTest::newRow("Display P3 and untagged") << QStringList{"p3", "none"} << "keep"
@@ -186,6 +201,7 @@ void TestColourJoin::wideGamut() {
     }
     rig.form->Output.colourSpace = *OutputOptions::parseColourSpace(colour);
     rig.form->Output.format = format == QLatin1String("jpg") ? OutputFormat::Jpeg : OutputFormat::Png;
+    const QString resultFormat = format == QLatin1String("jpg") ? format : QStringLiteral("png");
     if (format == QLatin1String("jpg")) rig.form->Output.quality = 100; // errors well below a conversion's
     const int gap = background ? 4 : 0;
     if (background) {
@@ -196,7 +212,7 @@ void TestColourJoin::wideGamut() {
     QVERIFY(report.failures.empty());
     QCOMPARE(report.written.size(), 1);
 
-    const QString result = QStringLiteral("joined.") + format;
+    const QString result = QStringLiteral("joined.") + resultFormat;
     const QByteArray bytes = rig.bytes(result);
     // The first picture's profile, as it was: the result is in its space.
     const QByteArray keptProfile = kept.isEmpty() ? QByteArray() : profiles.first();
@@ -218,7 +234,9 @@ void TestColourJoin::wideGamut() {
     const int tolerance = format == QLatin1String("jpg") ? 8 : 1;
     for (int i = 0; i < pictures.size(); ++i) {
         // Kept: the samples as they are in the files. sRGB: each file's through Little CMS.
-        const QImage input = QImage(rig.inputs.filePath(QStringLiteral("%1.%2").arg(i).arg(format)))
+        const QString path = rig.inputs.filePath(QStringLiteral("%1.%2").arg(i).arg(format));
+        // A lossless WebP holds the picture as it was made.
+        const QImage input = (format == QLatin1String("webp") ? pictures[i] : QImage(path))
                                  .convertToFormat(QImage::Format_RGB888);
         QByteArray want = samples(input, input.rect());
         if (kept.isEmpty() && !profiles[i].isEmpty()) want = throughLcms(want, profiles[i], {});
@@ -244,6 +262,7 @@ void TestColourJoin::srgbJoinsUnchanged_data() {
     QTest::newRow("sRGB profiles") << QStringList{"srgb", "srgb"} << "png";
     QTest::newRow("sRGB profiles, JPEG") << QStringList{"srgb", "srgb"} << "jpg";
     QTest::newRow("sRGB named by Exif, JPEG") << QStringList{"exif-srgb", "exif-srgb"} << "jpg";
+    QTest::newRow("sRGB named by EXIF, WebP") << QStringList{"exif-srgb", "exif-srgb"} << "webp";
 }
 
 void TestColourJoin::srgbJoinsUnchanged() {
