@@ -189,6 +189,15 @@ std::vector<uint16_t> decodedNclxOnly(const QByteArray& file, int primaries) {
     return samples;
 }
 
+// A profile's description, as Little CMS reads it.
+QString profileName(const QByteArray& icc) {
+    cmsHPROFILE profile = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
+    char text[256] = {};
+    if (profile) cmsGetProfileInfoASCII(profile, cmsInfoDescription, "en", "US", text, sizeof text);
+    if (profile) cmsCloseProfile(profile);
+    return QString::fromLatin1(text);
+}
+
 QString firstDifference(const std::vector<int>& got, const std::vector<int>& want, int tolerance) {
     if (got.size() != want.size())
         return QStringLiteral("%1 samples, expected %2").arg(got.size()).arg(want.size());
@@ -666,6 +675,8 @@ void TestColour::keptColour_data() {
                                                     << "p3";
     QTest::newRow("AVIF, nclx Display P3") << "avif"
                                            << "nclx";
+    QTest::newRow("JPEG, Exif Adobe RGB") << "jpg"
+                                          << "exif";
     QTest::newRow("PNG, iCCP Little CMS sRGB") << "png"
                                                << "srgb";
     QTest::newRow("PNG, untagged") << "png"
@@ -685,6 +696,12 @@ void TestColour::keptColour() {
     const QString path = m_dir.filePath(name + "." + format);
     if (format == "avif") {
         QVERIFY(writeBytes(path, avifOf(w, h, samples, 12)));
+    } else if (format == "jpg") {
+        QImage ramp(w, h, QImage::Format_RGB888);
+        for (int i = 0; i < w * h; ++i)
+            ramp.setPixel(i % w, i / w, qRgb(samples[3 * i], samples[3 * i + 1], samples[3 * i + 2]));
+        QVERIFY(ramp.save(path, "JPEG", 95));
+        QVERIFY(writeBytes(path, readAll(path).insert(2, exifColourSegment(0xFFFF, "R03"))));
     } else if (format == "webp") {
         QVERIFY(writeBytes(path, webpOf(w, h, samples, p3)));
     } else {
@@ -712,6 +729,9 @@ void TestColour::keptColour() {
         return;
     }
     if (tag == "p3") QCOMPARE(profile, p3);
+    // A profile made for a colour description carries the space's name, as other programs show it.
+    if (tag == "exif" || tag == "nclx" || tag == "cicp")
+        QCOMPARE(profileName(profile), tag == "exif" ? "Adobe RGB (1998) compatible" : "Display P3");
     const std::vector<int> keptSamples = outputSamples(kept);
     QVERIFY(keptSamples != outputSamples(usual));
     const QString diff = firstDifference(throughProfile(profile, keptSamples), outputSamples(usual), 1);

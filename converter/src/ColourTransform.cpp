@@ -30,6 +30,11 @@ struct LittleCms {
     decltype(&cmsDoTransform) doTransform = nullptr;
     decltype(&cmsDeleteTransform) deleteTransform = nullptr;
     decltype(&cmsSaveProfileToMem) saveProfileToMem = nullptr;
+    // For a kept profile's name; without them a kept profile keeps Little CMS's own.
+    decltype(&cmsMLUalloc) mluAlloc = nullptr;
+    decltype(&cmsMLUsetASCII) mluSetAscii = nullptr;
+    decltype(&cmsMLUfree) mluFree = nullptr;
+    decltype(&cmsWriteTag) writeTag = nullptr;
     bool loaded = false;
 };
 
@@ -59,6 +64,9 @@ const LittleCms* littleCms() {
         lookUp(lib, "cmsDoTransform", cms.doTransform) &&
         lookUp(lib, "cmsDeleteTransform", cms.deleteTransform) &&
         lookUp(lib, "cmsSaveProfileToMem", cms.saveProfileToMem);
+    if (!(lookUp(lib, "cmsMLUalloc", cms.mluAlloc) && lookUp(lib, "cmsMLUsetASCII", cms.mluSetAscii) &&
+          lookUp(lib, "cmsMLUfree", cms.mluFree) && lookUp(lib, "cmsWriteTag", cms.writeTag)))
+        cms.writeTag = nullptr;
     return cms.loaded ? &cms : nullptr;
 }
 
@@ -157,13 +165,24 @@ cmsHTRANSFORM toSrgb(const LittleCms& cms, const ColourTransform::Chromaticities
 bool g_keepRgbSpaces = false;
 std::string g_keptProfile;
 
-// Keeps an RGB profile of these primaries and this curve for all three channels; false if it
-// cannot be made.
-bool keepRgb(const LittleCms& cms, const ColourTransform::Chromaticities& c, cmsToneCurve* curve) {
+// Names a profile as other programs show it (its description).
+void describe(const LittleCms& cms, cmsHPROFILE profile, const char* name) {
+    if (!cms.writeTag) return;
+    cmsMLU* text = cms.mluAlloc(nullptr, 1);
+    if (text && cms.mluSetAscii(text, "en", "US", name))
+        cms.writeTag(profile, cmsSigProfileDescriptionTag, text);
+    if (text) cms.mluFree(text);
+}
+
+// Keeps an RGB profile of these primaries and this curve for all three channels, named `name`
+// when there is one; false if it cannot be made.
+bool keepRgb(const LittleCms& cms, const ColourTransform::Chromaticities& c, cmsToneCurve* curve,
+             const char* name) {
     const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
     const cmsCIExyYTRIPLE rgb{{c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
     cmsToneCurve* curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cms.createRgbProfile(&white, &rgb, curves);
+    if (profile && name) describe(cms, profile, name);
     cmsUInt32Number size = 0;
     bool ok = profile && cms.saveProfileToMem(profile, nullptr, &size) && size > 0;
     if (ok) {
@@ -255,6 +274,23 @@ const NclxCurve* nclxCurve(int code) {
     }
 }
 
+// The space of these primaries and this curve, which is freed here: kept, named `name`, while RGB
+// spaces are kept (and then nothing converts), else converted to sRGB. Null with the warning
+// `problem` when it cannot be made.
+cmsHTRANSFORM spaceToSrgb(const LittleCms& cms, const ColourTransform::Chromaticities& c, cmsToneCurve* curve,
+                          ColourTransform::Layout layout, const char* name, const std::string& fileName,
+                          const char* problem) {
+    cmsHTRANSFORM t = nullptr;
+    bool ok = curve != nullptr;
+    if (ok && g_keepRgbSpaces)
+        ok = keepRgb(cms, c, curve, name);
+    else if (ok)
+        ok = (t = toSrgb(cms, c, curve, layout)) != nullptr;
+    if (curve) cms.freeToneCurve(curve);
+    if (!ok) ColourTransform::warnIgnored(fileName, problem);
+    return t;
+}
+
 } // namespace
 
 void ColourTransform::keepRgbSpaces(bool keep) {
@@ -271,6 +307,12 @@ void ColourTransform::warnIgnored(const std::string& fileName, const char* reaso
 
 std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, const Chromaticities* primaries,
                                                             Layout layout, const std::string& fileName) {
+    return fromGamma(fileGamma, primaries, layout, fileName, nullptr);
+}
+
+std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, const Chromaticities* primaries,
+                                                            Layout layout, const std::string& fileName,
+                                                            const char* name) {
     if (meansSrgb(fileGamma, primaries)) return nullptr;
     // Beyond these the chunk is nonsense (PNG allows any positive value, viewers do not).
     if (!(fileGamma >= 0.01 && fileGamma <= 100.0)) {
@@ -287,25 +329,15 @@ std::unique_ptr<ColourTransform> ColourTransform::fromGamma(double fileGamma, co
         warnIgnored(fileName, "gamma cannot be used");
         return nullptr;
     }
-    if (g_keepRgbSpaces) {
-        const bool kept = keepRgb(*cms, primaries ? *primaries : kSrgb, curve);
-        cms->freeToneCurve(curve);
-        if (!kept) warnIgnored(fileName, "chromaticities cannot be used");
-        return nullptr;
-    }
-    cmsHTRANSFORM t = toSrgb(*cms, primaries ? *primaries : kSrgb, curve, layout);
-    cms->freeToneCurve(curve);
-    if (!t) {
-        warnIgnored(fileName, "chromaticities cannot be used");
-        return nullptr;
-    }
-    return std::unique_ptr<ColourTransform>(new ColourTransform(t));
+    cmsHTRANSFORM t = spaceToSrgb(*cms, primaries ? *primaries : kSrgb, curve, layout, name, fileName,
+                                  "chromaticities cannot be used");
+    return t ? std::unique_ptr<ColourTransform>(new ColourTransform(t)) : nullptr;
 }
 
 std::unique_ptr<ColourTransform> ColourTransform::fromAdobeRgb(Layout layout, const std::string& fileName) {
     // Its primaries under D65, and a pure power curve of 563/256 (about 2.2).
     static constexpr Chromaticities kAdobeRgb{0.3127, 0.3290, 0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
-    return fromGamma(256.0 / 563.0, &kAdobeRgb, layout, fileName);
+    return fromGamma(256.0 / 563.0, &kAdobeRgb, layout, fileName, "Adobe RGB (1998) compatible");
 }
 
 std::unique_ptr<ColourTransform> ColourTransform::fromNclx(int primaries, int transfer, Layout layout,
@@ -326,20 +358,11 @@ std::unique_ptr<ColourTransform> ColourTransform::fromNclx(int primaries, int tr
         warnIgnored(fileName, kNoLibrary);
         return nullptr;
     }
-    cmsToneCurve* tone = cms->buildParametric(nullptr, curve->type, curve->params);
-    if (g_keepRgbSpaces) {
-        const bool kept = tone && keepRgb(*cms, *c, tone);
-        if (tone) cms->freeToneCurve(tone);
-        if (!kept) warnIgnored(fileName, "colour description cannot be used");
-        return nullptr;
-    }
-    cmsHTRANSFORM t = tone ? toSrgb(*cms, *c, tone, layout) : nullptr;
-    if (tone) cms->freeToneCurve(tone);
-    if (!t) {
-        warnIgnored(fileName, "colour description cannot be used");
-        return nullptr;
-    }
-    return std::unique_ptr<ColourTransform>(new ColourTransform(t));
+    // The space phones shoot in is named as its own profiles name it.
+    const char* name = primaries == 12 && curve->srgb ? "Display P3" : nullptr;
+    cmsHTRANSFORM t = spaceToSrgb(*cms, *c, cms->buildParametric(nullptr, curve->type, curve->params), layout,
+                                  name, fileName, "colour description cannot be used");
+    return t ? std::unique_ptr<ColourTransform>(new ColourTransform(t)) : nullptr;
 }
 
 std::unique_ptr<ColourTransform> ColourTransform::fromIcc(const uint8_t* profile, size_t size, Layout layout,

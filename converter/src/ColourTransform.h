@@ -61,6 +61,10 @@ public:
 
 private:
     explicit ColourTransform(void* transform) : m_transform(transform) {}
+    // fromGamma, naming the profile it keeps `name` (null: Little CMS's own name).
+    static std::unique_ptr<ColourTransform> fromGamma(double fileGamma, const Chromaticities* primaries,
+                                                      Layout layout, const std::string& fileName,
+                                                      const char* name);
 
     void* m_transform; // cmsHTRANSFORM
 };
