@@ -332,10 +332,11 @@ void LayoutDialog::buildOutputFormatRows() {
     colourSpaceBox->setObjectName(QStringLiteral("colourSpaceBox"));
     colourSpaceBox->addItems({tr("Keep the pictures' wide gamut"), tr("Always sRGB")});
     colourSpaceBox->setAccessibleName(tr("Colours"));
-    colourSpaceBox->setToolTip(tr("When every picture is in the same wide-gamut colour space (Display P3, "
-                                  "Adobe RGB, ...), the result keeps it and carries its profile.\n"
-                                  "Pictures in sRGB, without a profile or in different spaces give an "
-                                  "sRGB result either way."));
+    colourSpaceBox->setToolTip(
+        tr("When every picture is in the same wide-gamut colour space (Display P3, "
+           "Adobe RGB, ...), the result keeps it and carries its profile.\n"
+           "Pictures in sRGB, without any colour description or in different spaces give an "
+           "sRGB result either way."));
     outputForm->addRow(tr("Colo&urs:"), colourSpaceBox);
     connect(formatBox, &QComboBox::currentIndexChanged, this, &LayoutDialog::formatBox_currentIndexChanged);
     connect(qualityBox, &QSpinBox::valueChanged, this, &LayoutDialog::qualityBox_valueChanged);

@@ -942,9 +942,9 @@ WebP: Verlustfrei behält jedes Pixel; 1 bis 100 ergibt eine kleinere, verlustbe
     </message>
     <message>
         <source>When every picture is in the same wide-gamut colour space (Display P3, Adobe RGB, ...), the result keeps it and carries its profile.
-Pictures in sRGB, without a profile or in different spaces give an sRGB result either way.</source>
+Pictures in sRGB, without any colour description or in different spaces give an sRGB result either way.</source>
         <translation>Liegen alle Bilder im selben Farbraum mit großem Farbumfang (Display P3, Adobe RGB, ...), bleibt das Ergebnis darin und trägt dessen Profil.
-Bilder in sRGB, ohne Profil oder in verschiedenen Farbräumen ergeben in jedem Fall ein sRGB-Ergebnis.</translation>
+Bilder in sRGB, ohne jede Farbangabe oder in verschiedenen Farbräumen ergeben in jedem Fall ein sRGB-Ergebnis.</translation>
     </message>
     <message>
         <source>Colo&amp;urs:</source>

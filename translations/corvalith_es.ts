@@ -942,9 +942,9 @@ WebP: Sin pérdida conserva cada píxel; 1 a 100 da un archivo más pequeño, co
     </message>
     <message>
         <source>When every picture is in the same wide-gamut colour space (Display P3, Adobe RGB, ...), the result keeps it and carries its profile.
-Pictures in sRGB, without a profile or in different spaces give an sRGB result either way.</source>
+Pictures in sRGB, without any colour description or in different spaces give an sRGB result either way.</source>
         <translation>Cuando todas las imágenes están en el mismo espacio de color de gama amplia (Display P3, Adobe RGB, ...), el resultado lo conserva y lleva su perfil.
-Las imágenes en sRGB, sin perfil o en espacios distintos dan un resultado sRGB en cualquier caso.</translation>
+Las imágenes en sRGB, sin ninguna descripción de color o en espacios distintos dan un resultado sRGB en cualquier caso.</translation>
     </message>
     <message>
         <source>Colo&amp;urs:</source>

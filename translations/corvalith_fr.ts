@@ -942,9 +942,9 @@ WebP : Sans perte garde chaque pixel ; 1 à 100 donne un fichier plus petit, ave
     </message>
     <message>
         <source>When every picture is in the same wide-gamut colour space (Display P3, Adobe RGB, ...), the result keeps it and carries its profile.
-Pictures in sRGB, without a profile or in different spaces give an sRGB result either way.</source>
+Pictures in sRGB, without any colour description or in different spaces give an sRGB result either way.</source>
         <translation>Quand toutes les images sont dans le même espace colorimétrique à gamut étendu (Display P3, Adobe RGB, ...), le résultat le garde et porte son profil.
-Des images en sRGB, sans profil ou dans des espaces différents donnent de toute façon un résultat sRGB.</translation>
+Des images en sRGB, sans aucune description des couleurs ou dans des espaces différents donnent de toute façon un résultat sRGB.</translation>
     </message>
     <message>
         <source>Colo&amp;urs:</source>
