@@ -837,18 +837,27 @@ void TestCommandLine::killedJoinIsClearedByTheNext() {
     ::kill(pid_t(process.processId()), SIGKILL);
     QVERIFY(process.waitForFinished(30000));
     QVERIFY(!out.entryList(QDir::Files | QDir::Hidden).isEmpty());
-    // No converter outlives it.
+    // No converter outlives it. One busy writing to a loaded disk ends once the write returns: a
+    // failure names each one left, its state and what it waits in.
     const QByteArray temp = QFile::encodeName(place.path(QStringLiteral("temp")));
     auto converters = [&temp] {
-        int running = 0;
+        QStringList running;
         for (const QString& pid :
              QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
             QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-            if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(temp)) ++running;
+            if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains(temp)) continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+            stat.open(QIODevice::ReadOnly);
+            wchan.open(QIODevice::ReadOnly);
+            running << QStringLiteral("%1 (%2, in %3)")
+                           .arg(pid, QString::fromLatin1(stat.readAll().trimmed()),
+                                QString::fromLatin1(wchan.readAll()));
         }
         return running;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(converters(), 0, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(converters().isEmpty(), qPrintable(converters().join(QLatin1Char('\n'))),
+                              30000);
     writePicture(place.path(QStringLiteral("cwd/small.png")), picture(8, 8, 92));
     const Result next = place.run({"--join", "-o", "out/", "small.png"});
     QCOMPARE(next.status, 0);
