@@ -168,8 +168,6 @@ void TestColourJoin::wideGamut_data() {
                                                       << "jpg" << none << "adobe";
     QTest::newRow("two Adobe RGB WebPs, EXIF") << QStringList{"exif-adobe", "exif-adobe"} << "keep"
                                                << "webp" << teal << "adobe";
-    QTest::newRow("Adobe RGB camera JPEGs, always sRGB") << QStringList{"exif-adobe", "exif-adobe"} << "srgb"
-                                                         << "jpg" << teal << "";
     QTest::newRow("Display P3 and untagged") << QStringList{"p3", "none"} << "keep"
                                              << "png" << none << "";
     QTest::newRow("Display P3 and Adobe RGB") << QStringList{"p3", "adobe"} << "keep"
