@@ -1,7 +1,7 @@
 #include "ColourProbe.h"
 
 #include "IccProfiles.h"
-#include "exif/ExifTags.h"
+#include "platform/JpegSegments.h"
 
 #include <QFile>
 #include <QMap>
@@ -75,27 +75,16 @@ Description describePng(QFile& file) {
 }
 
 Description describeJpeg(QFile& file) {
-    QMap<int, QByteArray> segments; // by sequence number
-    QByteArray exif;                // the first Exif segment
-    for (qint64 at = 2;;) {
-        const QByteArray head = readAt(file, at, 4);
-        if (head.isEmpty() || quint8(head[0]) != 0xFF) return {};
-        const int marker = quint8(head[1]);
-        if (marker == 0xDA || marker == 0xD9) break; // the scan: every APP segment came before
-        const int length = qFromBigEndian<quint16>(head.constData() + 2);
-        if (marker == 0xE2 || (marker == 0xE1 && exif.isEmpty())) {
-            const QByteArray data = readAt(file, at + 4, length - 2);
-            if (marker == 0xE1 && data.startsWith(QByteArray("Exif\0\0", 6))) exif = data;
-            if (marker == 0xE2 && data.startsWith(QByteArray("ICC_PROFILE", 12)) && data.size() > 14)
-                segments.insert(quint8(data[12]), data.mid(14));
-        }
-        at += 2 + length;
-    }
+    const std::optional<QList<JpegSegments::Segment>> header = JpegSegments::read(file, {0xE1, 0xE2});
+    if (!header) return {};
+    QMap<int, QByteArray> segments; // the profile's, by sequence number
+    for (const JpegSegments::Segment& segment : *header)
+        if (segment.marker == 0xE2 && segment.data.startsWith(QByteArray("ICC_PROFILE", 12)) &&
+            segment.data.size() > 14)
+            segments.insert(quint8(segment.data[12]), segment.data.mid(14));
     // Without a profile, a camera may name Adobe RGB in its Exif block, as the converter reads it.
-    const auto space =
-        ExifTags::fromSegment(reinterpret_cast<const uint8_t*>(exif.constData()), size_t(exif.size()))
-            .colourSpace();
-    if (segments.isEmpty() && space == ExifTags::ColourSpace::AdobeRgb) return tagged("Exif Adobe RGB");
+    if (segments.isEmpty() && JpegSegments::exif(*header).colourSpace() == ExifTags::ColourSpace::AdobeRgb)
+        return tagged("Exif Adobe RGB");
     if (segments.isEmpty()) return {Kind::Untagged, {}};
     QByteArray profile;
     for (const QByteArray& part : segments)

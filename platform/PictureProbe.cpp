@@ -1,6 +1,9 @@
 #include "PictureProbe.h"
 
+#include "JpegSegments.h"
+
 #include <QColorSpace>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -19,6 +22,19 @@ QSize storedSize(QImageReader& reader) {
 
 bool turnsSideways(QImageReader& reader) {
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+// The colour space a picture without a profile is in: Adobe RGB where a JPEG camera's Exif block
+// names it, as the converter takes such a picture; else none (sRGB). Any other file is no JPEG to
+// JpegSegments.
+QColorSpace exifSpace(QImageReader& reader) {
+    if (reader.fileName().isEmpty()) return QColorSpace();
+    QFile file(reader.fileName());
+    if (!file.open(QIODevice::ReadOnly)) return QColorSpace();
+    const std::optional<QList<JpegSegments::Segment>> header = JpegSegments::read(file, {0xE1});
+    if (!header || JpegSegments::exif(*header).colourSpace() != ExifTags::ColourSpace::AdobeRgb)
+        return QColorSpace();
+    return QColorSpace(QColorSpace::AdobeRgb);
 }
 } // namespace
 
@@ -78,6 +94,8 @@ QImage PictureProbe::thumbnail(QImageReader& reader, int maxSide) {
     QImage image = reader.read();
     if (image.isNull()) return QImage();
     // Shown in sRGB, as the converter makes every picture for the join.
+    if (!image.colorSpace().isValid() && image.format() != QImage::Format_Grayscale8)
+        image.setColorSpace(exifSpace(reader));
     if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
         image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -2,6 +2,7 @@
 // else gives sRGB as it always did. Expected colours come from Little CMS, never from the program.
 #include "SampleEncoders.h"
 #include "imagelist/ImageListView.h"
+#include "platform/PictureProbe.h"
 #include "support/JoinRig.h"
 #include "support/LcmsProfiles.h"
 
@@ -147,6 +148,8 @@ private slots:
     void srgbJoinsUnchanged_data();
     void srgbJoinsUnchanged();
     void failureToldOnceWhenJoinedAgain();
+    void thumbnailsShowTheJoinsColours_data();
+    void thumbnailsShowTheJoinsColours();
 };
 
 void TestColourJoin::wideGamut_data() {
@@ -307,6 +310,30 @@ void TestColourJoin::failureToldOnceWhenJoinedAgain() {
     QCOMPARE(report.written.size(), 1);
     QVERIFY(!rig.bytes(QStringLiteral("joined.png")).contains("iCCP"));
     QCOMPARE(rig.result().size(), QSize(32, 16));
+}
+
+void TestColourJoin::thumbnailsShowTheJoinsColours_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("Display P3 profile") << "p3";
+    QTest::newRow("Adobe RGB named by Exif") << "exif-adobe";
+    QTest::newRow("untagged") << "none";
+}
+
+// The list and the Layout preview show a picture in the colours it takes in the join.
+void TestColourJoin::thumbnailsShowTheJoinsColours() {
+    QFETCH(QString, tag);
+    JoinRig rig;
+    const QString path = rig.inputs.filePath(QStringLiteral("shown.jpg"));
+    const QByteArray profile = profileFor(tag, 0);
+    writeTagged(path, picture(0), tag, profile);
+    const QImage shown = PictureProbe::thumbnail(path, 64).convertToFormat(QImage::Format_RGB888);
+    QImage stored = QImage(path).convertToFormat(QImage::Format_RGB888);
+    stored.setColorSpace(QColorSpace());
+    QCOMPARE(shown.size(), stored.size());
+    QByteArray want = samples(stored, stored.rect());
+    if (!profile.isEmpty()) want = throughLcms(want, profile, {});
+    const QString wrong = difference(samples(shown, shown.rect()), want, 2);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(TestColourJoin)
