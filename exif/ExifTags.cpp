@@ -16,8 +16,12 @@ constexpr uint32_t ColorSpaceAdobeRgb = 2; // not in Exif itself, but written by
 constexpr uint32_t ColorSpaceUncalibrated = 0xFFFF;
 } // namespace
 
+bool ExifTags::isSegment(const uint8_t* data, size_t size) {
+    return data && size >= 6 && std::memcmp(data, "Exif\0\0", 6) == 0;
+}
+
 ExifTags ExifTags::fromSegment(const uint8_t* data, size_t size) {
-    if (!data || size < 14 || std::memcmp(data, "Exif\0\0", 6) != 0) return ExifTags(nullptr, 0);
+    if (!isSegment(data, size)) return ExifTags(nullptr, 0);
     return ExifTags(data + 6, size - 6);
 }
 

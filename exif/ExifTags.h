@@ -16,6 +16,8 @@ public:
     };
 
     ExifTags(const uint8_t* tiff, size_t length) : m_tiff(tiff), m_length(tiff ? length : 0) {}
+    // Whether a JPEG APP1 segment (or a WebP EXIF chunk written the same way) starts with "Exif\0\0".
+    static bool isSegment(const uint8_t* data, size_t size);
     // The tags of a JPEG APP1 segment; none for a segment that is no Exif one.
     static ExifTags fromSegment(const uint8_t* data, size_t size);
 

@@ -28,9 +28,10 @@ std::optional<QList<JpegSegments::Segment>> JpegSegments::read(QIODevice& file,
 }
 
 ExifTags JpegSegments::exif(const QList<Segment>& segments) {
-    for (const Segment& segment : segments)
-        if (segment.marker == 0xE1 && segment.data.startsWith(QByteArray("Exif\0\0", 6)))
-            return ExifTags::fromSegment(reinterpret_cast<const uint8_t*>(segment.data.constData()),
-                                         size_t(segment.data.size()));
+    for (const Segment& segment : segments) {
+        const auto* data = reinterpret_cast<const uint8_t*>(segment.data.constData());
+        if (segment.marker == 0xE1 && ExifTags::isSegment(data, size_t(segment.data.size())))
+            return ExifTags::fromSegment(data, size_t(segment.data.size()));
+    }
     return ExifTags(nullptr, 0);
 }

@@ -109,7 +109,7 @@ bool jpegFinish(JpegState* s) {
 // The tags of the first Exif segment; none when there is none.
 ExifTags exifTags(const jpeg_decompress_struct& info) {
     for (auto* m = info.marker_list; m; m = m->next)
-        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0)
+        if (m->marker == JPEG_APP0 + 1 && ExifTags::isSegment(m->data, m->data_length))
             return ExifTags::fromSegment(m->data, m->data_length);
     return ExifTags(nullptr, 0);
 }

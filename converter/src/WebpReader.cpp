@@ -37,8 +37,7 @@ ExifTags exifTags(const WebPDemuxer* demux) {
     const uint8_t* data = chunk.chunk.bytes;
     const size_t size = chunk.chunk.size;
     WebPDemuxReleaseChunkIterator(&chunk);
-    return size >= 6 && std::memcmp(data, "Exif\0\0", 6) == 0 ? ExifTags::fromSegment(data, size)
-                                                              : ExifTags(data, size);
+    return ExifTags::isSegment(data, size) ? ExifTags::fromSegment(data, size) : ExifTags(data, size);
 }
 
 } // namespace
