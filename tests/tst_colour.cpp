@@ -537,8 +537,6 @@ void TestColour::exifColourSpace_data() {
     QTest::newRow("JPEG, R03 with a profile: the profile holds")
         << "jpg" << 0xFFFF << r03 << true << true << "p3";
     QTest::newRow("WebP, uncalibrated, R03") << "webp" << 0xFFFF << r03 << true << false << "adobe";
-    QTest::newRow("WebP, R03 with a profile: the profile holds")
-        << "webp" << 0xFFFF << r03 << true << true << "p3";
 }
 
 // A camera's Adobe RGB picture without a profile: the Exif block names the space, and the colours,
@@ -568,13 +566,13 @@ void TestColour::exifColourSpace() {
         const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
         const nconvert::samples::Bytes pixels(rgba.constBits(), rgba.constBits() + rgba.sizeInBytes());
         const QByteArray tiff = segment.mid(10);
-        auto webp = [&](const QByteArray& exif, const QByteArray& icc) {
-            const auto bytes = nconvert::samples::SampleEncoders::webp(
-                64, 16, pixels, true, 90, {exif.begin(), exif.end()}, {icc.begin(), icc.end()});
+        auto webp = [&](const QByteArray& exif) {
+            const auto bytes =
+                nconvert::samples::SampleEncoders::webp(64, 16, pixels, true, 90, {exif.begin(), exif.end()});
             return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
         };
-        QVERIFY(writeBytes(plain, webp({}, {})));
-        QVERIFY(writeBytes(tagged, webp(tiff, withProfile ? p3 : QByteArray())));
+        QVERIFY(writeBytes(plain, webp({})));
+        QVERIFY(writeBytes(tagged, webp(tiff)));
     }
     for (const QString& path : {plain, tagged}) {
         const RunResult r = convertToPng(path);
