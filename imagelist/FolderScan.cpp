@@ -85,7 +85,7 @@ QStringList FolderScan::ListFolderFiles(const QString& folder, const QString& pa
     if (!path.endsWith(FileSystem::separator())) path += FileSystem::separator();
     return FileSystem::list(path, pattern,
                             FileSystem::Normal | FileSystem::ReadOnly | FileSystem::Archive |
-                                FileSystem::Hidden | FileSystem::System);
+                                FileSystem::Hidden | FileSystem::System | FileSystem::Unnameable);
 }
 
 bool FolderScan::Walk(const QString& folder, const WalkOptions& options,

@@ -23,7 +23,9 @@ public:
                                   const std::function<bool()>& carryOn = {});
 
     // Names (not paths) of the files in `folder` that match `pattern`, hidden and system files
-    // included, folders excluded, in listing order. `folder` may end in a separator or not.
+    // included, folders excluded, in listing order. `folder` may end in a separator or not. A file
+    // whose name is not valid in the file system's encoding is listed under its stand-in
+    // (FileSystem::Unnameable), so that the join names it instead of leaving it out unseen.
     static QStringList ListFolderFiles(const QString& folder, const QString& pattern);
 
     // The parts of a walk that may fail, each run through WalkOptions::runStage.

@@ -3,6 +3,7 @@
 #include "NaturalOrder.h"
 #include "PlatformError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,8 +39,8 @@ private:
 };
 
 #ifdef Q_OS_UNIX
-// A name that does not decode cleanly cannot be turned back into the same bytes, so no later
-// step could open it: such entries are left out of listings.
+// A name that does not decode cleanly cannot be turned back into the same bytes, so no later step
+// could open it. `name` is then its stand-in: each bad sequence shown as U+FFFD.
 bool decodeName(const char* raw, QString* name) {
     QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
     *name = decoder(QByteArrayView(raw));
@@ -77,7 +78,8 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
     if (!dir) return names;
     while (const dirent* entry = ::readdir(dir)) {
         QString name;
-        if (!decodeName(entry->d_name, &name)) continue;
+        const bool decoded = decodeName(entry->d_name, &name);
+        if (!decoded && !(attributes & Unnameable)) continue;
         if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
         if (!wildcard.matches(name)) continue;
         // Looked up relative to the open folder: no walk down the whole path for every entry.
@@ -86,6 +88,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
         const bool hidden = name.startsWith(QLatin1Char('.'));
         const bool isDir = S_ISDIR(st.st_mode);
         const bool system = !isDir && !S_ISREG(st.st_mode);
+        if (!decoded && !S_ISREG(st.st_mode)) continue; // a folder under a stand-in could not be entered
         if (hidden && !(attributes & Hidden)) continue;
         if (system && !(attributes & System)) continue;
         if (isDir && !(attributes & Directory)) continue;
@@ -155,12 +158,39 @@ QDateTime FileSystem::modificationTime(const QString& path) {
     return info.lastModified();
 }
 
+bool FileSystem::isStandIn(const QString& path) {
+#ifdef Q_OS_UNIX
+    if (!path.contains(QChar::ReplacementCharacter)) return false;
+    const QFileInfo info(path);
+    DIR* dir = ::opendir(QFile::encodeName(info.path()).constData());
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        QString name;
+        if (!decodeName(entry->d_name, &name) && name == info.fileName()) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 void FileSystem::checkReadableFile(const QString& path) {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        if (isStandIn(path))
+            throw PlatformError(PlatformError::BadFileName,
+                                path + QStringLiteral(": ") +
+                                    QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
         throw PlatformError(PlatformError::FileNotFound, path);
+    }
     if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
         throw PlatformError(PlatformError::PermissionDenied, path);
 #else

@@ -20,13 +20,18 @@ public:
         Directory = 0x10,
         Archive = 0x20,
         Link = 0x400, // a symbolic link; the other attributes are those of what it points to
+        // Asked of a listing only: ordinary files whose names are not valid in the file system's
+        // encoding are listed too, each bad sequence shown as U+FFFD. No later step can open such a
+        // file, but it is named where it would otherwise be left out without a word:
+        // checkReadableFile then tells the user why it cannot be read.
+        Unnameable = 0x1000,
     };
 
     // Names (not paths) of the entries of `folder` that match the wildcard `pattern` (letter case
     // ignored; "*.*" matches every name). Ordinary files are always listed; hidden entries (names
     // starting with a dot), system entries (devices, pipes, sockets) and folders only when their
-    // attribute is asked for. "." and ".." and names that are not valid in the file system's
-    // encoding are never listed. A missing folder gives an empty list.
+    // attribute is asked for. "." and ".." are never listed, nor names that are not valid in the file
+    // system's encoding unless Unnameable is asked for. A missing folder gives an empty list.
     static QStringList list(const QString& folder, const QString& pattern, int attributes);
 
     // The same for a path whose last component is the pattern ("folder/x.png", "folder/*.*").
@@ -49,9 +54,13 @@ public:
     // Removes an empty folder.
     static void removeFolder(const QString& path);
     // Throws unless `path` is an ordinary file (a link followed) this program may read: FileNotFound when
-    // nothing is there, PermissionDenied for a folder, pipe, socket or device, or a file it may not read.
-    // Never opens it, so never waits on a pipe.
+    // nothing is there, BadFileName when `path` is the stand-in of a file whose name is not valid in
+    // the file system's encoding (see Unnameable), PermissionDenied for a folder, pipe, socket or
+    // device, or a file it may not read. Never opens it, so never waits on a pipe.
     static void checkReadableFile(const QString& path);
+    // Whether the folder of `path` holds a file whose name is not valid in the file system's
+    // encoding and whose stand-in (see Unnameable) is the name `path` ends in.
+    static bool isStandIn(const QString& path);
     static void removeFile(const QString& path);
     // Cuts the file at `path` (a link followed) to a single byte, which no picture format takes for a
     // picture, and keeps it, so that the converter writes the next picture into the same file instead

@@ -42,7 +42,8 @@ void FolderWatch::stop() {
 QStringList FolderWatch::matchingNames() const {
     QStringList names;
     try {
-        for (const QString& name : FileSystem::list(m_folder, QStringLiteral("*"), FileSystem::Normal))
+        for (const QString& name :
+             FileSystem::list(m_folder, QStringLiteral("*"), FileSystem::Normal | FileSystem::Unnameable))
             if (std::any_of(m_patterns.begin(), m_patterns.end(),
                             [&](const QString& pattern) { return FileSystem::matches(name, pattern); }))
                 names << name;
@@ -56,7 +57,8 @@ bool FolderWatch::refresh(Pending& pending) {
     const QFileInfo info(pending.path);
     const qint64 size = info.exists() ? info.size() : -1;
     const QDateTime modified = info.lastModified();
-    if (size == pending.size && modified == pending.modified) return false;
+    // The first look always starts the wait, even at a file that cannot be looked at (size -1).
+    if (pending.sinceChange.isValid() && size == pending.size && modified == pending.modified) return false;
     pending.size = size;
     pending.modified = modified;
     pending.sinceChange.start();
@@ -112,7 +114,8 @@ void FolderWatch::handOnComplete() {
         // Looked at once more: a change the notifications did not tell of still restarts the wait.
         if (refresh(first) || first.sinceChange.elapsed() < m_quiet) break;
         const QString path = first.path;
-        const bool gone = first.size < 0;
+        // A file whose name cannot be opened is handed on all the same, for the join to name it.
+        const bool gone = first.size < 0 && !FileSystem::isStandIn(path);
         m_watcher.removePath(path);
         m_pending.removeFirst();
         if (gone) continue;

@@ -25,6 +25,8 @@ QString PlatformError::standardDescription(int number) {
         return QCoreApplication::translate("PlatformError", "Subscript out of range");
     case DivisionByZero:
         return QCoreApplication::translate("PlatformError", "Division by zero");
+    case BadFileName:
+        return QCoreApplication::translate("PlatformError", "Bad file name or number");
     case FileNotFound:
         return QCoreApplication::translate("PlatformError", "File not found");
     case DiskFull:

@@ -12,6 +12,7 @@ public:
         Overflow = 6,
         SubscriptOutOfRange = 9,
         DivisionByZero = 11,
+        BadFileName = 52,
         FileNotFound = 53,
         DiskFull = 61,
         FileAlreadyOpen = 55,

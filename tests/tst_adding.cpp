@@ -9,6 +9,7 @@
 #include "imagelist/JoinInputs.h"
 #include "platform/Environment.h"
 #include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/QtDialogs.h"
 #include "platform/Services.h"
@@ -44,29 +45,38 @@ void link(const QString& target, const QString& path) {
              qPrintable(path));
 }
 
-// A folder whose name is not valid in the file system's encoding, holding one PNG file. Qt cannot
-// name it, so it is made and removed here.
+// A folder whose name is not valid in the file system's encoding, holding one PNG file, and a PNG
+// file named so (Latin-1 "odd\xe9.png", as old archives unpack). Qt cannot name them, so they are
+// made and removed here. The folder cannot be entered; the file is listed under its stand-in.
 struct UnreadableName {
     QByteArray folder;
-    void make(const QString& parent) {
-        folder = QFile::encodeName(parent) + "/bad\xff\xfe";
-        QVERIFY(::mkdir(folder.constData(), 0755) == 0);
-        FILE* file = std::fopen((folder + "/bad.png").constData(), "wb");
+    QByteArray file;
+    static const inline QString FileStandIn = QString::fromUtf8("odd\uFFFD.png");
+    static void write(const QByteArray& path) {
+        FILE* file = std::fopen(path.constData(), "wb");
         QVERIFY(file);
         std::fputs("x", file);
         std::fclose(file);
+    }
+    void make(const QString& parent) {
+        folder = QFile::encodeName(parent) + "/bad\xff\xfe";
+        QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+        write(folder + "/bad.png");
+        file = QFile::encodeName(parent) + "/odd\xe9.png";
+        write(file);
     }
     ~UnreadableName() {
         if (folder.isEmpty()) return;
         ::unlink((folder + "/bad.png").constData());
         ::rmdir(folder.constData());
+        ::unlink(file.constData());
     }
 };
 
 // The mixed tree that both the folder scan and the drop read:
 //   .dot.png a.png B.PNG ~tmp.png c.jpg notes      .hidden/h.png
 //   m/m1.Png  m/deep/d1.png  m/deep/z/z.png        q?/q.png
-//   x.png/inner.png (a folder named like a file)   ~drafts/t.png    bad<invalid>/bad.png
+//   x.png/inner.png (a folder named like a file)   ~drafts/t.png    bad<invalid>/bad.png   odd<invalid>.png
 QString makeMixedTree(const TestSandbox& sandbox, UnreadableName& unreadable) {
     const QString tree = sandbox.makeFolder(QStringLiteral("tree"));
     for (const char* name :
@@ -103,7 +113,7 @@ QStringList under(const QString& folder, const QStringList& relative) {
 }
 
 QStringList split(const char* names) {
-    return QString::fromLatin1(names).split(QLatin1Char(','));
+    return QString::fromUtf8(names).split(QLatin1Char(','));
 }
 
 // Runs `action` at each turn of the event loop until it answers true or `context` goes.
@@ -317,8 +327,20 @@ void TestAdding::folderScanAddsThePngFilesOfEveryLevel() {
     sandbox.dialogs.folderAnswers << tree;
     form.PushButton4->click();
     QCOMPARE(form.ListView1->texts(),
-             under(tree, split(".dot.png,a.png,B.PNG,m/m1.Png,q?/q.png,x.png/inner.png,~drafts/t.png,"
-                               "m/deep/d1.png,m/deep/z/z.png")));
+             under(tree, split(".dot.png,a.png,B.PNG,odd\uFFFD.png,m/m1.Png,q?/q.png,x.png/inner.png,"
+                               "~drafts/t.png,m/deep/d1.png,m/deep/z/z.png")));
+    // The stand-in's row cannot be read, and the join says why; a missing file whose valid name
+    // holds the same character is only missing.
+    const auto errorFor = [](const QString& path) {
+        try {
+            FileSystem::checkReadableFile(path);
+        } catch (const PlatformError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    QCOMPARE(errorFor(tree + Sep + UnreadableName::FileStandIn), int(PlatformError::BadFileName));
+    QCOMPARE(errorFor(tree + Sep + QString::fromUtf8("q\uFFFD.png")), int(PlatformError::FileNotFound));
     QCOMPARE(sandbox.dialogs.folderPrompts, QStringList{QStringLiteral("Please select folder:")});
     QVERIFY(sandbox.dialogs.messages.isEmpty());
     QCOMPARE(form.MousePointer(), Form1::Pointer::Default);
@@ -487,8 +509,8 @@ void TestAdding::dropAddsFilesAndTreesInDropOrder() {
     QVERIFY(result.dropAccepted);
     const QStringList expected =
         QStringList{"earlier", single} +
-        under(tree, split(".dot.png,a.png,B.PNG,c.jpg,notes,m/m1.Png,q?/q.png,x.png/inner.png,~drafts/t.png,"
-                          "m/deep/d1.png,m/deep/z/z.png")) +
+        under(tree, split(".dot.png,a.png,B.PNG,c.jpg,notes,odd\uFFFD.png,m/m1.Png,q?/q.png,x.png/inner.png,"
+                          "~drafts/t.png,m/deep/d1.png,m/deep/z/z.png")) +
         under(other, split("o.png,sub/s.txt"));
     QCOMPARE(form.ListView1->texts(), expected);
     QVERIFY(sandbox.dialogs.messages.isEmpty());

@@ -701,13 +701,21 @@ void TestCommandLine::brokenInput() {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\x89PNG\r\n\x1a\nnot really a picture");
     broken.close();
+    // A picture whose name is not UTF-8 (Latin-1, as old archives unpack), in a folder: Qt cannot
+    // open it, and it must not drop out of the folder's join unseen.
+    QDir().mkpath(place.path("cwd/old"));
+    QVERIFY(QFile::copy(place.path("cwd/a.png"), place.path("cwd/old/a.png")));
+    QVERIFY(::rename(QFile::encodeName(place.path("cwd/old/a.png")).constData(),
+                     (QFile::encodeName(place.path("cwd/old")) + "/caf\xe9.png").constData()) == 0);
     const Result result = place.run(QStringList{"--join"} + layout +
-                                    QStringList{"a.png", "b broken.png", "missing.png", "c.png"});
+                                    QStringList{"a.png", "b broken.png", "missing.png", "old", "c.png"});
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QStringLiteral("joined.png\n"));
     // One line for each failed input, naming it as given, with the converter's own reason.
     const QStringList lines = result.errLines();
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[2], QString::fromUtf8("corvalith: old/caf\uFFFD.png: cannot be read: Bad file name or number (") +
+                           place.path("cwd/old/caf\uFFFD.png") + QStringLiteral(": its name is not valid UTF-8 text)"));
     QVERIFY2(lines[0].startsWith(QStringLiteral("corvalith: b broken.png: ")) && lines[0].size() > 30 &&
                  !lines[0].contains(QStringLiteral(".bmp")),
              qPrintable(lines[0]));

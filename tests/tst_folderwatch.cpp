@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 QByteArray pngBytes(uint32_t seed) {
     QTemporaryDir dir;
@@ -84,6 +87,14 @@ void FolderWatchTest::takesCompleteFilesInArrivalOrder() {
     QVERIFY(writeWhole(in("5.png"), pngBytes(5)));
     QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 4, 10000);
     QCOMPARE(arrived.last(), in("5.png"));
+    // One whose name is not UTF-8 cannot be opened, but is handed on under its stand-in, so that the
+    // join names it instead of leaving it out unseen.
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/6\xe9.png";
+    FILE* raw = std::fopen(latin1.constData(), "wb");
+    QVERIFY(raw && std::fputs("x", raw) >= 0 && std::fclose(raw) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 5, 10000);
+    ::unlink(latin1.constData()); // QTemporaryDir cannot name it either
+    QCOMPARE(arrived.last(), QDir::toNativeSeparators(dir.filePath(QString::fromUtf8("6\uFFFD.png"))));
 }
 
 void FolderWatchTest::windowAddsNewShotsWhileWatching() {

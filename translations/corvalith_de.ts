@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>FileSystem</name>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>sein Name ist kein gültiger UTF-8-Text</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Help</source>
@@ -1355,6 +1362,10 @@ Bilder in sRGB, ohne jede Farbangabe oder in verschiedenen Farbräumen ergeben i
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Dateiname oder -nummer falsch</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,13 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
     </message>
 </context>
 <context>
+    <name>FileSystem</name>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>su nombre no es texto UTF-8 válido</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Help</source>
@@ -1355,6 +1362,10 @@ Las imágenes en sRGB, sin ninguna descripción de color o en espacios distintos
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Error definido por la aplicación o por el objeto</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nombre o número de archivo incorrecto</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>FileSystem</name>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>son nom n&apos;est pas un texte UTF-8 valide</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Help</source>
@@ -1355,6 +1362,10 @@ Des images en sRGB, sans aucune description des couleurs ou dans des espaces dif
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
     </message>
 </context>
 <context>
