@@ -46,10 +46,16 @@ bool collectLevel(QStringList& folders, bool recursive, Entered& entered,
     };
     QStringList found;
     for (const QString& folder : std::as_const(folders)) {
-        const QStringList names = FileSystem::list(folder, QStringLiteral("*"), FileSystem::Directory);
+        const QStringList names =
+            FileSystem::list(folder, QStringLiteral("*"), FileSystem::Directory | FileSystem::Unnameable);
         for (const QString& name : names) {
             if (!turn()) return false;
             const QString path = folder + name;
+            bool folderStandIn = false;
+            if (FileSystem::isStandIn(path, &folderStandIn)) { // cannot be entered: the walk names it
+                if (folderStandIn) found << path + FileSystem::separator();
+                continue;
+            }
             const int attributes = FileSystem::attributes(path);
             if (!(attributes & FileSystem::Directory)) continue;
             if (!entered.enter(path, attributes & FileSystem::Link)) continue;
@@ -102,6 +108,13 @@ bool FolderScan::Walk(const QString& folder, const WalkOptions& options,
     for (const QString& entry : std::as_const(folders)) {
         if (!carryOn()) return false;
         const QString scanned = entry.chopped(1);
+        if (FileSystem::isStandIn(scanned)) {
+            // A folder whose name is not valid in the file system's encoding cannot be entered. It is
+            // handed on as it is, so that the join says why its pictures are missing.
+            const qsizetype cut = scanned.lastIndexOf(FileSystem::separator());
+            found(scanned.left(cut), scanned.mid(cut + 1));
+            continue;
+        }
         QStringList names;
         run(Stage::Listing, [&] { names = ListFolderFiles(scanned, options.pattern); });
         for (const QString& name : std::as_const(names)) {

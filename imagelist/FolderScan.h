@@ -46,7 +46,9 @@ public:
     // Walks `folder` (a path without a final separator, or the root folder) and every subfolder
     // CollectSubfolders finds, level by level: in each folder, the files that
     // ListFolderFiles gives for the pattern, in listing order, names starting with "~"
-    // left out, are handed to `found` with the folder's path. False when carryOn stopped the walk.
+    // left out, are handed to `found` with the folder's path. A subfolder whose name is not valid in
+    // the file system's encoding cannot be entered; it is handed on itself, under its stand-in, so
+    // that the join names it. False when carryOn stopped the walk.
     static bool Walk(const QString& folder, const WalkOptions& options,
                      const std::function<void(const QString& folder, const QString& name)>& found);
 

@@ -88,7 +88,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
         const bool hidden = name.startsWith(QLatin1Char('.'));
         const bool isDir = S_ISDIR(st.st_mode);
         const bool system = !isDir && !S_ISREG(st.st_mode);
-        if (!decoded && !S_ISREG(st.st_mode)) continue; // a folder under a stand-in could not be entered
+        if (!decoded && system) continue;
         if (hidden && !(attributes & Hidden)) continue;
         if (system && !(attributes & System)) continue;
         if (isDir && !(attributes & Directory)) continue;
@@ -158,7 +158,7 @@ QDateTime FileSystem::modificationTime(const QString& path) {
     return info.lastModified();
 }
 
-bool FileSystem::isStandIn(const QString& path) {
+bool FileSystem::isStandIn(const QString& path, bool* folder) {
 #ifdef Q_OS_UNIX
     if (!path.contains(QChar::ReplacementCharacter)) return false;
     const QFileInfo info(path);
@@ -167,15 +167,17 @@ bool FileSystem::isStandIn(const QString& path) {
     bool found = false;
     while (const dirent* entry = ::readdir(dir)) {
         QString name;
-        if (!decodeName(entry->d_name, &name) && name == info.fileName()) {
-            found = true;
-            break;
-        }
+        if (decodeName(entry->d_name, &name) || name != info.fileName()) continue;
+        struct stat st {};
+        found = true;
+        if (folder) *folder = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        break;
     }
     ::closedir(dir);
     return found;
 #else
     Q_UNUSED(path);
+    Q_UNUSED(folder);
     return false;
 #endif
 }
@@ -186,9 +188,10 @@ void FileSystem::checkReadableFile(const QString& path) {
     struct stat st {};
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
         if (isStandIn(path))
-            throw PlatformError(PlatformError::BadFileName,
-                                path + QStringLiteral(": ") +
-                                    QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
+            throw PlatformError(
+                PlatformError::BadFileName,
+                path + QStringLiteral(": ") +
+                    QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
         throw PlatformError(PlatformError::FileNotFound, path);
     }
     if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)

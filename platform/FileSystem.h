@@ -20,10 +20,10 @@ public:
         Directory = 0x10,
         Archive = 0x20,
         Link = 0x400, // a symbolic link; the other attributes are those of what it points to
-        // Asked of a listing only: ordinary files whose names are not valid in the file system's
-        // encoding are listed too, each bad sequence shown as U+FFFD. No later step can open such a
-        // file, but it is named where it would otherwise be left out without a word:
-        // checkReadableFile then tells the user why it cannot be read.
+        // Asked of a listing only: ordinary files (and folders, when asked for) whose names are not
+        // valid in the file system's encoding are listed too, each bad sequence shown as U+FFFD. No
+        // later step can open or enter one, but it is named where it would otherwise be left out
+        // without a word: checkReadableFile then tells the user why it cannot be read.
         Unnameable = 0x1000,
     };
 
@@ -58,9 +58,10 @@ public:
     // the file system's encoding (see Unnameable), PermissionDenied for a folder, pipe, socket or
     // device, or a file it may not read. Never opens it, so never waits on a pipe.
     static void checkReadableFile(const QString& path);
-    // Whether the folder of `path` holds a file whose name is not valid in the file system's
-    // encoding and whose stand-in (see Unnameable) is the name `path` ends in.
-    static bool isStandIn(const QString& path);
+    // Whether the folder of `path` holds an entry whose name is not valid in the file system's
+    // encoding and whose stand-in (see Unnameable) is the name `path` ends in; `folder`, when given,
+    // tells whether that entry is a folder.
+    static bool isStandIn(const QString& path, bool* folder = nullptr);
     static void removeFile(const QString& path);
     // Cuts the file at `path` (a link followed) to a single byte, which no picture format takes for a
     // picture, and keeps it, so that the converter writes the next picture into the same file instead

@@ -47,7 +47,7 @@ void link(const QString& target, const QString& path) {
 
 // A folder whose name is not valid in the file system's encoding, holding one PNG file, and a PNG
 // file named so (Latin-1 "odd\xe9.png", as old archives unpack). Qt cannot name them, so they are
-// made and removed here. The folder cannot be entered; the file is listed under its stand-in.
+// made and removed here. Both are listed under their stand-ins; the folder cannot be entered.
 struct UnreadableName {
     QByteArray folder;
     QByteArray file;
@@ -326,10 +326,12 @@ void TestAdding::folderScanAddsThePngFilesOfEveryLevel() {
     const QString tree = makeMixedTree(sandbox, unreadable);
     sandbox.dialogs.folderAnswers << tree;
     form.PushButton4->click();
-    QCOMPARE(form.ListView1->texts(),
-             under(tree, split(".dot.png,a.png,B.PNG,odd\uFFFD.png,m/m1.Png,q?/q.png,x.png/inner.png,"
-                               "~drafts/t.png,m/deep/d1.png,m/deep/z/z.png")));
-    // The stand-in's row cannot be read, and the join says why; a missing file whose valid name
+    QCOMPARE(
+        form.ListView1->texts(),
+        under(tree,
+              split(".dot.png,a.png,B.PNG,odd\uFFFD.png,bad\uFFFD\uFFFD,m/m1.Png,q?/q.png,x.png/inner.png,"
+                    "~drafts/t.png,m/deep/d1.png,m/deep/z/z.png")));
+    // The stand-ins' rows cannot be read, and the join says why; a missing file whose valid name
     // holds the same character is only missing.
     const auto errorFor = [](const QString& path) {
         try {
@@ -340,6 +342,7 @@ void TestAdding::folderScanAddsThePngFilesOfEveryLevel() {
         return 0;
     };
     QCOMPARE(errorFor(tree + Sep + UnreadableName::FileStandIn), int(PlatformError::BadFileName));
+    QCOMPARE(errorFor(tree + Sep + QString::fromUtf8("bad\uFFFD\uFFFD")), int(PlatformError::BadFileName));
     QCOMPARE(errorFor(tree + Sep + QString::fromUtf8("q\uFFFD.png")), int(PlatformError::FileNotFound));
     QCOMPARE(sandbox.dialogs.folderPrompts, QStringList{QStringLiteral("Please select folder:")});
     QVERIFY(sandbox.dialogs.messages.isEmpty());
@@ -480,8 +483,9 @@ void TestAdding::everyFolderCommandWalksAlike() {
     std::unique_ptr<QMimeData> data(fileList({tree}));
     QVERIFY(dragAndDrop(form, data.get()).dropAccepted);
     const QStringList dropped = form.ListView1->texts();
-    QCOMPARE(dropped.filter(
-                 QRegularExpression(QStringLiteral("\\.png$"), QRegularExpression::CaseInsensitiveOption)),
+    // Besides the PNG files, both name a folder that cannot be entered.
+    QCOMPARE(dropped.filter(QRegularExpression(QStringLiteral("(\\.png|\\x{FFFD})$"),
+                                               QRegularExpression::CaseInsensitiveOption)),
              found);
     QVERIFY(dropped.size() > found.size());
 }
@@ -507,11 +511,11 @@ void TestAdding::dropAddsFilesAndTreesInDropOrder() {
     QVERIFY(result.moveAccepted);
     QCOMPARE(result.moveAction, Qt::CopyAction); // taken as a copy, never as a move
     QVERIFY(result.dropAccepted);
-    const QStringList expected =
-        QStringList{"earlier", single} +
-        under(tree, split(".dot.png,a.png,B.PNG,c.jpg,notes,odd\uFFFD.png,m/m1.Png,q?/q.png,x.png/inner.png,"
-                          "~drafts/t.png,m/deep/d1.png,m/deep/z/z.png")) +
-        under(other, split("o.png,sub/s.txt"));
+    const QStringList expected = QStringList{"earlier", single} +
+                                 under(tree, split(".dot.png,a.png,B.PNG,c.jpg,notes,odd\uFFFD.png,"
+                                                   "bad\uFFFD\uFFFD,m/m1.Png,q?/q.png,x.png/inner.png,"
+                                                   "~drafts/t.png,m/deep/d1.png,m/deep/z/z.png")) +
+                                 under(other, split("o.png,sub/s.txt"));
     QCOMPARE(form.ListView1->texts(), expected);
     QVERIFY(sandbox.dialogs.messages.isEmpty());
 

@@ -714,8 +714,9 @@ void TestCommandLine::brokenInput() {
     // One line for each failed input, naming it as given, with the converter's own reason.
     const QStringList lines = result.errLines();
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[2], QString::fromUtf8("corvalith: old/caf\uFFFD.png: cannot be read: Bad file name or number (") +
-                           place.path("cwd/old/caf\uFFFD.png") + QStringLiteral(": its name is not valid UTF-8 text)"));
+    QCOMPARE(lines[2],
+             QString::fromUtf8("corvalith: old/caf\uFFFD.png: cannot be read: Bad file name or number (") +
+                 place.path("cwd/old/caf\uFFFD.png") + QStringLiteral(": its name is not valid UTF-8 text)"));
     QVERIFY2(lines[0].startsWith(QStringLiteral("corvalith: b broken.png: ")) && lines[0].size() > 30 &&
                  !lines[0].contains(QStringLiteral(".bmp")),
              qPrintable(lines[0]));
