@@ -46,6 +46,19 @@ QStringList earlierFiles(const QString& base, const QString& extension) {
     return files;
 }
 
+// Whether `file` is one of the join's `inputs`, by where it really is. Only inputs of the same name
+// are looked up, so a join of thousands of pictures pays nothing here.
+bool isInput(const QString& file, const QStringList& inputs) {
+    const QString name = QFileInfo(file).fileName();
+    QString real;
+    for (const QString& input : inputs) {
+        if (QFileInfo(input).fileName() != name) continue;
+        if (real.isEmpty()) real = FileSystem::realPath(file);
+        if (FileSystem::realPath(input) == real) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString ResultStaging::hidden(const QString& shownPath) {
@@ -60,7 +73,7 @@ QString ResultStaging::shown(const QString& hiddenPath) {
     return name.startsWith(start) ? folder + name.mid(start.size()) : hiddenPath;
 }
 
-QStringList ResultStaging::publish(const QStringList& staged, const QString& resultPath,
+QStringList ResultStaging::publish(const QStringList& staged, const QString& resultPath, const QStringList& inputs,
                                    const std::function<void(bool earlier, const QString&)>& failed) {
     QStringList placed;
     for (const QString& file : staged) {
@@ -76,7 +89,7 @@ QStringList ResultStaging::publish(const QStringList& staged, const QString& res
     const qsizetype dot = resultPath.lastIndexOf(QLatin1Char('.'));
     const QSet<QString> now(placed.cbegin(), placed.cend());
     for (const QString& earlier : earlierFiles(resultPath.left(dot), resultPath.mid(dot + 1))) {
-        if (now.contains(earlier) || !FileHelpers::FileThere(earlier)) continue;
+        if (now.contains(earlier) || !FileHelpers::FileThere(earlier) || isInput(earlier, inputs)) continue;
         try {
             FileSystem::removeFile(earlier);
         } catch (const PlatformError& error) {

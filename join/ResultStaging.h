@@ -19,10 +19,12 @@ public:
 
     // Puts the hidden files `staged` in place, in their order, and then removes what is left of an
     // earlier join of the result `resultPath` (FOLDER/NAME.EXT): NAME.EXT, its parts NAME-1.EXT, ...
-    // and its batches NAME-001.EXT, NAME-001-1.EXT, ..., as far as they run on from 1 and are not
-    // among the new files. Answers the paths now in place; each file that could not be put in place
-    // or removed is told to `failed` with the platform's description.
-    static QStringList publish(const QStringList& staged, const QString& resultPath,
+    // and its batches NAME-001.EXT, NAME-001-1.EXT, ..., as far as they run on from 1 and are
+    // neither among the new files nor among the join's `inputs`: pictures named like parts
+    // ("page-1.png" joined into "page.png") are the user's, never an earlier join's to clear away.
+    // Answers the paths now in place; each file that could not be put in place or removed is told
+    // to `failed` with the platform's description.
+    static QStringList publish(const QStringList& staged, const QString& resultPath, const QStringList& inputs,
                                const std::function<void(bool earlier, const QString&)>& failed);
     // Removes the hidden files staged for `staged` (a join that is stopped or failed).
     static void discard(const QStringList& staged);

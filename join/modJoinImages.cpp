@@ -20,7 +20,7 @@ JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& requ
         return report;
     }
     const QString result = prefix + request.resultFile();
-    report.written = ResultStaging::publish(report.written, result, [&](bool earlier, const QString& why) {
+    report.written = ResultStaging::publish(report.written, result, request.items, [&](bool earlier, const QString& why) {
         JoinFailure failure;
         failure.kind = earlier ? JoinFailure::Kind::EarlierResult : JoinFailure::Kind::Result;
         failure.line = earlier ? 106 : 260;

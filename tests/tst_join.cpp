@@ -401,6 +401,8 @@ void TestJoin::earlierResultStaysUntilTheNewOneIsWhole_data() {
         << "failed" << QStringList{"joined-1.png", "joined.png"};
     QTest::newRow("stopped: the window closed") << "stopped" << QStringList{"joined-1.png", "joined.png"};
     QTest::newRow("joined.png itself in the list") << "itself" << QStringList{"joined.png"};
+    // A picture named like a part is the user's: joined, it stays.
+    QTest::newRow("joined-1.png in the list") << "part" << QStringList{"joined-1.png", "joined.png"};
     QTest::newRow("in parts, fewer than before") << "parts" << QStringList{"joined-1.png", "joined-2.png"};
 }
 
@@ -421,8 +423,10 @@ void TestJoin::earlierResultStaysUntilTheNewOneIsWhole() {
     RecordingControls controls(*rig.form);
     if (join == QLatin1String("failed")) {
         QVERIFY(QFile::remove(rig.add(QStringLiteral("gone.png"), b)));
-    } else if (join == QLatin1String("itself")) {
-        rig.form->ListView1->AppendImagePath(rig.outputFolder() + QStringLiteral("joined.png"));
+    } else if (join == QLatin1String("itself") || join == QLatin1String("part")) {
+        rig.form->ListView1->AppendImagePath(rig.outputFolder() +
+                                             (join == QLatin1String("part") ? QStringLiteral("joined-1.png")
+                                                                            : QStringLiteral("joined.png")));
         rig.add(QStringLiteral("b.png"), b);
     } else {
         rig.add(QStringLiteral("a.png"), b);
@@ -437,7 +441,7 @@ void TestJoin::earlierResultStaysUntilTheNewOneIsWhole() {
     if (join == QLatin1String("failed") || join == QLatin1String("stopped")) {
         QVERIFY(report.wroteNothing());
         QCOMPARE(rig.bytes(QStringLiteral("joined.png")), before);
-    } else if (join == QLatin1String("itself")) {
+    } else if (join == QLatin1String("itself") || join == QLatin1String("part")) {
         QCOMPARE(rig.reports(), QStringList());
         QCOMPARE(holds(rig.result(), QPoint(0, 0), earlier), QString());
         QCOMPARE(holds(rig.result(), QPoint(5, 0), b), QString());
