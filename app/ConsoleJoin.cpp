@@ -286,10 +286,13 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
 
 namespace {
 // Whether the arguments may ask for captions, which are drawn in the application font: that needs a
-// GUI application, one on the offscreen platform so that a join still needs no display.
+// GUI application, one on the offscreen platform so that a join still needs no display. A replayed
+// list may carry captions of its own.
 bool drawsText(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (QByteArrayView(argv[i]).startsWith("--caption")) return true;
+        if (QByteArrayView(argv[i]).startsWith("--caption") ||
+            QByteArrayView(argv[i]).startsWith("--project"))
+            return true;
     return false;
 }
 

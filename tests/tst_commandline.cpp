@@ -1463,6 +1463,18 @@ void TestCommandLine::projectReplaysWhereTheWindowWrote() {
     QCOMPARE(replayed.out, result + QLatin1Char('\n'));
     const QString problem = samePicture(result, composed({a, b}, true));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Captions that only the list asks for are drawn as well: they need fonts, so a run that
+    // replays a list has them even when no caption option is typed.
+    saved.items = {place.path("cwd/moved/a.png"), place.path("cwd/moved/b.png")};
+    saved.layout.caption = LayoutOptions::Caption::Name;
+    ProjectDocument::save(saved, place.path("cwd/moved/named.corvalith"));
+    const Result named = place.run({"--join", "-q", "--project", "moved/named.corvalith", "-o", "named.png"});
+    QCOMPARE(named.err, QString());
+    QCOMPARE(named.status, 0);
+    const QImage captioned(place.path("cwd/named.png"));
+    QCOMPARE(captioned.width(), 30);
+    QVERIFY2(captioned.height() > 20 + 7 + 10 + 2 * 8, qPrintable(QString::number(captioned.height())));
 }
 
 QTEST_MAIN(TestCommandLine)
