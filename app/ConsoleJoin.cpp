@@ -112,8 +112,10 @@ std::optional<int> watchInputs(const CommandLine::Request& request, QStringList*
     signalCheck.start(100);
     if (request.idleSeconds > 0) idle.start();
     loop.exec();
-    if (Interruption::signalNumber() == SIGTERM) return Interruption::exitStatus();
-    Interruption::clear(); // Ctrl+C ended the watch; another one ends the join
+    // SIGTERM or SIGHUP (the terminal closed) ends the run; Ctrl+C ends the watch, and another one the join.
+    if (Interruption::signalNumber() != 0 && Interruption::signalNumber() != SIGINT)
+        return Interruption::exitStatus();
+    Interruption::clear();
     return std::nullopt;
 }
 

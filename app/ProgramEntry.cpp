@@ -2,9 +2,13 @@
 #include "ConsoleJoin.h"
 #include "Form1.h"
 #include "Translations.h"
+#include "platform/Interruption.h"
 #include "platform/RunFolder.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     // Every converter this program starts ends with it (NCONVERT_PARENT names the program); a value
@@ -24,5 +28,18 @@ int main(int argc, char* argv[]) {
     Form1 form;
     CommandLine::OpenItems(form, *paths);
     form.show();
-    return app.exec();
+    // A session that ends, a terminal that closes or Ctrl+C where the window was started closes the
+    // window as the user would: a running join ends and takes its working files and hidden result
+    // with it, instead of the process ending on the spot and leaving them behind.
+    Interruption::takeOver();
+    std::unique_ptr<QSocketNotifier> ending;
+    if (Interruption::wakeDescriptor() >= 0) {
+        ending = std::make_unique<QSocketNotifier>(Interruption::wakeDescriptor(), QSocketNotifier::Read);
+        QObject::connect(ending.get(), &QSocketNotifier::activated, &form, [&] {
+            ending->setEnabled(false);
+            form.close();
+        });
+    }
+    const int status = app.exec();
+    return Interruption::signalNumber() != 0 ? Interruption::exitStatus() : status;
 }

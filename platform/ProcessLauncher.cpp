@@ -34,7 +34,7 @@ int lastStyle = -1;
 bool descriptorWaiting = true;
 constexpr qint64 EventInterval = 100;
 
-// Ctrl+C or SIGTERM came, or the caller's reason to end early (the window closed) holds.
+// A signal to end came (Interruption), or the caller's reason to end early (the window closed) holds.
 bool interrupted(const std::function<bool()>& stop) {
     return Interruption::signalNumber() != 0 || (stop && stop());
 }

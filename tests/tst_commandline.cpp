@@ -747,6 +747,7 @@ void TestCommandLine::interruptedJoinLeavesNothing_data() {
     QTest::addColumn<int>("pictures");        // enough that the join is still busy when the signal comes
     QTest::newRow("Ctrl+C") << int(SIGINT) << QStringList() << "" << 200;
     QTest::newRow("SIGTERM") << int(SIGTERM) << QStringList() << "" << 200;
+    QTest::newRow("SIGHUP, the terminal closed") << int(SIGHUP) << QStringList() << "" << 200;
     // The results written before the signal go as well, and so does the one being encoded.
     QTest::newRow("Ctrl+C while a batch is encoded")
         << int(SIGINT) << QStringList{"--batch", "2"} << "joined-001.png" << 200;
