@@ -2,10 +2,12 @@
 #include "ConsoleJoin.h"
 #include "Form1.h"
 #include "Translations.h"
+#include "join/ResultStaging.h"
 #include "platform/Interruption.h"
 #include "platform/RunFolder.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSocketNotifier>
 
 #include <memory>
@@ -26,6 +28,8 @@ int main(int argc, char* argv[]) {
     // What a run killed mid-way left in the temporary folder goes at the next start.
     RunFolder::removeLeftovers();
     Form1 form;
+    // So does a hidden result a killed join left in the output folder, as the next join there would.
+    ResultStaging::removeLeftovers(form.Text1->text());
     CommandLine::OpenItems(form, *paths);
     form.show();
     // A session that ends, a terminal that closes or Ctrl+C where the window was started closes the

@@ -2,7 +2,8 @@
 # A session that ends mid-join, in the real program in a real X server: the join stops at a picture
 # gone from the list (its report box open, the working folder in use), then SIGTERM comes. The window
 # must end as if closed by the user: status 143, the earlier joined.png byte for byte, and neither
-# the join's working folder nor a hidden result left behind.
+# the join's working folder nor a hidden result left behind. What a join killed outright left in the
+# output folder goes at the next start.
 set -euo pipefail
 usage="usage: ending_program_test.sh PROGRAM PICTURE_TOOL"
 program=${1:?$usage}
@@ -38,4 +39,10 @@ cmp -s "$work/out/joined.png" "$work/pictures/p01.png" || fail "the earlier join
 leftovers=$(ls -A "$work/out" | grep -v '^joined\.png$' || true)
 [[ -z "$leftovers" ]] || fail "left in the output folder: $leftovers"
 compgen -G "$work/temp/corvalith-*" >/dev/null && fail "left in the temporary folder: $(ls -A "$work/temp")"
+
+# A join killed outright leaves its hidden result in the output folder: the next start takes it away.
+: >"$work/out/.corvalith-99999999-joined.bmp"
+x_program_start "$work/program/corvalith"
+[[ ! -e "$work/out/.corvalith-99999999-joined.bmp" ]] || fail "the next start kept a killed join's hidden result"
 echo "SIGTERM mid-join ended the window cleanly: status 143, the earlier result kept, nothing left behind"
+echo "and the next start took away what a killed join left in the output folder"
