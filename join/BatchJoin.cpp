@@ -31,6 +31,7 @@ JoinReport BatchJoin::Run(JoinControls& form, const JoinRequest& request) {
         BatchControls controls(form, batch, offset, int(part.items.size()), total);
         const JoinReport report = JoinRun(controls, part).run();
         whole.written << report.written;
+        whole.resultNotices << report.resultNotices;
         for (const JoinFailure& failure : report.failures)
             whole.failures.push_back(controls.inWhole(failure));
         if (nowhereToWrite(report)) break;

@@ -532,12 +532,12 @@ void JoinRun::convertToResult(int line, const QString& bitmap) {
 
 void JoinRun::noticeFlattened() {
     if (!m_flattens || m_report.written.isEmpty()) return;
-    m_form.notice(
-        QCoreApplication::translate("JoinRun",
-                                    "%1 keeps no transparency: the transparent background of %2 was filled "
-                                    "with the background colour %3.")
-            .arg(m_request.outputOptions.format.displayName(), QFileInfo(m_report.written.first()).fileName(),
-                 LayoutOptions::backgroundText(false, m_request.layout.background)));
+    m_report.resultNotices << QCoreApplication::translate(
+                                  "JoinRun", "%1 keeps no transparency: the transparent background of %2 was "
+                                             "filled with the background colour %3.")
+                                  .arg(m_request.outputOptions.format.displayName(),
+                                       QFileInfo(ResultStaging::shown(m_report.written.first())).fileName(),
+                                       LayoutOptions::backgroundText(false, m_request.layout.background));
 }
 
 void JoinRun::writePages(int line, const QString& bitmap) {

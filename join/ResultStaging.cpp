@@ -73,7 +73,8 @@ QString ResultStaging::shown(const QString& hiddenPath) {
     return name.startsWith(start) ? folder + name.mid(start.size()) : hiddenPath;
 }
 
-QStringList ResultStaging::publish(const QStringList& staged, const QString& resultPath, const QStringList& inputs,
+QStringList ResultStaging::publish(const QStringList& staged, const QString& resultPath,
+                                   const QStringList& inputs,
                                    const std::function<void(bool earlier, const QString&)>& failed) {
     QStringList placed;
     for (const QString& file : staged) {

@@ -24,7 +24,8 @@ public:
     // ("page-1.png" joined into "page.png") are the user's, never an earlier join's to clear away.
     // Answers the paths now in place; each file that could not be put in place or removed is told
     // to `failed` with the platform's description.
-    static QStringList publish(const QStringList& staged, const QString& resultPath, const QStringList& inputs,
+    static QStringList publish(const QStringList& staged, const QString& resultPath,
+                               const QStringList& inputs,
                                const std::function<void(bool earlier, const QString&)>& failed);
     // Removes the hidden files staged for `staged` (a join that is stopped or failed).
     static void discard(const QStringList& staged);

@@ -20,13 +20,17 @@ JoinReport modJoinImages::JoinImages(JoinControls& form, const JoinRequest& requ
         return report;
     }
     const QString result = prefix + request.resultFile();
-    report.written = ResultStaging::publish(report.written, result, request.items, [&](bool earlier, const QString& why) {
-        JoinFailure failure;
-        failure.kind = earlier ? JoinFailure::Kind::EarlierResult : JoinFailure::Kind::Result;
-        failure.line = earlier ? 106 : 260;
-        failure.description = why;
-        report.failures.push_back(failure);
-        form.failed(failure);
-    });
+    report.written =
+        ResultStaging::publish(report.written, result, request.items, [&](bool earlier, const QString& why) {
+            JoinFailure failure;
+            failure.kind = earlier ? JoinFailure::Kind::EarlierResult : JoinFailure::Kind::Result;
+            failure.line = earlier ? 106 : 260;
+            failure.description = why;
+            report.failures.push_back(failure);
+            form.failed(failure);
+        });
+    if (!report.written.isEmpty())
+        for (const QString& notice : std::as_const(report.resultNotices))
+            form.notice(notice);
     return report;
 }

@@ -841,14 +841,19 @@ void TestLayoutJoin::transparentJpegIsFilledAndToldOnce() {
     rig.form->Output.format = OutputFormat::Jpeg;
     rig.add(QStringLiteral("a.png"), solid(9000, 6, qRgb(200, 30, 30)));
     rig.add(QStringLiteral("b.png"), solid(9000, 6, qRgb(30, 30, 200)));
+    // Told of once the result is in place, by the name it has there.
+    QStringList inPlace;
+    rig.sandbox.dialogs.onMessage = [&](const RecordingDialogs::Message&) { inPlace = rig.outputNames(); };
     rig.join(false);
     QCOMPARE(rig.reports(), QStringList());
     QCOMPARE(rig.outputNames(), (QStringList{"joined-1.jpg", "joined-2.jpg"}));
+    QCOMPARE(inPlace, rig.outputNames());
     QCOMPARE(rig.sandbox.dialogs.messages.size(), 1);
     QCOMPARE(rig.sandbox.dialogs.messages[0].icon, Dialogs::Icon::Information);
-    QVERIFY2(rig.sandbox.dialogs.messages[0].text.contains(QStringLiteral("joined-1.jpg was filled with the "
-                                                                          "background colour #F0F0F0")),
-             qPrintable(rig.sandbox.dialogs.messages[0].text));
+    QVERIFY2(
+        rig.sandbox.dialogs.messages[0].text.contains(QStringLiteral(" of joined-1.jpg was filled with the "
+                                                                     "background colour #F0F0F0")),
+        qPrintable(rig.sandbox.dialogs.messages[0].text));
     const QList<QRgb> colours{qRgb(200, 30, 30), qRgb(30, 30, 200)};
     for (int part = 1; part <= 2; ++part) {
         const QImage result = rig.result(QStringLiteral("joined-%1.jpg").arg(part));
