@@ -279,8 +279,19 @@ void JoinRun::checkOutputFolder(const QString& folder) {
     about(JoinFailure::Kind::OutputFolder, QCoreApplication::translate("JoinRun", "cannot be written in"));
     const QString shown =
         folder.isEmpty() ? QDir::currentPath() : QDir::toNativeSeparators(QDir::cleanPath(folder));
-    const bool readOnly = error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
+    // Nothing can be made in /proc either (ENOENT): only a folder that is not there is missing.
+    const bool missing = error == ENOENT && !FileSystem::attributesIfPresent(shown);
+    const bool readOnly =
+        error == EACCES || error == EPERM || error == EROFS || (error == ENOENT && !missing);
     m_noPlaceForResult = !m_steps(110, [&] {
+        // Missing: typed without its final separator, a folder is not made (the text is a prefix).
+        if (missing) {
+            m_converterSays =
+                QCoreApplication::translate("JoinRun", "the output folder %1 does not exist; typed "
+                                                       "with a final %2 it is made")
+                    .arg(shown, FileSystem::separator());
+            throw PlatformError(PlatformError::PathNotFound, m_converterSays);
+        }
         m_converterSays =
             readOnly ? QCoreApplication::translate("JoinRun", "the output folder %1 is read-only").arg(shown)
                      : QCoreApplication::translate("JoinRun", "the output folder %1 cannot be written in: %2")

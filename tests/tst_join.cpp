@@ -376,6 +376,16 @@ void TestJoin::missingOutputFolderIsMadeUnlessItCannotBe() {
     QCOMPARE(rig.reports().size(), 1);
     QVERIFY(report.wroteNothing());
     QCOMPARE(rig.tempNames(), QStringList());
+
+    // Typed without its separator a missing folder is a prefix, and is not made: it is missing, not
+    // read-only.
+    rig.form->Text1->setText(rig.outputFolder() + QStringLiteral("gone") + separator + QStringLiteral("sub"));
+    const JoinReport prefixed = rig.join(false);
+    QCOMPARE(JoinRig::lines(prefixed), QList<int>{110});
+    QVERIFY2(
+        rig.reports().last().contains(QStringLiteral("gone does not exist; typed with a final / it is made")),
+        qPrintable(rig.reports().last()));
+    QVERIFY(prefixed.wroteNothing());
 }
 
 void TestJoin::resultTheConverterCannotWriteIsReported() {
@@ -424,9 +434,9 @@ void TestJoin::earlierResultStaysUntilTheNewOneIsWhole() {
     if (join == QLatin1String("failed")) {
         QVERIFY(QFile::remove(rig.add(QStringLiteral("gone.png"), b)));
     } else if (join == QLatin1String("itself") || join == QLatin1String("part")) {
-        rig.form->ListView1->AppendImagePath(rig.outputFolder() +
-                                             (join == QLatin1String("part") ? QStringLiteral("joined-1.png")
-                                                                            : QStringLiteral("joined.png")));
+        rig.form->ListView1->AppendImagePath(rig.outputFolder() + (join == QLatin1String("part")
+                                                                       ? QStringLiteral("joined-1.png")
+                                                                       : QStringLiteral("joined.png")));
         rig.add(QStringLiteral("b.png"), b);
     } else {
         rig.add(QStringLiteral("a.png"), b);

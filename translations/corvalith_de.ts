@@ -695,6 +695,10 @@
         <source>%1 pages are more than can be numbered</source>
         <translation>%1 Seiten sind mehr, als nummeriert werden können</translation>
     </message>
+    <message>
+        <source>the output folder %1 does not exist; typed with a final %2 it is made</source>
+        <translation>der Ausgabeordner %1 existiert nicht; mit einem abschließenden %2 eingegeben, wird er angelegt</translation>
+    </message>
 </context>
 <context>
     <name>JoinSeam</name>

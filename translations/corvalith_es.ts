@@ -695,6 +695,10 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
         <source>%1 pages are more than can be numbered</source>
         <translation>%1 páginas son más de las que se pueden numerar</translation>
     </message>
+    <message>
+        <source>the output folder %1 does not exist; typed with a final %2 it is made</source>
+        <translation>la carpeta de salida %1 no existe; escrita con un %2 final, se crea</translation>
+    </message>
 </context>
 <context>
     <name>JoinSeam</name>

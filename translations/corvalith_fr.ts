@@ -695,6 +695,10 @@
         <source>%1 pages are more than can be numbered</source>
         <translation>%1 pages, c&apos;est plus que ce qui peut être numéroté</translation>
     </message>
+    <message>
+        <source>the output folder %1 does not exist; typed with a final %2 it is made</source>
+        <translation>le dossier de sortie %1 n&apos;existe pas ; saisi avec un %2 final, il est créé</translation>
+    </message>
 </context>
 <context>
     <name>JoinSeam</name>
