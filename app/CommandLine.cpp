@@ -522,6 +522,11 @@ std::optional<CommandLine::Request> CommandLine::parse(const QStringList& argume
         *error = CommandLine::tr("--idle and --watch-existing go with --watch FOLDER");
         return std::nullopt;
     }
+    // A seam set for a join that stitches nothing would be dropped without a word.
+    if (!request.seams.isEmpty() && !request.join.stitching.on) {
+        *error = CommandLine::tr("--seam goes with --stitch (or a saved list that stitches)");
+        return std::nullopt;
+    }
     if (request.paths.isEmpty() && request.fileLists.isEmpty() && request.project.isEmpty() &&
         request.watchFolder.isEmpty()) {
         *error = CommandLine::tr("--join needs the files or folders to join");

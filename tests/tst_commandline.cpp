@@ -889,6 +889,8 @@ void TestCommandLine::badUsageWritesNothing_data() {
     QTest::newRow("negative gap") << QStringList{"--join", "-o", "out", "--gap", "-1", "a.png"} << "--gap";
     QTest::newRow("idle without a watch") << QStringList{"--join", "-o", "out", "--idle", "2", "a.png"}
                                           << "--idle and --watch-existing go with --watch";
+    QTest::newRow("seam without stitching")
+        << QStringList{"--join", "-o", "out", "--seam", "a.png=10", "a.png"} << "--seam goes with --stitch";
     QTest::newRow("watch a missing folder")
         << QStringList{"--join", "-o", "out", "--watch", "nowhere"} << "cannot watch nowhere";
     QTest::newRow("damaged saved list") << QStringList{"--join", "-o", "out", "--project", "a.png"}

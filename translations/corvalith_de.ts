@@ -282,6 +282,10 @@
         <source>--idle and --watch-existing go with --watch FOLDER</source>
         <translation>--idle und --watch-existing gehen nur mit --watch FOLDER</translation>
     </message>
+    <message>
+        <source>--seam goes with --stitch (or a saved list that stitches)</source>
+        <translation>--seam gehört zu --stitch (oder zu einer gespeicherten Liste, die zusammensetzt)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>

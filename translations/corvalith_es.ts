@@ -282,6 +282,10 @@
         <source>--idle and --watch-existing go with --watch FOLDER</source>
         <translation>--idle y --watch-existing van con --watch FOLDER</translation>
     </message>
+    <message>
+        <source>--seam goes with --stitch (or a saved list that stitches)</source>
+        <translation>--seam va con --stitch (o con una lista guardada que une capturas)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>

@@ -282,6 +282,10 @@
         <source>--idle and --watch-existing go with --watch FOLDER</source>
         <translation>--idle et --watch-existing vont avec --watch FOLDER</translation>
     </message>
+    <message>
+        <source>--seam goes with --stitch (or a saved list that stitches)</source>
+        <translation>--seam va avec --stitch (ou une liste enregistrée qui assemble)</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleJoin</name>
