@@ -69,12 +69,14 @@ QString commonSizeValue(CommandLine::Request& r, const QString& value) {
     return QString();
 }
 
-// -o: a result file when its name ends in a format's extension, otherwise a folder.
+// -o: a result file when its name ends in a format's extension, otherwise a folder. An existing
+// folder is a folder whatever its name: no result file could take its place.
 QString outputValue(CommandLine::Request& r, const QString& value) {
     if (value.isEmpty()) return CommandLine::tr("--output needs a folder or a file name");
     r.outputFolder.clear();
     r.outputFile.clear();
-    if (const std::optional<OutputFormat> format = OutputFormat::fromFileName(QFileInfo(value).fileName())) {
+    const std::optional<OutputFormat> format = OutputFormat::fromFileName(QFileInfo(value).fileName());
+    if (format && !QFileInfo(value).isDir()) {
         r.outputFile = value;
         r.join.outputOptions.format = *format;
     } else if (OutputFormat::namesOtherPicture(QFileInfo(value).fileName()) && !QFileInfo(value).isDir()) {

@@ -1103,6 +1103,8 @@ void TestCommandLine::outputNames_data() {
     // '@': made as a folder first; a picture's extension is no usage error then.
     QTest::newRow("an existing folder named like a picture") << "@shots.gif"
                                                              << "" << int(OutputFormat::Png);
+    QTest::newRow("an existing folder named like a result") << "@shots.png"
+                                                            << "" << int(OutputFormat::Png);
 }
 
 void TestCommandLine::outputNames() {
