@@ -22,9 +22,16 @@ printf '[Corvalith]\nShowAgain=0\nText1=%s/\n' "$work/out" >"$work/config/Tarvel
 "$tool" make "$work/pictures" 2>/dev/null
 start_weston "$work"
 
+# Under LeakSanitizer, Qt's Wayland client libraries (loaded as plugins and unloaded before the leak
+# check) leave a few allocations whose stack names no module, so no suppression can match them: the
+# leak check is left to the suites that do not load them. Every other sanitizer check stays on. The
+# program ends on SIGTERM as when closed, so its leak check runs too.
+asan_options=${ASAN_OPTIONS:-}
+[[ -n "$asan_options" ]] && asan_options+=":detect_leaks=0"
+
 (cd "$work" && exec env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client HOME="$work" \
-    XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" "$program" pictures/a-first.png pictures/b-second.png \
-    >"$work/app.log" 2>&1) &
+    XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" ${asan_options:+ASAN_OPTIONS="$asan_options"} \
+    "$program" pictures/a-first.png pictures/b-second.png >"$work/app.log" 2>&1) &
 app_pid=$!
 mapped=""
 for _ in $(seq 300); do
@@ -48,10 +55,5 @@ said=$(grep -v '^\[ *[0-9]*\.[0-9]*\] ' "$work/app.log" || true)
 [[ -z "$said" ]] || fail "the program wrote to the console under Wayland: $said"
 echo "the program mapped its window on Wayland, without a word on the console"
 
-# Under LeakSanitizer, Qt's Wayland client libraries (loaded as plugins and unloaded before the leak
-# check) leave a few allocations whose stack names no module, so no suppression can match them: the
-# leak check is left to the suites that do not load them. Every other sanitizer check stays on.
-asan_options=${ASAN_OPTIONS:-}
-[[ -n "$asan_options" ]] && asan_options+=":detect_leaks=0"
 (cd "$work" && env -u DISPLAY QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1 HOME="$work/tst" \
     ${asan_options:+ASAN_OPTIONS="$asan_options"} "$tst_wayland") || fail "the window on Wayland did not take the drop and paste, or did not join"
