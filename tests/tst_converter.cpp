@@ -704,15 +704,22 @@ QImage turned(const QImage& image, int orientation) {
     return orientation == 6 ? image.transformed(QTransform().rotate(90)) : image;
 }
 
-void addTiffRow(const char* name, int bits, int channels, int photometric, int extra, bool tiled = false,
-                int orientation = 1) {
-    const int w = 11, h = 7;
+// How a TIFF row's page stores its samples; tiles and planes come in several, partly filled.
+enum class TiffStorage { Strips, Tiles, DeflatedTiles, Planes };
+
+void addTiffRow(const char* name, int bits, int channels, int photometric, int extra,
+                TiffStorage storage = TiffStorage::Strips, int orientation = 1) {
+    const bool strips = storage == TiffStorage::Strips;
+    const int w = strips ? 11 : 37, h = strips ? 7 : 21;
     const bool alpha = extra != 0;
     const std::vector<uint32_t> grid = sampleGrid(w, h, bits, alpha);
     SampleEncoders::TiffPicture p;
     p.width = w, p.height = h, p.bits = bits, p.perPixel = channels, p.photometric = photometric,
     p.extra = extra;
-    p.tiled = tiled, p.deflate = tiled, p.orientation = orientation;
+    p.tiled = storage == TiffStorage::Tiles || storage == TiffStorage::DeflatedTiles;
+    p.separate = storage == TiffStorage::Planes;
+    p.deflate = storage == TiffStorage::DeflatedTiles || storage == TiffStorage::Planes;
+    p.orientation = orientation;
     std::vector<uint32_t> shown = grid;
     for (int i = 0; i < w * h; ++i) {
         const uint32_t* g = grid.data() + 4 * i;
@@ -857,8 +864,14 @@ void addTiffRows() {
     addTiffRow("tiff rgb 16", 16, 3, 2, 0);
     addTiffRow("tiff rgba 8", 8, 4, 2, 2);
     addTiffRow("tiff rgba 16", 16, 4, 2, 2);
-    addTiffRow("tiff rgb 8, tiles, orientation 6", 8, 3, 2, 0, true, 6);
-    addTiffRow("tiff grey 16, orientation 6", 16, 1, 1, 0, false, 6);
+    addTiffRow("tiff rgb 8, tiles, orientation 6", 8, 3, 2, 0, TiffStorage::DeflatedTiles, 6);
+    addTiffRow("tiff grey 16, orientation 6", 16, 1, 1, 0, TiffStorage::Strips, 6);
+    // Exact samples, straight alpha too, in tiles (uncompressed 16-bit ones libtiff's RGBA reading
+    // refuses) and in separate compressed planes.
+    addTiffRow("tiff rgba 16, tiles", 16, 4, 2, 2, TiffStorage::Tiles);
+    addTiffRow("tiff grey and alpha 8, tiles", 8, 2, 1, 2, TiffStorage::Tiles);
+    addTiffRow("tiff rgba 8, planes", 8, 4, 2, 2, TiffStorage::Planes);
+    addTiffRow("tiff rgb 16, planes", 16, 3, 2, 0, TiffStorage::Planes);
     addFloatTiffRow("tiff rgb 32-bit float", 32, 3, false);
     addFloatTiffRow("tiff rgb 32-bit float, floating-point predictor", 32, 3, true);
     addFloatTiffRow("tiff rgba 16-bit half float", 16, 4, false);

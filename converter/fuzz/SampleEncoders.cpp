@@ -114,7 +114,7 @@ bool writeTiffPage(TIFF* t, const SampleEncoders::TiffPicture& p) {
     TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(p.bits));
     TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(p.perPixel));
     TIFFSetField(t, TIFFTAG_PHOTOMETRIC, uint16_t(p.photometric));
-    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, p.separate ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
     TIFFSetField(t, TIFFTAG_ORIENTATION, uint16_t(p.orientation));
     TIFFSetField(t, TIFFTAG_COMPRESSION, p.deflate ? COMPRESSION_ADOBE_DEFLATE : COMPRESSION_NONE);
     TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, uint16_t(p.sampleFormat));
@@ -154,6 +154,18 @@ bool writeTiffPage(TIFF* t, const SampleEncoders::TiffPicture& p) {
                                 packed.data() + size_t(y) * rowBytes + tx * px,
                                 size_t(std::min(16, p.width - tx)) * px);
                 ok = TIFFWriteTile(t, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) >= 0;
+            }
+    } else if (p.separate) {
+        TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4u);
+        const size_t bytes = size_t(p.bits) / 8, px = size_t(p.perPixel) * bytes;
+        std::vector<uint8_t> plane(size_t(p.width) * bytes);
+        for (int c = 0; ok && c < p.perPixel; ++c)
+            for (int y = 0; ok && y < p.height; ++y) {
+                for (int x = 0; x < p.width; ++x)
+                    std::memcpy(plane.data() + size_t(x) * bytes,
+                                packed.data() + size_t(y) * rowBytes + size_t(x) * px + size_t(c) * bytes,
+                                bytes);
+                ok = TIFFWriteScanline(t, plane.data(), uint32_t(y), uint16_t(c)) >= 0;
             }
     } else {
         TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 4u);

@@ -37,6 +37,7 @@ public:
         std::vector<uint16_t> samples;
         std::vector<uint16_t> colourMap; // palette: 3 << bits values, red then green then blue
         bool tiled = false;
+        bool separate = false; // one plane a sample, in strips (8 or 16 bits)
         bool deflate = false;
         int sampleFormat = 1; // 1 unsigned integers, 3 IEEE floating point (`raw` then holds them)
         int predictor = 0;    // 3: the floating-point predictor (with `deflate`)

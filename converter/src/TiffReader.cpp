@@ -27,6 +27,12 @@ struct LibTiff {
     decltype(&TIFFIsTiled) isTiled = nullptr;
     decltype(&TIFFScanlineSize) scanlineSize = nullptr;
     decltype(&TIFFReadScanline) readScanline = nullptr;
+    decltype(&TIFFComputeTile) computeTile = nullptr;
+    decltype(&TIFFTileSize) tileSize = nullptr;
+    decltype(&TIFFReadEncodedTile) readEncodedTile = nullptr;
+    decltype(&TIFFComputeStrip) computeStrip = nullptr;
+    decltype(&TIFFStripSize) stripSize = nullptr;
+    decltype(&TIFFReadEncodedStrip) readEncodedStrip = nullptr;
     decltype(&TIFFRGBAImageOK) rgbaOk = nullptr;
     decltype(&TIFFRGBAImageBegin) rgbaBegin = nullptr;
     decltype(&TIFFRGBAImageGet) rgbaGet = nullptr;
@@ -56,6 +62,12 @@ const LibTiff& libTiff() {
           L::lookUp(lib, "TIFFGetFieldDefaulted", api.getFieldDefaulted) &&
           L::lookUp(lib, "TIFFIsTiled", api.isTiled) &&
           L::lookUp(lib, "TIFFScanlineSize", api.scanlineSize) &&
+          L::lookUp(lib, "TIFFComputeTile", api.computeTile) &&
+          L::lookUp(lib, "TIFFTileSize", api.tileSize) &&
+          L::lookUp(lib, "TIFFReadEncodedTile", api.readEncodedTile) &&
+          L::lookUp(lib, "TIFFComputeStrip", api.computeStrip) &&
+          L::lookUp(lib, "TIFFStripSize", api.stripSize) &&
+          L::lookUp(lib, "TIFFReadEncodedStrip", api.readEncodedStrip) &&
           L::lookUp(lib, "TIFFReadScanline", api.readScanline) &&
           L::lookUp(lib, "TIFFRGBAImageOK", api.rgbaOk) &&
           L::lookUp(lib, "TIFFRGBAImageBegin", api.rgbaBegin) &&
@@ -185,6 +197,96 @@ void storeRow(const Samples& s, const uint8_t* in, uint32_t width, bool wide, ui
     }
 }
 
+// The rows of a page as contiguous samples, whichever way it stores them: in strips, in tiles, or
+// one plane a sample. Tiles and planes are read a band at a time (a row of tiles, or the strip of
+// every plane), since a compressed plane cannot be read row by row across planes; they need samples
+// of whole bytes. Rows are asked for top to bottom.
+class RowReader {
+public:
+    RowReader(TIFF* tif, uint32_t width, uint32_t height, uint16_t perPixel, uint16_t bits, bool separate)
+        : m_tif(tif), m_width(width), m_height(height), m_perPixel(perPixel), m_sampleBytes(bits / 8u),
+          m_separate(separate), m_tiled(libTiff().isTiled(tif) != 0) {}
+
+    // The bytes of one row; -1 when the page's layout is not one this reader takes.
+    tmsize_t setUp(const Limits& limits) {
+        const LibTiff& t = libTiff();
+        if (!m_tiled && !m_separate) return t.scanlineSize(m_tif);
+        if (m_sampleBytes == 0 || (m_tiled && m_separate)) return -1;
+        uint32_t across = m_width, down = 0;
+        if (m_tiled) {
+            t.getField(m_tif, TIFFTAG_TILEWIDTH, &across);
+            t.getField(m_tif, TIFFTAG_TILELENGTH, &down);
+        } else {
+            t.getFieldDefaulted(m_tif, TIFFTAG_ROWSPERSTRIP, &down);
+            down = std::min(down, m_height);
+        }
+        // A piece far beyond the picture is a lie about it: no buffer is made for it.
+        const auto sane = [](uint32_t piece, uint32_t side) {
+            return piece > 0 && piece <= std::max(side + 15, 1024u);
+        };
+        const uint64_t pieceBytes = uint64_t(m_tiled ? t.tileSize(m_tif) : t.stripSize(m_tif));
+        const uint64_t needed =
+            uint64_t(across) * down * (m_tiled ? m_perPixel * m_sampleBytes : m_sampleBytes);
+        if (!sane(across, m_width) || !sane(down, m_height) || pieceBytes < needed ||
+            pieceBytes > limits.maxDecodedBytes)
+            return -1;
+        m_across = across;
+        m_down = down;
+        const size_t rowBytes = size_t(m_width) * m_perPixel * m_sampleBytes;
+        m_piece.resize(size_t(pieceBytes));
+        m_band.resize(rowBytes * down);
+        return tmsize_t(rowBytes);
+    }
+
+    bool read(uint32_t y, uint8_t* row) {
+        if (!m_tiled && !m_separate) return libTiff().readScanline(m_tif, row, y, 0) >= 0;
+        const size_t rowBytes = size_t(m_width) * m_perPixel * m_sampleBytes;
+        const uint32_t top = y - y % m_down;
+        if (top != m_bandTop && !(m_tiled ? readTiles(top) : readPlanes(top))) return false;
+        m_bandTop = top;
+        std::memcpy(row, m_band.data() + size_t(y - top) * rowBytes, rowBytes);
+        return true;
+    }
+
+private:
+    bool readTiles(uint32_t top) {
+        const LibTiff& t = libTiff();
+        const size_t pixelBytes = size_t(m_perPixel) * m_sampleBytes;
+        const uint32_t rows = std::min(m_down, m_height - top);
+        for (uint32_t left = 0; left < m_width; left += m_across) {
+            const uint32_t tile = t.computeTile(m_tif, left, top, 0, 0);
+            if (t.readEncodedTile(m_tif, tile, m_piece.data(), tmsize_t(m_piece.size())) < 0) return false;
+            const size_t bytes = size_t(std::min(m_across, m_width - left)) * pixelBytes;
+            for (uint32_t r = 0; r < rows; ++r)
+                std::memcpy(m_band.data() + (size_t(r) * m_width + left) * pixelBytes,
+                            m_piece.data() + size_t(r) * m_across * pixelBytes, bytes);
+        }
+        return true;
+    }
+
+    bool readPlanes(uint32_t top) {
+        const LibTiff& t = libTiff();
+        const size_t pixelBytes = size_t(m_perPixel) * m_sampleBytes;
+        const size_t samples = size_t(std::min(m_down, m_height - top)) * m_width;
+        for (uint16_t p = 0; p < m_perPixel; ++p) {
+            const uint32_t strip = t.computeStrip(m_tif, top, p);
+            if (t.readEncodedStrip(m_tif, strip, m_piece.data(), tmsize_t(m_piece.size())) < 0) return false;
+            for (size_t i = 0; i < samples; ++i)
+                std::memcpy(m_band.data() + i * pixelBytes + p * m_sampleBytes,
+                            m_piece.data() + i * m_sampleBytes, m_sampleBytes);
+        }
+        return true;
+    }
+
+    TIFF* m_tif;
+    uint32_t m_width, m_height;
+    uint16_t m_perPixel;
+    uint32_t m_sampleBytes;
+    bool m_separate, m_tiled;
+    uint32_t m_across = 0, m_down = 1, m_bandTop = UINT32_MAX; // a piece's size; the band in hand
+    std::vector<uint8_t> m_piece, m_band;
+};
+
 } // namespace
 
 TiffReader::TiffReader(const InputFile& file, const Limits& limits) : m_cursor{&file, 0} {
@@ -237,8 +339,8 @@ void TiffReader::fail(const char* fallback) const {
     throw ConvertError("corrupt TIFF: " + message);
 }
 
-// Exact samples of grey, RGB and palette pages in strips; false for layouts left to libtiff's RGBA
-// interface.
+// Exact samples of grey, RGB and palette pages, in strips, in tiles or in separate planes; false for
+// layouts left to libtiff's RGBA interface.
 bool TiffReader::readStrips(const Limits& limits) {
     const LibTiff& t = libTiff();
     uint32_t width = 0, height = 0;
@@ -260,12 +362,17 @@ bool TiffReader::readStrips(const Limits& limits) {
     const bool bitsOk = s.floating ? !palette && (s.bits == 16 || s.bits == 32 || s.bits == 64)
                                    : s.bits == 8 || s.bits == 16 ||
                                          ((grey || palette) && (s.bits == 1 || s.bits == 2 || s.bits == 4));
-    if (s.floating && (t.isTiled(m_tif) || planar != PLANARCONFIG_CONTIG))
-        throw ConvertError("unsupported TIFF: floating-point samples in tiles or separate planes");
-    if (t.isTiled(m_tif) || planar != PLANARCONFIG_CONTIG || (format != SAMPLEFORMAT_UINT && !s.floating) ||
-        !bitsOk || !(grey || palette || s.photometric == PHOTOMETRIC_RGB) || s.perPixel < colours ||
-        s.perPixel > 16)
+    const bool separate = planar == PLANARCONFIG_SEPARATE && s.perPixel > 1;
+    if ((format != SAMPLEFORMAT_UINT && !s.floating) || !bitsOk ||
+        !(grey || palette || s.photometric == PHOTOMETRIC_RGB) || s.perPixel < colours || s.perPixel > 16)
         return false;
+    RowReader rows(m_tif, width, height, s.perPixel, s.bits, separate);
+    const tmsize_t rowBytes = rows.setUp(limits);
+    if (rowBytes < 0 && s.floating)
+        throw ConvertError(
+            "unsupported TIFF: floating-point samples in tiles of separate planes, or in tiles "
+            "far larger than the picture");
+    if (rowBytes < 0) return false;
     if (palette && !t.getField(m_tif, TIFFTAG_COLORMAP, &s.map[0], &s.map[1], &s.map[2]))
         fail("no colour map");
     if (!palette && extraCount > 0 && s.perPixel > colours && extra &&
@@ -284,12 +391,11 @@ bool TiffReader::readStrips(const Limits& limits) {
              : s.alpha >= 0 ? Layout::Rgba8
                             : Layout::Rgb8,
              limits, "TIFF");
-    const tmsize_t rowBytes = t.scanlineSize(m_tif);
     if (rowBytes <= 0 || uint64_t(rowBytes) < (uint64_t(width) * s.perPixel * s.bits + 7) / 8)
         fail("unexpected row layout");
     std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
     for (uint32_t y = 0; y < height; ++y) {
-        if (t.readScanline(m_tif, row.data(), y, 0) < 0) fail("cannot read the pixels");
+        if (!rows.read(y, row.data())) fail("cannot read the pixels");
         storeRow(s, row.data(), width, wide, storedRow(y));
     }
     return true;

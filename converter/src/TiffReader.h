@@ -9,10 +9,11 @@ namespace nconvert {
 class InputFile;
 
 // Reads the first page of a TIFF with libtiff, opened with dlopen (libtiff.so.6) when a TIFF
-// arrives. Grey, RGB and palette pictures of 1 to 16 bits in strips, with or without alpha (straight
-// or premultiplied), keep their exact samples; every other layout libtiff knows (tiles, planes,
-// YCbCr, CMYK, ...) comes through its RGBA interface at 8 bits. The Orientation tag and an ICC
-// profile are applied.
+// arrives. Grey, RGB and palette pictures of 1 to 16 bits (and floating-point ones) in strips, with
+// or without alpha (straight or premultiplied), keep their exact samples, and so do those of whole
+// bytes a sample in tiles or in separate planes; every other layout libtiff knows (YCbCr, CMYK,
+// tiles of separate planes, ...) comes through its RGBA interface at 8 bits. The Orientation tag and
+// an ICC profile are applied.
 class TiffReader : public DecodedPicture {
 public:
     TiffReader(const InputFile& file, const Limits& limits);
