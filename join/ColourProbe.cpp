@@ -4,6 +4,7 @@
 #include "platform/JpegSegments.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QtEndian>
 
@@ -114,6 +115,8 @@ Description describeWebp(QFile& file) {
 } // namespace
 
 ColourProbe::Description ColourProbe::describe(const QString& path) {
+    // Opening a pipe waits for a writer: only ordinary files are looked into (the join refuses the rest).
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray start = file.read(12);

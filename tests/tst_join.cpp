@@ -275,18 +275,19 @@ void TestJoin::workingFilesProbedAndRemoved() {
 }
 
 // A pipe with no writer, or a device that never ends, named like a picture: the join must not wait
-// on it. Each is one failure at its line, and the pictures around it are joined.
+// on it, not even to look for a colour profile (first in the list, before any picture settles the
+// colours). Each is one failure at its line, and the pictures after it are joined.
 void TestJoin::specialFilesAreReportedNotWaitedFor() {
     JoinRig rig;
     const QImage a = pattern(5, 4, 1);
     const QImage b = pattern(3, 6, 2);
-    rig.add(QStringLiteral("a.png"), a);
     const QString fifo = rig.inputs.filePath(QStringLiteral("pipe.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(fifo));
     const QString device = rig.inputs.filePath(QStringLiteral("zero.png"));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
     rig.form->ListView1->AppendImagePath(QDir::toNativeSeparators(device));
+    rig.add(QStringLiteral("a.png"), a);
     rig.add(QStringLiteral("b.png"), b);
 
     const JoinReport report = rig.join(false);
