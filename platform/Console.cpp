@@ -73,14 +73,14 @@ QStringList Console::readLines(const QString& path) {
         throw PlatformError(file.exists() ? PlatformError::PermissionDenied : PlatformError::FileNotFound,
                             path);
     }
+    const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw PlatformError(PlatformError::PathFileAccessError, path);
+    // A list with a NUL in it ends each name with one (find -print0): names may hold line breaks then.
+    const bool nulEnded = all.contains('\0');
     QStringList lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.isEmpty() && file.error() != QFileDevice::NoError) break;
-        if (line.endsWith('\n')) line.chop(1);
-        if (line.endsWith('\r')) line.chop(1);
+    for (QByteArray line : all.split(nulEnded ? '\0' : '\n')) {
+        if (!nulEnded && line.endsWith('\r')) line.chop(1);
         if (!line.isEmpty()) lines << QFile::decodeName(line);
     }
-    if (file.error() != QFileDevice::NoError) throw PlatformError(PlatformError::PathFileAccessError, path);
     return lines;
 }

@@ -21,6 +21,7 @@ public:
     static void endProgress();
 
     // The non-empty lines of a text file ("-": standard input), a carriage return before a line's end
-    // dropped. Throws PlatformError when the file cannot be read.
+    // dropped; in a file holding a NUL, what each NUL ends instead (find -print0). Throws
+    // PlatformError when the file cannot be read.
     static QStringList readLines(const QString& path);
 };

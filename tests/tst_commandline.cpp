@@ -187,6 +187,7 @@ private slots:
     void batches();
     void pagesCutOnPlainLinesWithNothingLost_data();
     void pagesCutOnPlainLinesWithNothingLost();
+    void filesFromStandardInput_data();
     void filesFromStandardInput();
     void sortNatural();
     void brokenInput_data();
@@ -653,16 +654,29 @@ void TestCommandLine::pagesCutOnPlainLinesWithNothingLost() {
     QCOMPARE(place.filesBelow("temp"), QStringList{});
 }
 
+void TestCommandLine::filesFromStandardInput_data() {
+    QTest::addColumn<bool>("nulEnded");
+    QTest::newRow("a path a line") << false;
+    // find -print0: every name ends in a NUL, and may hold a line break.
+    QTest::newRow("each path ended by a NUL") << true;
+}
+
 void TestCommandLine::filesFromStandardInput() {
+    QFETCH(bool, nulEnded);
     Place place;
     QList<QImage> pictures;
     QByteArray list;
     for (int i = 0; i < 4; ++i) {
-        const QString name = QStringLiteral("in/p%1 x.png").arg(3 - i);
+        const QString name =
+            (nulEnded && i == 2 ? QStringLiteral("in/p%1\nx.png") : QStringLiteral("in/p%1 x.png"))
+                .arg(3 - i);
         pictures << writePicture(place.path("cwd/" + name),
                                  picture(10 + 7 * i, 12 + 5 * i, uint32_t(10 + i)));
         // One path a line, a blank line and a Windows line end among them.
-        list += name.toLocal8Bit() + (i == 1 ? "\r\n\n" : "\n");
+        if (nulEnded)
+            list += name.toLocal8Bit() + QByteArray(1, '\0');
+        else
+            list += name.toLocal8Bit() + (i == 1 ? "\r\n\n" : "\n");
     }
     const Result result = place.run({"--join", "--vertical", "--files-from", "-", "-o", "o"}, list);
     QCOMPARE(result.err, QString());
