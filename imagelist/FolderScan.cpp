@@ -36,6 +36,12 @@ struct Entered {
     }
 };
 
+// A folder whose name is not valid in the file system's encoding, or whose path is longer than the
+// system takes: it cannot be listed, so a walk hands it on as it is, for the join to say why.
+bool cannotBeEntered(const QString& folder) {
+    return FileSystem::isStandIn(folder) || FileSystem::tooLong(folder);
+}
+
 // One level: the subfolders of every entry of `folders`, then (recursively) theirs, appended at
 // the end. False when `carryOn` stopped the scan.
 bool collectLevel(QStringList& folders, bool recursive, Entered& entered,
@@ -47,13 +53,13 @@ bool collectLevel(QStringList& folders, bool recursive, Entered& entered,
     QStringList found;
     for (const QString& folder : std::as_const(folders)) {
         const QStringList names =
-            FileSystem::list(folder, QStringLiteral("*"), FileSystem::Directory | FileSystem::Unnameable);
+            FileSystem::list(folder, QStringLiteral("*"),
+                             FileSystem::Directory | FileSystem::OnlyFolders | FileSystem::Unnameable);
         for (const QString& name : names) {
             if (!turn()) return false;
             const QString path = folder + name;
-            bool folderStandIn = false;
-            if (FileSystem::isStandIn(path, &folderStandIn)) { // cannot be entered: the walk names it
-                if (folderStandIn) found << path + FileSystem::separator();
+            if (cannotBeEntered(path)) { // the walk names it instead
+                found << path + FileSystem::separator();
                 continue;
             }
             const int attributes = FileSystem::attributes(path);
@@ -108,9 +114,7 @@ bool FolderScan::Walk(const QString& folder, const WalkOptions& options,
     for (const QString& entry : std::as_const(folders)) {
         if (!carryOn()) return false;
         const QString scanned = entry.chopped(1);
-        if (FileSystem::isStandIn(scanned)) {
-            // A folder whose name is not valid in the file system's encoding cannot be entered. It is
-            // handed on as it is, so that the join says why its pictures are missing.
+        if (cannotBeEntered(scanned)) {
             const qsizetype cut = scanned.lastIndexOf(FileSystem::separator());
             found(scanned.left(cut), scanned.mid(cut + 1));
             continue;

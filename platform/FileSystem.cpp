@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <vector>
 
@@ -92,6 +93,7 @@ QStringList FileSystem::list(const QString& folder, const QString& pattern, int 
         if (hidden && !(attributes & Hidden)) continue;
         if (system && !(attributes & System)) continue;
         if (isDir && !(attributes & Directory)) continue;
+        if (!isDir && (attributes & OnlyFolders)) continue;
         names << name;
     }
     ::closedir(dir);
@@ -182,6 +184,15 @@ bool FileSystem::isStandIn(const QString& path, bool* folder) {
 #endif
 }
 
+bool FileSystem::tooLong(const QString& path) {
+#ifdef Q_OS_UNIX
+    return QFile::encodeName(path).size() >= PATH_MAX;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 void FileSystem::checkReadableFile(const QString& path) {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
@@ -192,7 +203,8 @@ void FileSystem::checkReadableFile(const QString& path) {
                 PlatformError::BadFileName,
                 path + QStringLiteral(": ") +
                     QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
-        throw PlatformError(PlatformError::FileNotFound, path);
+        throw path.isEmpty() ? PlatformError(PlatformError::FileNotFound, path)
+                             : PlatformError::fromErrno(errno, path);
     }
     if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
         throw PlatformError(PlatformError::PermissionDenied, path);

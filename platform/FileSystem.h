@@ -25,6 +25,8 @@ public:
         // later step can open or enter one, but it is named where it would otherwise be left out
         // without a word: checkReadableFile then tells the user why it cannot be read.
         Unnameable = 0x1000,
+        // Asked of a listing only: folders alone, without the ordinary files always listed otherwise.
+        OnlyFolders = 0x2000,
     };
 
     // Names (not paths) of the entries of `folder` that match the wildcard `pattern` (letter case
@@ -62,6 +64,9 @@ public:
     // encoding and whose stand-in (see Unnameable) is the name `path` ends in; `folder`, when given,
     // tells whether that entry is a folder.
     static bool isStandIn(const QString& path, bool* folder = nullptr);
+    // Whether `path` is longer than the system takes in one call: what is there cannot be examined
+    // or opened under that path.
+    static bool tooLong(const QString& path);
     static void removeFile(const QString& path);
     // Cuts the file at `path` (a link followed) to a single byte, which no picture format takes for a
     // picture, and keeps it, so that the converter writes the next picture into the same file instead

@@ -20,12 +20,15 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
+#include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -203,6 +206,7 @@ private slots:
     void refusedDragsAddNothing();
     void failuresAreReportedWithTheirStep();
     void vanishedSubfolderIsReportedAndTheScanGoesOn();
+    void folderBeyondTheLongestPathIsHandedOn();
     void scanHandsTheWindowTurns();
     void listClearedMidScanKeepsGoing();
     void hiddenWindowStopsTheScan();
@@ -645,6 +649,28 @@ void TestAdding::scanHandsTheWindowTurns() {
     QVERIFY(std::all_of(pointers.begin(), pointers.end(),
                         [](Form1::Pointer p) { return p == Form1::Pointer::Busy; }));
     QCOMPARE(form.MousePointer(), Form1::Pointer::Default);
+}
+
+// A tree deeper than the longest path the system takes: its deepest folder cannot be listed, so the
+// walk hands it on for the join to name, instead of ending the program or dropping it unseen.
+void TestAdding::folderBeyondTheLongestPathIsHandedOn() {
+    TestSandbox sandbox;
+    const QString tree = sandbox.makeFolder(QStringLiteral("deep"));
+    touch(tree + Sep + QStringLiteral("top.png"));
+    const QByteArray level(200, 'd');
+    QString path = tree;
+    int fd = ::open(QFile::encodeName(tree).constData(), O_RDONLY | O_DIRECTORY);
+    while (fd >= 0 && QFile::encodeName(path).size() < PATH_MAX) {
+        QVERIFY(::mkdirat(fd, level.constData(), 0755) == 0);
+        const int next = ::openat(fd, level.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        path += Sep + QString::fromLatin1(level);
+    }
+    ::close(fd);
+    const QStringList found = FolderScan::Expand({tree});
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), tree}); // too deep for Qt to remove
+    QCOMPARE(found, (QStringList{tree + Sep + QStringLiteral("top.png"), path}));
 }
 
 void TestAdding::listClearedMidScanKeepsGoing() {
