@@ -208,6 +208,14 @@ void FileSystem::checkReadableFile(const QString& path) {
     }
     if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
         throw PlatformError(PlatformError::PermissionDenied, path);
+    // A file really named with U+FFFD beside one whose bad name reads the same: which is meant cannot
+    // be told, and taking the wrong one would look right.
+    if (isStandIn(path))
+        throw PlatformError(
+            PlatformError::BadFileName,
+            path + QStringLiteral(": ") +
+                QCoreApplication::translate(
+                    "FileSystem", "another file here reads the same, its name not valid UTF-8 text"));
 #else
     const QFileInfo info(path);
     if (!info.exists()) throw PlatformError(PlatformError::FileNotFound, path);

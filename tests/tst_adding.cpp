@@ -348,6 +348,10 @@ void TestAdding::folderScanAddsThePngFilesOfEveryLevel() {
     QCOMPARE(errorFor(tree + Sep + UnreadableName::FileStandIn), int(PlatformError::BadFileName));
     QCOMPARE(errorFor(tree + Sep + QString::fromUtf8("bad\uFFFD\uFFFD")), int(PlatformError::BadFileName));
     QCOMPARE(errorFor(tree + Sep + QString::fromUtf8("q\uFFFD.png")), int(PlatformError::FileNotFound));
+    // A file really named so beside the stand-in: which one is meant cannot be told.
+    touch(tree + Sep + UnreadableName::FileStandIn);
+    QCOMPARE(errorFor(tree + Sep + UnreadableName::FileStandIn), int(PlatformError::BadFileName));
+    QVERIFY(QFile::remove(tree + Sep + UnreadableName::FileStandIn));
     QCOMPARE(sandbox.dialogs.folderPrompts, QStringList{QStringLiteral("Please select folder:")});
     QVERIFY(sandbox.dialogs.messages.isEmpty());
     QCOMPARE(form.MousePointer(), Form1::Pointer::Default);

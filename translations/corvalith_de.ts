@@ -429,6 +429,10 @@
         <source>its name is not valid UTF-8 text</source>
         <translation>sein Name ist kein gültiger UTF-8-Text</translation>
     </message>
+    <message>
+        <source>another file here reads the same, its name not valid UTF-8 text</source>
+        <translation>eine andere Datei hier liest sich gleich, ihr Name ist kein gültiger UTF-8-Text</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -429,6 +429,10 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
         <source>its name is not valid UTF-8 text</source>
         <translation>su nombre no es texto UTF-8 válido</translation>
     </message>
+    <message>
+        <source>another file here reads the same, its name not valid UTF-8 text</source>
+        <translation>otro archivo de aquí se lee igual, su nombre no es texto UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -429,6 +429,10 @@
         <source>its name is not valid UTF-8 text</source>
         <translation>son nom n&apos;est pas un texte UTF-8 valide</translation>
     </message>
+    <message>
+        <source>another file here reads the same, its name not valid UTF-8 text</source>
+        <translation>un autre fichier ici se lit de même, son nom n&apos;est pas un texte UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
