@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <algorithm>
@@ -321,6 +322,27 @@ std::unique_ptr<QCoreApplication> consoleApplication(int& argc, char** argv) {
 }
 } // namespace
 
+namespace {
+// The output, a list, a watched folder or a saved list named by bytes that are not UTF-8: Qt reads
+// each bad byte as U+FFFD, so the program would write or read a file of another name (and two such
+// outputs would be one). Inputs are not checked here: the join names those itself.
+QString undecodableFileOption(int argc, char** argv, const CommandLine::Request& request) {
+    QStringList undecodable;
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString decoded = decoder(QByteArrayView(argv[i]));
+        if (decoder.hasError()) undecodable << decoded;
+    }
+    const QStringList named =
+        QStringList{request.outputFolder, request.outputFile, request.watchFolder, request.project} +
+        request.fileLists;
+    for (const QString& value : named)
+        for (const QString& argument : std::as_const(undecodable))
+            if (!value.isEmpty() && argument.endsWith(value)) return value;
+    return QString();
+}
+} // namespace
+
 int ConsoleJoin::runConsole(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = consoleApplication(argc, argv);
     Translations::install(*app);
@@ -332,6 +354,12 @@ int ConsoleJoin::runConsole(int argc, char** argv) {
         CommandLine::parse(QCoreApplication::arguments(), &error);
     if (!request) {
         CommandLine::reportUsageError(error);
+        return CommandLine::UsageError;
+    }
+    if (const QString name = undecodableFileOption(argc, argv, *request); !name.isEmpty()) {
+        CommandLine::reportUsageError(
+            name + QStringLiteral(": ") +
+            QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
         return CommandLine::UsageError;
     }
     switch (request->action) {

@@ -201,6 +201,7 @@ private slots:
     void earlierResultIsReadBeforeItIsReplaced();
     void badUsageWritesNothing_data();
     void badUsageWritesNothing();
+    void outputNamedByBytesThatAreNotUtf8IsRefused();
     void unwritableOutputFolder_data();
     void unwritableOutputFolder();
     void runsWithoutDisplay_data();
@@ -953,6 +954,25 @@ void TestCommandLine::badUsageWritesNothing() {
     QVERIFY2(result.err.contains(QStringLiteral("corvalith --help")), qPrintable(result.err));
     QCOMPARE(place.filesBelow("cwd"), QStringList{"a.png"}); // not even the output folder
     QCOMPARE(place.filesBelow("temp"), QStringList{});
+}
+
+// Qt reads such a name's bad bytes as U+FFFD: the result would go to a file of another name, and
+// two such results would be one. Refused before anything is written.
+void TestCommandLine::outputNamedByBytesThatAreNotUtf8IsRefused() {
+    Place place;
+    writePicture(place.path("cwd/a.png"), picture(8, 8, 71));
+    QProcess process;
+    process.setWorkingDirectory(place.path("cwd"));
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --join -o \"$(printf 'res\\351.png')\" a.png"),
+                   QStringLiteral(CORVALITH_PROGRAM)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(QString::fromUtf8("res\uFFFD.png: its name is not valid UTF-8 text")),
+             qPrintable(err));
+    QCOMPARE(place.filesBelow("cwd"), QStringList{"a.png"});
 }
 
 void TestCommandLine::unwritableOutputFolder_data() {
