@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -269,6 +270,25 @@ void JoinRun::makeOutputFolder() {
     // What a run killed mid-way left beside its results goes now.
     ResultStaging::removeLeftovers(folder);
     checkOutputFolder(folder);
+    checkResultName();
+}
+
+void JoinRun::checkResultName() {
+    if (m_noPlaceForResult) return;
+    // The result is written under a longer hidden name (and its canvas as a bitmap of that name, parts
+    // with a number more): a name the folder takes but that one not would fail only at the end.
+    constexpr qsizetype PartRoom = 8; // "-001-99" and more
+    const qsizetype hiddenBytes = QFile::encodeName(QFileInfo(m_intermediateBitmapPath).fileName()).size();
+    if (hiddenBytes + PartRoom <= NAME_MAX) return;
+    const QString name = m_request.resultFile();
+    about(JoinFailure::Kind::OutputFolder, QCoreApplication::translate("JoinRun", "cannot be written in"));
+    m_noPlaceForResult = !m_steps(110, [&] {
+        m_converterSays =
+            QCoreApplication::translate("JoinRun", "the result's name %1 is too long: at most %2 bytes")
+                .arg(name)
+                .arg(QFile::encodeName(name).size() - (hiddenBytes + PartRoom - NAME_MAX));
+        throw PlatformError(PlatformError::PathFileAccessError, m_converterSays);
+    });
 }
 
 void JoinRun::checkOutputFolder(const QString& folder) {

@@ -43,6 +43,7 @@ private:
     void nameResult();       // the result's name, and the hidden names it is written under
     void makeOutputFolder(); // a missing output folder named with its separator
     void checkOutputFolder(const QString& folder); // a result can be written in it
+    void checkResultName();                        // its hidden names are not too long
     void prepareCanvas();                          // the canvas, empty
     void joinPicture(int n);                       // one picture of the list, from its copy to its place
     // The picture of list position `n`, through the converter, reduced when asked. A null picture

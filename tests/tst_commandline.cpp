@@ -987,6 +987,9 @@ void TestCommandLine::unwritableOutputFolder_data() {
                                            << "no output folder can be made there";
     QTest::newRow("a new folder, nothing to write into it") << "new/folder"
                                                             << "no result was written";
+    // The file system takes the name, but not the longer hidden one the result is written under.
+    QTest::newRow("a name the file system just takes") << QString(251, QLatin1Char('a')) + ".png"
+                                                       << "is too long: at most";
 }
 
 void TestCommandLine::unwritableOutputFolder() {

@@ -707,6 +707,10 @@
         <source>the output folder %1 does not exist; typed with a final %2 it is made</source>
         <translation>der Ausgabeordner %1 existiert nicht; mit einem abschließenden %2 eingegeben, wird er angelegt</translation>
     </message>
+    <message>
+        <source>the result&apos;s name %1 is too long: at most %2 bytes</source>
+        <translation>der Name des Ergebnisses %1 ist zu lang: höchstens %2 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>JoinSeam</name>

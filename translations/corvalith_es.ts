@@ -707,6 +707,10 @@ Se unieron %1 de %2 imágenes; quedaron fuera: %3.</translation>
         <source>the output folder %1 does not exist; typed with a final %2 it is made</source>
         <translation>la carpeta de salida %1 no existe; escrita con un %2 final, se crea</translation>
     </message>
+    <message>
+        <source>the result&apos;s name %1 is too long: at most %2 bytes</source>
+        <translation>el nombre del resultado %1 es demasiado largo: como mucho %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>JoinSeam</name>

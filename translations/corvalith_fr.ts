@@ -707,6 +707,10 @@
         <source>the output folder %1 does not exist; typed with a final %2 it is made</source>
         <translation>le dossier de sortie %1 n&apos;existe pas ; saisi avec un %2 final, il est créé</translation>
     </message>
+    <message>
+        <source>the result&apos;s name %1 is too long: at most %2 bytes</source>
+        <translation>le nom du résultat %1 est trop long : au plus %2 octets</translation>
+    </message>
 </context>
 <context>
     <name>JoinSeam</name>
