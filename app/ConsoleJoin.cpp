@@ -235,7 +235,8 @@ int ConsoleJoin::Run(const CommandLine::Request& request) {
             QStringLiteral("corvalith: ") +
             (request.watchFolder.isEmpty()
                  ? QCoreApplication::translate("ConsoleJoin",
-                                               "nothing to join: no PNG files in the folders named")
+                                               "nothing to join: the folders, lists or saved list named hold "
+                                               "no pictures")
                  : QCoreApplication::translate("ConsoleJoin", "nothing to join: no picture arrived in %1")
                        .arg(request.watchFolder)));
         return CommandLine::NothingWritten;

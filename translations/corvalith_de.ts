@@ -298,10 +298,6 @@
         <translation>auf der Standardeingabe</translation>
     </message>
     <message>
-        <source>nothing to join: no PNG files in the folders named</source>
-        <translation>nichts zusammenzufügen: keine PNG-Dateien in den genannten Ordnern</translation>
-    </message>
-    <message>
         <source>--copy needs a display (DISPLAY or WAYLAND_DISPLAY) that can be reached: nothing was copied</source>
         <translation>--copy braucht eine erreichbare Anzeige (DISPLAY oder WAYLAND_DISPLAY): es wurde nichts kopiert</translation>
     </message>
@@ -332,6 +328,10 @@
     <message>
         <source>nothing to join: no picture arrived in %1</source>
         <translation>nichts zusammenzufügen: kein Bild ist in %1 eingetroffen</translation>
+    </message>
+    <message>
+        <source>nothing to join: the folders, lists or saved list named hold no pictures</source>
+        <translation>nichts zusammenzufügen: die genannten Ordner, Listen oder gespeicherte Liste enthalten keine Bilder</translation>
     </message>
 </context>
 <context>

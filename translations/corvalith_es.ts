@@ -298,10 +298,6 @@
         <translation>en la entrada estándar</translation>
     </message>
     <message>
-        <source>nothing to join: no PNG files in the folders named</source>
-        <translation>nada que unir: no hay archivos PNG en las carpetas nombradas</translation>
-    </message>
-    <message>
         <source>--copy needs a display (DISPLAY or WAYLAND_DISPLAY) that can be reached: nothing was copied</source>
         <translation>--copy necesita una pantalla accesible (DISPLAY o WAYLAND_DISPLAY): no se copió nada</translation>
     </message>
@@ -332,6 +328,10 @@
     <message>
         <source>nothing to join: no picture arrived in %1</source>
         <translation>nada que unir: no llegó ninguna imagen a %1</translation>
+    </message>
+    <message>
+        <source>nothing to join: the folders, lists or saved list named hold no pictures</source>
+        <translation>nada que unir: las carpetas, listas o lista guardada indicadas no contienen imágenes</translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@
         <translation>sur l&apos;entrée standard</translation>
     </message>
     <message>
-        <source>nothing to join: no PNG files in the folders named</source>
-        <translation>rien à assembler : aucun fichier PNG dans les dossiers nommés</translation>
-    </message>
-    <message>
         <source>--copy needs a display (DISPLAY or WAYLAND_DISPLAY) that can be reached: nothing was copied</source>
         <translation>--copy demande un affichage joignable (DISPLAY ou WAYLAND_DISPLAY) : rien n&apos;a été copié</translation>
     </message>
@@ -332,6 +328,10 @@
     <message>
         <source>nothing to join: no picture arrived in %1</source>
         <translation>rien à assembler : aucune image n&apos;est arrivée dans %1</translation>
+    </message>
+    <message>
+        <source>nothing to join: the folders, lists or saved list named hold no pictures</source>
+        <translation>rien à assembler : les dossiers, listes ou liste enregistrée indiqués ne contiennent aucune image</translation>
     </message>
 </context>
 <context>
