@@ -198,13 +198,14 @@ void FileSystem::checkReadableFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        const int error = errno; // before the look for a stand-in
         if (isStandIn(path))
             throw PlatformError(
                 PlatformError::BadFileName,
                 path + QStringLiteral(": ") +
                     QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
         throw path.isEmpty() ? PlatformError(PlatformError::FileNotFound, path)
-                             : PlatformError::fromErrno(errno, path);
+                             : PlatformError::fromErrno(error, path);
     }
     if (!S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0)
         throw PlatformError(PlatformError::PermissionDenied, path);
