@@ -160,7 +160,7 @@ QDateTime FileSystem::modificationTime(const QString& path) {
     return info.lastModified();
 }
 
-bool FileSystem::isStandIn(const QString& path, bool* folder) {
+bool FileSystem::isStandIn(const QString& path) {
 #ifdef Q_OS_UNIX
     if (!path.contains(QChar::ReplacementCharacter)) return false;
     const QFileInfo info(path);
@@ -170,16 +170,13 @@ bool FileSystem::isStandIn(const QString& path, bool* folder) {
     while (const dirent* entry = ::readdir(dir)) {
         QString name;
         if (decodeName(entry->d_name, &name) || name != info.fileName()) continue;
-        struct stat st {};
         found = true;
-        if (folder) *folder = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         break;
     }
     ::closedir(dir);
     return found;
 #else
     Q_UNUSED(path);
-    Q_UNUSED(folder);
     return false;
 #endif
 }

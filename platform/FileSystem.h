@@ -61,9 +61,8 @@ public:
     // device, or a file it may not read. Never opens it, so never waits on a pipe.
     static void checkReadableFile(const QString& path);
     // Whether the folder of `path` holds an entry whose name is not valid in the file system's
-    // encoding and whose stand-in (see Unnameable) is the name `path` ends in; `folder`, when given,
-    // tells whether that entry is a folder.
-    static bool isStandIn(const QString& path, bool* folder = nullptr);
+    // encoding and whose stand-in (see Unnameable) is the name `path` ends in.
+    static bool isStandIn(const QString& path);
     // Whether `path` is longer than the system takes in one call: what is there cannot be examined
     // or opened under that path.
     static bool tooLong(const QString& path);
