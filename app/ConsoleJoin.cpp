@@ -321,9 +321,7 @@ std::unique_ptr<QCoreApplication> consoleApplication(int& argc, char** argv) {
     });
     return std::make_unique<QGuiApplication>(argc, argv);
 }
-} // namespace
 
-namespace {
 // The output, a list, a watched folder or a saved list named by bytes that are not UTF-8: Qt reads
 // each bad byte as U+FFFD, so the program would write or read a file of another name (and two such
 // outputs would be one). Inputs are not checked here: the join names those itself.
@@ -358,9 +356,7 @@ int ConsoleJoin::runConsole(int argc, char** argv) {
         return CommandLine::UsageError;
     }
     if (const QString name = undecodableFileOption(argc, argv, *request); !name.isEmpty()) {
-        CommandLine::reportUsageError(
-            name + QStringLiteral(": ") +
-            QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
+        CommandLine::reportUsageError(FileSystem::undecodableName(name));
         return CommandLine::UsageError;
     }
     switch (request->action) {

@@ -181,6 +181,11 @@ bool FileSystem::isStandIn(const QString& path) {
 #endif
 }
 
+QString FileSystem::undecodableName(const QString& path) {
+    return path + QStringLiteral(": ") +
+           QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text");
+}
+
 bool FileSystem::tooLong(const QString& path) {
 #ifdef Q_OS_UNIX
     return QFile::encodeName(path).size() >= PATH_MAX;
@@ -196,11 +201,7 @@ void FileSystem::checkReadableFile(const QString& path) {
     struct stat st {};
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
         const int error = errno; // before the look for a stand-in
-        if (isStandIn(path))
-            throw PlatformError(
-                PlatformError::BadFileName,
-                path + QStringLiteral(": ") +
-                    QCoreApplication::translate("FileSystem", "its name is not valid UTF-8 text"));
+        if (isStandIn(path)) throw PlatformError(PlatformError::BadFileName, undecodableName(path));
         throw path.isEmpty() ? PlatformError(PlatformError::FileNotFound, path)
                              : PlatformError::fromErrno(error, path);
     }

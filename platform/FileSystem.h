@@ -63,6 +63,8 @@ public:
     // Whether the folder of `path` holds an entry whose name is not valid in the file system's
     // encoding and whose stand-in (see Unnameable) is the name `path` ends in.
     static bool isStandIn(const QString& path);
+    // "PATH: its name is not valid UTF-8 text": the one reason given for such a name, wherever met.
+    static QString undecodableName(const QString& path);
     // Whether `path` is longer than the system takes in one call: what is there cannot be examined
     // or opened under that path.
     static bool tooLong(const QString& path);
